@@ -83,6 +83,12 @@ public:
     // window, also when the report writer opened it.
     virtual void stepThroughMainList(MainList list) = 0;
 
+    // The entry's row is in the main window's list (the window was not opened from the report
+    // writer or a profile's list): a save or a delete updates it.
+    virtual bool listedInMainWindow() const = 0;
+    // Closes the window as its Close does.
+    virtual void exitWindow() = 0;
+
     // The entry has changed and awaits a save.
     virtual void markChanged() = 0;
     // The panel's save (its rows into the entry's text) and the entry's save, as their

@@ -28,6 +28,7 @@
 #include "logbook/EntryProfileLinksUi.h"
 #include "logbook/EntryRecordLinksUi.h"
 #include "logbook/EntryStatusMessagesUi.h"
+#include "logbook/EntryStoreUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
 #include "logbook/LogbookEntries.h"
@@ -136,6 +137,12 @@ QString NoteBox::note() const {
 // ---- Window ------------------------------------------------------------------------------
 
 bool frmLogbook::isOpen() { return s_open != nullptr; }
+
+qint32 frmLogbook::logId() const { return m_store->logId(); }
+
+bool frmLogbook::listedInMainWindow() const {
+    return m_request.opener != Opener::ReportWriter && m_request.opener != Opener::Profile;
+}
 
 
 frmLogbook::frmLogbook(QWidget* parent, const LogbookOpenRequest& request) : QDialog(parent), m_request(request) {
@@ -273,10 +280,8 @@ void frmLogbook::connectHandlers() {
                                  lblContactDirections, lblCuisine, lblPriceRange, cmdSendAll, cmdClosePane, lblContactID,
                                  lblOTRestaurantID, lblOpenTableID, lblShowEncCC, cmdShowEncCC, picFrame, picTNotes},
         *m_messages);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmLogbook::cmdDelete_Click);
     connect(cmdCloneEntry, &QPushButton::clicked, this, &frmLogbook::cmdCloneEntry_Click);
     connect(cmdClone, &QPushButton::clicked, this, &frmLogbook::cmdClone_Click);
-    connect(cmdSaveAText, &QPushButton::clicked, this, &frmLogbook::cmdSaveAText_Click);
     // The pictures act on a click, and on a double-click once.
     for (int i = 0; i < 2; ++i) OnPictureClick(imgNext[size_t(i)], [this, i] { imgNext_DblClick(i); });
     m_links = std::make_unique<EntryRecordLinks>(
@@ -301,6 +306,15 @@ void frmLogbook::connectHandlers() {
                                  cmdSaveAText, cmdDESelect, lblProfiled, lblProfileID, lblPicProfileID, lblGroupID,
                                  lblContactID, lblLogTypeID},
         *m_booking, *m_messages);
+    m_store = std::make_unique<EntryStore>(
+        *this, m_state,
+        EntryStore::Controls{txtGuestID, txtFirstName, txtLastName, txtRoomNumber, txtReferTime, txtSelect, cboTypes, cboGroup,
+                             cboNotified, chkComplete, chkCancelled, chkOnHold, chkPending, txtDescription, txtLogEntry,
+                             txtMsgNotes, lblLogBookID, lblShowEncCC, lblProfileID, lblContactID, lblOpenTableID, lblcboType,
+                             lblLogTypeID, lblGroupID, lblCancelValue, lblCompleteValue, lblWebResID, lblWebDNP, lblWhenTest,
+                             lblProfileType, lblLastUpdate, lblProfiled, lblWhoEntered, lblWhenEntered, imgOTEntry, imgMap,
+                             cmdExit, cmdDelete, cmdSaveAText},
+        *m_front, *m_links, *m_booking);
     connect(imgContact, &QToolButton::clicked, this, [this] {
         Form_KeyDown(Qt::Key_R, 2);
     });
@@ -355,7 +369,7 @@ void frmLogbook::Form_Load() {
             imgNext[1]->setVisible(m_request.stepIndex > 0);
         }
 
-        if (m_logId == 0) cmdCloneEntry->hide();
+        if (logId() == 0) cmdCloneEntry->hide();
         m_state.DataChanged = false;
         SetDisplayOptions();
         cmdExit->setDefault(true);
@@ -386,7 +400,7 @@ void frmLogbook::Form_Load() {
                                static_cast<QWidget*>(cmdSave[2]), static_cast<QWidget*>(cmdSpellCheck)})
                 w->show();
             // The history window comes with the next commands of the window.
-            cmdUnsentMsg->setVisible(m_logId > 0 && Launcher::has(win::frmLogbookMsgs));
+            cmdUnsentMsg->setVisible(logId() > 0 && Launcher::has(win::frmLogbookMsgs));
             cmdSaveAText->hide();
             lblArchived->hide();
         }
@@ -428,14 +442,14 @@ void frmLogbook::selectOpeningMode() {
     const Opener opener = r.opener;
     const QString requested = r.archive ? QStringLiteral("Archive") : kCurrentLog;
     if (opener == Opener::MessageList || opener == Opener::TimedServices || opener == Opener::Messenger) {
-        setLogId(r.logId);
+        m_store->setLogId(r.logId);
         m_state.WhichLog = opener == Opener::TimedServices ? kCurrentLog : requested;
-        loadEntry();
+        m_store->loadEntry();
         if (m_state.WhichLog == kCurrentLog) dataEntryIconRule();
     } else if (opener == Opener::ReportWriter) {
-        setLogId(r.logId);
+        m_store->setLogId(r.logId);
         m_state.WhichLog = requested;
-        loadEntry();
+        m_store->loadEntry();
         if (m_state.WhichLog == kCurrentLog && cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) {
             imgShowForm->show();
             m_state.InProgressFlag = true;
@@ -446,13 +460,13 @@ void frmLogbook::selectOpeningMode() {
         App().Handover.CurrentContactID = r.contactId;
         setNewEntryDefaults();
         m_state.WhichLog = requested;
-        selectCategoryByName(r.contactCategory);
+        m_store->selectCategoryByName(r.contactCategory);
         lstTypes->setEnabled(true);
         lstTypes10->setEnabled(true);
     } else if (opener == Opener::Profile && r.logId > 0) {
-        setLogId(r.logId);
+        m_store->setLogId(r.logId);
         m_state.WhichLog = requested;
-        loadEntry();
+        m_store->loadEntry();
         lstTypes->setEnabled(false);
         lstTypes10->setEnabled(false);
         if (m_state.WhichLog == kCurrentLog) dataEntryIconRule();
@@ -488,7 +502,7 @@ void frmLogbook::selectOpeningMode() {
     } else {
         const MainList list = CurrentMainList();
         if (list == MainList::Others) {
-            setLogId(0);
+            m_store->setLogId(0);
             m_state.WhichLog = kCurrentLog;
             imgResCheck->hide();
             setNewEntryDefaults();
@@ -497,9 +511,9 @@ void frmLogbook::selectOpeningMode() {
             m_state.WhichLog = kCurrentLog;
         } else {
             // An entry of a list (the profile window's list included) is loaded.
-            setLogId(r.logId);
+            m_store->setLogId(r.logId);
             m_state.WhichLog = list == MainList::Logbook || list == MainList::Profiles ? requested : kCurrentLog;
-            loadEntry();
+            m_store->loadEntry();
             lstTypes->setEnabled(false);
             lstTypes10->setEnabled(false);
             if (!r.archive) dataEntryIconRule();
@@ -511,80 +525,12 @@ void frmLogbook::selectOpeningMode() {
 }
 
 void frmLogbook::setNewEntryDefaults() {
-    setLogId(0);
+    m_store->setLogId(0);
     lblWhoEntered->setText(App().User.CurrentConcierge);
     lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
     txtSelect[0]->setText(ShortDateText(Clock::today()));
     m_state.EntryCancelled = m_state.EntryComplete = m_state.EntryOnHold = m_state.EntryPending = false;
     lblCancelValue->setText(QStringLiteral("False"));
-}
-
-void frmLogbook::loadEntry() {
-    const auto entry = GetTheLogEntry(m_logId, m_state.WhichLog);
-    if (entry) fillFromEntry(*entry);
-    m_links->fillDocumentGrid();
-    SetStatusFlags();
-}
-
-void frmLogbook::fillFromEntry(const LogbookEntry& e) {
-    m_rowVersion = e.RowVersion;
-    txtGuestID->setText(e.GuestID);
-    txtFirstName->setText(e.FirstName);
-    txtLastName->setText(e.LastName);
-    lblShowEncCC->setText(e.EncCC);
-    m_links->showCardButtons();
-    if (m_state.WhichLog == kCurrentLog) txtMsgNotes->setNote(e.MsgNotes);
-    lblProfileID->setText(QString::number(e.ProfileID));
-    lblContactID->setText(QString::number(e.ContactID));
-    lblOpenTableID->setText(e.OpenTableID);
-    imgOTEntry->setVisible(e.OpenTableID > QStringLiteral("0"));
-    imgMap->setVisible(e.ContactID > 0);
-    lblProfiled->setVisible(e.ProfileID > 0);
-    lblcboType->setText(e.EntryType);
-    // A category the user's list does not hold leaves no selection (not the last entry's).
-    cboTypes->setCurrentIndex(-1);
-    cboTypes->setEditText(QString());
-    lblLogTypeID->setText(QStringLiteral("0"));
-    selectCategoryByName(e.EntryType);
-    lblGroupID->setText(QString::number(e.GroupID));
-    cboGroup->setCurrentIndex(e.GroupID > 0 ? cboGroup->findData(e.GroupID) : -1);
-    txtReferTime->setText(e.ReferTime);
-    const QString* dates[] = {&e.ReferDate, &e.ArrivalDate, &e.DepartureDate};
-    for (int i = 0; i < 3; ++i) {
-        const QDate d = vb::parseDateText(*dates[i]);
-        txtSelect[size_t(i)]->setText(d.isValid() ? ShortDateText(d) : *dates[i]);
-    }
-    const QDate updated = vb::parseDateText(e.UpdatedDate.left(10));
-    lblLastUpdate->setText(e.UpdatedDate.isEmpty() ? QString()
-                                                   : QStringLiteral("Updated: ") +
-                                                         (updated.isValid() ? ShortDateText(updated) : e.UpdatedDate));
-    txtRoomNumber->setText(e.RoomNumber);
-    cboNotified->setCurrentIndex(cboNotified->findText(e.Notified, Qt::MatchExactly));
-    cboNotified->setEditText(e.Notified);
-    txtDescription->setNote(QString());
-    // The stored statuses keep the rules of their boxes; no hook or save runs from a load.
-    m_front->setBox(chkOnHold, e.OnHold);
-    m_front->setBox(chkPending, e.Pending);
-    m_front->setBox(chkCancelled, e.Cancelled);
-    m_front->setBox(chkComplete, e.Complete);
-    lblCancelValue->setText(boolWord(e.Cancelled));
-    lblCompleteValue->setText(boolWord(e.Complete));
-    lblWebResID->setText(e.WebResID);
-    lblWebDNP->setText(e.WebDNP);
-    lblWhoEntered->setText(e.EnteredBy);
-    lblWhenTest->setText(e.EntryDate);
-    const QDate entered = vb::parseDateText(e.EntryDate);
-    const QTime at = QTime::fromString(e.EntryTime.left(5), QStringLiteral("HH:mm"));
-    lblWhenEntered->setText(vb::format(entered, QStringLiteral("dddd,  mmmm dd, yyyy")) + QStringLiteral("   ") +
-                            (at.isValid() ? vb::format(at, QStringLiteral("hh:mm am/pm")) : e.EntryTime));
-    txtLogEntry->setNote(e.NoteText);
-}
-
-void frmLogbook::selectCategoryByName(const QString& name) {
-    const int index = name.isEmpty() ? -1 : cboTypes->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) return; // a category not in the user's list leaves the selection as it is
-    cboTypes->setCurrentIndex(index);
-    lblLogTypeID->setText(QString::number(cboTypes->itemData(index).toInt()));
 }
 
 void frmLogbook::dataEntryIconRule() {
@@ -610,7 +556,7 @@ void frmLogbook::SetDisplayOptions() {
     const QList<QWidget*> editing = {txtRoomNumber, cboTypes, txtSelect[0], txtSelect[1], chkComplete,
                                      chkCancelled, txtDescription, cmdSave[0], cmdSave[1]};
     bool enabled = true;
-    if (m_logId != 0) {
+    if (logId() != 0) {
         cmdDelete->setEnabled(lblWhoEntered->text() == App().User.CurrentConcierge || App().User.IsAuthorized);
         enabled = !App().User.CurrentConcierge.isEmpty();
         picDropDown[0]->setVisible(enabled);
@@ -633,13 +579,6 @@ void frmLogbook::SetDisplayOptions() {
         c.setPosition(txtLogEntry->document()->characterCount() - 2);
         txtLogEntry->setTextCursor(c);
     }
-}
-
-void frmLogbook::SetStatusFlags() {
-    m_state.EntryCancelled = chkCancelled->isChecked();
-    m_state.EntryComplete = chkComplete->isChecked();
-    m_state.EntryOnHold = chkOnHold->isChecked();
-    m_state.EntryPending = chkPending->isChecked();
 }
 
 void frmLogbook::InitLogbookGrids() {
@@ -665,11 +604,6 @@ void frmLogbook::InitLogbookGrids() {
                             {"", 0}, {"", 0}, {"", 0}});
     layout(grdProfiler, {{"Preference", 1420}, {"Selection", 2840}, {"", 195}, {"", 0}});
     layout(grdDocument, {{"Link Description", 3780}, {"File Name", 0}, {"", 195}, {"0", 0}});
-}
-
-void frmLogbook::setLogId(qint32 id) {
-    m_logId = id;
-    lblLogBookID->setText(QString::number(id));
 }
 
 void frmLogbook::ClearLogbookEntry() {
@@ -702,7 +636,7 @@ void frmLogbook::ClearLogbookEntry() {
     lblCancelValue->setText(QStringLiteral("False"));
     imgShowForm->hide();
     lblProfiled->hide();
-    setLogId(0);
+    m_store->setLogId(0);
     for (QLabel* l : {lblProfileID, lblPicProfileID, lblGroupID, lblContactID, lblLogTypeID, lblOpenTableID, lblOTRestaurantID})
         l->setText(QStringLiteral("0"));
     App().Handover.CurrentContactID = 0;
@@ -724,7 +658,7 @@ void frmLogbook::cmdClear_Click() {
                 cmdSave_Click(2);
                 if (!m_state.SaveClickDone) return;
             }
-            if (!SaveLogEntry()) return;
+            if (!m_store->SaveLogEntry()) return;
         }
     }
     ClearLogbookEntry();
@@ -759,7 +693,7 @@ void frmLogbook::Form_KeyDown(int keyCode, int shift) {
             const QString word = DumpEntryCodeWord().toUpper();
             if (!answer.isEmpty() && answer == word) {
                 const QString dump =
-                    GetLogbookRecordText(QStringLiteral("Logbook"), QStringLiteral("LogID"), m_logId);
+                    GetLogbookRecordText(QStringLiteral("Logbook"), QStringLiteral("LogID"), logId());
                 Ui().clearClipboard();
                 Ui().setClipboardText(dump);
                 frmShowRecord record(this, dump);
@@ -795,12 +729,12 @@ void frmLogbook::cmdExit_Click() {
                     cmdSave_Click(2);
                     if (!m_state.SaveClickDone) return;
                 }
-                if (!SaveLogEntry()) return;
+                if (!m_store->SaveLogEntry()) return;
             }
         }
         // A typed note on an archived entry is offered for adding.
         if (shown(cmdSaveAText) && !guestViewer() && m_state.DataChanged && !TrimBlanks(txtDescription->note()).isEmpty() &&
-            Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !AddArchiveNote())
+            Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !m_store->AddArchiveNote())
             return;
         App().Handover.CurrentContactID = 0;
         App().LastActivityTime = Clock::now();

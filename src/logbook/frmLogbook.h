@@ -33,6 +33,7 @@ class EntryOutput;
 class EntryProfileLinks;
 class EntryRecordLinks;
 class EntryStatusMessages;
+class EntryStore;
 class FlexGrid;
 struct LogbookEntry;
 
@@ -72,7 +73,7 @@ public:
     QLabel *lblWhoEntered, *lblWhenEntered, *lblLastUpdate, *lblProfiled, *lblArchived;
 
     // The entry's ID, 0 while it is new.
-    qint32 logId() const override { return m_logId; }
+    qint32 logId() const override;
 
     // The window's parts: each handles its controls and reaches the entry through
     // EntryWindowHost (EntryOutputUi.h: the prints, e-mails, map, summary, spelling, About).
@@ -87,6 +88,8 @@ public:
     EntryFrontPage& frontPage() { return *m_front; }
     // EntryDataPanelUi.h: the category choice, the data-entry panel, the summary and the contact pane.
     EntryDataPanel& panel() { return *m_panel; }
+    // EntryStoreUi.h: the entry loaded, saved, deleted, and the notes of an archived entry.
+    EntryStore& store() { return *m_store; }
     // EntryRecordLinksUi.h: document links, a row's contact, notifications, reminders, messages, the card view.
     EntryRecordLinks& links() { return *m_links; }
 
@@ -109,6 +112,8 @@ public:
     void takeContact(qint32 contactId) override;
     void chooseContact(qint32 contactId) override;
     bool openedForProfile() const override;
+    bool listedInMainWindow() const override;
+    void exitWindow() override { cmdExit_Click(); }
     bool openedFromReport() const override { return m_request.opener == Opener::ReportWriter; }
     void linkGuest(const GuestLink& guest) override;
     void stepThroughMainList(MainList list) override;
@@ -178,14 +183,12 @@ public:
     // Closing through the frame; false cancels the close.
     bool Form_QueryUnload();
     void SetDisplayOptions();
-    void SetStatusFlags();
     void InitLogbookGrids();
     void ClearLogbookEntry();
     void cmdClear_Click();
     void cmdExit_Click();
     void cmdClose_Click();
 
-    bool SaveLogEntry();
     void cmdSave_Click(int index);
     void cmdSaveAndExit_Click();
 
@@ -194,16 +197,12 @@ public:
 
     // Stepping through the opener's list: 0 the next entry, 1 the previous one.
     void imgNext_DblClick(int index);
-    void cmdDelete_Click();
     // Cloning: the entry shown, or the panel values of the last panel save, become a new entry.
     void cmdCloneEntry_Click();
     void cmdClone_Click();
     // Whether a clone takes the card along (6), goes without it (7) or is cancelled (2). With
     // the card, lblShowEncCC holds the plain number, which the next save enciphers.
     int AuthorizedToClone(const QString& enciphered, qint32 cardRecord, bool checkRight);
-    // Notes on an entry shown from the archive.
-    void cmdSaveAText_Click();
-    bool AddArchiveNote();
 
     // The window has closed (Close, or the frame's close that was not cancelled).
     bool closed() const { return m_closing; }
@@ -219,9 +218,6 @@ private:
     // Steps of the save: the window emptied for the next entry after a save that repeats,
     // the card numbers of the data-entry panel's rows screened before its lines are composed.
     void clearForNextEntry();
-    // Sets the entry's ID and the label that mirrors it.
-    void setLogId(qint32 id);
-    qint32 m_logId = 0;
     EntryWindowState m_state;
     LogbookOpenRequest m_request;
     QWidget* m_overlay = nullptr; // holds the panel, the summary and the contact pane
@@ -232,27 +228,18 @@ private:
     std::unique_ptr<EntryRecordLinks> m_links;
     std::unique_ptr<EntryFrontPage> m_front;
     std::unique_ptr<EntryDataPanel> m_panel;
+    std::unique_ptr<EntryStore> m_store;
     bool m_closing = false;
     bool m_limousineKeys = false; // F10 opens the billing codes: the setting as read at the opening
-    qint32 m_rowVersion = 0;   // the change stamp of the entry as loaded or last saved here
 
     void buildWindow();
     void connectHandlers();
     void selectOpeningMode();
-    void loadEntry();
-    void fillFromEntry(const LogbookEntry& e);
-    // A save refused because another desk saved the entry since: says so, and reloads the
-    // entry when the user wants it (the typed changes stay otherwise).
-    void offerReload();
-    LogbookEntry entryFromControls() const;
     void setNewEntryDefaults();
     void dataEntryIconRule();
-    void selectCategoryByName(const QString& name);
     void hideForReadOnly(bool keepDocLink);
-    bool mayStore(bool quiet);
     bool guestViewer() const;
     qint32 categoryId() const;
-    void updateListRow(bool isNew);
     void emptyMaskedCardRow(const QString& card);
     void buildProfilePane();
     void closeWindow();

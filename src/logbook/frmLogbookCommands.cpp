@@ -2,6 +2,7 @@
 // deleting, cloning and notes on archived entries.
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryDataPanelUi.h"
+#include "logbook/EntryStoreUi.h"
 #include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryWindowTextsUi.h"
 #include "logbook/frmLogbook.h"
@@ -71,7 +72,7 @@ void frmLogbook::imgNext_DblClick(int index) {
             cmdSave_Click(2);
             if (!m_state.SaveClickDone) return;
         }
-        if (!SaveLogEntry()) return;
+        if (!m_store->SaveLogEntry()) return;
     }
     m_panel->LastEntryType.clear();
     m_state.DataChanged = false;
@@ -83,15 +84,15 @@ void frmLogbook::imgNext_DblClick(int index) {
         else if (index == 1 && at > 0) --at;
         imgNext[0]->setVisible(at + 1 < count);
         imgNext[1]->setVisible(at > 0);
-        setLogId(m_request.stepIds.at(at));
+        m_store->setLogId(m_request.stepIds.at(at));
         m_state.loading = true;
-        loadEntry();
+        m_store->loadEntry();
         m_state.loading = false;
         if (lblPicProfileID->text() != lblProfileID->text()) {
             picFrame[0]->show();
             picFrame[1]->hide();
         }
-        SetStatusFlags();
+        m_store->SetStatusFlags();
         imgShowForm->setVisible(cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0);
         m_state.DataChanged = false;
         m_state.DEDataChanged = false;
@@ -108,40 +109,6 @@ void frmLogbook::imgNext_DblClick(int index) {
 }
 
 // ---- Deleting -------------------------------------------------------------------------------
-
-void frmLogbook::cmdDelete_Click() {
-    try {
-        const QString CR = QStringLiteral("\r");
-        if (Ui().msgBox(QStringLiteral("Press <Yes> to confirm that you") + CR + QStringLiteral("wish to delete this Entry?") +
-                            CR + QStringLiteral("Press <No> to cancel the request."),
-                        vb::vbYesNo) != vb::vbYes)
-            return;
-        const qint32 id = m_logId;
-        // An entry never stored has nothing to remove and nothing to record.
-        if (id > 0) {
-            if (!mayStore(false)) return;
-            if (DeleteLogbookEntry(id) != 0) {
-                Ui().msgBox(QStringLiteral("The Logbook Entry could not be deleted.  It is kept as it was."),
-                            vb::vbExclamation);
-                return;
-            }
-            const QString category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
-            WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge,
-                                             QStringLiteral(" Deleted the Logbook Entry for: ") + txtFirstName->text() +
-                                                 QLatin1Char(' ') + txtLastName->text() +
-                                                 QStringLiteral(" for the Reference Date: ") + txtSelect[0]->text() +
-                                                 QStringLiteral(" for the Logbook Category: ") + category));
-            if (m_request.opener != Opener::ReportWriter && m_request.opener != Opener::Profile)
-                RemoveEntryListRow(CurrentMainList(), id);
-        }
-        m_state.DataChanged = false;
-        m_state.DEDataChanged = false;
-        App().LastActivityTime = Clock::now();
-        cmdExit_Click();
-    } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("cmdDelete_Click"), QStringLiteral("frmLogbook"), asProcError(e));
-    }
-}
 
 // ---- Cloning --------------------------------------------------------------------------------
 
@@ -205,7 +172,7 @@ void frmLogbook::emptyMaskedCardRow(const QString& card) {
 void frmLogbook::cmdCloneEntry_Click() {
     try {
         const QString card = lblShowEncCC->text();
-        const qint32 id = m_logId;
+        const qint32 id = logId();
         const bool carries = card.size() > 16;
         bool withCard = false;
         if (carries) {
@@ -229,7 +196,7 @@ void frmLogbook::cmdCloneEntry_Click() {
 
         m_state.loading = true;
         m_state.WhichLog = kCurrentLog;
-        setLogId(0);
+        m_store->setLogId(0);
         lblWhoEntered->setText(App().User.CurrentConcierge);
         lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
         txtDescription->setNote(txtLogEntry->note());
@@ -299,57 +266,5 @@ void frmLogbook::cmdClone_Click() {
 }
 
 // ---- Notes on archived entries ----------------------------------------------------------------
-
-void frmLogbook::cmdSaveAText_Click() {
-    if (TrimBlanks(txtDescription->note()).isEmpty()) {
-        Ui().msgBox(QStringLiteral("Please enter the Archive Note you wish to add.  Thank you."));
-        txtDescription->setFocus();
-        return;
-    }
-    if (AddArchiveNote()) {
-        txtDescription->setNote(QString());
-        m_state.DataChanged = false;
-    }
-}
-
-bool frmLogbook::AddArchiveNote() {
-    try {
-        const QString typed = txtDescription->note();
-        if (typed.contains(QStringLiteral(" ~~~ "))) {
-            const QString CR = QStringLiteral("\r");
-            Ui().msgBox(QStringLiteral("The character string '~~~' is not allowed") + CR +
-                        QStringLiteral("in the text of your Logbook entry.  These") + CR +
-                        QStringLiteral("characters are reserved for message separators."));
-            txtDescription->setFocus();
-            return false;
-        }
-        QString history = txtLogEntry->note();
-        if (!TrimBlanks(typed).isEmpty()) {
-            const QString stamp = QStringLiteral(" (") + App().User.CurrentInitials + QLatin1Char(' ') +
-                                  vb::stampText(Clock::now()) + QLatin1Char(')');
-            history = TrimBlanks(history).isEmpty() ? QStringLiteral(" ~~Post-Archive Note~~ ") + typed + stamp
-                                                    : history + QStringLiteral(" ~~~Post-Archive Note~~~ ") + typed + stamp;
-        }
-        // The note is stored as typed (values are bound); only the bar, the part separator of
-        // exports, becomes "!".
-        history = TrimBlanks(history);
-        if (history.isEmpty()) history = QStringLiteral(" ");
-        history.replace(QLatin1Char('|'), QLatin1Char('!'));
-        // The history box takes the note only once it is stored: after a failed store it
-        // still shows the stored history, so that trying again adds the note once.
-        const db::SaveResult saved = UpdateArchiveText(m_logId, history, m_rowVersion);
-        if (saved.changedElsewhere()) offerReload();
-        if (!saved) return false;
-        {
-            const QSignalBlocker quiet(txtLogEntry);
-            txtLogEntry->setNote(history);
-        }
-        m_state.DataChanged = false;
-        cmdExit->setDefault(true);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 } // namespace brv

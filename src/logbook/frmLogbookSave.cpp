@@ -5,6 +5,7 @@
 // EntryWindowHost, through which its parts reach the entry.
 #include "logbook/frmLogbook.h"
 #include "logbook/EntryStatusMessagesUi.h"
+#include "logbook/EntryStoreUi.h"
 #include "logbook/EntryWindowTextsUi.h"
 
 #include "app/AppState.h"
@@ -90,202 +91,11 @@ using namespace entry_window;
 
 // ---- Saving -------------------------------------------------------------------------------
 
-// Whether this user may store this entry now; the save's own guard, whatever buttons show.
-bool frmLogbook::mayStore(bool quiet) {
-    const UserState& user = App().User;
-    if (user.CurrentConcierge.isEmpty() || user.CurrentConcierge == kGuestViewer || user.IsReadOnly) return false;
-    if (!App().DatabaseReady || m_state.WhichLog != kCurrentLog) return false;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::AddMaintainLogbookEntry, App().User)) {
-        if (!quiet) Ui().msgBox(RightRefusal(right::logbook::AddMaintainLogbookEntry));
-        return false;
-    }
-    return true;
-}
-
-bool frmLogbook::SaveLogEntry() {
-    if (!mayStore(false)) return false;
-    try {
-        // The screening asks about each number found and goes on whatever the answers; only a
-        // screening that could not run stops the save.
-        if (App().Options.CardProtectionOn &&
-            !CheckFormCCFields(this, QStringLiteral("Logbook Front Page"),
-                               txtFirstName->text() + QLatin1Char(' ') + txtLastName->text(),
-                               {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")}))
-            return false;
-        auto refuse = [](const QString& message, QWidget* focus) {
-            Ui().msgBox(message);
-            focus->setFocus();
-            return false;
-        };
-        const QString CR = QStringLiteral("\r");
-        if (txtDescription->note().contains(QStringLiteral(" ~~~ ")))
-            return refuse(QStringLiteral("The character string '~~~' is not allowed") + CR +
-                              QStringLiteral("in the text of your Logbook entry.  These") + CR +
-                              QStringLiteral("characters are reserved for message separators."),
-                          txtDescription);
-        if (GetOption(opt::UseGuestIDMand) && txtGuestID->text().trimmed().isEmpty())
-            return refuse(QStringLiteral("Please enter a Guest ID for this Logbook Entry.  Thank you."), txtGuestID);
-        if (cboTypes->currentIndex() < 0)
-            return refuse(QStringLiteral("Please select a Type for this Logbook Entry.  Thank you."), cboTypes);
-
-        const bool isNew = m_logId == 0;
-        const QDate today = Clock::today();
-        // The date window of a new entry: a day and month typed without a year that lie more
-        // than 90 days back move on by the box's shift; then no more than 180 days back and
-        // 730 days ahead.
-        auto dateWindow = [&](QLineEdit* box, const QString& word, int shiftYears) {
-            const QString t = box->text().trimmed();
-            if (t.isEmpty()) return true;
-            QDate d = ReadDateText(t);
-            if (t.size() < 6 && d.daysTo(today) > 90) {
-                d = d.addYears(shiftYears);
-                box->setText(ShortDateText(d));
-            }
-            const qint64 back = d.daysTo(today);
-            if (back > 180)
-                return refuse(QStringLiteral("The ") + word + QStringLiteral(" Date is greater than 180 days in") +
-                                  QStringLiteral(" the past.  This is not acceptable for a new entry."),
-                              box);
-            if (back < -730)
-                return refuse(QStringLiteral("The ") + word + QStringLiteral(" Date is greater than 730 days in") +
-                                  QStringLiteral(" the future.  This is not acceptable for a new entry."),
-                              box);
-            return true;
-        };
-        auto validDate = [&](QLineEdit* box, const QString& word) {
-            const QString t = box->text().trimmed();
-            if (t.isEmpty() || ReadDateText(t).isValid()) return true;
-            return refuse(QStringLiteral("Please enter a valid ") + word + QStringLiteral(" Date for this") +
-                              QStringLiteral(" Logbook Entry.  Thank you."),
-                          box);
-        };
-        if (!validDate(txtSelect[1], QStringLiteral("Arrival"))) return false;
-        if (isNew && !dateWindow(txtSelect[1], QStringLiteral("Arrival"), 1)) return false;
-        if (!validDate(txtSelect[2], QStringLiteral("Departure"))) return false;
-        if (isNew && !dateWindow(txtSelect[2], QStringLiteral("Departure"), 2)) return false;
-        if (txtSelect[0]->text().trimmed().isEmpty() || !ReadDateText(txtSelect[0]->text()).isValid())
-            return refuse(QStringLiteral("Please enter a valid Reference Date for this") +
-                              QStringLiteral(" Logbook Entry.  Thank you."),
-                          txtSelect[0]);
-        if (isNew && !dateWindow(txtSelect[0], QStringLiteral("Reference"), 1)) return false;
-
-        // The typed note joins the history with the author's stamp; the history and the note box
-        // change only once the entry is stored.
-        const UserState& user = App().User;
-        const QString stamp = QStringLiteral(" (") + user.CurrentInitials + QLatin1Char(' ') + vb::stampText(Clock::now()) +
-                              QLatin1Char(')');
-        const QString typed = txtDescription->note();
-        QString history = txtLogEntry->note();
-        if (!typed.trimmed().isEmpty())
-            history = history.trimmed().isEmpty() ? typed + stamp : history + QStringLiteral(" ~~~ ") + typed + stamp;
-        if (history.trimmed().isEmpty()) history = stamp;
-
-        if (lblCancelValue->text() == QLatin1String("False") && m_state.EntryCancelled) {
-            const QString booking = lblOpenTableID->text().trimmed();
-            if (!booking.isEmpty() && booking != QLatin1String("0")) m_booking->OfferOTCancel();
-        }
-
-        LogbookEntry entry = entryFromControls();
-        entry.NoteText = history;
-        const MainList list = CurrentMainList();
-        const bool listQualifies = m_request.opener != Opener::ReportWriter && m_request.opener != Opener::Profile;
-        if (!isNew) {
-            if (history.contains(QStringLiteral("~~~ Entry was added by Web Interface"))) {
-                const qint32 author = GetConciergeID(lblWhoEntered->text());
-                if (author != user.CurrentConciergeID && author != 0 && author == GetConciergeWebIF() &&
-                    CountLogHistory(entry.LogID) == 0) {
-                    if (UpdateWebLogBookName(entry.LogID, App().User)) {
-                        // The take-over moved the stamp on; another desk's change still shows.
-                        entry.RowVersion = ++m_rowVersion;
-                        lblWhoEntered->setText(user.CurrentConcierge);
-                        if (listQualifies && (list == MainList::Logbook || list == MainList::Messages))
-                            SetEntryListRowInitials(list, entry.LogID, user.CurrentInitials);
-                    }
-                }
-            }
-            const db::SaveResult saved = UpdateLogBook(entry, m_state.EntryComplete, m_state.EntryCancelled, m_state.EntryPending, m_state.EntryOnHold, App().User);
-            if (saved.changedElsewhere()) offerReload();
-            if (!saved) return false;
-            lblCancelValue->setText(boolWord(m_state.EntryCancelled));
-        } else {
-            const auto id = InsertLogBook(entry, m_state.EntryComplete, m_state.EntryCancelled, m_state.EntryPending, m_state.EntryOnHold, App().User);
-            if (!id || *id <= 0) return false;
-            setLogId(*id);
-        }
-        m_rowVersion = entry.RowVersion;
-        if (lblCompleteValue->text() == QLatin1String("False") || lblCompleteValue->text() == QLatin1String("True"))
-            lblCompleteValue->setText(boolWord(m_state.EntryComplete));
-        lblShowEncCC->setText(entry.EncCC);
-        {
-            const QSignalBlocker quiet(txtLogEntry);
-            txtLogEntry->setNote(history);
-        }
-        {
-            const QSignalBlocker quiet(txtDescription);
-            txtDescription->setNote(QString());
-        }
-        if (isNew) txtFirstName->setFocus();
-        if (isNew ? list == MainList::Logbook : listQualifies) updateListRow(isNew);
-        m_state.DataChanged = false;
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-void frmLogbook::offerReload() {
-    const QString CR = QStringLiteral("\r");
-    if (Ui().msgBox(QStringLiteral("This entry was changed at another workstation since you opened it.  Your changes "
-                                   "have not been saved; they are still on the screen.") +
-                        CR + CR + QStringLiteral("Reload the entry now?  (Your changes will be lost.)"),
-                    vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2) != vb::vbYes)
-        return;
-    m_state.loading = true;
-    loadEntry();
-    m_state.loading = false;
-    m_state.DataChanged = false;
-}
-
-LogbookEntry frmLogbook::entryFromControls() const {
-    LogbookEntry e;
-    e.LogID = m_logId;
-    e.RowVersion = m_rowVersion;
-    e.GuestID = txtGuestID->text();
-    e.FirstName = txtFirstName->text();
-    e.LastName = txtLastName->text();
-    e.ProfileID = number(lblProfileID);
-    e.GroupID = number(lblGroupID);
-    e.ContactID = number(lblContactID);
-    e.EntryType = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
-    e.Notified = cboNotified->currentText();
-    auto stored = [](const QLineEdit* box) {
-        const QDate d = ReadDateText(box->text());
-        return d.isValid() ? vb::dateText(d) : QString();
-    };
-    e.ReferDate = stored(txtSelect[0]);
-    e.ArrivalDate = stored(txtSelect[1]);
-    e.DepartureDate = stored(txtSelect[2]);
-    e.ReferTime = txtReferTime->text();
-    e.RoomNumber = txtRoomNumber->text();
-    e.EnteredBy = lblWhoEntered->text();
-    e.Cancelled = lblCancelValue->text() == QLatin1String("True");
-    e.MsgNotes = txtMsgNotes->note();
-    e.OpenTableID = lblOpenTableID->text();
-    // A stored card is enciphered (longer than 16 characters); plain digits are a card found
-    // since, which the store enciphers under the entry's LogID.
-    const QString card = lblShowEncCC->text();
-    if (card.size() > 16) e.EncCC = card;
-    else if (!card.trimmed().isEmpty()) e.NewCardNumber = card;
-    e.WebResID = lblWebResID->text();
-    e.WebDNP = lblWebDNP->text();
-    return e;
-}
-
 EditedEntry frmLogbook::editedEntry() const {
     static_assert(kRows == EntryPrint::kFields);
     EditedEntry edited;
     EntryPrint& e = edited.shown;
-    e.logId = m_logId;
+    e.logId = logId();
     e.profileId = number(lblProfileID);
     e.contactId = number(lblContactID);
     e.logTypeId = number(lblLogTypeID);
@@ -408,43 +218,6 @@ bool frmLogbook::save(SaveStep step) {
     return m_state.LastSaveStored;
 }
 
-void frmLogbook::updateListRow(bool isNew) {
-    EntryListRow row;
-    row.logId = m_logId;
-    row.lastName = txtLastName->text();
-    row.firstName = txtFirstName->text();
-    row.roomNumber = txtRoomNumber->text();
-    row.category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
-    row.guestIdOrNotified = GetOption(opt::UseGuestID) ? txtGuestID->text() : cboNotified->currentText();
-    const QDate refer = ReadDateText(txtSelect[0]->text());
-    row.referDate = vb::dateText(refer);
-    row.referDateTyped = txtSelect[0]->text();
-    row.referTime = txtReferTime->text();
-    const QDate arrival = ReadDateText(txtSelect[1]->text());
-    row.arrivalShort = arrival.isValid() ? ShortDateText(arrival) : QString();
-    row.history = txtLogEntry->note();
-    row.initials = App().User.CurrentInitials;
-    row.concierge = App().User.CurrentConcierge;
-    row.profiled = number(lblProfileID) > 0;
-    row.profileType = lblProfileType->text();
-    row.cancelled = m_state.EntryCancelled;
-    row.complete = m_state.EntryComplete;
-    row.onHold = m_state.EntryOnHold;
-    row.pending = m_state.EntryPending;
-    const TextOption& option = m_state.EntryCancelled  ? opt::ColorCancel
-                               : m_state.EntryComplete ? opt::ColorComplete
-                               : m_state.EntryOnHold   ? opt::ColorOnHold
-                               : m_state.EntryPending  ? opt::ColorPending
-                                               : opt::ColorIncomplete;
-    // A colour option that holds no number leaves the row's colour as it is.
-    const QString colour = GetOption(option).left(10).trimmed();
-    bool ok = false;
-    const qint64 value = colour.toLongLong(&ok);
-    if (ok) row.color = value;
-    if (isNew) AppendEntryListRow(row);
-    else RewriteEntryListRow(CurrentMainList(), row);
-}
-
 void frmLogbook::cmdSave_Click(int index) {
     m_state.SaveClickDone = false;
     m_state.LastSaveStored = false;
@@ -459,7 +232,7 @@ void frmLogbook::cmdSave_Click(int index) {
                 m_state.SaveBusy = false;
                 return;
             }
-            if (SaveLogEntry()) {
+            if (m_store->SaveLogEntry()) {
                 m_state.LastSaveStored = true;
                 m_state.DataChanged = false;
                 if (index == 0) {
@@ -506,7 +279,7 @@ void frmLogbook::clearForNextEntry() {
     imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
     imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
     App().Handover.CurrentContactID = 0;
-    lblKey->setText(QString::number(m_logId));
+    lblKey->setText(QString::number(logId()));
     cmdShowEncCC[0]->hide();
     cmdShowEncCC[1]->hide();
     // The next entry starts without a card; the last one's stays with it.
@@ -520,7 +293,7 @@ void frmLogbook::clearForNextEntry() {
     cboNotified->setEditText(QString());
     lblCancelValue->setText(QStringLiteral("False"));
     imgShowForm->hide();
-    setLogId(0);
+    m_store->setLogId(0);
     lblWhoEntered->setText(App().User.CurrentConcierge);
     lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
     cmdCloneEntry->hide();

@@ -19,6 +19,7 @@
 #include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryRecordLinksUi.h"
+#include "logbook/EntryStoreUi.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
@@ -220,7 +221,7 @@ TEST_F(LogbookCommandsTest, DeleteRemovesTheEntryItsRowAndWritesTheAuditLine) {
     {
         auto w = openListed({a}, 0);
         ui->answers.push_back(vb::vbNo);
-        w->cmdDelete_Click();
+        w->store().cmdDelete_Click();
         EXPECT_EQ(entries(), 3);
         EXPECT_FALSE(w->closed());
         EXPECT_EQ(ui->messages.back().text,
@@ -229,7 +230,7 @@ TEST_F(LogbookCommandsTest, DeleteRemovesTheEntryItsRowAndWritesTheAuditLine) {
     EXPECT_EQ(securityLog(), "");
     auto w = openListed({a}, 0);
     ui->answers.push_back(vb::vbYes);
-    w->cmdDelete_Click();
+    w->store().cmdDelete_Click();
     EXPECT_TRUE(w->closed());
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(list.rows(), 3);
@@ -246,7 +247,7 @@ TEST_F(LogbookCommandsTest, DeleteRemovesTheEntryItsRowAndWritesTheAuditLine) {
     // The profile window's entry leaves the main list alone.
     auto p = openListed({b}, 0, Opener::Profile);
     ui->answers.push_back(vb::vbYes);
-    p->cmdDelete_Click();
+    p->store().cmdDelete_Click();
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(list.rows(), 3);
 }
@@ -257,7 +258,7 @@ TEST_F(LogbookCommandsTest, AFailedOrUnstoredDeleteKeepsEverything) {
     execute("DROP TABLE LogText");
     auto w = openListed({a}, 0);
     ui->answers.push_back(vb::vbYes);
-    w->cmdDelete_Click();
+    w->store().cmdDelete_Click();
     EXPECT_FALSE(w->closed());
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(list.rows(), 2);
@@ -266,7 +267,7 @@ TEST_F(LogbookCommandsTest, AFailedOrUnstoredDeleteKeepsEverything) {
 
     auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
     ui->answers.push_back(vb::vbYes);
-    fresh->cmdDelete_Click();
+    fresh->store().cmdDelete_Click();
     EXPECT_TRUE(fresh->closed());
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(list.rows(), 2);
@@ -303,7 +304,7 @@ TEST_F(LogbookCommandsTest, CloneThisEntryStartsANewEntryWithTheDataEntryLinesOn
 
     // The clone is stored as a new entry.
     w->txtSelect[0]->setText(ShortDateText(Clock::today()));
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     EXPECT_NE(w->logId(), id);
     EXPECT_EQ(entries(), 3);
 }
@@ -356,7 +357,7 @@ TEST_F(LogbookCommandsTest, CardGoesWithTheCloneOnlyWithTheRightAndPassword) {
         // The clone's save stores the card only when it went along.
         App().User.IsAuthorized = true;
         w->txtSelect[0]->setText(ShortDateText(Clock::today()));
-        ASSERT_TRUE(w->SaveLogEntry());
+        ASSERT_TRUE(w->store().SaveLogEntry());
         const qint32 clone = w->logId();
         const QString stored = scalar("SELECT EncCC FROM LogBook WHERE LogID = ?", {clone}).toString();
         EXPECT_EQ(stored.isEmpty(), result != "card");
@@ -421,20 +422,20 @@ TEST_F(LogbookCommandsTest, ArchiveNotesAreStoredAsTypedBehindTheirMarkers) {
 
     auto w = archived(empty);
     ASSERT_TRUE(shown(w->cmdSaveAText));
-    w->cmdSaveAText_Click();
+    w->store().cmdSaveAText_Click();
     EXPECT_EQ(ui->messages.back().text, "Please enter the Archive Note you wish to add.  Thank you.");
     w->txtDescription->setNote("Paid | O'Brien ''ok''");
-    w->cmdSaveAText_Click();
+    w->store().cmdSaveAText_Click();
     EXPECT_EQ(note(empty), "~~Post-Archive Note~~ Paid ! O'Brien ''ok''" + stamp);
     EXPECT_EQ(w->txtLogEntry->note(), note(empty));
     EXPECT_EQ(w->txtDescription->note(), "");
     w->txtDescription->setNote("Second's");
-    w->cmdSaveAText_Click();
+    w->store().cmdSaveAText_Click();
     EXPECT_EQ(note(empty), "~~Post-Archive Note~~ Paid ! O'Brien ''ok''" + stamp + " ~~~Post-Archive Note~~~ Second's" + stamp);
 
     auto f = archived(full);
     f->txtDescription->setNote("Bad ~~~ text");
-    f->cmdSaveAText_Click();
+    f->store().cmdSaveAText_Click();
     EXPECT_TRUE(ui->messages.back().text.startsWith("The character string '~~~' is not allowed"));
     // Close offers the typed note.
     f->txtDescription->setNote("Refunded");
@@ -474,7 +475,7 @@ TEST_F(LogbookCommandsTest, AnArchiveNoteThatFailedPartWayIsStoredOnceWhenTriedA
         execute("CREATE TRIGGER refuse_piece BEFORE INSERT ON LogTextArch FOR EACH ROW EXECUTE FUNCTION refuse_piece()");
     }
     w->txtDescription->setNote("Refund sent");
-    w->cmdSaveAText_Click();
+    w->store().cmdSaveAText_Click();
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.contains("Occurred at:  InsertLogTextA of Module modDatabase"))
         << ui->messages[0].text.toStdString();
@@ -484,7 +485,7 @@ TEST_F(LogbookCommandsTest, AnArchiveNoteThatFailedPartWayIsStoredOnceWhenTriedA
 
     // Tried again once the pieces can be written: the note is stored once.
     execute(sqlite ? "DROP TRIGGER refuse_piece" : "DROP TRIGGER refuse_piece ON LogTextArch");
-    w->cmdSaveAText_Click();
+    w->store().cmdSaveAText_Click();
     EXPECT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(archived().count("Refund sent"), 1);
     EXPECT_EQ(archived(), w->txtLogEntry->note());

@@ -15,6 +15,7 @@
 #include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryStatusMessagesUi.h"
+#include "logbook/EntryStoreUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
 #include "logbook/LogbookEntries.h"
@@ -372,7 +373,7 @@ TEST_F(LogbookWindowTest, ChecksRunInOrderWithTheirDateWindows) {
         w->txtSelect[1]->setText(c.arrival);
         w->txtSelect[2]->setText(c.departure);
         const int before = entries();
-        const bool saved = w->SaveLogEntry();
+        const bool saved = w->store().SaveLogEntry();
         EXPECT_EQ(saved, c.message.isEmpty());
         if (c.message.isEmpty()) {
             EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
@@ -394,7 +395,7 @@ TEST_F(LogbookWindowTest, ChecksRunInOrderWithTheirDateWindows) {
 
 TEST_F(LogbookWindowTest, NotesJoinTheHistoryWithStamps) {
     auto w = newEntry("Table for two");
-    ASSERT_TRUE(w->SaveLogEntry()) << ui->texts().join("|").toStdString();
+    ASSERT_TRUE(w->store().SaveLogEntry()) << ui->texts().join("|").toStdString();
     const qint32 id = w->logId();
     ASSERT_GT(id, 0);
     EXPECT_EQ(w->txtLogEntry->note(), "Table for two (AO 2026/12/13 09:30)");
@@ -406,10 +407,10 @@ TEST_F(LogbookWindowTest, NotesJoinTheHistoryWithStamps) {
     // A second note, typed with both kinds of line end, and a save without a note.
     Clock::set(QDateTime(QDate(2026, 12, 13), QTime(11, 5)));
     w->txtDescription->setNote("Window\r\nseat\nplease");
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     const QString history = "Table for two (AO 2026/12/13 09:30) ~~~ Window\r\nseat\nplease (AO 2026/12/13 11:05)";
     EXPECT_EQ(w->txtLogEntry->note(), history);
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     EXPECT_EQ(w->txtLogEntry->note(), history);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookHistory WHERE LogbookID = ?", {id}).toInt(), 2);
 
@@ -420,7 +421,7 @@ TEST_F(LogbookWindowTest, NotesJoinTheHistoryWithStamps) {
 
 TEST_F(LogbookWindowTest, NewEntryWithoutNoteHoldsTheStampAlone) {
     auto w = newEntry("   ");
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     EXPECT_EQ(w->txtLogEntry->note(), " (AO 2026/12/13 09:30)");
     EXPECT_EQ(w->txtDescription->note(), "");
 }
@@ -430,7 +431,7 @@ TEST_F(LogbookWindowTest, ListRowIsAppendedOrRewrittenByItsLogID) {
     // A new entry is appended to the logbook list.
     auto w = newEntry();
     w->chkComplete->click();
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     const qint32 id = w->logId();
     ASSERT_EQ(list.rows(), 2);
     EXPECT_EQ(list.textMatrix(1, 0), "Lind");
@@ -450,7 +451,7 @@ TEST_F(LogbookWindowTest, ListRowIsAppendedOrRewrittenByItsLogID) {
     x->txtLastName->setText("Lindqvist");
     x->chkCancelled->click();
     setOption(opt::ColorCancel, "grey");
-    ASSERT_TRUE(x->SaveLogEntry()) << "a colour that is no number leaves the colour";
+    ASSERT_TRUE(x->store().SaveLogEntry()) << "a colour that is no number leaves the colour";
     EXPECT_EQ(list.textMatrix(2, 0), "Lindqvist  (CXL)");
     EXPECT_EQ(list.textMatrix(2, 7), "BB");
     EXPECT_EQ(list.textMatrix(2, 12), "Ann O'Neil");
@@ -464,7 +465,7 @@ TEST_F(LogbookWindowTest, ListRowIsAppendedOrRewrittenByItsLogID) {
     // Another list showing: a new entry adds no row.
     App().Handover.CurrentListIndex = 1;
     auto y = newEntry();
-    ASSERT_TRUE(y->SaveLogEntry());
+    ASSERT_TRUE(y->store().SaveLogEntry());
     EXPECT_EQ(list.rows(), 3);
 }
 
@@ -503,7 +504,7 @@ TEST_F(LogbookWindowTest, RefusedAndFailedSavesKeepEverything) {
     grantLogbook("0100");
     auto w = newEntry("Kept note");
     w->state().DataChanged = true;
-    EXPECT_FALSE(w->SaveLogEntry());
+    EXPECT_FALSE(w->store().SaveLogEntry());
     EXPECT_EQ(ui->texts(), QStringList{"You are not authorized to Add Logbook Entries."});
     EXPECT_EQ(entries(), 0);
     w.reset();
@@ -517,17 +518,17 @@ TEST_F(LogbookWindowTest, RefusedAndFailedSavesKeepEverything) {
     EXPECT_EQ(entries(), 0);
     App().User.CurrentConcierge = "Ann O'Neil";
     App().User.IsReadOnly = true;
-    EXPECT_FALSE(newEntry()->SaveLogEntry());
+    EXPECT_FALSE(newEntry()->store().SaveLogEntry());
     App().User.IsReadOnly = false;
     App().DatabaseReady = false;
-    EXPECT_FALSE(newEntry()->SaveLogEntry());
+    EXPECT_FALSE(newEntry()->store().SaveLogEntry());
     App().DatabaseReady = true;
     const qint32 old = stored();
     archive(old);
     execute("DELETE FROM LogBook WHERE LogID = ?", {old});
     auto a = openStored(old, true);
     a->txtDescription->setNote("late note");
-    EXPECT_FALSE(a->SaveLogEntry());
+    EXPECT_FALSE(a->store().SaveLogEntry());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookArch WHERE NoteField LIKE '%late note%'").toInt(), 0);
     EXPECT_EQ(entries(), 0);
 
@@ -539,7 +540,7 @@ TEST_F(LogbookWindowTest, RefusedAndFailedSavesKeepEverything) {
     x->state().DataChanged = true;
     execute("DELETE FROM LogBook WHERE LogID = ?", {id});
     ui->messages.clear();
-    EXPECT_FALSE(x->SaveLogEntry());
+    EXPECT_FALSE(x->store().SaveLogEntry());
     EXPECT_EQ(x->txtDescription->note(), "Second thoughts");
     EXPECT_EQ(x->txtLogEntry->note(), "Window table (BB 2026/12/01 10:00)");
     EXPECT_TRUE(x->state().DataChanged);
@@ -742,7 +743,7 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     w->cmdSave_Click(2);
     EXPECT_EQ(w->txtLogEntry->note(),
               "Company Blue Cars\r\nPick-up Time 20:00\r\n (BB 2026/12/01 10:00) ~~~ Late (CC 2026/12/02 11:00)");
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     EXPECT_EQ(GetTheLogEntry(id, "Current")->NoteText, w->txtLogEntry->note());
 
     // Text in front of the lines and typed after them stays.
@@ -1104,7 +1105,7 @@ TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling)
     });
     ui->modalHandlers.push_back([](QDialog*) { return 1; });
     w->chkCancelled->click();
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     EXPECT_EQ(offered.toString(), "8812");
     EXPECT_EQ(w->lblOpenTableID->text(), "");
     EXPECT_EQ(w->lblWhoEntered->text(), "Ann O'Neil");
@@ -1114,7 +1115,7 @@ TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling)
     // Once saved, the entry is not taken over again, and a second save offers nothing.
     App().User.CurrentConcierge = "Bo Berg";
     App().User.CurrentInitials = "BB";
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     EXPECT_EQ(column(id, "EnteredBy"), "Ann O'Neil");
 }
 

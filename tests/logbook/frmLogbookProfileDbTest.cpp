@@ -11,6 +11,7 @@
 #include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryProfileLinksUi.h"
+#include "logbook/EntryStoreUi.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/frmLogbook.h"
 #include "platform/FlexGrid.h"
@@ -204,7 +205,7 @@ TEST_F(LogbookProfileTest, SelectOnAListedEntryWritesTheMarkASearchWouldShow) {
         w.profile().cmdSelect_Click();
         ASSERT_EQ(w.lblProfileID->text(), QString::number(smith));
         if (c.deselect) w.frontPage().cmdDESelect_Click();
-        ASSERT_TRUE(w.SaveLogEntry());
+        ASSERT_TRUE(w.store().SaveLogEntry());
         EXPECT_EQ(list.textMatrix(1, 0), c.name);
     }
 }

@@ -11,6 +11,7 @@
 #include "contacts/ContactsPageUi.h"
 #include "events/EventsPageUi.h"
 #include "logbook/EntryDataPanelUi.h"
+#include "logbook/EntryStoreUi.h"
 #include "logbook/InstallLogbookUi.h"
 #include "logbook/LogbookListRowUi.h"
 #include "logbook/LogbookSearch.h"
@@ -937,7 +938,7 @@ TEST_F(LogbookListTest, ACloneOfAnArchivedEntryPutsTheSwitchOnCurrentAndTheNextS
         entry->cmdCloneEntry_Click();
         switchDuringClone = p.cmdWhich->text();
         entry->txtSelect[0]->setText(ShortDateText(Clock::today()));
-        EXPECT_TRUE(entry->SaveLogEntry());
+        EXPECT_TRUE(entry->store().SaveLogEntry());
         clone = entry->logId();
         entry->cmdExit_Click();
         return 0;
@@ -969,7 +970,7 @@ TEST_F(LogbookListTest, TheStatusLineCountsTheRowsTheListShowsAfterASaveOrADelet
         entry->cboTypes->setCurrentIndex(entry->cboTypes->findText("Dining"));
         entry->panel().cboTypes_Click();
         entry->txtDescription->setNote("Table for two");
-        EXPECT_TRUE(entry->SaveLogEntry());
+        EXPECT_TRUE(entry->store().SaveLogEntry());
         entry->cmdExit_Click();
         return 0;
     });
@@ -985,7 +986,7 @@ TEST_F(LogbookListTest, TheStatusLineCountsTheRowsTheListShowsAfterASaveOrADelet
         auto* entry = qobject_cast<frmLogbook*>(d);
         if (!entry) return 0;
         ui->answers.push_back(vb::vbYes);
-        entry->cmdDelete_Click();
+        entry->store().cmdDelete_Click();
         return 0;
     });
     grid().setRow(1);
