@@ -88,6 +88,8 @@ public:
     virtual bool listedInMainWindow() const = 0;
     // Closes the window as its Close does.
     virtual void exitWindow() = 0;
+    // The window no longer steps through the opener's list (the entry shown became a new one).
+    virtual void stopStepping() = 0;
 
     // The entry has changed and awaits a save.
     virtual void markChanged() = 0;

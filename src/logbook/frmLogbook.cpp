@@ -22,6 +22,7 @@
 #include "logbook/CategoryLookups.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryClonesUi.h"
 #include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryOutputUi.h"
@@ -91,48 +92,6 @@ namespace {
 frmLogbook* s_open = nullptr;
 
 } // namespace
-
-// ---- NoteBox ------------------------------------------------------------------------------
-
-NoteBox::NoteBox(QWidget* parent) : QPlainTextEdit(parent) {
-    connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (!m_setting) m_rawValid = false;
-    });
-}
-
-// A CR LF is a paragraph of the box, a lone LF or CR a line break inside one.
-void NoteBox::setNote(const QString& text) {
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
-            shown += QChar::ParagraphSeparator;
-            ++i;
-        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            shown += QChar::LineSeparator;
-        } else {
-            shown += c;
-        }
-    }
-    m_raw = text;
-    m_rawValid = true;
-    m_setting = true;
-    setPlainText(shown);
-    m_setting = false;
-}
-
-QString NoteBox::note() const {
-    if (m_rawValid) return m_raw;
-    QString out;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        if (b != document()->begin()) out += QStringLiteral("\r\n");
-        QString line = b.text();
-        line.replace(QChar::LineSeparator, QLatin1Char('\n'));
-        out += line;
-    }
-    return out;
-}
 
 // ---- Window ------------------------------------------------------------------------------
 
@@ -280,8 +239,6 @@ void frmLogbook::connectHandlers() {
                                  lblContactDirections, lblCuisine, lblPriceRange, cmdSendAll, cmdClosePane, lblContactID,
                                  lblOTRestaurantID, lblOpenTableID, lblShowEncCC, cmdShowEncCC, picFrame, picTNotes},
         *m_messages);
-    connect(cmdCloneEntry, &QPushButton::clicked, this, &frmLogbook::cmdCloneEntry_Click);
-    connect(cmdClone, &QPushButton::clicked, this, &frmLogbook::cmdClone_Click);
     // The pictures act on a click, and on a double-click once.
     for (int i = 0; i < 2; ++i) OnPictureClick(imgNext[size_t(i)], [this, i] { imgNext_DblClick(i); });
     m_links = std::make_unique<EntryRecordLinks>(
@@ -315,6 +272,13 @@ void frmLogbook::connectHandlers() {
                              lblProfileType, lblLastUpdate, lblProfiled, lblWhoEntered, lblWhenEntered, imgOTEntry, imgMap,
                              cmdExit, cmdDelete, cmdSaveAText},
         *m_front, *m_links, *m_booking);
+    m_clones = std::make_unique<EntryClones>(
+        *this, m_state,
+        EntryClones::Controls{lblShowEncCC, cmdShowEncCC, lblWhoEntered, lblWhenEntered, txtDescription, txtLogEntry, txtMsgNotes,
+                              chkComplete, chkCancelled, chkOnHold, chkPending, cboNotified, lblCancelValue, lblCompleteValue,
+                              lblArchived, lblLastUpdate, cmdSaveAText, cmdCloneEntry, cmdClone, cmdUnsentMsg, cmdClear,
+                              cmdDelete, cmdSave, imgOTEntry, txtSelect, txtRoomNumber, lblOpenTableID, txtTextBox, lblKey},
+        *m_front, *m_panel, *m_store, *m_booking);
     connect(imgContact, &QToolButton::clicked, this, [this] {
         Form_KeyDown(Qt::Key_R, 2);
     });

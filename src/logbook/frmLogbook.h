@@ -27,6 +27,7 @@ class QWidget;
 namespace brv {
 
 class EntryBookingLinks;
+class EntryClones;
 class EntryDataPanel;
 class EntryFrontPage;
 class EntryOutput;
@@ -90,6 +91,8 @@ public:
     EntryDataPanel& panel() { return *m_panel; }
     // EntryStoreUi.h: the entry loaded, saved, deleted, and the notes of an archived entry.
     EntryStore& store() { return *m_store; }
+    // EntryClonesUi.h: Clone This Entry and Clone Last Entry, with the card decision.
+    EntryClones& clones() { return *m_clones; }
     // EntryRecordLinksUi.h: document links, a row's contact, notifications, reminders, messages, the card view.
     EntryRecordLinks& links() { return *m_links; }
 
@@ -114,6 +117,7 @@ public:
     bool openedForProfile() const override;
     bool listedInMainWindow() const override;
     void exitWindow() override { cmdExit_Click(); }
+    void stopStepping() override;
     bool openedFromReport() const override { return m_request.opener == Opener::ReportWriter; }
     void linkGuest(const GuestLink& guest) override;
     void stepThroughMainList(MainList list) override;
@@ -197,12 +201,6 @@ public:
 
     // Stepping through the opener's list: 0 the next entry, 1 the previous one.
     void imgNext_DblClick(int index);
-    // Cloning: the entry shown, or the panel values of the last panel save, become a new entry.
-    void cmdCloneEntry_Click();
-    void cmdClone_Click();
-    // Whether a clone takes the card along (6), goes without it (7) or is cancelled (2). With
-    // the card, lblShowEncCC holds the plain number, which the next save enciphers.
-    int AuthorizedToClone(const QString& enciphered, qint32 cardRecord, bool checkRight);
 
     // The window has closed (Close, or the frame's close that was not cancelled).
     bool closed() const { return m_closing; }
@@ -229,6 +227,7 @@ private:
     std::unique_ptr<EntryFrontPage> m_front;
     std::unique_ptr<EntryDataPanel> m_panel;
     std::unique_ptr<EntryStore> m_store;
+    std::unique_ptr<EntryClones> m_clones;
     bool m_closing = false;
     bool m_limousineKeys = false; // F10 opens the billing codes: the setting as read at the opening
 
@@ -240,7 +239,6 @@ private:
     void hideForReadOnly(bool keepDocLink);
     bool guestViewer() const;
     qint32 categoryId() const;
-    void emptyMaskedCardRow(const QString& card);
     void buildProfilePane();
     void closeWindow();
 };

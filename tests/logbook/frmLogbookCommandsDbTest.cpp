@@ -15,6 +15,7 @@
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactSeed.h"
 #include "logbook/DataEntryLines.h"
+#include "logbook/EntryClonesUi.h"
 #include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryOutputUi.h"
@@ -283,7 +284,7 @@ TEST_F(LogbookCommandsTest, CloneThisEntryStartsANewEntryWithTheDataEntryLinesOn
     execute("UPDATE LogBook SET RoomNumber = '12', Pending = 1 WHERE LogID = ?", {id});
     addListRow(id);
     auto w = openListed({id}, 0);
-    w->cmdCloneEntry_Click();
+    w->clones().cmdCloneEntry_Click();
     EXPECT_EQ(w->lblLogBookID->text(), "0");
     EXPECT_EQ(w->txtLastName->text(), "Smith");
     EXPECT_EQ(w->cboTypes->currentText(), "Transport");
@@ -299,7 +300,7 @@ TEST_F(LogbookCommandsTest, CloneThisEntryStartsANewEntryWithTheDataEntryLinesOn
     EXPECT_TRUE(ui->messages.empty()); // no card, no question
 
     auto plain = openListed({stored("Jones", "Dining", "Just a note")}, 0);
-    plain->cmdCloneEntry_Click();
+    plain->clones().cmdCloneEntry_Click();
     EXPECT_EQ(plain->txtDescription->note(), "");
 
     // The clone is stored as a new entry.
@@ -339,7 +340,7 @@ TEST_F(LogbookCommandsTest, CardGoesWithTheCloneOnlyWithTheRightAndPassword) {
         ui->messages.clear();
         for (int a : c.answers) ui->answers.push_back(a);
         for (const QString& p : c.passwords) typePassword(p);
-        w->cmdCloneEntry_Click();
+        w->clones().cmdCloneEntry_Click();
         EXPECT_TRUE(ui->modalHandlers.empty());
         EXPECT_TRUE(ui->answers.empty());
         const QString result = c.result;
@@ -390,14 +391,14 @@ TEST_F(LogbookCommandsTest, CloneLastEntryPutsEachKeptValueInItsOwnRow) {
     w->txtTextBox[1]->setNote("kept");
     w->panel().LastDEValues[1].clear(); // an empty kept value leaves the row as it is
     typePassword("SKIP");
-    w->cmdClone_Click();
+    w->clones().cmdClone_Click();
     EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
     EXPECT_EQ(w->txtTextBox[1]->note(), "kept");
     EXPECT_EQ(w->txtTextBox[2]->note(), ""); // the masked card row goes without the card
     EXPECT_EQ(w->lblShowEncCC->text(), "");
 
     typePassword("card7");
-    w->cmdClone_Click();
+    w->clones().cmdClone_Click();
     EXPECT_EQ(w->txtTextBox[2]->note(), kMaskedVisa);
     EXPECT_EQ(w->lblShowEncCC->text(), kVisa);
 }

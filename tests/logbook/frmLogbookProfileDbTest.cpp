@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
+#include "logbook/EntryClonesUi.h"
 #include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryProfileLinksUi.h"
@@ -262,7 +263,7 @@ TEST_F(LogbookProfileTest, TheWindowFitsA1366By768ScreenInEveryState) {
     fits("data-entry panel with the contact pane");
     w->picContactFrame->hide();
     w->panel().cmdExitDE_Click();
-    w->cmdCloneEntry_Click();
+    w->clones().cmdCloneEntry_Click();
     fits("after clone");
     w->panel().imgShowForm_Click();
     fits("clone's panel");

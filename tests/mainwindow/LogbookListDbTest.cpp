@@ -10,6 +10,7 @@
 #include "common/frmCalendar.h"
 #include "contacts/ContactsPageUi.h"
 #include "events/EventsPageUi.h"
+#include "logbook/EntryClonesUi.h"
 #include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryStoreUi.h"
 #include "logbook/InstallLogbookUi.h"
@@ -935,7 +936,7 @@ TEST_F(LogbookListTest, ACloneOfAnArchivedEntryPutsTheSwitchOnCurrentAndTheNextS
         EXPECT_NE(entry, nullptr);
         if (!entry) return 0;
         EXPECT_EQ(entry->state().WhichLog, "Archive");
-        entry->cmdCloneEntry_Click();
+        entry->clones().cmdCloneEntry_Click();
         switchDuringClone = p.cmdWhich->text();
         entry->txtSelect[0]->setText(ShortDateText(Clock::today()));
         EXPECT_TRUE(entry->store().SaveLogEntry());

@@ -1,34 +1,27 @@
-// The logbook entry window's commands on a whole entry: stepping through the opener's list,
-// deleting, cloning and notes on archived entries.
+// The logbook entry window's clones (EntryClonesUi.h).
+#include "logbook/EntryClonesUi.h"
+#include "logbook/DataEntryPanelUi.h"
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryDataPanelUi.h"
-#include "logbook/EntryStoreUi.h"
 #include "logbook/EntryFrontPageUi.h"
+#include "logbook/EntryStoreUi.h"
+#include "logbook/EntryWindowHostUi.h"
+#include "logbook/EntryWindowStateUi.h"
 #include "logbook/EntryWindowTextsUi.h"
-#include "logbook/frmLogbook.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "app/HandoverState.h"
-#include "app/Options.h"
-#include "app/TextRules.h"
 #include "app/UserState.h"
 #include "common/frmInputBox.h"
-#include "common/modCommon.h"
-#include "contacts/ContactStore.h"
-#include "logbook/EntryWindowReads.h"
-#include "logbook/LogbookArchive.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookListRowUi.h"
 #include "platform/Clock.h"
-#include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainList.h"
 #include "requests/MainWindowListsUi.h"
-#include "requests/frmOpenTable.h"
 #include "security/Passwords.h"
 #include "security/Rights.h"
-#include "security/SecurityLog.h"
 #include "security/modCryption.h"
 
 #include <QCheckBox>
@@ -36,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace brv {
@@ -45,74 +37,22 @@ using namespace entry_window;
 
 namespace {
 
-
-
 // The card as the card guard masks it in a row: every digit but the last four an "x".
-QString maskedCard(const QString& card) {
+QString cloneMaskedCard(const QString& card) {
     if (card.size() <= 4) return card;
     return QString(card.size() - 4, QLatin1Char('x')) + card.right(4);
 }
 
 } // namespace
 
-// ---- Stepping -------------------------------------------------------------------------------
-
-void frmLogbook::imgNext_DblClick(int index) {
-    if (m_state.StepBusy) return;
-    const qsizetype count = m_request.stepIds.size();
-    if (m_request.stepIndex < 0 || m_request.stepIndex >= count) return;
-    if (guestViewer()) {
-        m_state.DataChanged = false;
-        m_state.DEDataChanged = false;
-    }
-    // Unsaved edits are offered for saving as Close offers them; a failed save keeps the entry.
-    if (shown(cmdSave[0]) && (m_state.DataChanged || m_state.DEDataChanged) &&
-        Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
-        if (m_state.DEDataChanged && shown(picFrame[2])) {
-            cmdSave_Click(2);
-            if (!m_state.SaveClickDone) return;
-        }
-        if (!m_store->SaveLogEntry()) return;
-    }
-    m_panel->LastEntryType.clear();
-    m_state.DataChanged = false;
-    m_state.DEDataChanged = false;
-    m_state.StepBusy = true;
-    try {
-        int& at = m_request.stepIndex;
-        if (index == 0 && at + 1 < count) ++at;
-        else if (index == 1 && at > 0) --at;
-        imgNext[0]->setVisible(at + 1 < count);
-        imgNext[1]->setVisible(at > 0);
-        m_store->setLogId(m_request.stepIds.at(at));
-        m_state.loading = true;
-        m_store->loadEntry();
-        m_state.loading = false;
-        if (lblPicProfileID->text() != lblProfileID->text()) {
-            picFrame[0]->show();
-            picFrame[1]->hide();
-        }
-        m_store->SetStatusFlags();
-        imgShowForm->setVisible(cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0);
-        m_state.DataChanged = false;
-        m_state.DEDataChanged = false;
-        SetDisplayOptions();
-        if (!App().DatabaseReady)
-            for (QWidget* w : {static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
-                               static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(cmdClear)})
-                w->hide();
-    } catch (const std::exception& e) {
-        m_state.loading = false;
-        ShowFormError(QStringLiteral("imgNext_DblClick"), QStringLiteral("frmLogbook"), asProcError(e));
-    }
-    m_state.StepBusy = false;
+EntryClones::EntryClones(EntryWindowHost& host, EntryWindowState& state, const Controls& controls, EntryFrontPage& front,
+                         EntryDataPanel& panel, EntryStore& store, EntryBookingLinks& booking)
+    : m_host(host), m_state(state), m_c(controls), m_front(front), m_panel(panel), m_store(store), m_booking(booking) {
+    QObject::connect(m_c.cmdCloneEntry, &QPushButton::clicked, m_c.cmdCloneEntry, [this] { cmdCloneEntry_Click(); });
+    QObject::connect(m_c.cmdClone, &QPushButton::clicked, m_c.cmdClone, [this] { cmdClone_Click(); });
 }
 
-// ---- Deleting -------------------------------------------------------------------------------
-
-// ---- Cloning --------------------------------------------------------------------------------
-
-int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, bool checkRight) {
+int EntryClones::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, bool checkRight) {
     try {
         if (checkRight) {
             const UserState& user = App().User;
@@ -127,7 +67,7 @@ int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, 
                            : 2;
         }
         for (;;) {
-            frmInputBox box(this);
+            frmInputBox box(m_host.entryWindow());
             box.lblMessage->setText(
                 QStringLiteral("You must enter your Credit Card password when Cloning a Logbook Entry that contains a "
                                "Credit Card.") +
@@ -149,7 +89,7 @@ int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, 
                 return 2;
         }
         // A card that cannot be deciphered leaves the clone without one.
-        lblShowEncCC->setText(DecryptCC(enciphered, cardRecord).value_or(QString()));
+        m_c.lblShowEncCC->setText(DecryptCC(enciphered, cardRecord).value_or(QString()));
         return 6;
     } catch (const std::exception& e) {
         ShowFormError(QStringLiteral("AuthorizedToClone"), QStringLiteral("frmLogbook"), asProcError(e));
@@ -159,20 +99,20 @@ int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, 
 
 // The first row that shows the card masked is emptied: a clone without the card keeps no
 // trace of it.
-void frmLogbook::emptyMaskedCardRow(const QString& card) {
+void EntryClones::emptyMaskedCardRow(const QString& card) {
     if (card.size() <= 4) return;
-    const QString masked = maskedCard(card);
-    for (NoteBox* row : txtTextBox)
+    const QString masked = cloneMaskedCard(card);
+    for (NoteBox* row : m_c.txtTextBox)
         if (row->note().contains(masked)) {
             row->setNote(QString());
             return;
         }
 }
 
-void frmLogbook::cmdCloneEntry_Click() {
+void EntryClones::cmdCloneEntry_Click() {
     try {
-        const QString card = lblShowEncCC->text();
-        const qint32 id = logId();
+        const QString card = m_c.lblShowEncCC->text();
+        const qint32 id = m_store.logId();
         const bool carries = card.size() > 16;
         bool withCard = false;
         if (carries) {
@@ -184,10 +124,10 @@ void frmLogbook::cmdCloneEntry_Click() {
         if (carries && !withCard) {
             if (id > 0) plainCard = DecryptCC(card, id).value_or(QString());
             // The clone is a new entry: without the card it carries none.
-            lblShowEncCC->clear();
+            m_c.lblShowEncCC->clear();
         }
-        cmdShowEncCC[0]->hide();
-        cmdShowEncCC[1]->hide();
+        m_c.cmdShowEncCC[0]->hide();
+        m_c.cmdShowEncCC[1]->hide();
 
         // The new entry is stored in the current logbook: the main window's next search reads it.
         const MainList list = CurrentMainList();
@@ -196,41 +136,39 @@ void frmLogbook::cmdCloneEntry_Click() {
 
         m_state.loading = true;
         m_state.WhichLog = kCurrentLog;
-        m_store->setLogId(0);
-        lblWhoEntered->setText(App().User.CurrentConcierge);
-        lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
-        txtDescription->setNote(txtLogEntry->note());
-        txtMsgNotes->setNote(QString());
-        txtLogEntry->setNote(QString());
-        for (QCheckBox* b : {chkComplete, chkOnHold, chkPending, chkCancelled}) m_front->setBox(b, false);
-        cboNotified->setCurrentIndex(-1);
-        cboNotified->setEditText(QString());
-        lblCancelValue->setText(QStringLiteral("False"));
-        lblCompleteValue->setText(QStringLiteral("False"));
+        m_store.setLogId(0);
+        m_c.lblWhoEntered->setText(App().User.CurrentConcierge);
+        m_c.lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
+        m_c.txtDescription->setNote(m_c.txtLogEntry->note());
+        m_c.txtMsgNotes->setNote(QString());
+        m_c.txtLogEntry->setNote(QString());
+        for (QCheckBox* b : {m_c.chkComplete, m_c.chkOnHold, m_c.chkPending, m_c.chkCancelled}) m_front.setBox(b, false);
+        m_c.cboNotified->setCurrentIndex(-1);
+        m_c.cboNotified->setEditText(QString());
+        m_c.lblCancelValue->setText(QStringLiteral("False"));
+        m_c.lblCompleteValue->setText(QStringLiteral("False"));
         m_state.EntryCancelled = m_state.EntryComplete = m_state.EntryOnHold = m_state.EntryPending = false;
-        for (QWidget* w : {static_cast<QWidget*>(cmdSaveAText), static_cast<QWidget*>(cmdCloneEntry),
-                           static_cast<QWidget*>(lblArchived), static_cast<QWidget*>(imgOTEntry),
-                           static_cast<QWidget*>(cmdUnsentMsg), static_cast<QWidget*>(lblLastUpdate)})
+        for (QWidget* w : {static_cast<QWidget*>(m_c.cmdSaveAText), static_cast<QWidget*>(m_c.cmdCloneEntry),
+                           static_cast<QWidget*>(m_c.lblArchived), static_cast<QWidget*>(m_c.imgOTEntry),
+                           static_cast<QWidget*>(m_c.cmdUnsentMsg), static_cast<QWidget*>(m_c.lblLastUpdate)})
             w->hide();
-        for (QWidget* w : {static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdDelete),
-                           static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
-                           static_cast<QWidget*>(cmdSave[2])})
+        for (QWidget* w : {static_cast<QWidget*>(m_c.cmdClear), static_cast<QWidget*>(m_c.cmdDelete),
+                           static_cast<QWidget*>(m_c.cmdSave[0]), static_cast<QWidget*>(m_c.cmdSave[1]),
+                           static_cast<QWidget*>(m_c.cmdSave[2])})
             w->show();
-        for (QLineEdit* box : {txtSelect[0], txtSelect[1], txtSelect[2], txtRoomNumber}) box->clear();
+        for (QLineEdit* box : {m_c.txtSelect[0], m_c.txtSelect[1], m_c.txtSelect[2], m_c.txtRoomNumber}) box->clear();
         m_state.loading = false;
-        txtSelect[0]->setFocus();
+        m_c.txtSelect[0]->setFocus();
         m_state.DataChanged = true;
 
         // The panel reads the old values from the note; its save then leaves only their lines
         // as the new entry's note (none for a category without panel rows).
-        m_panel->imgShowForm_Click();
+        m_panel.imgShowForm_Click();
         m_state.InProgressFlag = false;
-        if (holdsId(lblOpenTableID)) m_booking->resetBooking(true);
+        if (holdsId(m_c.lblOpenTableID)) m_booking.resetBooking(true);
         if (!plainCard.isEmpty()) emptyMaskedCardRow(plainCard);
-        cmdSave_Click(2);
-        imgNext[0]->hide();
-        imgNext[1]->hide();
-        m_request.stepIndex = -1;
+        m_host.save(EntryWindowHost::SaveStep::Panel);
+        m_host.stopStepping();
         m_state.DataChanged = true;
     } catch (const std::exception& e) {
         m_state.loading = false;
@@ -238,11 +176,11 @@ void frmLogbook::cmdCloneEntry_Click() {
     }
 }
 
-void frmLogbook::cmdClone_Click() {
-    // The last entry stored by Save and Repeat is named by lblKey; its card stays with it in the
+void EntryClones::cmdClone_Click() {
+    // The last entry stored by Save and Repeat is named by m_c.lblKey; its card stays with it in the
     // database and is read from there.
-    const qint32 key = qint32(vb::val(lblKey->text().trimmed()));
-    QString card = lblShowEncCC->text().size() > 16 ? lblShowEncCC->text() : QString();
+    const qint32 key = qint32(vb::val(m_c.lblKey->text().trimmed()));
+    QString card = m_c.lblShowEncCC->text().size() > 16 ? m_c.lblShowEncCC->text() : QString();
     if (card.isEmpty() && key > 0)
         if (const auto last = GetTheLogEntry(key, kCurrentLog)) card = last->EncCC.size() > 16 ? last->EncCC : QString();
     bool withCard = false;
@@ -254,17 +192,15 @@ void frmLogbook::cmdClone_Click() {
     QString plainCard;
     if (!card.isEmpty() && !withCard) {
         if (key > 0) plainCard = DecryptCC(card, key).value_or(QString());
-        lblShowEncCC->clear();
+        m_c.lblShowEncCC->clear();
     }
-    cmdShowEncCC[0]->hide();
-    cmdShowEncCC[1]->hide();
+    m_c.cmdShowEncCC[0]->hide();
+    m_c.cmdShowEncCC[1]->hide();
     for (int i = 0; i < kRows; ++i)
-        if (!m_panel->LastDEValues[size_t(i)].isEmpty()) txtTextBox[size_t(i)]->setNote(m_panel->LastDEValues[size_t(i)]);
+        if (!m_panel.LastDEValues[size_t(i)].isEmpty()) m_c.txtTextBox[size_t(i)]->setNote(m_panel.LastDEValues[size_t(i)]);
     // The clone lets go of the booking; the contact's restaurant is read again.
-    m_booking->resetBooking(true);
+    m_booking.resetBooking(true);
     if (!plainCard.isEmpty()) emptyMaskedCardRow(plainCard);
 }
-
-// ---- Notes on archived entries ----------------------------------------------------------------
 
 } // namespace brv
