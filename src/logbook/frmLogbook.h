@@ -196,9 +196,6 @@ public:
     void cmdSave_Click(int index);
     void cmdSaveAndExit_Click();
 
-
-
-
     // Stepping through the opener's list: 0 the next entry, 1 the previous one.
     void imgNext_DblClick(int index);
 
@@ -213,8 +210,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Steps of the save: the window emptied for the next entry after a save that repeats,
-    // the card numbers of the data-entry panel's rows screened before its lines are composed.
+    // After a save that repeats: the window emptied for the next entry.
     void clearForNextEntry();
     EntryWindowState m_state;
     LogbookOpenRequest m_request;
