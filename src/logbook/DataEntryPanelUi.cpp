@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTextBlock>
 
 namespace brv {
 
@@ -73,6 +74,48 @@ std::vector<DERow> DataEntryPanelValues(const DataEntryPanelRows& rows) {
     for (int i = 0; i < kDataEntryRows; ++i) {
         const size_t k = size_t(i);
         out.push_back({SingleAmpersands(rows.label[k]->text()), rows.box[k]->note(), !rows.label[k]->isHidden()});
+    }
+    return out;
+}
+
+// ---- NoteBox ------------------------------------------------------------------------------
+
+NoteBox::NoteBox(QWidget* parent) : QPlainTextEdit(parent) {
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!m_setting) m_rawValid = false;
+    });
+}
+
+// A CR LF is a paragraph of the box, a lone LF or CR a line break inside one.
+void NoteBox::setNote(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            shown += QChar::ParagraphSeparator;
+            ++i;
+        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            shown += QChar::LineSeparator;
+        } else {
+            shown += c;
+        }
+    }
+    m_raw = text;
+    m_rawValid = true;
+    m_setting = true;
+    setPlainText(shown);
+    m_setting = false;
+}
+
+QString NoteBox::note() const {
+    if (m_rawValid) return m_raw;
+    QString out;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        if (b != document()->begin()) out += QStringLiteral("\r\n");
+        QString line = b.text();
+        line.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        out += line;
     }
     return out;
 }

@@ -58,6 +58,11 @@ public:
     virtual void relayPanelWithout(const QString& caption) = 0;
     // The panel stays open over the next saves (while a partner's confirmation is awaited).
     virtual void keepPanelOpen(bool keep) = 0;
+    // Lays the panel out for the chosen category with its rows read from the entry's text,
+    // without showing it (the limousine dispatch sends them).
+    virtual void readPanelRows() = 0;
+    // Says, once for a category and date, that the category's daily limit of entries is reached.
+    virtual void checkDailyLimit() = 0;
 
     // The entry's reference date as typed.
     virtual void setReferenceDate(const QString& text) = 0;
@@ -70,11 +75,21 @@ public:
 
     // The window was opened from a guest's profile (its profile is not edited from here).
     virtual bool openedForProfile() const = 0;
+    // The window was opened from the report writer (the summary shows with the panel).
+    virtual bool openedFromReport() const = 0;
     // Links the entry to a guest's profile, as typing the guest would.
     virtual void linkGuest(const GuestLink& guest) = 0;
     // Once a profile was edited from the window, it steps through this list of the main
     // window, also when the report writer opened it.
     virtual void stepThroughMainList(MainList list) = 0;
+
+    // The entry's row is in the main window's list (the window was not opened from the report
+    // writer or a profile's list): a save or a delete updates it.
+    virtual bool listedInMainWindow() const = 0;
+    // Closes the window as its Close does.
+    virtual void exitWindow() = 0;
+    // The window no longer steps through the opener's list (the entry shown became a new one).
+    virtual void stopStepping() = 0;
 
     // The entry has changed and awaits a save.
     virtual void markChanged() = 0;

@@ -5,63 +5,34 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/HandoverState.h"
-#include "app/OptionState.h"
-#include "app/Options.h"
 #include "app/Settings.h"
-#include "app/TextRules.h"
 #include "app/UserState.h"
-#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
-#include "common/OtherDataBoxes.h"
-#include "common/frmCalendar.h"
 #include "common/frmShowRecord.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
-#include "contacts/ContactStore.h"
-#include "logbook/CategoryListsUi.h"
-#include "logbook/CategoryLookups.h"
-#include "logbook/DataEntryLines.h"
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryClonesUi.h"
+#include "logbook/EntryDataPanelUi.h"
+#include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryProfileLinksUi.h"
 #include "logbook/EntryRecordLinksUi.h"
 #include "logbook/EntryStatusMessagesUi.h"
-#include "logbook/EntryWindowReads.h"
-#include "logbook/LimousineDispatch.h"
+#include "logbook/EntryStoreUi.h"
 #include "logbook/LogbookEntries.h"
-#include "logbook/LogbookListRowUi.h"
-#include "messaging/Ticklers.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
-#include "platform/ProcessWide.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
-#include "requests/MainList.h"
-#include "requests/frmDEForm.h"
 #include "requests/frmGetContact.h"
-#include "requests/frmLogbookMsgs.h"
-#include "requests/frmOTCancel.h"
 #include "requests/frmOdsCodes.h"
-#include "requests/frmOpenTable.h"
-#include "requests/frmProfileEdit.h"
-#include "requests/frmReservation.h"
-#include "requests/frmSetMessager.h"
-#include "security/CardScreening.h"
-#include "security/CardScreeningUi.h"
-#include "security/RightTexts.h"
-#include "security/Rights.h"
-#include "security/SecurityLog.h"
-#include "security/frmCCQuery.h"
-#include "security/modCommonCards.h"
 #include "security/modCryption.h"
-#include "staff/StaffRecords.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QScrollArea>
@@ -70,10 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -89,51 +57,15 @@ frmLogbook* s_open = nullptr;
 
 } // namespace
 
-// ---- NoteBox ------------------------------------------------------------------------------
-
-NoteBox::NoteBox(QWidget* parent) : QPlainTextEdit(parent) {
-    connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (!m_setting) m_rawValid = false;
-    });
-}
-
-// A CR LF is a paragraph of the box, a lone LF or CR a line break inside one.
-void NoteBox::setNote(const QString& text) {
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
-            shown += QChar::ParagraphSeparator;
-            ++i;
-        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            shown += QChar::LineSeparator;
-        } else {
-            shown += c;
-        }
-    }
-    m_raw = text;
-    m_rawValid = true;
-    m_setting = true;
-    setPlainText(shown);
-    m_setting = false;
-}
-
-QString NoteBox::note() const {
-    if (m_rawValid) return m_raw;
-    QString out;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        if (b != document()->begin()) out += QStringLiteral("\r\n");
-        QString line = b.text();
-        line.replace(QChar::LineSeparator, QLatin1Char('\n'));
-        out += line;
-    }
-    return out;
-}
-
 // ---- Window ------------------------------------------------------------------------------
 
 bool frmLogbook::isOpen() { return s_open != nullptr; }
+
+qint32 frmLogbook::logId() const { return m_store->logId(); }
+
+bool frmLogbook::listedInMainWindow() const {
+    return m_request.opener != Opener::ReportWriter && m_request.opener != Opener::Profile;
+}
 
 
 frmLogbook::frmLogbook(QWidget* parent, const LogbookOpenRequest& request) : QDialog(parent), m_request(request) {
@@ -249,7 +181,6 @@ void frmLogbook::connectHandlers() {
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
         txtTextBox[k]->installEventFilter(this);
-        connect(txtTextBox[k], &QPlainTextEdit::textChanged, this, [this, i] { txtTextBox_Change(i); });
     }
     connect(cmdSave[0], &QPushButton::clicked, this, [this] { cmdSave_Click(0); });
     connect(cmdSave[1], &QPushButton::clicked, this, [this] { cmdSave_Click(1); });
@@ -258,15 +189,20 @@ void frmLogbook::connectHandlers() {
     connect(cmdExit, &QPushButton::clicked, this, &frmLogbook::cmdExit_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmLogbook::cmdClear_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmLogbook::cmdClose_Click);
-    connect(cmdClosePane, &QPushButton::clicked, this, &frmLogbook::cmdClosePane_Click);
     m_messages = std::make_unique<EntryStatusMessages>(EntryStatusMessages::Controls{picTNotes, lblTNotes, imgTNotes, cmdOK});
-    connect(cmdExitDE, &QPushButton::clicked, this, &frmLogbook::cmdExitDE_Click);
-    connect(cmdSendAll, &QPushButton::clicked, this, &frmLogbook::cmdSendAll_Click);
-    connect(imgShowForm, &QToolButton::clicked, this, &frmLogbook::imgShowForm_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmLogbook::cmdDelete_Click);
-    connect(cmdCloneEntry, &QPushButton::clicked, this, &frmLogbook::cmdCloneEntry_Click);
-    connect(cmdClone, &QPushButton::clicked, this, &frmLogbook::cmdClone_Click);
-    connect(cmdSaveAText, &QPushButton::clicked, this, &frmLogbook::cmdSaveAText_Click);
+    m_panel = std::make_unique<EntryDataPanel>(
+        *this, m_state,
+        EntryDataPanel::Controls{lblLabel, txtTextBox, cmdRolodex, lblDNP, lblC2DE, lblEncY, lblEncD, lblEntryType, lblLineCount,
+                                 cmdSave, cmdExitDE, cmdClone, cboLanguage, imgDEForm, imgContact, imgODS, imgOpenTable,
+                                 imgShowForm, cboTypes, lstTypes10, lstTypes, lblcboType, lblLogTypeID, txtFirstName,
+                                 txtLastName, txtRoomNumber, txtReferTime, txtSelect, chkComplete, chkCancelled, chkPending,
+                                 chkOnHold, txtDescription, txtLogEntry, lblLastName, lblFirstName, lblRoomNumber,
+                                 lblTypeofEntry, lblReferenceDate, lblReferenceTime, lblArrivalDate, lblDepartureDate,
+                                 lblComplete, lblCancelled, lblPending, lblOnHoldState, picContactFrame, lblContactName,
+                                 lblContactAddress, lblContactCrossStreets, lblContactCData, lblContactGuestInfo,
+                                 lblContactDirections, lblCuisine, lblPriceRange, cmdSendAll, cmdClosePane, lblContactID,
+                                 lblOTRestaurantID, lblOpenTableID, lblShowEncCC, cmdShowEncCC, picFrame, picTNotes},
+        *m_messages);
     // The pictures act on a click, and on a double-click once.
     for (int i = 0; i < 2; ++i) OnPictureClick(imgNext[size_t(i)], [this, i] { imgNext_DblClick(i); });
     m_links = std::make_unique<EntryRecordLinks>(
@@ -283,323 +219,39 @@ void frmLogbook::connectHandlers() {
     m_booking = std::make_unique<EntryBookingLinks>(
         *this, EntryBookingLinks::Controls{lblOpenTableID, lblOTRestaurantID, imgOpenTable, imgOTEntry, imgODS, imgResCheck,
                                            picFrame[2], cmdExitDE});
-    connect(cmdDESelect, &QPushButton::clicked, this, &frmLogbook::cmdDESelect_Click);
+    m_front = std::make_unique<EntryFrontPage>(
+        *this, m_state,
+        EntryFrontPage::Controls{txtLastName, txtFirstName, txtRoomNumber, txtGuestID, txtReferTime, txtSelect, picDropDown,
+                                 cboTypes, cboGroup, cboNotified, chkComplete, chkCancelled, chkOnHold, chkPending,
+                                 txtDescription, txtLogEntry, txtMsgNotes, lblCounterCN, {cmdSave[0], cmdSave[1]},
+                                 cmdSaveAText, cmdDESelect, lblProfiled, lblProfileID, lblPicProfileID, lblGroupID,
+                                 lblContactID, lblLogTypeID},
+        *m_booking, *m_messages);
+    m_store = std::make_unique<EntryStore>(
+        *this, m_state,
+        EntryStore::Controls{txtGuestID, txtFirstName, txtLastName, txtRoomNumber, txtReferTime, txtSelect, cboTypes, cboGroup,
+                             cboNotified, chkComplete, chkCancelled, chkOnHold, chkPending, txtDescription, txtLogEntry,
+                             txtMsgNotes, lblLogBookID, lblShowEncCC, lblProfileID, lblContactID, lblOpenTableID, lblcboType,
+                             lblLogTypeID, lblGroupID, lblCancelValue, lblCompleteValue, lblWebResID, lblWebDNP, lblWhenTest,
+                             lblProfileType, lblLastUpdate, lblProfiled, lblWhoEntered, lblWhenEntered, imgOTEntry, imgMap,
+                             cmdExit, cmdDelete, cmdSaveAText},
+        *m_front, *m_links, *m_booking);
+    m_clones = std::make_unique<EntryClones>(
+        *this, m_state,
+        EntryClones::Controls{lblShowEncCC, cmdShowEncCC, lblWhoEntered, lblWhenEntered, txtDescription, txtLogEntry, txtMsgNotes,
+                              chkComplete, chkCancelled, chkOnHold, chkPending, cboNotified, lblCancelValue, lblCompleteValue,
+                              lblArchived, lblLastUpdate, cmdSaveAText, cmdCloneEntry, cmdClone, cmdUnsentMsg, cmdClear,
+                              cmdDelete, cmdSave, imgOTEntry, txtSelect, txtRoomNumber, lblOpenTableID, txtTextBox, lblKey},
+        *m_front, *m_panel, *m_store, *m_booking);
     connect(imgContact, &QToolButton::clicked, this, [this] {
         Form_KeyDown(Qt::Key_R, 2);
     });
-    for (int i = 0; i < 3; ++i) {
-        connect(picDropDown[size_t(i)], &QToolButton::clicked, this, [this, i] { picDropDown_Click(i); });
-        connect(txtSelect[size_t(i)], &QLineEdit::textChanged, this, [this, i] { txtSelect_Change(i); });
-        txtSelect[size_t(i)]->installEventFilter(this);
-        txtSelect[size_t(i)]->setAcceptDrops(true);
-    }
-    RunOnLeaving(txtSelect[1], [this] {
-        if (!txtSelect[1]->isModified()) return;
-        txtSelect[1]->setModified(false);
-        syncReferenceDate();
-    });
-    connect(cboTypes, qOverload<int>(&QComboBox::activated), this, [this] { cboTypes_Click(); });
+    for (QLineEdit* box : txtSelect) box->installEventFilter(this);
     cboTypes->lineEdit()->installEventFilter(this);
-    connect(lstTypes, &QListWidget::itemDoubleClicked, this, [this] { lstTypes_DblClick(); });
-    connect(lstTypes10, &QListWidget::itemDoubleClicked, this, [this] { lstTypes10_DblClick(); });
-    connect(cboGroup, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboGroup_Click(); });
-    connect(cboLanguage, qOverload<int>(&QComboBox::activated), this, [this] { cboLanguage_Click(); });
-    connect(cboNotified, qOverload<int>(&QComboBox::activated), this, [this] { cboNotified_Click(); });
     cboNotified->lineEdit()->installEventFilter(this);
-    connect(cboNotified->lineEdit(), &QLineEdit::textEdited, this, [this] { markChange(); });
-    for (QCheckBox* b : {chkComplete, chkCancelled, chkOnHold, chkPending})
-        connect(b, &QCheckBox::clicked, this, [this, b] { userClicked(b); });
-    connect(txtReferTime, &QLineEdit::textChanged, this, [this] { DataChanged = true; });
-    txtReferTime->installEventFilter(this);
-    txtMsgNotes->installEventFilter(this);
-    connect(txtDescription, &QPlainTextEdit::textChanged, this, &frmLogbook::txtDescription_Change);
-    txtDescription->installEventFilter(this);
-    connect(txtLogEntry, &QPlainTextEdit::textChanged, this, &frmLogbook::txtLogEntry_Change);
-    connect(txtMsgNotes, &QPlainTextEdit::textChanged, this, &frmLogbook::txtMsgNotes_Change);
-    for (QLineEdit* box : {txtLastName, txtFirstName, txtRoomNumber, txtGuestID}) {
-        connect(box, &QLineEdit::textEdited, this, [this] { markChange(); });
+    for (QWidget* box : std::initializer_list<QWidget*>{txtReferTime, txtMsgNotes, txtDescription, txtLastName, txtFirstName,
+                                                        txtRoomNumber, txtGuestID})
         box->installEventFilter(this);
-    }
-    for (QLineEdit* box : {txtRoomNumber, txtGuestID}) box->setAcceptDrops(true);
-}
-
-// ---- Opening --------------------------------------------------------------------------------
-
-void frmLogbook::Form_Load() {
-    m_loading = true;
-    try {
-        KeepDEPanelOpen = false;
-        // Read once: the key handler runs at every key press.
-        m_limousineKeys = GetSetting(setting::OdsLimoInterface);
-        if (GetOption(opt::IsResidential)) {
-            lblUnitCap->show();
-            lblUnit->show();
-        }
-        imgShowForm->hide();
-        InitLogbookGrids();
-        const int language = cboLanguage->findData(App().Options.CurrentLanguageID);
-        cboLanguage->setCurrentIndex(language);
-        GetLogbookTypes10(lstTypes10);
-        GetLogbookTypes(cboTypes, lstTypes);
-        cboTypes->setCurrentIndex(-1);
-        cboTypes->setEditText(QString());
-        for (const auto& [id, name] : EntryWindowGroups()) cboGroup->addItem(name, id);
-        cboGroup->setCurrentIndex(-1);
-        GetOtherData(QStringLiteral("Notified"), cboNotified, false, false, false);
-        cboNotified->setCurrentIndex(-1);
-        cboNotified->setEditText(QString());
-        if (!App().Options.UseLHLogoFlag && FileExists(App().DatabaseFolder + QStringLiteral("picBVLogo.gif")))
-            chkUseLHLogo->show();
-
-        selectOpeningMode();
-
-        // The arrows follow the opener's list: next hidden on its last row, previous on its first.
-        const Opener opener = m_request.opener;
-        const MainList list = CurrentMainList();
-        if (opener == Opener::MessageList || opener == Opener::TimedServices || opener == Opener::Messenger ||
-            (opener == Opener::None && list == MainList::Contacts) ||
-            m_request.stepIndex < 0) {
-            imgNext[0]->hide();
-            imgNext[1]->hide();
-        } else {
-            imgNext[0]->setVisible(m_request.stepIndex + 1 < m_request.stepIds.size());
-            imgNext[1]->setVisible(m_request.stepIndex > 0);
-        }
-
-        if (m_logId == 0) cmdCloneEntry->hide();
-        DataChanged = false;
-        SetDisplayOptions();
-        cmdExit->setDefault(true);
-        cmdEdit->setVisible((!App().Options.SecureProfilesFlag || App().User.IsAuthorized) &&
-                            Launcher::has(win::frmProfileEdit));
-        if (!GetOption(opt::SecureNotifys) || App().User.IsAuthorized) cmdOther->show();
-        const bool guestId = GetOption(opt::UseGuestID);
-        txtGuestID->setVisible(guestId);
-        lblCaption30->setVisible(guestId);
-
-        if (WhichLog != kCurrentLog) {
-            for (QWidget* w : {static_cast<QWidget*>(imgReminder), static_cast<QWidget*>(imgResCheck),
-                               static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(cmdClear),
-                               static_cast<QWidget*>(cmdEdit), static_cast<QWidget*>(cmdDelete),
-                               static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
-                               static_cast<QWidget*>(cmdSave[2]), static_cast<QWidget*>(cmdSpellCheck),
-                               static_cast<QWidget*>(lblCaption29), static_cast<QWidget*>(lblCounterCN),
-                               static_cast<QWidget*>(txtMsgNotes)})
-                w->hide();
-            cmdSaveAText->show();
-            lblArchived->show();
-        } else {
-            imgReminder->show();
-            imgResCheck->setVisible(!IsCurrentMainList(MainList::Others) && Launcher::has(win::frmReservation));
-            imgCorrespondence->setVisible(m_output->correspondenceOffered());
-            for (QWidget* w : {static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdDelete),
-                               static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
-                               static_cast<QWidget*>(cmdSave[2]), static_cast<QWidget*>(cmdSpellCheck)})
-                w->show();
-            // The history window comes with the next commands of the window.
-            cmdUnsentMsg->setVisible(m_logId > 0 && Launcher::has(win::frmLogbookMsgs));
-            cmdSaveAText->hide();
-            lblArchived->hide();
-        }
-        if (!App().DatabaseReady)
-            for (QWidget* w : {static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
-                               static_cast<QWidget*>(cmdSave[2]), static_cast<QWidget*>(cmdDelete),
-                               static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdEdit)})
-                w->hide();
-        const UserState& user = App().User;
-        if (user.CurrentConcierge == kGuestViewer || user.IsReadOnly)
-            hideForReadOnly(false);
-        else if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::AddMaintainLogbookEntry, App().User))
-            hideForReadOnly(true);
-        DataChanged = false;
-    } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("Form_Load"), QStringLiteral("frmLogbook"), asProcError(e));
-    }
-    m_loading = false;
-}
-
-void frmLogbook::hideForReadOnly(bool keepDocLink) {
-    for (QWidget* w : {static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(cmdClone),
-                       static_cast<QWidget*>(cmdCloneEntry), static_cast<QWidget*>(cmdSave[0]),
-                       static_cast<QWidget*>(cmdSave[1]), static_cast<QWidget*>(cmdSave[2]),
-                       static_cast<QWidget*>(cmdSaveAText), static_cast<QWidget*>(cmdEdit),
-                       static_cast<QWidget*>(cmdUnsentMsg), static_cast<QWidget*>(cmdShowProfile),
-                       static_cast<QWidget*>(picShowProfile)})
-        w->hide();
-    if (!keepDocLink) cmdDocLink->hide();
-    if (txtLogEntry->note().size() > 100) {
-        QTextCursor c = txtLogEntry->textCursor();
-        c.setPosition(txtLogEntry->document()->characterCount() - 2);
-        txtLogEntry->setTextCursor(c);
-    }
-}
-
-void frmLogbook::selectOpeningMode() {
-    const LogbookOpenRequest& r = m_request;
-    const Opener opener = r.opener;
-    const QString requested = r.archive ? QStringLiteral("Archive") : kCurrentLog;
-    if (opener == Opener::MessageList || opener == Opener::TimedServices || opener == Opener::Messenger) {
-        setLogId(r.logId);
-        WhichLog = opener == Opener::TimedServices ? kCurrentLog : requested;
-        loadEntry();
-        if (WhichLog == kCurrentLog) dataEntryIconRule();
-    } else if (opener == Opener::ReportWriter) {
-        setLogId(r.logId);
-        WhichLog = requested;
-        loadEntry();
-        if (WhichLog == kCurrentLog && cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) {
-            imgShowForm->show();
-            InProgressFlag = true;
-            DoDEPanel(false);
-        }
-    } else if (r.contactId > 0) {
-        // A new entry for a contact: the contact stays chosen until the panel copies its data.
-        App().Handover.CurrentContactID = r.contactId;
-        setNewEntryDefaults();
-        WhichLog = requested;
-        selectCategoryByName(r.contactCategory);
-        lstTypes->setEnabled(true);
-        lstTypes10->setEnabled(true);
-    } else if (opener == Opener::Profile && r.logId > 0) {
-        setLogId(r.logId);
-        WhichLog = requested;
-        loadEntry();
-        lstTypes->setEnabled(false);
-        lstTypes10->setEnabled(false);
-        if (WhichLog == kCurrentLog) dataEntryIconRule();
-    } else if (r.profile) {
-        const LogbookProfileEntry& p = *r.profile;
-        cmdEdit->setEnabled(false);
-        setNewEntryDefaults();
-        WhichLog = kCurrentLog;
-        for (const auto& [name, value] : p.indicators) {
-            if (name == QLatin1String("Arrival Date") || name == QLatin1String("Departure Date")) {
-                const QString word = value.section(QLatin1Char(' '), 0, 0);
-                const QDate d = ReadDateText(word);
-                if (!d.isValid()) continue;
-                if (name == QLatin1String("Arrival Date")) {
-                    txtSelect[0]->setText(ShortDateText(d));
-                    txtSelect[1]->setText(ShortDateText(d));
-                } else {
-                    txtSelect[2]->setText(ShortDateText(d));
-                }
-            } else if (name == QLatin1String("GuestID")) {
-                txtGuestID->setText(value);
-            }
-        }
-        txtLastName->setText(p.lastName);
-        txtFirstName->setText(p.salutation.trimmed().isEmpty() ? p.firstName : p.salutation + QLatin1Char(' ') + p.firstName);
-        if (p.unit) txtRoomNumber->setText(p.unit->trimmed());
-        lblProfileID->setText(QString::number(p.profileId));
-        lblGroupID->setText(QString::number(p.groupId));
-        cboGroup->setCurrentIndex(p.groupId > 0 ? cboGroup->findData(p.groupId) : -1);
-        lblProfiled->show();
-        lstTypes->setEnabled(true);
-        lstTypes10->setEnabled(true);
-    } else {
-        const MainList list = CurrentMainList();
-        if (list == MainList::Others) {
-            setLogId(0);
-            WhichLog = kCurrentLog;
-            imgResCheck->hide();
-            setNewEntryDefaults();
-        } else if (r.logId <= 0) {
-            setNewEntryDefaults();
-            WhichLog = kCurrentLog;
-        } else {
-            // An entry of a list (the profile window's list included) is loaded.
-            setLogId(r.logId);
-            WhichLog = list == MainList::Logbook || list == MainList::Profiles ? requested : kCurrentLog;
-            loadEntry();
-            lstTypes->setEnabled(false);
-            lstTypes10->setEnabled(false);
-            if (!r.archive) dataEntryIconRule();
-        }
-    }
-    // The profile mark of the list row the entry was opened from ("" for a row without one).
-    lblProfileType->setText(r.profileType);
-    DataChanged = false;
-}
-
-void frmLogbook::setNewEntryDefaults() {
-    setLogId(0);
-    lblWhoEntered->setText(App().User.CurrentConcierge);
-    lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
-    txtSelect[0]->setText(ShortDateText(Clock::today()));
-    EntryCancelled = EntryComplete = EntryOnHold = EntryPending = false;
-    lblCancelValue->setText(QStringLiteral("False"));
-}
-
-void frmLogbook::loadEntry() {
-    const auto entry = GetTheLogEntry(m_logId, WhichLog);
-    if (entry) fillFromEntry(*entry);
-    m_links->fillDocumentGrid();
-    SetStatusFlags();
-}
-
-void frmLogbook::fillFromEntry(const LogbookEntry& e) {
-    m_rowVersion = e.RowVersion;
-    txtGuestID->setText(e.GuestID);
-    txtFirstName->setText(e.FirstName);
-    txtLastName->setText(e.LastName);
-    lblShowEncCC->setText(e.EncCC);
-    m_links->showCardButtons();
-    if (WhichLog == kCurrentLog) txtMsgNotes->setNote(e.MsgNotes);
-    lblProfileID->setText(QString::number(e.ProfileID));
-    lblContactID->setText(QString::number(e.ContactID));
-    lblOpenTableID->setText(e.OpenTableID);
-    imgOTEntry->setVisible(e.OpenTableID > QStringLiteral("0"));
-    imgMap->setVisible(e.ContactID > 0);
-    lblProfiled->setVisible(e.ProfileID > 0);
-    lblcboType->setText(e.EntryType);
-    // A category the user's list does not hold leaves no selection (not the last entry's).
-    cboTypes->setCurrentIndex(-1);
-    cboTypes->setEditText(QString());
-    lblLogTypeID->setText(QStringLiteral("0"));
-    selectCategoryByName(e.EntryType);
-    lblGroupID->setText(QString::number(e.GroupID));
-    cboGroup->setCurrentIndex(e.GroupID > 0 ? cboGroup->findData(e.GroupID) : -1);
-    txtReferTime->setText(e.ReferTime);
-    const QString* dates[] = {&e.ReferDate, &e.ArrivalDate, &e.DepartureDate};
-    for (int i = 0; i < 3; ++i) {
-        const QDate d = vb::parseDateText(*dates[i]);
-        txtSelect[size_t(i)]->setText(d.isValid() ? ShortDateText(d) : *dates[i]);
-    }
-    const QDate updated = vb::parseDateText(e.UpdatedDate.left(10));
-    lblLastUpdate->setText(e.UpdatedDate.isEmpty() ? QString()
-                                                   : QStringLiteral("Updated: ") +
-                                                         (updated.isValid() ? ShortDateText(updated) : e.UpdatedDate));
-    txtRoomNumber->setText(e.RoomNumber);
-    cboNotified->setCurrentIndex(cboNotified->findText(e.Notified, Qt::MatchExactly));
-    cboNotified->setEditText(e.Notified);
-    txtDescription->setNote(QString());
-    // The stored statuses keep the rules of their boxes; no hook or save runs from a load.
-    setBox(chkOnHold, e.OnHold);
-    setBox(chkPending, e.Pending);
-    setBox(chkCancelled, e.Cancelled);
-    setBox(chkComplete, e.Complete);
-    lblCancelValue->setText(boolWord(e.Cancelled));
-    lblCompleteValue->setText(boolWord(e.Complete));
-    lblWebResID->setText(e.WebResID);
-    lblWebDNP->setText(e.WebDNP);
-    lblWhoEntered->setText(e.EnteredBy);
-    lblWhenTest->setText(e.EntryDate);
-    const QDate entered = vb::parseDateText(e.EntryDate);
-    const QTime at = QTime::fromString(e.EntryTime.left(5), QStringLiteral("HH:mm"));
-    lblWhenEntered->setText(vb::format(entered, QStringLiteral("dddd,  mmmm dd, yyyy")) + QStringLiteral("   ") +
-                            (at.isValid() ? vb::format(at, QStringLiteral("hh:mm am/pm")) : e.EntryTime));
-    txtLogEntry->setNote(e.NoteText);
-}
-
-void frmLogbook::selectCategoryByName(const QString& name) {
-    const int index = name.isEmpty() ? -1 : cboTypes->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) return; // a category not in the user's list leaves the selection as it is
-    cboTypes->setCurrentIndex(index);
-    lblLogTypeID->setText(QString::number(cboTypes->itemData(index).toInt()));
-}
-
-void frmLogbook::dataEntryIconRule() {
-    if (cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) imgShowForm->show();
 }
 
 qint32 frmLogbook::categoryId() const {
@@ -608,50 +260,7 @@ qint32 frmLogbook::categoryId() const {
 
 bool frmLogbook::guestViewer() const { return App().User.CurrentConcierge == kGuestViewer; }
 
-// ---- Display, status flags, grids and clearing ----------------------------------------
-
-void frmLogbook::SetDisplayOptions() {
-    setWindowTitle(QStringLiteral("The Brevane Logbook Manager - ") + App().User.CurrentConcierge + QStringLiteral(" - ") +
-                   longDate(Clock::today()));
-    if (!App().DatabaseReady) {
-        const QString prefix = QStringLiteral("   *****   LOCAL Backup - ");
-        if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
-            if (!main->windowTitle().startsWith(prefix)) main->setWindowTitle(prefix + main->windowTitle());
-    }
-    const QList<QWidget*> editing = {txtRoomNumber, cboTypes, txtSelect[0], txtSelect[1], chkComplete,
-                                     chkCancelled, txtDescription, cmdSave[0], cmdSave[1]};
-    bool enabled = true;
-    if (m_logId != 0) {
-        cmdDelete->setEnabled(lblWhoEntered->text() == App().User.CurrentConcierge || App().User.IsAuthorized);
-        enabled = !App().User.CurrentConcierge.isEmpty();
-        picDropDown[0]->setVisible(enabled);
-        picDropDown[1]->setVisible(enabled);
-    } else {
-        picDropDown[0]->show();
-        cmdDelete->setEnabled(false);
-    }
-    for (QWidget* w : editing) w->setEnabled(enabled);
-    cmdClear->setEnabled(enabled);
-    cmdSave[0]->setDefault(false);
-    cmdSave[1]->setDefault(false);
-    cmdExit->setDefault(false);
-    if (guestViewer())
-        for (QWidget* w : {static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdDelete),
-                           static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1])})
-            w->hide();
-    if (txtLogEntry->note().size() > 100) {
-        QTextCursor c = txtLogEntry->textCursor();
-        c.setPosition(txtLogEntry->document()->characterCount() - 2);
-        txtLogEntry->setTextCursor(c);
-    }
-}
-
-void frmLogbook::SetStatusFlags() {
-    EntryCancelled = chkCancelled->isChecked();
-    EntryComplete = chkComplete->isChecked();
-    EntryOnHold = chkOnHold->isChecked();
-    EntryPending = chkPending->isChecked();
-}
+// ---- Grids and clearing ------------------------------------------------------------------
 
 void frmLogbook::InitLogbookGrids() {
     struct Col {
@@ -678,13 +287,8 @@ void frmLogbook::InitLogbookGrids() {
     layout(grdDocument, {{"Link Description", 3780}, {"File Name", 0}, {"", 195}, {"0", 0}});
 }
 
-void frmLogbook::setLogId(qint32 id) {
-    m_logId = id;
-    lblLogBookID->setText(QString::number(id));
-}
-
 void frmLogbook::ClearLogbookEntry() {
-    m_loading = true;
+    m_state.loading = true;
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
         txtTextBox[k]->setNote(QString());
@@ -708,12 +312,12 @@ void frmLogbook::ClearLogbookEntry() {
     txtLogEntry->setNote(QString());
     txtMsgNotes->setNote(QString());
     txtSelect[0]->setText(ShortDateText(Clock::today()));
-    for (QCheckBox* b : {chkComplete, chkCancelled, chkOnHold, chkPending}) setBox(b, false);
-    EntryCancelled = EntryComplete = EntryOnHold = EntryPending = false;
+    for (QCheckBox* b : {chkComplete, chkCancelled, chkOnHold, chkPending}) m_front->setBox(b, false);
+    m_state.EntryCancelled = m_state.EntryComplete = m_state.EntryOnHold = m_state.EntryPending = false;
     lblCancelValue->setText(QStringLiteral("False"));
     imgShowForm->hide();
     lblProfiled->hide();
-    setLogId(0);
+    m_store->setLogId(0);
     for (QLabel* l : {lblProfileID, lblPicProfileID, lblGroupID, lblContactID, lblLogTypeID, lblOpenTableID, lblOTRestaurantID})
         l->setText(QStringLiteral("0"));
     App().Handover.CurrentContactID = 0;
@@ -721,21 +325,21 @@ void frmLogbook::ClearLogbookEntry() {
     lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
     lstTypes->setEnabled(true);
     lstTypes10->setEnabled(true);
-    DataChanged = false;
-    DEDataChanged = false;
-    m_loading = false;
+    m_state.DataChanged = false;
+    m_state.DEDataChanged = false;
+    m_state.loading = false;
 }
 
 void frmLogbook::cmdClear_Click() {
     // Unsaved edits of the front page or of the panel are offered for saving first; Yes also
     // runs the panel's own save, as closing does.
-    if (DataChanged || DEDataChanged) {
+    if (m_state.DataChanged || m_state.DEDataChanged) {
         if (Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
-            if (DEDataChanged && shown(picFrame[2])) {
+            if (m_state.DEDataChanged && shown(picFrame[2])) {
                 cmdSave_Click(2);
-                if (!SaveClickDone) return;
+                if (!m_state.SaveClickDone) return;
             }
-            if (!SaveLogEntry()) return;
+            if (!m_store->SaveLogEntry()) return;
         }
     }
     ClearLogbookEntry();
@@ -757,7 +361,7 @@ void frmLogbook::Form_KeyDown(int keyCode, int shift) {
             if (lblOpenTableID->text() == QLatin1String("0") && Launcher::has(win::frmGetContact)) {
                 App().Handover.CurrentContactID = 0;
                 OpenModal(win::frmGetContact, this, QString());
-                if (App().Handover.CurrentContactID > 0) ShowContactPane();
+                if (App().Handover.CurrentContactID > 0) m_panel->ShowContactPane();
             }
         } else if (keyCode == Qt::Key_F10 && shift == 0 && m_limousineKeys && Launcher::has(win::frmOdsCodes)) {
             OpenModal(win::frmOdsCodes, this, std::make_shared<OdsCodesRequest>());
@@ -770,7 +374,7 @@ void frmLogbook::Form_KeyDown(int keyCode, int shift) {
             const QString word = DumpEntryCodeWord().toUpper();
             if (!answer.isEmpty() && answer == word) {
                 const QString dump =
-                    GetLogbookRecordText(QStringLiteral("Logbook"), QStringLiteral("LogID"), m_logId);
+                    GetLogbookRecordText(QStringLiteral("Logbook"), QStringLiteral("LogID"), logId());
                 Ui().clearClipboard();
                 Ui().setClipboardText(dump);
                 frmShowRecord record(this, dump);
@@ -800,22 +404,22 @@ void frmLogbook::Form_Activate() {
 void frmLogbook::cmdExit_Click() {
     try {
         // Unsaved edits of the front page or of the panel: Yes saves the panel's rows and the entry.
-        if (shown(cmdSave[0]) && !guestViewer() && (DataChanged || DEDataChanged)) {
+        if (shown(cmdSave[0]) && !guestViewer() && (m_state.DataChanged || m_state.DEDataChanged)) {
             if (Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
-                if (DEDataChanged && shown(picFrame[2])) {
+                if (m_state.DEDataChanged && shown(picFrame[2])) {
                     cmdSave_Click(2);
-                    if (!SaveClickDone) return;
+                    if (!m_state.SaveClickDone) return;
                 }
-                if (!SaveLogEntry()) return;
+                if (!m_store->SaveLogEntry()) return;
             }
         }
         // A typed note on an archived entry is offered for adding.
-        if (shown(cmdSaveAText) && !guestViewer() && DataChanged && !TrimBlanks(txtDescription->note()).isEmpty() &&
-            Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !AddArchiveNote())
+        if (shown(cmdSaveAText) && !guestViewer() && m_state.DataChanged && !TrimBlanks(txtDescription->note()).isEmpty() &&
+            Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !m_store->AddArchiveNote())
             return;
         App().Handover.CurrentContactID = 0;
         App().LastActivityTime = Clock::now();
-        DataChanged = false;
+        m_state.DataChanged = false;
         closeWindow();
     } catch (const std::exception&) {
     }
@@ -849,11 +453,11 @@ void frmLogbook::closeEvent(QCloseEvent* event) {
 }
 
 bool frmLogbook::Form_QueryUnload() {
-    if (!InProgressFlag) {
+    if (!m_state.InProgressFlag) {
         cmdExit_Click();
         return m_closing;
     }
-    if (!DataChanged && !DEDataChanged) return true;
+    if (!m_state.DataChanged && !m_state.DEDataChanged) return true;
     const int answer = Ui().msgBox(kSaveQuestion, vb::vbYesNoCancel | vb::vbQuestion, QStringLiteral("Data has changed."));
     if (answer == vb::vbCancel) return false;
     if (answer == vb::vbYes) {
@@ -868,12 +472,6 @@ void frmLogbook::cmdClose_Click() {
     picFrame[1]->hide();
 }
 
-void frmLogbook::cmdClosePane_Click() {
-    picContactFrame->hide();
-    App().Handover.CurrentContactID = 0;
-    DEDataChanged = false;
-}
-
 bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if ((type == QEvent::ShowToParent || type == QEvent::HideToParent) &&
@@ -883,7 +481,7 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
         m_overlay->raise();
     }
     if (watched == txtDescription && type == QEvent::FocusIn) {
-        txtDescription_GotFocus();
+        m_panel->txtDescription_GotFocus();
     } else if (type == QEvent::MouseButtonPress && qobject_cast<QLabel*>(watched) &&
                static_cast<QWidget*>(watched)->parentWidget() == picContactFrame) {
         DragLabelText(static_cast<QLabel*>(watched));
@@ -896,19 +494,19 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
         auto* source = qobject_cast<QWidget*>(drop->source());
         for (int i = 0; i < kRows; ++i)
             if (watched == txtTextBox[size_t(i)]->viewport()) {
-                txtTextBox_Drop(i, source);
+                m_panel->txtTextBox_Drop(i, source);
                 drop->acceptProposedAction();
                 return true;
             }
         for (int i = 0; i < 3; ++i)
             if (watched == txtSelect[size_t(i)]) {
-                txtSelect_Drop(i, source);
+                m_front->txtSelect_Drop(i, source);
                 drop->acceptProposedAction();
                 return true;
             }
         for (QLineEdit* box : {txtGuestID, txtRoomNumber})
             if (watched == box) {
-                txtGuestBox_Drop(box, source);
+                m_front->txtGuestBox_Drop(box, source);
                 drop->acceptProposedAction();
                 return true;
             }
@@ -916,7 +514,7 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
                                            watched == txtRoomNumber)) {
         SelectAllText(static_cast<QWidget*>(watched));
     } else if (type == QEvent::FocusOut && (watched == txtFirstName || watched == txtLastName)) {
-        txtName_LostFocus(static_cast<QLineEdit*>(watched));
+        m_front->txtName_LostFocus(static_cast<QLineEdit*>(watched));
     } else if (watched == txtReferTime && type == QEvent::FocusIn) {
         SelectAllText(txtReferTime);
     } else if (watched == txtMsgNotes && type == QEvent::FocusIn) {
@@ -925,28 +523,28 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
                (watched == txtSelect[0] || watched == txtSelect[1] || watched == txtSelect[2])) {
         SelectAllText(static_cast<QWidget*>(watched));
     } else if (watched == txtReferTime && type == QEvent::FocusOut) {
-        txtReferTime_LostFocus();
+        m_front->txtReferTime_LostFocus();
     } else if (type == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         for (int i = 0; i < 3; ++i)
             if (watched == txtSelect[size_t(i)] &&
                 (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp ||
                  key->key() == Qt::Key_PageDown)) {
-                txtSelect_KeyDown(i, key->key());
+                m_front->txtSelect_KeyDown(i, key->key());
                 return true;
             }
         for (int i = 0; i < kRows; ++i)
             if (watched == txtTextBox[size_t(i)] && !key->text().isEmpty() && key->text().at(0).isPrint() &&
-                !txtTextBox_KeyPress(i, key->text().at(0)))
+                !m_panel->txtTextBox_KeyPress(i, key->text().at(0)))
                 return true;
-        if (watched == cboNotified->lineEdit() && !key->text().isEmpty() && !cboNotified_KeyPress(key->text().at(0)))
+        if (watched == cboNotified->lineEdit() && !key->text().isEmpty() && !m_front->cboNotified_KeyPress(key->text().at(0)))
             return true;
         if (watched == cboTypes->lineEdit() && !key->text().isEmpty() && key->text().at(0).unicode() >= 32 &&
             key->text().at(0).unicode() <= 127) {
             int ascii = key->text().at(0).unicode();
             const int before = cboTypes->currentIndex();
             ComboTypeAhead(cboTypes, ascii);
-            if (cboTypes->currentIndex() != before && cboTypes->currentIndex() >= 0) cboTypes_Click();
+            if (cboTypes->currentIndex() != before && cboTypes->currentIndex() >= 0) m_panel->cboTypes_Click();
             return true;
         }
     }

@@ -5,6 +5,7 @@
 #pragma once
 #include "logbook/DataEntryPanelUi.h"
 #include "logbook/EntryWindowHostUi.h"
+#include "logbook/EntryWindowStateUi.h"
 #include "requests/frmLogbook.h"
 #include "security/DeclaredRights.h"
 
@@ -26,10 +27,14 @@ class QWidget;
 namespace brv {
 
 class EntryBookingLinks;
+class EntryClones;
+class EntryDataPanel;
+class EntryFrontPage;
 class EntryOutput;
 class EntryProfileLinks;
 class EntryRecordLinks;
 class EntryStatusMessages;
+class EntryStore;
 class FlexGrid;
 struct LogbookEntry;
 
@@ -69,7 +74,7 @@ public:
     QLabel *lblWhoEntered, *lblWhenEntered, *lblLastUpdate, *lblProfiled, *lblArchived;
 
     // The entry's ID, 0 while it is new.
-    qint32 logId() const override { return m_logId; }
+    qint32 logId() const override;
 
     // The window's parts: each handles its controls and reaches the entry through
     // EntryWindowHost (EntryOutputUi.h: the prints, e-mails, map, summary, spelling, About).
@@ -80,6 +85,14 @@ public:
     EntryProfileLinks& profile() { return *m_profile; }
     // EntryStatusMessagesUi.h: the dated status message of the category or contact, to acknowledge.
     EntryStatusMessages& messages() { return *m_messages; }
+    // EntryFrontPageUi.h: the front page's fields, dates and status boxes.
+    EntryFrontPage& frontPage() { return *m_front; }
+    // EntryDataPanelUi.h: the category choice, the data-entry panel, the summary and the contact pane.
+    EntryDataPanel& panel() { return *m_panel; }
+    // EntryStoreUi.h: the entry loaded, saved, deleted, and the notes of an archived entry.
+    EntryStore& store() { return *m_store; }
+    // EntryClonesUi.h: Clone This Entry and Clone Last Entry, with the card decision.
+    EntryClones& clones() { return *m_clones; }
     // EntryRecordLinksUi.h: document links, a row's contact, notifications, reminders, messages, the card view.
     EntryRecordLinks& links() { return *m_links; }
 
@@ -94,15 +107,21 @@ public:
     void focusRow(int row) override;
     bool panelShown() const override;
     void relayPanelWithout(const QString& caption) override;
-    void keepPanelOpen(bool keep) override { KeepDEPanelOpen = keep; }
+    void readPanelRows() override;
+    void checkDailyLimit() override;
+    void keepPanelOpen(bool keep) override { m_state.KeepDEPanelOpen = keep; }
     void setReferenceDate(const QString& text) override;
     void markComplete() override;
     void takeContact(qint32 contactId) override;
     void chooseContact(qint32 contactId) override;
     bool openedForProfile() const override;
+    bool listedInMainWindow() const override;
+    void exitWindow() override { cmdExit_Click(); }
+    void stopStepping() override;
+    bool openedFromReport() const override { return m_request.opener == Opener::ReportWriter; }
     void linkGuest(const GuestLink& guest) override;
     void stepThroughMainList(MainList list) override;
-    void markChanged() override { DataChanged = true; }
+    void markChanged() override { m_state.DataChanged = true; }
     bool save(SaveStep step) override;
 
     // Identity and state labels (hidden); "lblLogBookID" mirrors the entry's ID.
@@ -156,23 +175,10 @@ public:
     QPushButton* cmdOK;
 
     // ---- Working state ---------------------------------------------------------------
-    QString WhichLog = QStringLiteral("Current");
-    bool EntryCancelled = false, EntryComplete = false, EntryOnHold = false, EntryPending = false;
-    bool DataChanged = false, DEDataChanged = false;
-    bool hasUnsavedChanges() const { return DataChanged || DEDataChanged; }
-    bool KeepDEPanelOpen = false, SaveClickDone = false, SaveBusy = false, IgnoreCancelClick = false;
-    bool LastSaveStored = false; // the last Save stored the entry, or wrote the panel's rows
-    bool InProgressFlag = false; // the panel re-edits the rows of the entry's text
-    bool StepBusy = false;       // a step to another entry of the list runs
-    std::array<QString, kRows> LastDEValues;
-    QString LastEntryType;
-    // The re-edit state of the last read of the rows from the entry's text.
-    QString DESourceText;
-    bool DESourceIsNote = false, DEReadDamaged = false;
-    qsizetype DEBlockLength = 0, DETailLength = 0;
-    qsizetype DEBlockStart = -1, DEBlockEnd = -1; // the span of the lines read; -1 none
-    bool DEClearRowPending = false;
-    QString DEClearRowCaption;
+    // The flags the window and its parts share (EntryWindowStateUi.h).
+    EntryWindowState& state() { return m_state; }
+    const EntryWindowState& state() const { return m_state; }
+    bool hasUnsavedChanges() const { return m_state.DataChanged || m_state.DEDataChanged; }
 
     // ---- Handlers ----------------------------------------------------------------------
     void Form_Load();
@@ -181,81 +187,18 @@ public:
     // Closing through the frame; false cancels the close.
     bool Form_QueryUnload();
     void SetDisplayOptions();
-    void SetStatusFlags();
     void InitLogbookGrids();
     void ClearLogbookEntry();
     void cmdClear_Click();
     void cmdExit_Click();
     void cmdClose_Click();
-    void cmdClosePane_Click();
 
-    bool SaveLogEntry();
     void cmdSave_Click(int index);
     void cmdSaveAndExit_Click();
 
-    // Lays the panel out for the chosen category and shows it unless hideBackPanel. With
-    // takeFocus the first row of the shown panel gets the focus; without it the focus stays
-    // where the user put it.
-    void DoDEPanel(bool hideBackPanel, bool takeFocus = true);
-    void imgShowForm_Click();
-    void txtDescription_GotFocus();
-    void cmdExitDE_Click();
-    void txtTextBox_Change(int index);
-    // The typed character of a row; false when the row refused it.
-    bool txtTextBox_KeyPress(int index, QChar typed);
-    void txtTextBox_Drop(int index, QWidget* source);
-    void LoadDEFromText();
-    void cmdSendAll_Click();
-
-    void cboTypes_Click();
-    void lstTypes_DblClick();
-    void lstTypes10_DblClick();
-    void CheckTypeMaxEntries();
-    int CheckInList(const QString& text) const;
-
-    void chkComplete_Click();
-    void chkCancelled_Click();
-    void chkOnHold_Click();
-    void chkPending_Click();
-    void cboGroup_Click();
-    void cboLanguage_Click();
-    void cboNotified_Click();
-    // A key typed into the notification; false when it is not typed.
-    bool cboNotified_KeyPress(QChar typed);
-    void txtReferTime_LostFocus();
-    void txtDescription_Change();
-    void txtLogEntry_Change();
-    void txtMsgNotes_Change();
-    void cmdDESelect_Click();
-    void picDropDown_Click(int index);
-    void txtSelect_Change(int index);
-    // The reference date of a new entry follows the arrival date (see txtSelect_Change): at
-    // once when the arrival is set whole (calendar, day keys, a drop), on leaving the box when
-    // it is typed, so that a date half typed is never copied.
-    void syncReferenceDate();
-    void txtSelect_KeyDown(int index, int keyCode);
-    // A label's caption or a text box's text dropped on a date box replaces its text.
-    void txtSelect_Drop(int index, QWidget* source);
-
     // Stepping through the opener's list: 0 the next entry, 1 the previous one.
     void imgNext_DblClick(int index);
-    void cmdDelete_Click();
-    // Cloning: the entry shown, or the panel values of the last panel save, become a new entry.
-    void cmdCloneEntry_Click();
-    void cmdClone_Click();
-    // Whether a clone takes the card along (6), goes without it (7) or is cancelled (2). With
-    // the card, lblShowEncCC holds the plain number, which the next save enciphers.
-    int AuthorizedToClone(const QString& enciphered, qint32 cardRecord, bool checkRight);
-    // The guest's names may be put into proper case on leaving their box; a label's caption or
-    // a text box's text dropped on the guest ID or room replaces it.
-    void txtName_LostFocus(QLineEdit* box);
-    void txtGuestBox_Drop(QLineEdit* box, QWidget* source);
-    // Notes on an entry shown from the archive.
-    void cmdSaveAText_Click();
-    bool AddArchiveNote();
 
-    // Shows the contact of CurrentContactID in the contact pane.
-    void ShowContactPane();
     // The window has closed (Close, or the frame's close that was not cancelled).
     bool closed() const { return m_closing; }
 
@@ -267,13 +210,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Steps of the save: the window emptied for the next entry after a save that repeats,
-    // the card numbers of the data-entry panel's rows screened before its lines are composed.
+    // After a save that repeats: the window emptied for the next entry.
     void clearForNextEntry();
-    void screenPanelCards(const QString& record);
-    // Sets the entry's ID and the label that mirrors it.
-    void setLogId(qint32 id);
-    qint32 m_logId = 0;
+    EntryWindowState m_state;
     LogbookOpenRequest m_request;
     QWidget* m_overlay = nullptr; // holds the panel, the summary and the contact pane
     std::unique_ptr<EntryOutput> m_output;
@@ -281,41 +220,21 @@ private:
     std::unique_ptr<EntryProfileLinks> m_profile;
     std::unique_ptr<EntryStatusMessages> m_messages;
     std::unique_ptr<EntryRecordLinks> m_links;
+    std::unique_ptr<EntryFrontPage> m_front;
+    std::unique_ptr<EntryDataPanel> m_panel;
+    std::unique_ptr<EntryStore> m_store;
+    std::unique_ptr<EntryClones> m_clones;
     bool m_closing = false;
-    bool m_loading = false;
-    bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
-    bool m_panelBesideNote = false; // the panel was opened by entering the note, which keeps what is typed
-    bool m_userClick = false;  // a status box is being changed by the user's click
-    bool m_limitShown = false; // the daily-limit notice was shown for m_limitKey
     bool m_limousineKeys = false; // F10 opens the billing codes: the setting as read at the opening
-    QString m_limitKey;
-    qint32 m_rowVersion = 0;   // the change stamp of the entry as loaded or last saved here
 
     void buildWindow();
     void connectHandlers();
     void selectOpeningMode();
-    void loadEntry();
-    void fillFromEntry(const LogbookEntry& e);
-    // A save refused because another desk saved the entry since: says so, and reloads the
-    // entry when the user wants it (the typed changes stay otherwise).
-    void offerReload();
-    LogbookEntry entryFromControls() const;
     void setNewEntryDefaults();
     void dataEntryIconRule();
-    // Lays the fifteen data-entry rows out for a category's design, all empty.
-    void layOutDERows(qint32 logTypeId);
-    DataEntryPanelRows panelRows() const;
-    void selectCategoryByName(const QString& name);
     void hideForReadOnly(bool keepDocLink);
-    void markChange();
-    void setBox(QCheckBox* box, bool checked);
-    void runStatusHandler(QCheckBox* box);
-    void userClicked(QCheckBox* box);
-    bool mayStore(bool quiet);
     bool guestViewer() const;
     qint32 categoryId() const;
-    void updateListRow(bool isNew);
-    void emptyMaskedCardRow(const QString& card);
     void buildProfilePane();
     void closeWindow();
 };

@@ -5,6 +5,7 @@
 // EntryWindowHost, through which its parts reach the entry.
 #include "logbook/frmLogbook.h"
 #include "logbook/EntryStatusMessagesUi.h"
+#include "logbook/EntryStoreUi.h"
 #include "logbook/EntryWindowTextsUi.h"
 
 #include "app/AppState.h"
@@ -27,6 +28,8 @@
 #include "logbook/CategoryLookups.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryDataPanelUi.h"
+#include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
@@ -88,202 +91,11 @@ using namespace entry_window;
 
 // ---- Saving -------------------------------------------------------------------------------
 
-// Whether this user may store this entry now; the save's own guard, whatever buttons show.
-bool frmLogbook::mayStore(bool quiet) {
-    const UserState& user = App().User;
-    if (user.CurrentConcierge.isEmpty() || user.CurrentConcierge == kGuestViewer || user.IsReadOnly) return false;
-    if (!App().DatabaseReady || WhichLog != kCurrentLog) return false;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::AddMaintainLogbookEntry, App().User)) {
-        if (!quiet) Ui().msgBox(RightRefusal(right::logbook::AddMaintainLogbookEntry));
-        return false;
-    }
-    return true;
-}
-
-bool frmLogbook::SaveLogEntry() {
-    if (!mayStore(false)) return false;
-    try {
-        // The screening asks about each number found and goes on whatever the answers; only a
-        // screening that could not run stops the save.
-        if (App().Options.CardProtectionOn &&
-            !CheckFormCCFields(this, QStringLiteral("Logbook Front Page"),
-                               txtFirstName->text() + QLatin1Char(' ') + txtLastName->text(),
-                               {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")}))
-            return false;
-        auto refuse = [](const QString& message, QWidget* focus) {
-            Ui().msgBox(message);
-            focus->setFocus();
-            return false;
-        };
-        const QString CR = QStringLiteral("\r");
-        if (txtDescription->note().contains(QStringLiteral(" ~~~ ")))
-            return refuse(QStringLiteral("The character string '~~~' is not allowed") + CR +
-                              QStringLiteral("in the text of your Logbook entry.  These") + CR +
-                              QStringLiteral("characters are reserved for message separators."),
-                          txtDescription);
-        if (GetOption(opt::UseGuestIDMand) && txtGuestID->text().trimmed().isEmpty())
-            return refuse(QStringLiteral("Please enter a Guest ID for this Logbook Entry.  Thank you."), txtGuestID);
-        if (cboTypes->currentIndex() < 0)
-            return refuse(QStringLiteral("Please select a Type for this Logbook Entry.  Thank you."), cboTypes);
-
-        const bool isNew = m_logId == 0;
-        const QDate today = Clock::today();
-        // The date window of a new entry: a day and month typed without a year that lie more
-        // than 90 days back move on by the box's shift; then no more than 180 days back and
-        // 730 days ahead.
-        auto dateWindow = [&](QLineEdit* box, const QString& word, int shiftYears) {
-            const QString t = box->text().trimmed();
-            if (t.isEmpty()) return true;
-            QDate d = ReadDateText(t);
-            if (t.size() < 6 && d.daysTo(today) > 90) {
-                d = d.addYears(shiftYears);
-                box->setText(ShortDateText(d));
-            }
-            const qint64 back = d.daysTo(today);
-            if (back > 180)
-                return refuse(QStringLiteral("The ") + word + QStringLiteral(" Date is greater than 180 days in") +
-                                  QStringLiteral(" the past.  This is not acceptable for a new entry."),
-                              box);
-            if (back < -730)
-                return refuse(QStringLiteral("The ") + word + QStringLiteral(" Date is greater than 730 days in") +
-                                  QStringLiteral(" the future.  This is not acceptable for a new entry."),
-                              box);
-            return true;
-        };
-        auto validDate = [&](QLineEdit* box, const QString& word) {
-            const QString t = box->text().trimmed();
-            if (t.isEmpty() || ReadDateText(t).isValid()) return true;
-            return refuse(QStringLiteral("Please enter a valid ") + word + QStringLiteral(" Date for this") +
-                              QStringLiteral(" Logbook Entry.  Thank you."),
-                          box);
-        };
-        if (!validDate(txtSelect[1], QStringLiteral("Arrival"))) return false;
-        if (isNew && !dateWindow(txtSelect[1], QStringLiteral("Arrival"), 1)) return false;
-        if (!validDate(txtSelect[2], QStringLiteral("Departure"))) return false;
-        if (isNew && !dateWindow(txtSelect[2], QStringLiteral("Departure"), 2)) return false;
-        if (txtSelect[0]->text().trimmed().isEmpty() || !ReadDateText(txtSelect[0]->text()).isValid())
-            return refuse(QStringLiteral("Please enter a valid Reference Date for this") +
-                              QStringLiteral(" Logbook Entry.  Thank you."),
-                          txtSelect[0]);
-        if (isNew && !dateWindow(txtSelect[0], QStringLiteral("Reference"), 1)) return false;
-
-        // The typed note joins the history with the author's stamp; the history and the note box
-        // change only once the entry is stored.
-        const UserState& user = App().User;
-        const QString stamp = QStringLiteral(" (") + user.CurrentInitials + QLatin1Char(' ') + vb::stampText(Clock::now()) +
-                              QLatin1Char(')');
-        const QString typed = txtDescription->note();
-        QString history = txtLogEntry->note();
-        if (!typed.trimmed().isEmpty())
-            history = history.trimmed().isEmpty() ? typed + stamp : history + QStringLiteral(" ~~~ ") + typed + stamp;
-        if (history.trimmed().isEmpty()) history = stamp;
-
-        if (lblCancelValue->text() == QLatin1String("False") && EntryCancelled) {
-            const QString booking = lblOpenTableID->text().trimmed();
-            if (!booking.isEmpty() && booking != QLatin1String("0")) m_booking->OfferOTCancel();
-        }
-
-        LogbookEntry entry = entryFromControls();
-        entry.NoteText = history;
-        const MainList list = CurrentMainList();
-        const bool listQualifies = m_request.opener != Opener::ReportWriter && m_request.opener != Opener::Profile;
-        if (!isNew) {
-            if (history.contains(QStringLiteral("~~~ Entry was added by Web Interface"))) {
-                const qint32 author = GetConciergeID(lblWhoEntered->text());
-                if (author != user.CurrentConciergeID && author != 0 && author == GetConciergeWebIF() &&
-                    CountLogHistory(entry.LogID) == 0) {
-                    if (UpdateWebLogBookName(entry.LogID, App().User)) {
-                        // The take-over moved the stamp on; another desk's change still shows.
-                        entry.RowVersion = ++m_rowVersion;
-                        lblWhoEntered->setText(user.CurrentConcierge);
-                        if (listQualifies && (list == MainList::Logbook || list == MainList::Messages))
-                            SetEntryListRowInitials(list, entry.LogID, user.CurrentInitials);
-                    }
-                }
-            }
-            const db::SaveResult saved = UpdateLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold, App().User);
-            if (saved.changedElsewhere()) offerReload();
-            if (!saved) return false;
-            lblCancelValue->setText(boolWord(EntryCancelled));
-        } else {
-            const auto id = InsertLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold, App().User);
-            if (!id || *id <= 0) return false;
-            setLogId(*id);
-        }
-        m_rowVersion = entry.RowVersion;
-        if (lblCompleteValue->text() == QLatin1String("False") || lblCompleteValue->text() == QLatin1String("True"))
-            lblCompleteValue->setText(boolWord(EntryComplete));
-        lblShowEncCC->setText(entry.EncCC);
-        {
-            const QSignalBlocker quiet(txtLogEntry);
-            txtLogEntry->setNote(history);
-        }
-        {
-            const QSignalBlocker quiet(txtDescription);
-            txtDescription->setNote(QString());
-        }
-        if (isNew) txtFirstName->setFocus();
-        if (isNew ? list == MainList::Logbook : listQualifies) updateListRow(isNew);
-        DataChanged = false;
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-void frmLogbook::offerReload() {
-    const QString CR = QStringLiteral("\r");
-    if (Ui().msgBox(QStringLiteral("This entry was changed at another workstation since you opened it.  Your changes "
-                                   "have not been saved; they are still on the screen.") +
-                        CR + CR + QStringLiteral("Reload the entry now?  (Your changes will be lost.)"),
-                    vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2) != vb::vbYes)
-        return;
-    m_loading = true;
-    loadEntry();
-    m_loading = false;
-    DataChanged = false;
-}
-
-LogbookEntry frmLogbook::entryFromControls() const {
-    LogbookEntry e;
-    e.LogID = m_logId;
-    e.RowVersion = m_rowVersion;
-    e.GuestID = txtGuestID->text();
-    e.FirstName = txtFirstName->text();
-    e.LastName = txtLastName->text();
-    e.ProfileID = number(lblProfileID);
-    e.GroupID = number(lblGroupID);
-    e.ContactID = number(lblContactID);
-    e.EntryType = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
-    e.Notified = cboNotified->currentText();
-    auto stored = [](const QLineEdit* box) {
-        const QDate d = ReadDateText(box->text());
-        return d.isValid() ? vb::dateText(d) : QString();
-    };
-    e.ReferDate = stored(txtSelect[0]);
-    e.ArrivalDate = stored(txtSelect[1]);
-    e.DepartureDate = stored(txtSelect[2]);
-    e.ReferTime = txtReferTime->text();
-    e.RoomNumber = txtRoomNumber->text();
-    e.EnteredBy = lblWhoEntered->text();
-    e.Cancelled = lblCancelValue->text() == QLatin1String("True");
-    e.MsgNotes = txtMsgNotes->note();
-    e.OpenTableID = lblOpenTableID->text();
-    // A stored card is enciphered (longer than 16 characters); plain digits are a card found
-    // since, which the store enciphers under the entry's LogID.
-    const QString card = lblShowEncCC->text();
-    if (card.size() > 16) e.EncCC = card;
-    else if (!card.trimmed().isEmpty()) e.NewCardNumber = card;
-    e.WebResID = lblWebResID->text();
-    e.WebDNP = lblWebDNP->text();
-    return e;
-}
-
 EditedEntry frmLogbook::editedEntry() const {
     static_assert(kRows == EntryPrint::kFields);
     EditedEntry edited;
     EntryPrint& e = edited.shown;
-    e.logId = m_logId;
+    e.logId = logId();
     e.profileId = number(lblProfileID);
     e.contactId = number(lblContactID);
     e.logTypeId = number(lblLogTypeID);
@@ -334,19 +146,25 @@ void frmLogbook::focusRow(int row) { txtTextBox[size_t(row)]->setFocus(); }
 bool frmLogbook::panelShown() const { return txtTextBox[0]->isVisibleTo(this); }
 
 void frmLogbook::relayPanelWithout(const QString& caption) {
-    DEClearRowPending = true;
-    DEClearRowCaption = caption;
-    imgShowForm_Click();
-    DEClearRowPending = false;
+    m_panel->relayWithout(caption);
+}
+
+void frmLogbook::readPanelRows() {
+    m_state.InProgressFlag = true;
+    m_panel->DoDEPanel(true);
+}
+
+void frmLogbook::checkDailyLimit() {
+    m_panel->CheckTypeMaxEntries();
 }
 
 void frmLogbook::setReferenceDate(const QString& text) { txtSelect[0]->setText(text); }
-void frmLogbook::markComplete() { setBox(chkComplete, true); }
+void frmLogbook::markComplete() { m_front->setBox(chkComplete, true); }
 
 void frmLogbook::takeContact(qint32 contactId) {
     App().Handover.CurrentContactID = contactId;
-    ShowContactPane();
-    cmdSendAll_Click();
+    m_panel->ShowContactPane();
+    m_panel->cmdSendAll_Click();
     App().Handover.CurrentContactID = 0;
 }
 
@@ -370,7 +188,7 @@ void frmLogbook::linkGuest(const GuestLink& guest) {
     }
     lblProfiled->show();
     // Written by the program, the guest boxes change the entry as typing would.
-    markChange();
+    m_front->markChange();
 }
 
 void frmLogbook::stepThroughMainList(MainList list) {
@@ -389,71 +207,34 @@ void frmLogbook::stepThroughMainList(MainList list) {
 
 void frmLogbook::chooseContact(qint32 contactId) {
     lblContactID->setText(QString::number(contactId));
-    ShowContactPane();
+    m_panel->ShowContactPane();
     picContactFrame->hide();
-    cmdSendAll_Click();
+    m_panel->cmdSendAll_Click();
     App().Handover.CurrentContactID = 0;
 }
 
 bool frmLogbook::save(SaveStep step) {
     cmdSave_Click(step == SaveStep::Panel ? 2 : 0);
-    return LastSaveStored;
-}
-
-void frmLogbook::updateListRow(bool isNew) {
-    EntryListRow row;
-    row.logId = m_logId;
-    row.lastName = txtLastName->text();
-    row.firstName = txtFirstName->text();
-    row.roomNumber = txtRoomNumber->text();
-    row.category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
-    row.guestIdOrNotified = GetOption(opt::UseGuestID) ? txtGuestID->text() : cboNotified->currentText();
-    const QDate refer = ReadDateText(txtSelect[0]->text());
-    row.referDate = vb::dateText(refer);
-    row.referDateTyped = txtSelect[0]->text();
-    row.referTime = txtReferTime->text();
-    const QDate arrival = ReadDateText(txtSelect[1]->text());
-    row.arrivalShort = arrival.isValid() ? ShortDateText(arrival) : QString();
-    row.history = txtLogEntry->note();
-    row.initials = App().User.CurrentInitials;
-    row.concierge = App().User.CurrentConcierge;
-    row.profiled = number(lblProfileID) > 0;
-    row.profileType = lblProfileType->text();
-    row.cancelled = EntryCancelled;
-    row.complete = EntryComplete;
-    row.onHold = EntryOnHold;
-    row.pending = EntryPending;
-    const TextOption& option = EntryCancelled  ? opt::ColorCancel
-                               : EntryComplete ? opt::ColorComplete
-                               : EntryOnHold   ? opt::ColorOnHold
-                               : EntryPending  ? opt::ColorPending
-                                               : opt::ColorIncomplete;
-    // A colour option that holds no number leaves the row's colour as it is.
-    const QString colour = GetOption(option).left(10).trimmed();
-    bool ok = false;
-    const qint64 value = colour.toLongLong(&ok);
-    if (ok) row.color = value;
-    if (isNew) AppendEntryListRow(row);
-    else RewriteEntryListRow(CurrentMainList(), row);
+    return m_state.LastSaveStored;
 }
 
 void frmLogbook::cmdSave_Click(int index) {
-    SaveClickDone = false;
-    LastSaveStored = false;
+    m_state.SaveClickDone = false;
+    m_state.LastSaveStored = false;
     if (guestViewer()) {
-        DataChanged = false;
+        m_state.DataChanged = false;
         return;
     }
-    if (!SaveBusy) {
-        SaveBusy = true;
+    if (!m_state.SaveBusy) {
+        m_state.SaveBusy = true;
         if (index == 0 || index == 1) {
             if (!m_messages->acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("Save this"))) {
-                SaveBusy = false;
+                m_state.SaveBusy = false;
                 return;
             }
-            if (SaveLogEntry()) {
-                LastSaveStored = true;
-                DataChanged = false;
+            if (m_store->SaveLogEntry()) {
+                m_state.LastSaveStored = true;
+                m_state.DataChanged = false;
                 if (index == 0) {
                     lstTypes->setEnabled(false);
                     lstTypes10->setEnabled(false);
@@ -464,70 +245,20 @@ void frmLogbook::cmdSave_Click(int index) {
                 }
             }
         } else if (index == 2) {
-            if (!m_messages->acknowledgeFirst(QStringLiteral("Contact"), QStringLiteral("Save this"))) {
-                SaveBusy = false;
+            if (!m_panel->savePanel()) {
+                m_state.SaveBusy = false;
                 return;
             }
-            const QString record = txtFirstName->text() + QLatin1Char(' ') + txtLastName->text();
-            if (App().Options.CardProtectionOn) {
-                // A screening that could not run stops the panel's save: nothing is composed.
-                if (!CheckFormCCFields(this, QStringLiteral("Logbook"), record,
-                                       {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")})) {
-                    SaveBusy = false;
-                    return;
-                }
-                screenPanelCards(record);
-            }
-            std::vector<DERow> rows;
-            for (int i = 0; i < kRows; ++i) {
-                const size_t k = size_t(i);
-                const bool inUse = shown(lblLabel[k]);
-                const QString value = txtTextBox[k]->note();
-                rows.push_back({SingleAmpersands(lblLabel[k]->text()), value, inUse});
-                LastDEValues[k] = inUse && !value.isEmpty() ? value : QString();
-            }
-            const QString block = ComposeDEBlock(rows);
-            LastSaveStored = true;
-            m_rowsTyped = false;
-            LastEntryType = lblEntryType->text();
-            if (InProgressFlag) {
-                // Only the lines read are replaced: text in front of them, typed after them and
-                // the stamps and later notes stay. With no line read, or after a damaged read,
-                // the new lines go in front of the text.
-                QString text = block + DESourceText;
-                if (!DEReadDamaged && DEBlockStart >= 0)
-                    text = DESourceText.left(DEBlockStart) + block + DESourceText.mid(DEBlockEnd);
-                if (DESourceIsNote) {
-                    txtDescription->setNote(text);
-                } else {
-                    txtLogEntry->setNote(text);
-                    txtDescription->setNote(QString());
-                }
-            } else if (m_panelBesideNote) {
-                // A note typed while the panel stood beside it follows the lines, as text
-                // typed after them does.
-                txtDescription->setNote(block + txtDescription->note());
-            } else {
-                txtDescription->setNote(block);
-            }
-            if (!KeepDEPanelOpen) {
-                InProgressFlag = false;
-                cmdClone->hide();
-                picContactFrame->hide();
-                App().Handover.CurrentContactID = 0;
-                cmdClosePane_Click();
-                cmdExitDE_Click();
-            }
         }
-        SaveBusy = false;
+        m_state.SaveBusy = false;
     }
     App().LastActivityTime = Clock::now();
-    SaveClickDone = true;
+    m_state.SaveClickDone = true;
 }
 
 // After a save that repeats: the window empties for the next entry of the same kind.
 void frmLogbook::clearForNextEntry() {
-    m_loading = true;
+    m_state.loading = true;
     lstTypes->setEnabled(true);
     lstTypes10->setEnabled(true);
     cboTypes->setCurrentIndex(-1);
@@ -548,7 +279,7 @@ void frmLogbook::clearForNextEntry() {
     imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
     imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
     App().Handover.CurrentContactID = 0;
-    lblKey->setText(QString::number(m_logId));
+    lblKey->setText(QString::number(logId()));
     cmdShowEncCC[0]->hide();
     cmdShowEncCC[1]->hide();
     // The next entry starts without a card; the last one's stays with it.
@@ -556,13 +287,13 @@ void frmLogbook::clearForNextEntry() {
     txtDescription->setNote(QString());
     txtLogEntry->setNote(QString());
     txtMsgNotes->setNote(QString());
-    for (QCheckBox* b : {chkComplete, chkOnHold, chkPending, chkCancelled}) setBox(b, false);
-    EntryCancelled = EntryComplete = EntryOnHold = EntryPending = false;
+    for (QCheckBox* b : {chkComplete, chkOnHold, chkPending, chkCancelled}) m_front->setBox(b, false);
+    m_state.EntryCancelled = m_state.EntryComplete = m_state.EntryOnHold = m_state.EntryPending = false;
     cboNotified->setCurrentIndex(-1);
     cboNotified->setEditText(QString());
     lblCancelValue->setText(QStringLiteral("False"));
     imgShowForm->hide();
-    setLogId(0);
+    m_store->setLogId(0);
     lblWhoEntered->setText(App().User.CurrentConcierge);
     lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
     cmdCloneEntry->hide();
@@ -570,53 +301,15 @@ void frmLogbook::clearForNextEntry() {
     cmdExit->setFocus();
     picFrame[2]->hide();
     picFrame[3]->hide();
-    DataChanged = false;
-    m_loading = false;
-}
-
-// The card numbers in the data-entry panel's rows: the first, in the card row if there is
-// one, is kept for the store and shown masked; each other is removed or reported as asked.
-void frmLogbook::screenPanelCards(const QString& record) {
-    int cardRow = -1;
-    for (int i = 0; i < kRows && cardRow < 0; ++i)
-        if (lblLabel[size_t(i)]->text().trimmed().toLower().contains(QStringLiteral("credit card")) &&
-            txtTextBox[size_t(i)]->note().trimmed().size() >= 14)
-            cardRow = i;
-    for (int i = 0; i < kRows; ++i) {
-        const size_t k = size_t(i);
-        if (!shown(lblLabel[k])) continue;
-        const QString caption = lblLabel[k]->text().trimmed().toLower();
-        const QString value = txtTextBox[k]->note();
-        QString hit;
-        if (caption.contains(QStringLiteral("phone")) || caption.contains(QStringLiteral("tracking")) ||
-            value.size() < 14 || !CheckForCCNumber(QString(value), false, &hit))
-            continue;
-        if (cardRow < 0 || cardRow == i) {
-            const QString found = hit;
-            // The number kept for the store is the first; the row shows every
-            // number it holds masked.
-            txtTextBox[k]->setNote(ReplaceAllCardNumbers(CreditCardISM(value, hit, false), false));
-            if (!GetOption(opt::NoCreditCards)) {
-                lblShowEncCC->setText(found);
-                cmdShowEncCC[0]->setVisible(false);
-                cmdShowEncCC[1]->setVisible(false);
-            }
-            cardRow = i;
-        } else {
-            const bool remove = AskCCQuery(caption, QStringLiteral("Logbook"), value, this) == vb::vbYes;
-            // Yes takes every card number out of the row, not only the first.
-            if (remove) txtTextBox[k]->setNote(ReplaceAllCardNumbers(value, true));
-            else InsertSuspcious(record, QStringLiteral("Logbook"), caption, value, App().User);
-            WriteSecurityLog(CardScreeningLogLine(remove, QStringLiteral("Logbook"), record, App().User));
-        }
-    }
+    m_state.DataChanged = false;
+    m_state.loading = false;
 }
 
 void frmLogbook::cmdSaveAndExit_Click() {
     cmdSave_Click(2);
-    if (!SaveClickDone) return;
+    if (!m_state.SaveClickDone) return;
     cmdSave_Click(0);
-    if (SaveClickDone) cmdExit_Click();
+    if (m_state.SaveClickDone) cmdExit_Click();
 }
 
 } // namespace brv

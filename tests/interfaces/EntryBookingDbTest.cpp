@@ -5,6 +5,7 @@
 #include "common/frmCalendar.h"
 #include "interfaces/frmOpenTable.h"
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryDataPanelUi.h"
 #include "logbook/frmLogbook.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -65,8 +66,8 @@ protected:
         w->txtFirstName->setText("Ada");
         w->txtSelect[0]->setText(ShortDateText(QDate(2026, 12, 20)));
         w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dining Out"));
-        w->cboTypes_Click();
-        w->imgShowForm_Click();
+        w->panel().cboTypes_Click();
+        w->panel().imgShowForm_Click();
         row(*w, Restaurant)->setNote("Alpha Bistro");
         row(*w, Party)->setNote("4");
         row(*w, Time)->setNote("7:30 pm");
@@ -219,7 +220,7 @@ TEST_F(EntryBookingTest, ABookingIsWrittenIntoTheEntryAndSavedAndAReleaseDropsIt
     EXPECT_FALSE(released.contains("R-77")) << released.toStdString();
     EXPECT_TRUE(released.contains("Restaurant: Alpha Bistro\r\n")) << released.toStdString();
     EXPECT_EQ(site.requests().size(), sent);
-    EXPECT_FALSE(w->DEClearRowPending);
+    EXPECT_FALSE(w->panel().DEClearRowPending);
 }
 
 // The partner's confirmation is kept however long it is: the entry is saved with it, in the
@@ -284,6 +285,6 @@ TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
         } else {
             EXPECT_TRUE(ui->messages[2].text.contains("write the confirmation number into the entry by hand"));
         }
-        w->DataChanged = false; // nothing to ask when the window goes
+        w->state().DataChanged = false; // nothing to ask when the window goes
     }
 }

@@ -11,6 +11,7 @@
 #include "interfaces/frmOdsCodes.h"
 #include "logbook/DataEntryPanelUi.h"
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryWindowFixture.h"
 #include "logbook/frmLogbook.h"
 
@@ -62,8 +63,8 @@ protected:
         w->txtRoomNumber->setText("1207");
         w->txtSelect[0]->setText(ShortDateText(QDate(2026, 12, 20)));
         w->cboTypes->setCurrentIndex(w->cboTypes->findText(category));
-        w->cboTypes_Click();
-        w->imgShowForm_Click();
+        w->panel().cboTypes_Click();
+        w->panel().imgShowForm_Click();
         w->txtTextBox[0]->setNote("Main door");
         w->txtTextBox[1]->setNote("1");
         return w;

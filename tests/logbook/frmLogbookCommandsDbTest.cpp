@@ -15,8 +15,12 @@
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactSeed.h"
 #include "logbook/DataEntryLines.h"
+#include "logbook/EntryClonesUi.h"
+#include "logbook/EntryDataPanelUi.h"
+#include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryRecordLinksUi.h"
+#include "logbook/EntryStoreUi.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
@@ -154,12 +158,12 @@ TEST_F(LogbookCommandsTest, StepsMoveThroughTheOpenersListAndStopAtItsEnds) {
     EXPECT_EQ(w->txtLastName->text(), "Able");
     EXPECT_FALSE(shown(w->imgNext[1]));
     EXPECT_TRUE(shown(w->imgNext[0]));
-    EXPECT_FALSE(w->DataChanged);
+    EXPECT_FALSE(w->state().DataChanged);
     // A step that arrives while one runs is ignored.
-    w->StepBusy = true;
+    w->state().StepBusy = true;
     w->imgNext_DblClick(0);
     EXPECT_EQ(w->txtLastName->text(), "Able");
-    w->StepBusy = false;
+    w->state().StepBusy = false;
 
     auto one = openListed({ids[0]}, 0);
     one->imgNext_DblClick(0);
@@ -170,29 +174,29 @@ TEST_F(LogbookCommandsTest, StepsMoveThroughTheOpenersListAndStopAtItsEnds) {
 TEST_F(LogbookCommandsTest, StepAsksAboutChangesAndAFailedSaveKeepsTheEntry) {
     const QList<qint32> ids = {stored("Able"), stored("Baker")};
     auto w = openListed(ids, 0);
-    w->LastEntryType = "Dining";
+    w->panel().LastEntryType = "Dining";
     w->txtRoomNumber->setText("101");
-    w->DataChanged = true;
+    w->state().DataChanged = true;
     ui->answers.push_back(vb::vbNo);
     w->imgNext_DblClick(0);
     EXPECT_EQ(w->txtLastName->text(), "Baker");
-    EXPECT_EQ(w->LastEntryType, "");
+    EXPECT_EQ(w->panel().LastEntryType, "");
     EXPECT_EQ(scalar("SELECT RoomNumber FROM LogBook WHERE LogID = ?", {ids[0]}).toString(), "");
 
     w->txtRoomNumber->setText("202");
-    w->DEDataChanged = true; // panel edits alone are asked about as well
+    w->state().DEDataChanged = true; // panel edits alone are asked about as well
     ui->answers.push_back(vb::vbYes);
     w->imgNext_DblClick(1);
     EXPECT_EQ(w->txtLastName->text(), "Able");
     EXPECT_EQ(scalar("SELECT RoomNumber FROM LogBook WHERE LogID = ?", {ids[1]}).toString(), "202");
 
     w->txtSelect[0]->setText("not a date");
-    w->DataChanged = true;
+    w->state().DataChanged = true;
     ui->answers.push_back(vb::vbYes);
     w->imgNext_DblClick(0);
     EXPECT_EQ(w->txtLastName->text(), "Able");
     EXPECT_EQ(w->lblLogBookID->text(), QString::number(ids[0]));
-    EXPECT_TRUE(w->DataChanged);
+    EXPECT_TRUE(w->state().DataChanged);
     EXPECT_EQ(ui->messages.back().text, "Please enter a valid Reference Date for this Logbook Entry.  Thank you.");
 }
 
@@ -218,7 +222,7 @@ TEST_F(LogbookCommandsTest, DeleteRemovesTheEntryItsRowAndWritesTheAuditLine) {
     {
         auto w = openListed({a}, 0);
         ui->answers.push_back(vb::vbNo);
-        w->cmdDelete_Click();
+        w->store().cmdDelete_Click();
         EXPECT_EQ(entries(), 3);
         EXPECT_FALSE(w->closed());
         EXPECT_EQ(ui->messages.back().text,
@@ -227,7 +231,7 @@ TEST_F(LogbookCommandsTest, DeleteRemovesTheEntryItsRowAndWritesTheAuditLine) {
     EXPECT_EQ(securityLog(), "");
     auto w = openListed({a}, 0);
     ui->answers.push_back(vb::vbYes);
-    w->cmdDelete_Click();
+    w->store().cmdDelete_Click();
     EXPECT_TRUE(w->closed());
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(list.rows(), 3);
@@ -244,7 +248,7 @@ TEST_F(LogbookCommandsTest, DeleteRemovesTheEntryItsRowAndWritesTheAuditLine) {
     // The profile window's entry leaves the main list alone.
     auto p = openListed({b}, 0, Opener::Profile);
     ui->answers.push_back(vb::vbYes);
-    p->cmdDelete_Click();
+    p->store().cmdDelete_Click();
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(list.rows(), 3);
 }
@@ -255,7 +259,7 @@ TEST_F(LogbookCommandsTest, AFailedOrUnstoredDeleteKeepsEverything) {
     execute("DROP TABLE LogText");
     auto w = openListed({a}, 0);
     ui->answers.push_back(vb::vbYes);
-    w->cmdDelete_Click();
+    w->store().cmdDelete_Click();
     EXPECT_FALSE(w->closed());
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(list.rows(), 2);
@@ -264,7 +268,7 @@ TEST_F(LogbookCommandsTest, AFailedOrUnstoredDeleteKeepsEverything) {
 
     auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
     ui->answers.push_back(vb::vbYes);
-    fresh->cmdDelete_Click();
+    fresh->store().cmdDelete_Click();
     EXPECT_TRUE(fresh->closed());
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(list.rows(), 2);
@@ -280,7 +284,7 @@ TEST_F(LogbookCommandsTest, CloneThisEntryStartsANewEntryWithTheDataEntryLinesOn
     execute("UPDATE LogBook SET RoomNumber = '12', Pending = 1 WHERE LogID = ?", {id});
     addListRow(id);
     auto w = openListed({id}, 0);
-    w->cmdCloneEntry_Click();
+    w->clones().cmdCloneEntry_Click();
     EXPECT_EQ(w->lblLogBookID->text(), "0");
     EXPECT_EQ(w->txtLastName->text(), "Smith");
     EXPECT_EQ(w->cboTypes->currentText(), "Transport");
@@ -292,16 +296,16 @@ TEST_F(LogbookCommandsTest, CloneThisEntryStartsANewEntryWithTheDataEntryLinesOn
     EXPECT_FALSE(w->txtDescription->note().contains("Please be early"));
     EXPECT_EQ(list.rows(), 1);
     EXPECT_FALSE(shown(w->imgNext[0]) || shown(w->imgNext[1]));
-    EXPECT_TRUE(w->DataChanged);
+    EXPECT_TRUE(w->state().DataChanged);
     EXPECT_TRUE(ui->messages.empty()); // no card, no question
 
     auto plain = openListed({stored("Jones", "Dining", "Just a note")}, 0);
-    plain->cmdCloneEntry_Click();
+    plain->clones().cmdCloneEntry_Click();
     EXPECT_EQ(plain->txtDescription->note(), "");
 
     // The clone is stored as a new entry.
     w->txtSelect[0]->setText(ShortDateText(Clock::today()));
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     EXPECT_NE(w->logId(), id);
     EXPECT_EQ(entries(), 3);
 }
@@ -336,7 +340,7 @@ TEST_F(LogbookCommandsTest, CardGoesWithTheCloneOnlyWithTheRightAndPassword) {
         ui->messages.clear();
         for (int a : c.answers) ui->answers.push_back(a);
         for (const QString& p : c.passwords) typePassword(p);
-        w->cmdCloneEntry_Click();
+        w->clones().cmdCloneEntry_Click();
         EXPECT_TRUE(ui->modalHandlers.empty());
         EXPECT_TRUE(ui->answers.empty());
         const QString result = c.result;
@@ -354,7 +358,7 @@ TEST_F(LogbookCommandsTest, CardGoesWithTheCloneOnlyWithTheRightAndPassword) {
         // The clone's save stores the card only when it went along.
         App().User.IsAuthorized = true;
         w->txtSelect[0]->setText(ShortDateText(Clock::today()));
-        ASSERT_TRUE(w->SaveLogEntry());
+        ASSERT_TRUE(w->store().SaveLogEntry());
         const qint32 clone = w->logId();
         const QString stored = scalar("SELECT EncCC FROM LogBook WHERE LogID = ?", {clone}).toString();
         EXPECT_EQ(stored.isEmpty(), result != "card");
@@ -368,8 +372,8 @@ TEST_F(LogbookCommandsTest, CloneLastEntryPutsEachKeptValueInItsOwnRow) {
     auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
     w->txtLastName->setText("Smith");
     w->cboTypes->setCurrentIndex(w->cboTypes->findText("Transport"));
-    w->cboTypes_Click();
-    w->imgShowForm_Click();
+    w->panel().cboTypes_Click();
+    w->panel().imgShowForm_Click();
     w->txtTextBox[0]->setNote("Blue Cars");
     w->txtTextBox[1]->setNote("18:00");
     w->txtTextBox[2]->setNote(kMaskedVisa);
@@ -381,20 +385,20 @@ TEST_F(LogbookCommandsTest, CloneLastEntryPutsEachKeptValueInItsOwnRow) {
     ASSERT_FALSE(scalar("SELECT EncCC FROM LogBook WHERE LogID = ?", {first}).toString().isEmpty());
 
     w->cboTypes->setCurrentIndex(w->cboTypes->findText("Transport"));
-    w->cboTypes_Click();
-    w->imgShowForm_Click();
+    w->panel().cboTypes_Click();
+    w->panel().imgShowForm_Click();
     ASSERT_TRUE(shown(w->cmdClone));
     w->txtTextBox[1]->setNote("kept");
-    w->LastDEValues[1].clear(); // an empty kept value leaves the row as it is
+    w->panel().LastDEValues[1].clear(); // an empty kept value leaves the row as it is
     typePassword("SKIP");
-    w->cmdClone_Click();
+    w->clones().cmdClone_Click();
     EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
     EXPECT_EQ(w->txtTextBox[1]->note(), "kept");
     EXPECT_EQ(w->txtTextBox[2]->note(), ""); // the masked card row goes without the card
     EXPECT_EQ(w->lblShowEncCC->text(), "");
 
     typePassword("card7");
-    w->cmdClone_Click();
+    w->clones().cmdClone_Click();
     EXPECT_EQ(w->txtTextBox[2]->note(), kMaskedVisa);
     EXPECT_EQ(w->lblShowEncCC->text(), kVisa);
 }
@@ -419,24 +423,24 @@ TEST_F(LogbookCommandsTest, ArchiveNotesAreStoredAsTypedBehindTheirMarkers) {
 
     auto w = archived(empty);
     ASSERT_TRUE(shown(w->cmdSaveAText));
-    w->cmdSaveAText_Click();
+    w->store().cmdSaveAText_Click();
     EXPECT_EQ(ui->messages.back().text, "Please enter the Archive Note you wish to add.  Thank you.");
     w->txtDescription->setNote("Paid | O'Brien ''ok''");
-    w->cmdSaveAText_Click();
+    w->store().cmdSaveAText_Click();
     EXPECT_EQ(note(empty), "~~Post-Archive Note~~ Paid ! O'Brien ''ok''" + stamp);
     EXPECT_EQ(w->txtLogEntry->note(), note(empty));
     EXPECT_EQ(w->txtDescription->note(), "");
     w->txtDescription->setNote("Second's");
-    w->cmdSaveAText_Click();
+    w->store().cmdSaveAText_Click();
     EXPECT_EQ(note(empty), "~~Post-Archive Note~~ Paid ! O'Brien ''ok''" + stamp + " ~~~Post-Archive Note~~~ Second's" + stamp);
 
     auto f = archived(full);
     f->txtDescription->setNote("Bad ~~~ text");
-    f->cmdSaveAText_Click();
+    f->store().cmdSaveAText_Click();
     EXPECT_TRUE(ui->messages.back().text.startsWith("The character string '~~~' is not allowed"));
     // Close offers the typed note.
     f->txtDescription->setNote("Refunded");
-    f->DataChanged = true;
+    f->state().DataChanged = true;
     ui->answers.push_back(vb::vbYes);
     f->cmdExit_Click();
     EXPECT_TRUE(f->closed());
@@ -472,7 +476,7 @@ TEST_F(LogbookCommandsTest, AnArchiveNoteThatFailedPartWayIsStoredOnceWhenTriedA
         execute("CREATE TRIGGER refuse_piece BEFORE INSERT ON LogTextArch FOR EACH ROW EXECUTE FUNCTION refuse_piece()");
     }
     w->txtDescription->setNote("Refund sent");
-    w->cmdSaveAText_Click();
+    w->store().cmdSaveAText_Click();
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.contains("Occurred at:  InsertLogTextA of Module modDatabase"))
         << ui->messages[0].text.toStdString();
@@ -482,7 +486,7 @@ TEST_F(LogbookCommandsTest, AnArchiveNoteThatFailedPartWayIsStoredOnceWhenTriedA
 
     // Tried again once the pieces can be written: the note is stored once.
     execute(sqlite ? "DROP TRIGGER refuse_piece" : "DROP TRIGGER refuse_piece ON LogTextArch");
-    w->cmdSaveAText_Click();
+    w->store().cmdSaveAText_Click();
     EXPECT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(archived().count("Refund sent"), 1);
     EXPECT_EQ(archived(), w->txtLogEntry->note());
@@ -598,7 +602,7 @@ TEST_F(LogbookCommandsTest, TheEntrysPrintsAreHandedTheEntryAsTheWindowShowsIt) 
         RegisterReport(*report, [&handed](PrintWindowBase&, const EntryPrint& e) { handed.push_back(e); });
     App().Options.ConfirmationStyleSetting = 1;
     auto w = openListed({id}, 0);
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     // Typed and not saved: the prints take it as shown.
     w->txtRoomNumber->setText("PH2");
     w->txtTextBox[3]->setNote("Sign at the gate");
@@ -712,7 +716,7 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
                                                       DataEntryLine("Credit Card Number", kVisa) + " (AN 2026/12/01 10:00)");
     execute("UPDATE LogBook SET ReferTime = '19:30', RoomNumber = '12' WHERE LogID = ?", {id});
     auto w = openListed({id}, 0);
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     w->lblDNP[2]->setText("DnP");
     App().Options.CardProtectionOn = true;
     const QDate refer(2026, 12, 24);
@@ -940,8 +944,8 @@ TEST_F(LogbookCommandsTest, SummarySpellingAndAbout) {
         seed.designField(dinner, labels[i], {{"SequenceNo", i}, {"EncryptThis", 0}, {"DoNotPrint", i == 3 ? 1 : 0}});
     auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
     w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dinner"));
-    w->cboTypes_Click();
-    w->imgShowForm_Click();
+    w->panel().cboTypes_Click();
+    w->panel().imgShowForm_Click();
     w->txtSelect[1]->setText(ShortDateText(QDate(2027, 3, 1)));
     w->txtTextBox[0]->setNote("Chez Nous");
     w->txtTextBox[1]->setNote("4");
@@ -1029,8 +1033,8 @@ TEST_F(LogbookCommandsTest, RowContactButtonFillsTheRowsFromThePickedContact) {
     });
     auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
     w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dinner"));
-    w->cboTypes_Click();
-    w->imgShowForm_Click();
+    w->panel().cboTypes_Click();
+    w->panel().imgShowForm_Click();
     ASSERT_TRUE(shown(w->cmdRolodex[0]));
     w->txtTextBox[0]->setNote("Chez");
     picks = 0; // closed without a pick: nothing changes
@@ -1121,20 +1125,20 @@ TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
 TEST_F(LogbookCommandsTest, GuestBoxesTakeProperCaseAndDroppedText) {
     auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
     w->txtLastName->setText("o'neil-smith");
-    w->txtName_LostFocus(w->txtLastName);
+    w->frontPage().txtName_LostFocus(w->txtLastName);
     EXPECT_EQ(w->txtLastName->text(), "o'neil-smith");
     setOption(opt::ProperCaseName, true);
-    w->txtName_LostFocus(w->txtLastName);
+    w->frontPage().txtName_LostFocus(w->txtLastName);
     EXPECT_EQ(w->txtLastName->text(), "O'Neil-Smith");
-    EXPECT_TRUE(w->DataChanged);
+    EXPECT_TRUE(w->state().DataChanged);
 
     // The room box takes no more than its column holds.
     QLabel card("VISA  xxxxxxxxxxxx1111  Exp. 12/29");
-    w->txtGuestBox_Drop(w->txtRoomNumber, &card);
+    w->frontPage().txtGuestBox_Drop(w->txtRoomNumber, &card);
     EXPECT_EQ(w->txtRoomNumber->text(), "VISA  xxxxxxxxxxxx1111  E");
-    w->txtGuestBox_Drop(w->txtGuestID, w->txtRoomNumber);
+    w->frontPage().txtGuestBox_Drop(w->txtGuestID, w->txtRoomNumber);
     EXPECT_EQ(w->txtGuestID->text(), w->txtRoomNumber->text());
     QPushButton other("x");
-    w->txtGuestBox_Drop(w->txtGuestID, &other);
+    w->frontPage().txtGuestBox_Drop(w->txtGuestID, &other);
     EXPECT_EQ(w->txtGuestID->text(), w->txtRoomNumber->text());
 }

@@ -13,7 +13,10 @@
 #include "common/frmCalendar.h"
 #include "contacts/ContactSeed.h"
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryDataPanelUi.h"
+#include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryStatusMessagesUi.h"
+#include "logbook/EntryStoreUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
 #include "logbook/LogbookEntries.h"
@@ -144,7 +147,7 @@ protected:
     }
     static void choose(frmLogbook& w, const QString& category) {
         w.cboTypes->setCurrentIndex(w.cboTypes->findText(category));
-        w.cboTypes_Click();
+        w.panel().cboTypes_Click();
     }
     QString column(qint32 id, const QString& name) {
         return scalar("SELECT " + name + " FROM LogBook WHERE LogID = ?", {id}).toString();
@@ -180,24 +183,24 @@ TEST_F(LogbookWindowTest, NewEntryStartsTodayWithTheUserAsAuthor) {
     EXPECT_EQ(w->lblCancelValue->text(), "False");
     EXPECT_EQ(w->cboTypes->currentIndex(), -1);
     EXPECT_TRUE(shownLogbook(w->cmdSave[0]) && shownLogbook(w->cmdSave[1]) && shownLogbook(w->cmdClear));
-    EXPECT_FALSE(w->DataChanged);
+    EXPECT_FALSE(w->state().DataChanged);
     EXPECT_FALSE(shownLogbook(w->cmdCloneEntry));
 }
 
 TEST_F(LogbookWindowTest, StoredEntryLoadsWithItsCategoryAndStatuses) {
     const qint32 id = stored("Dining", "2026/12/14", true);
     auto w = openStored(id);
-    EXPECT_EQ(w->WhichLog, "Current");
+    EXPECT_EQ(w->state().WhichLog, "Current");
     EXPECT_EQ(w->txtLastName->text(), "Lind");
     EXPECT_EQ(w->cboTypes->currentText(), "Dining");
     EXPECT_EQ(w->lblLogTypeID->text(), QString::number(dining));
     EXPECT_EQ(w->txtSelect[0]->text(), dateBox(2026, 12, 14));
     // A stored cancellation keeps the rule of its box: Complete is ticked with it.
     EXPECT_TRUE(w->chkCancelled->isChecked());
-    EXPECT_TRUE(w->EntryCancelled);
+    EXPECT_TRUE(w->state().EntryCancelled);
     EXPECT_EQ(w->lblCancelValue->text(), "True");
     EXPECT_FALSE(w->lstTypes->isEnabled());
-    EXPECT_FALSE(w->DataChanged);
+    EXPECT_FALSE(w->state().DataChanged);
 }
 
 TEST_F(LogbookWindowTest, DisplaysByLogbookAndUser) {
@@ -228,7 +231,7 @@ TEST_F(LogbookWindowTest, DisplaysByLogbookAndUser) {
         EXPECT_EQ(shownLogbook(w->cmdClear), c.clear);
         EXPECT_EQ(shownLogbook(w->lblArchived), c.archived);
         EXPECT_EQ(shownLogbook(w->cmdDocLink), c.docLink);
-        EXPECT_EQ(w->WhichLog, c.archive ? "Archive" : "Current");
+        EXPECT_EQ(w->state().WhichLog, c.archive ? "Archive" : "Current");
         MainWindowLists::reset();
     }
 }
@@ -274,13 +277,13 @@ TEST_F(LogbookWindowTest, OpenersChooseTheEntryAndItsDefaults) {
     timed.logId = id;
     timed.archive = true;
     w = open(timed);
-    EXPECT_EQ(w->WhichLog, "Current");
+    EXPECT_EQ(w->state().WhichLog, "Current");
     EXPECT_EQ(w->txtLastName->text(), "Lind");
     w.reset();
     // The same when the opener names itself only by its flag.
     timed.opener = Opener::None;
     SetFlaggedOpener(Opener::TimedServices);
-    EXPECT_EQ(open(timed)->WhichLog, "Current");
+    EXPECT_EQ(open(timed)->state().WhichLog, "Current");
     SetFlaggedOpener(Opener::None);
 
     // The profile window's list without its flag loads the entry; the sign-up list starts a new one.
@@ -371,7 +374,7 @@ TEST_F(LogbookWindowTest, ChecksRunInOrderWithTheirDateWindows) {
         w->txtSelect[1]->setText(c.arrival);
         w->txtSelect[2]->setText(c.departure);
         const int before = entries();
-        const bool saved = w->SaveLogEntry();
+        const bool saved = w->store().SaveLogEntry();
         EXPECT_EQ(saved, c.message.isEmpty());
         if (c.message.isEmpty()) {
             EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
@@ -393,22 +396,22 @@ TEST_F(LogbookWindowTest, ChecksRunInOrderWithTheirDateWindows) {
 
 TEST_F(LogbookWindowTest, NotesJoinTheHistoryWithStamps) {
     auto w = newEntry("Table for two");
-    ASSERT_TRUE(w->SaveLogEntry()) << ui->texts().join("|").toStdString();
+    ASSERT_TRUE(w->store().SaveLogEntry()) << ui->texts().join("|").toStdString();
     const qint32 id = w->logId();
     ASSERT_GT(id, 0);
     EXPECT_EQ(w->txtLogEntry->note(), "Table for two (AO 2026/12/13 09:30)");
     EXPECT_EQ(w->txtDescription->note(), "");
-    EXPECT_FALSE(w->DataChanged);
+    EXPECT_FALSE(w->state().DataChanged);
     EXPECT_EQ(column(id, "EntryType"), "Dining");
     EXPECT_EQ(column(id, "ReferDate"), "2026/12/13");
 
     // A second note, typed with both kinds of line end, and a save without a note.
     Clock::set(QDateTime(QDate(2026, 12, 13), QTime(11, 5)));
     w->txtDescription->setNote("Window\r\nseat\nplease");
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     const QString history = "Table for two (AO 2026/12/13 09:30) ~~~ Window\r\nseat\nplease (AO 2026/12/13 11:05)";
     EXPECT_EQ(w->txtLogEntry->note(), history);
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     EXPECT_EQ(w->txtLogEntry->note(), history);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookHistory WHERE LogbookID = ?", {id}).toInt(), 2);
 
@@ -419,7 +422,7 @@ TEST_F(LogbookWindowTest, NotesJoinTheHistoryWithStamps) {
 
 TEST_F(LogbookWindowTest, NewEntryWithoutNoteHoldsTheStampAlone) {
     auto w = newEntry("   ");
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     EXPECT_EQ(w->txtLogEntry->note(), " (AO 2026/12/13 09:30)");
     EXPECT_EQ(w->txtDescription->note(), "");
 }
@@ -429,7 +432,7 @@ TEST_F(LogbookWindowTest, ListRowIsAppendedOrRewrittenByItsLogID) {
     // A new entry is appended to the logbook list.
     auto w = newEntry();
     w->chkComplete->click();
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     const qint32 id = w->logId();
     ASSERT_EQ(list.rows(), 2);
     EXPECT_EQ(list.textMatrix(1, 0), "Lind");
@@ -449,12 +452,12 @@ TEST_F(LogbookWindowTest, ListRowIsAppendedOrRewrittenByItsLogID) {
     x->txtLastName->setText("Lindqvist");
     x->chkCancelled->click();
     setOption(opt::ColorCancel, "grey");
-    ASSERT_TRUE(x->SaveLogEntry()) << "a colour that is no number leaves the colour";
+    ASSERT_TRUE(x->store().SaveLogEntry()) << "a colour that is no number leaves the colour";
     EXPECT_EQ(list.textMatrix(2, 0), "Lindqvist  (CXL)");
     EXPECT_EQ(list.textMatrix(2, 7), "BB");
     EXPECT_EQ(list.textMatrix(2, 12), "Ann O'Neil");
     EXPECT_EQ(list.textMatrix(1, 0), "Lind");
-    EXPECT_FALSE(x->DataChanged);
+    EXPECT_FALSE(x->state().DataChanged);
     EXPECT_EQ(column(other, "LastName"), "Lindqvist");
     EXPECT_EQ(column(other, "Cancelled").toInt(), 1);
     EXPECT_EQ(column(other, "Complete").toInt(), 1);
@@ -463,7 +466,7 @@ TEST_F(LogbookWindowTest, ListRowIsAppendedOrRewrittenByItsLogID) {
     // Another list showing: a new entry adds no row.
     App().Handover.CurrentListIndex = 1;
     auto y = newEntry();
-    ASSERT_TRUE(y->SaveLogEntry());
+    ASSERT_TRUE(y->store().SaveLogEntry());
     EXPECT_EQ(list.rows(), 3);
 }
 
@@ -474,7 +477,7 @@ TEST_F(LogbookWindowTest, SaveAndRepeatStartsAFurtherEntryWithoutTheCard) {
     w->chkPending->click();
     w->lblShowEncCC->setText(kVisa);
     w->cmdSave_Click(1);
-    ASSERT_TRUE(w->SaveClickDone);
+    ASSERT_TRUE(w->state().SaveClickDone);
     const qint32 first = w->lblKey->text().toInt();
     ASSERT_GT(first, 0);
     EXPECT_FALSE(column(first, "EncCC").isEmpty());
@@ -486,7 +489,7 @@ TEST_F(LogbookWindowTest, SaveAndRepeatStartsAFurtherEntryWithoutTheCard) {
     EXPECT_FALSE(w->chkPending->isChecked());
     EXPECT_EQ(w->txtLogEntry->note(), "");
     EXPECT_EQ(w->lblShowEncCC->text(), "");
-    EXPECT_FALSE(w->DataChanged);
+    EXPECT_FALSE(w->state().DataChanged);
 
     choose(*w, "Spa");
     w->txtDescription->setNote("Massage");
@@ -501,8 +504,8 @@ TEST_F(LogbookWindowTest, RefusedAndFailedSavesKeepEverything) {
     // Without right 1 the save itself refuses, whatever buttons show.
     grantLogbook("0100");
     auto w = newEntry("Kept note");
-    w->DataChanged = true;
-    EXPECT_FALSE(w->SaveLogEntry());
+    w->state().DataChanged = true;
+    EXPECT_FALSE(w->store().SaveLogEntry());
     EXPECT_EQ(ui->texts(), QStringList{"You are not authorized to Add Logbook Entries."});
     EXPECT_EQ(entries(), 0);
     w.reset();
@@ -516,17 +519,17 @@ TEST_F(LogbookWindowTest, RefusedAndFailedSavesKeepEverything) {
     EXPECT_EQ(entries(), 0);
     App().User.CurrentConcierge = "Ann O'Neil";
     App().User.IsReadOnly = true;
-    EXPECT_FALSE(newEntry()->SaveLogEntry());
+    EXPECT_FALSE(newEntry()->store().SaveLogEntry());
     App().User.IsReadOnly = false;
     App().DatabaseReady = false;
-    EXPECT_FALSE(newEntry()->SaveLogEntry());
+    EXPECT_FALSE(newEntry()->store().SaveLogEntry());
     App().DatabaseReady = true;
     const qint32 old = stored();
     archive(old);
     execute("DELETE FROM LogBook WHERE LogID = ?", {old});
     auto a = openStored(old, true);
     a->txtDescription->setNote("late note");
-    EXPECT_FALSE(a->SaveLogEntry());
+    EXPECT_FALSE(a->store().SaveLogEntry());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookArch WHERE NoteField LIKE '%late note%'").toInt(), 0);
     EXPECT_EQ(entries(), 0);
 
@@ -535,13 +538,13 @@ TEST_F(LogbookWindowTest, RefusedAndFailedSavesKeepEverything) {
     addListRow(id);
     auto x = openStored(id);
     x->txtDescription->setNote("Second thoughts");
-    x->DataChanged = true;
+    x->state().DataChanged = true;
     execute("DELETE FROM LogBook WHERE LogID = ?", {id});
     ui->messages.clear();
-    EXPECT_FALSE(x->SaveLogEntry());
+    EXPECT_FALSE(x->store().SaveLogEntry());
     EXPECT_EQ(x->txtDescription->note(), "Second thoughts");
     EXPECT_EQ(x->txtLogEntry->note(), "Window table (BB 2026/12/01 10:00)");
-    EXPECT_TRUE(x->DataChanged);
+    EXPECT_TRUE(x->state().DataChanged);
     EXPECT_EQ(list.textMatrix(1, 0), "Old");
 }
 
@@ -560,7 +563,7 @@ TEST_F(LogbookWindowTest, TheReservationCheckHandsTheEntrysDateCategoryNamesAndP
     choose(*w, "Dining");
     w->txtTextBox[1]->setNote("4");
     w->booking().imgResCheck_Click();  // the panel not shownLogbook: no party
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     w->txtTextBox[1]->setNote("4");
     w->txtTextBox[2]->setNote("9");
     w->booking().imgResCheck_Click();  // the first "Number in Party:" box of the shownLogbook panel
@@ -579,7 +582,7 @@ TEST_F(LogbookWindowTest, PanelLaysOutTheDesignAndRefusesLettersInNumberRows) {
     auto w = open();
     choose(*w, "Transport");
     EXPECT_TRUE(shownLogbook(w->imgShowForm));
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     EXPECT_TRUE(shownLogbook(w->picFrame[2]));
     for (int i = 0; i < frmLogbook::kRows; ++i)
         EXPECT_EQ(shownLogbook(w->txtTextBox[size_t(i)]), i == 0 || i == 1 || i == 5) << i;
@@ -587,12 +590,12 @@ TEST_F(LogbookWindowTest, PanelLaysOutTheDesignAndRefusesLettersInNumberRows) {
     EXPECT_EQ(w->lblEncY[1]->text(), "0-9");
     EXPECT_EQ(w->lblEntryType->text(), "Transport");
 
-    for (QChar c : QString("12:30,1.5-/$")) EXPECT_TRUE(w->txtTextBox_KeyPress(1, c)) << c.toLatin1();
+    for (QChar c : QString("12:30,1.5-/$")) EXPECT_TRUE(w->panel().txtTextBox_KeyPress(1, c)) << c.toLatin1();
     EXPECT_TRUE(ui->messages.empty());
-    EXPECT_FALSE(w->txtTextBox_KeyPress(1, 'a'));
+    EXPECT_FALSE(w->panel().txtTextBox_KeyPress(1, 'a'));
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.startsWith("This field must contain ONLY NUMBERS (0-9) or\ra Period (.),"));
-    EXPECT_TRUE(w->txtTextBox_KeyPress(0, 'a')) << "other rows take any key";
+    EXPECT_TRUE(w->panel().txtTextBox_KeyPress(0, 'a')) << "other rows take any key";
 }
 
 TEST_F(LogbookWindowTest, EnteringTheNoteOpensThePanelAndKeepsTheFocusInTheNote) {
@@ -626,19 +629,19 @@ TEST_F(LogbookWindowTest, EnteringTheNoteOpensThePanelAndKeepsTheFocusInTheNote)
     // Closed with filled rows, the panel keeps them in front of the note as well.
     auto c = open();
     choose(*c, "Transport");
-    c->txtDescription_GotFocus();
+    c->panel().txtDescription_GotFocus();
     c->txtDescription->setNote("Quiet room");
     c->txtTextBox[1]->setNote("Blue Cars");
-    c->cmdExitDE_Click();
+    c->panel().cmdExitDE_Click();
     EXPECT_EQ(c->txtDescription->note(), "Company Blue Cars\r\nQuiet room");
 
     // The panel icon opens it for typing into its first row; a hidden panel takes no focus.
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), w->txtTextBox[0]);
-    w->cmdExitDE_Click();
+    w->panel().cmdExitDE_Click();
     w->txtDescription->setFocus();
-    w->DoDEPanel(true);
+    w->panel().DoDEPanel(true);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), w->txtDescription);
 }
@@ -653,7 +656,7 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
         w->txtFirstName->setText("Ada");
         w->txtLastName->setText("Lind");
         choose(*w, "Transport");
-        w->imgShowForm_Click();
+        w->panel().imgShowForm_Click();
         w->txtTextBox[0]->setNote("Blue Cars");
         w->txtTextBox[1]->setNote("pay with " + kVisa + " or " + kMasterCard);
         w->txtTextBox[2]->setNote(kVisa);
@@ -673,8 +676,8 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
                                                  "\r\nCredit Card Number xxxxxxxxxxxx1111\r\n");
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Suspicious").toInt(), suspicious + (answer == vb::vbNo ? 1 : 0));
         EXPECT_FALSE(shownLogbook(w->picFrame[2]));
-        EXPECT_TRUE(w->DataChanged);
-        EXPECT_EQ(w->LastEntryType, "Transport");
+        EXPECT_TRUE(w->state().DataChanged);
+        EXPECT_EQ(w->panel().LastEntryType, "Transport");
     }
 }
 
@@ -686,7 +689,7 @@ TEST_F(LogbookWindowTest, ACardRowOfSeveralNumbersIsStoredWithEveryOneMasked) {
     w->txtFirstName->setText("Ada");
     w->txtLastName->setText("Lind");
     choose(*w, "Transport");
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     w->txtTextBox[0]->setNote("Blue Cars");
     w->txtTextBox[5]->setNote(kVisa + " or 5555-5555-5555-4444, else " + kVisa);
     w->cmdSave_Click(2);
@@ -708,14 +711,14 @@ TEST_F(LogbookWindowTest, APanelSaveWhoseScreeningCannotRunComposesAndStoresNoth
     auto w = open();
     w->txtLastName->setText("Lind");
     choose(*w, "Transport");
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     w->txtTextBox[0]->setNote("Blue Cars");
     // A card number outside the rows is questioned by the window's screening, which breaks.
     w->txtRoomNumber->setText(kVisa);
     ui->modalHandlers.push_back([](QDialog*) -> int { throw std::runtime_error("the question broke"); });
     w->cmdSaveAndExit_Click();
-    EXPECT_FALSE(w->SaveClickDone);
-    EXPECT_FALSE(w->SaveBusy) << "the next click runs again";
+    EXPECT_FALSE(w->state().SaveClickDone);
+    EXPECT_FALSE(w->state().SaveBusy) << "the next click runs again";
     EXPECT_TRUE(shownLogbook(w->picFrame[2])) << "the panel stays open with its rows";
     EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
     EXPECT_EQ(w->txtDescription->note(), "");
@@ -734,21 +737,21 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     e.NoteText = history;
     const qint32 id = InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     auto w = openStored(id);
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     EXPECT_EQ(w->txtTextBox[1]->note(), "19:30");
     w->txtTextBox[1]->setNote("20:00");
-    EXPECT_TRUE(w->DEDataChanged);
+    EXPECT_TRUE(w->state().DEDataChanged);
     w->cmdSave_Click(2);
     EXPECT_EQ(w->txtLogEntry->note(),
               "Company Blue Cars\r\nPick-up Time 20:00\r\n (BB 2026/12/01 10:00) ~~~ Late (CC 2026/12/02 11:00)");
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     EXPECT_EQ(GetTheLogEntry(id, "Current")->NoteText, w->txtLogEntry->note());
 
     // Text in front of the lines and typed after them stays.
     auto t = open();
     choose(*t, "Transport");
     t->txtLogEntry->setNote("Guest called.\r\nCompany Red\r\nPick-up Time 7:00\r\nPlease hurry (BB 2026/12/01 10:00)");
-    t->imgShowForm_Click();
+    t->panel().imgShowForm_Click();
     t->txtTextBox[0]->setNote("Blue");
     t->cmdSave_Click(2);
     EXPECT_EQ(t->txtLogEntry->note(),
@@ -758,7 +761,7 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     auto d = open();
     choose(*d, "Transport");
     d->txtLogEntry->setNote("Company Red\r\nPick-up Time 7");
-    d->imgShowForm_Click();
+    d->panel().imgShowForm_Click();
     EXPECT_EQ(d->txtTextBox[1]->note(), "** Damaged Data");
     d->txtTextBox[1]->setNote("08:00");
     d->cmdSave_Click(2);
@@ -773,7 +776,7 @@ TEST_F(LogbookWindowTest, ContactCodesFillTheirRows) {
            "123456789");
     auto w = open();
     choose(*w, "Transport");
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     w->lblContactID->setText("12");
     w->lblContactName->setText("Bed && Breakfast");
     w->lblContactAddress->setText("1 Quay\nPort Town");
@@ -786,17 +789,17 @@ TEST_F(LogbookWindowTest, ContactCodesFillTheirRows) {
     w->txtTextBox[6]->setNote("was here");
     w->txtTextBox[8]->setNote("kept");
     w->picContactFrame->show();
-    w->cmdSendAll_Click();
+    w->panel().cmdSendAll_Click();
     const QStringList expected = {"Bed & Breakfast", "1 Quay\nPort Town", "Main", "B&B", "Ask for Jo", "North", "", "$$", "kept"};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(w->txtTextBox[size_t(i)]->note(), expected[i]) << i;
     EXPECT_FALSE(shownLogbook(w->picContactFrame));
     EXPECT_EQ(App().Handover.CurrentContactID, 0);
-    EXPECT_TRUE(w->DEDataChanged);
+    EXPECT_TRUE(w->state().DEDataChanged);
 
     // A label dropped on a row gives its caption with single ampersands; on a date box, as it is.
-    w->txtTextBox_Drop(3, w->lblContactName);
+    w->panel().txtTextBox_Drop(3, w->lblContactName);
     EXPECT_EQ(w->txtTextBox[3]->note(), "Bed & Breakfast");
-    w->txtSelect_Drop(2, w->lblContactCData);
+    w->frontPage().txtSelect_Drop(2, w->lblContactCData);
     EXPECT_EQ(w->txtSelect[2]->text(), "B&B");
 }
 
@@ -859,14 +862,14 @@ TEST_F(LogbookWindowTest, StatusBoxRulesAndTheLimousineHook) {
     choose(*s, "Dining");
     s->chkCancelled->click();
     EXPECT_TRUE(s->chkComplete->isChecked());
-    EXPECT_TRUE(s->EntryCancelled && s->EntryComplete);
+    EXPECT_TRUE(s->state().EntryCancelled && s->state().EntryComplete);
     s->chkOnHold->click();
     EXPECT_FALSE(s->chkCancelled->isChecked());
     EXPECT_FALSE(s->chkComplete->isChecked());
     s->chkPending->click();
     EXPECT_TRUE(s->chkOnHold->isChecked() && s->chkPending->isChecked());
-    EXPECT_TRUE(s->EntryPending);
-    EXPECT_FALSE(s->EntryOnHold);
+    EXPECT_TRUE(s->state().EntryPending);
+    EXPECT_FALSE(s->state().EntryOnHold);
     EXPECT_EQ(transmissions, 0) << "another category";
 
     // The user's click on the limousine category: a failed transmission puts the box back.
@@ -880,7 +883,7 @@ TEST_F(LogbookWindowTest, StatusBoxRulesAndTheLimousineHook) {
     l->chkCancelled->click();
     EXPECT_EQ(transmissions, 2);
     EXPECT_EQ(column(id, "Cancelled").toInt(), 0);
-    EXPECT_FALSE(l->DataChanged);
+    EXPECT_FALSE(l->state().DataChanged);
 }
 
 TEST_F(LogbookWindowTest, ReferenceTimesAreReadOrRefused) {
@@ -894,7 +897,7 @@ TEST_F(LogbookWindowTest, ReferenceTimesAreReadOrRefused) {
         SCOPED_TRACE(typed.toStdString());
         ui->messages.clear();
         w->txtReferTime->setText(typed);
-        w->txtReferTime_LostFocus();
+        w->frontPage().txtReferTime_LostFocus();
         EXPECT_EQ(w->txtReferTime->text(), expected);
         if (expected.isEmpty()) {
             ASSERT_EQ(ui->messages.size(), 1u);
@@ -904,15 +907,15 @@ TEST_F(LogbookWindowTest, ReferenceTimesAreReadOrRefused) {
     }
     ui->messages.clear();
     w->txtReferTime->clear();
-    w->txtReferTime_LostFocus();
+    w->frontPage().txtReferTime_LostFocus();
     EXPECT_TRUE(ui->messages.empty());
 
     // The notification takes a 51st character, not a 52nd; backspace always works.
     w->cboNotified->setEditText(QString(50, 'n'));
-    EXPECT_TRUE(w->cboNotified_KeyPress('x'));
+    EXPECT_TRUE(w->frontPage().cboNotified_KeyPress('x'));
     w->cboNotified->setEditText(QString(51, 'n'));
-    EXPECT_TRUE(w->cboNotified_KeyPress(QChar(8)));
-    EXPECT_FALSE(w->cboNotified_KeyPress('x'));
+    EXPECT_TRUE(w->frontPage().cboNotified_KeyPress(QChar(8)));
+    EXPECT_FALSE(w->frontPage().cboNotified_KeyPress('x'));
     EXPECT_EQ(ui->messages.back().title, "50 Character Length Exceeded");
 }
 
@@ -948,7 +951,7 @@ TEST_F(LogbookWindowTest, ArrivalMovesTheReferenceDateOfANewEntry) {
 
     // Up and Down step the date by a day.
     s->txtSelect[2]->setText(dateBox(2026, 12, 31));
-    s->txtSelect_KeyDown(2, Qt::Key_Up);
+    s->frontPage().txtSelect_KeyDown(2, Qt::Key_Up);
     EXPECT_EQ(s->txtSelect[2]->text(), dateBox(2027, 1, 1));
 }
 
@@ -957,7 +960,7 @@ TEST_F(LogbookWindowTest, ArrivalMovesTheReferenceDateOfANewEntry) {
 TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
     // No: closes without saving.
     auto w = newEntry();
-    w->DataChanged = true;
+    w->state().DataChanged = true;
     ui->answers.push_back(vb::vbNo);
     w->cmdExit_Click();
     EXPECT_TRUE(w->closed());
@@ -966,7 +969,7 @@ TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
     // Yes with a refused save: the window stays with the entry.
     auto r = open();
     r->txtDescription->setNote("no category");
-    r->DataChanged = true;
+    r->state().DataChanged = true;
     ui->answers.push_back(vb::vbYes);
     r->cmdExit_Click();
     EXPECT_FALSE(r->closed());
@@ -975,7 +978,7 @@ TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
     // Yes: saved, then closed.
     auto y = newEntry();
     ui->answers.push_back(vb::vbYes);
-    y->DataChanged = true;
+    y->state().DataChanged = true;
     y->cmdExit_Click();
     EXPECT_TRUE(y->closed());
     EXPECT_EQ(entries(), 1);
@@ -983,9 +986,9 @@ TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
     // Clear after panel edits alone asks too; Yes runs the panel save and the entry save.
     auto c = open();
     choose(*c, "Transport");
-    c->imgShowForm_Click();
+    c->panel().imgShowForm_Click();
     c->txtTextBox[0]->setNote("Blue Cars");
-    c->DataChanged = false;
+    c->state().DataChanged = false;
     ui->messages.clear();
     ui->answers.push_back(vb::vbYes);
     c->cmdClear_Click();
@@ -998,7 +1001,7 @@ TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
     // The guest viewer is never asked.
     App().User.CurrentConcierge = "Guest Viewer";
     auto g = open();
-    g->DataChanged = true;
+    g->state().DataChanged = true;
     ui->messages.clear();
     g->cmdExit_Click();
     EXPECT_TRUE(ui->messages.empty());
@@ -1007,8 +1010,8 @@ TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
 
 TEST_F(LogbookWindowTest, FrameCloseWhileThePanelReEditsAsksWithCancel) {
     auto w = openStored(stored("Transport"));
-    w->imgShowForm_Click();
-    ASSERT_TRUE(w->InProgressFlag);
+    w->panel().imgShowForm_Click();
+    ASSERT_TRUE(w->state().InProgressFlag);
     w->txtTextBox[0]->setNote("Green Cars");
     ui->answers.push_back(vb::vbCancel);
     EXPECT_FALSE(w->Form_QueryUnload());
@@ -1103,7 +1106,7 @@ TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling)
     });
     ui->modalHandlers.push_back([](QDialog*) { return 1; });
     w->chkCancelled->click();
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     EXPECT_EQ(offered.toString(), "8812");
     EXPECT_EQ(w->lblOpenTableID->text(), "");
     EXPECT_EQ(w->lblWhoEntered->text(), "Ann O'Neil");
@@ -1113,7 +1116,7 @@ TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling)
     // Once saved, the entry is not taken over again, and a second save offers nothing.
     App().User.CurrentConcierge = "Bo Berg";
     App().User.CurrentInitials = "BB";
-    ASSERT_TRUE(w->SaveLogEntry());
+    ASSERT_TRUE(w->store().SaveLogEntry());
     EXPECT_EQ(column(id, "EnteredBy"), "Ann O'Neil");
 }
 
@@ -1130,7 +1133,7 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     r.contactCategory = "Transport";
     auto w = open(r);
     // Entering the empty note of the new entry opens the panel with the contact's data.
-    w->txtDescription_GotFocus();
+    w->panel().txtDescription_GotFocus();
     EXPECT_TRUE(shownLogbook(w->picFrame[2]));
     EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
     EXPECT_EQ(w->txtTextBox[1]->note(), "1 Quay\nPort Town");
@@ -1139,7 +1142,7 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     w->cmdSave_Click(2);
     EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nAddress 1 Quay\nPort Town\r\n");
     // Entering it again only selects its text.
-    w->txtDescription_GotFocus();
+    w->panel().txtDescription_GotFocus();
     EXPECT_FALSE(shownLogbook(w->picFrame[2]));
 
     // The category's message for the day must be acknowledged before a save.
@@ -1148,13 +1151,13 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     EXPECT_EQ(w->lblTNotes->text(), "Drivers on strike");
     ui->messages.clear();
     w->cmdSave_Click(0);
-    EXPECT_FALSE(w->SaveClickDone);
+    EXPECT_FALSE(w->state().SaveClickDone);
     EXPECT_EQ(ui->texts(), QStringList{"Please acknowledge that you have read the Logbook Type Status Message by pressing "
                                        "the <OK> button before attempting to Save this logbook entry.  Thank you."});
     EXPECT_EQ(entries(), 0);
     w->messages().cmdOK_Click();
     w->cmdSave_Click(0);
-    ASSERT_TRUE(w->SaveClickDone);
+    ASSERT_TRUE(w->state().SaveClickDone);
     const qint32 id = w->logId();
     EXPECT_EQ(column(id, "ContactID").toInt(), blueCars);
     EXPECT_TRUE(column(id, "NoteField").startsWith("Company Blue Cars\r\nAddress 1 Quay\nPort Town\r\n (AO "));
@@ -1251,7 +1254,7 @@ TEST_F(LogbookWindowTest, ASaveOverAnotherDesksChangeKeepsTheTypedTextUntilTheUs
     EXPECT_EQ(ui->messages[0].buttons(), vb::vbYesNo);
     EXPECT_EQ(w->txtFirstName->text(), "Typed");
     EXPECT_EQ(w->txtDescription->note(), "Typed note");
-    EXPECT_TRUE(w->DataChanged);
+    EXPECT_TRUE(w->state().DataChanged);
     EXPECT_EQ(column(id, "FirstName"), "Ada");
     EXPECT_EQ(column(id, "RoomNumber"), "512");
 
@@ -1260,7 +1263,7 @@ TEST_F(LogbookWindowTest, ASaveOverAnotherDesksChangeKeepsTheTypedTextUntilTheUs
     w->cmdSave_Click(0);
     EXPECT_EQ(w->txtRoomNumber->text(), "512");
     EXPECT_EQ(w->txtFirstName->text(), "Ada");
-    EXPECT_FALSE(w->DataChanged);
+    EXPECT_FALSE(w->state().DataChanged);
     ui->messages.clear();
     for (const char* name : {"Typed", "Twice"}) {
         w->txtFirstName->setText(name);

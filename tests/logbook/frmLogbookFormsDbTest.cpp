@@ -11,6 +11,7 @@
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "logbook/DataEntryLines.h"
+#include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LogbookEntries.h"
@@ -238,12 +239,12 @@ TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
     Launcher::remove("frmDEForm");
     {
         auto w = open(id);
-        w->imgShowForm_Click();
+        w->panel().imgShowForm_Click();
         EXPECT_FALSE(shownLogbookForms(w->imgDEForm)) << "not offered without the form's print window";
     }
     standIn("frmDEForm");
     auto w = open(id);
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     ASSERT_TRUE(shownLogbookForms(w->imgDEForm));
     EXPECT_EQ(w->imgDEForm->toolTip(), "DoubleClick to Print Custom Form");
 
@@ -333,7 +334,7 @@ TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRig
     // window keeps what was typed; Email does not turn the letter into a message. The letter
     // reads the value handed over, never the window.
     rights("1111111111111111");
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     w->txtTextBox[0]->setNote("Red Cabs");
     w->chkEmail->setChecked(true);
     w->txtFirstName->setText("Jack");
@@ -356,7 +357,7 @@ TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRig
     EXPECT_EQ(captions, (QStringList{"Company", "Pick-up Time", "Credit Card Number"}));
     EXPECT_EQ(values, (QStringList{"Blue Cars", "", kVisa}));
     EXPECT_EQ(w->txtTextBox[0]->note(), "Red Cabs");
-    EXPECT_TRUE(w->DEDataChanged);
+    EXPECT_TRUE(w->state().DEDataChanged);
     EXPECT_EQ(ui->messages.size(), before);
 
     // With the panel never opened the rows are laid out for the letter all the same, and the

@@ -8,7 +8,11 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
+#include "logbook/EntryClonesUi.h"
+#include "logbook/EntryDataPanelUi.h"
+#include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryProfileLinksUi.h"
+#include "logbook/EntryStoreUi.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/frmLogbook.h"
 #include "platform/FlexGrid.h"
@@ -151,7 +155,7 @@ TEST_F(LogbookProfileTest, SelectLinksTheEntryAndFillsOnlyEmptyDates) {
     w->txtSelect[2]->clear();
     w->txtSelect[1]->clear();
     w->txtSelect[0]->setText(ShortDateText(QDate(2026, 12, 24)));
-    w->DataChanged = false;
+    w->state().DataChanged = false;
     w->profile().cmdSelect_Click(); // nothing listed yet
     EXPECT_EQ(w->lblProfileID->text(), "0");
     w->profile().picShowProfile_Click();
@@ -167,7 +171,7 @@ TEST_F(LogbookProfileTest, SelectLinksTheEntryAndFillsOnlyEmptyDates) {
     EXPECT_EQ(w->txtSelect[1]->text(), ShortDateText(QDate(2026, 12, 20)));
     EXPECT_EQ(w->txtSelect[2]->text(), "");
     EXPECT_TRUE(shownLogbookProfile(w->lblProfiled));
-    EXPECT_TRUE(w->DataChanged);
+    EXPECT_TRUE(w->state().DataChanged);
 }
 
 TEST_F(LogbookProfileTest, SelectOnAListedEntryWritesTheMarkASearchWouldShow) {
@@ -201,8 +205,8 @@ TEST_F(LogbookProfileTest, SelectOnAListedEntryWritesTheMarkASearchWouldShow) {
         w.profile().grdSelect_DblClick(1);
         w.profile().cmdSelect_Click();
         ASSERT_EQ(w.lblProfileID->text(), QString::number(smith));
-        if (c.deselect) w.cmdDESelect_Click();
-        ASSERT_TRUE(w.SaveLogEntry());
+        if (c.deselect) w.frontPage().cmdDESelect_Click();
+        ASSERT_TRUE(w.store().SaveLogEntry());
         EXPECT_EQ(list.textMatrix(1, 0), c.name);
     }
 }
@@ -249,7 +253,7 @@ TEST_F(LogbookProfileTest, TheWindowFitsA1366By768ScreenInEveryState) {
     w->profile().picShowProfile_Click();
     ASSERT_TRUE(shownLogbookProfile(w->picFrame[1]));
     fits("profile pane");
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     ASSERT_TRUE(shownLogbookProfile(w->picFrame[2]));
     fits("data-entry panel");
     // A contact chosen while the panel is open shows its pane under the panel.
@@ -258,10 +262,10 @@ TEST_F(LogbookProfileTest, TheWindowFitsA1366By768ScreenInEveryState) {
     w->picContactFrame->show();
     fits("data-entry panel with the contact pane");
     w->picContactFrame->hide();
-    w->cmdExitDE_Click();
-    w->cmdCloneEntry_Click();
+    w->panel().cmdExitDE_Click();
+    w->clones().cmdCloneEntry_Click();
     fits("after clone");
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     fits("clone's panel");
 }
 
@@ -331,19 +335,19 @@ TEST_F(LogbookProfileTest, EditOpensTheShownProfileAndStepsThroughTheMainListAft
     EXPECT_EQ(listIndexSeen, 2);
     EXPECT_EQ(App().Handover.CurrentListIndex, 3);
     // From now on the window steps through the main window's list.
-    w->DataChanged = false;
+    w->state().DataChanged = false;
     w->imgNext_DblClick(1);
     EXPECT_EQ(w->txtLastName->text(), "Jones");
 }
 
 TEST_F(LogbookProfileTest, DraggedCardAndIndicatorLandInGuestBoxes) {
     auto w = open(stored("Smith", smith));
-    w->profile().paneDragStarter = [&w](QLineEdit* carrier) { w->txtGuestBox_Drop(w->txtRoomNumber, carrier); };
+    w->profile().paneDragStarter = [&w](QLineEdit* carrier) { w->frontPage().txtGuestBox_Drop(w->txtRoomNumber, carrier); };
     w->profile().picShowProfile_Click();
     w->profile().grdCreditCards_MouseDown(1);
     // The room box keeps what its column holds of the card's line.
     EXPECT_EQ(w->txtRoomNumber->text(), QStringLiteral("Visa  xxxxxxxxxxxx1111  Exp. xx/xx").left(25));
-    w->profile().paneDragStarter = [&w](QLineEdit* carrier) { w->txtGuestBox_Drop(w->txtGuestID, carrier); };
+    w->profile().paneDragStarter = [&w](QLineEdit* carrier) { w->frontPage().txtGuestBox_Drop(w->txtGuestID, carrier); };
     w->profile().grdProfiler_MouseDown(3);
     EXPECT_EQ(w->txtGuestID->text(), "Tea");
     w->profile().grdProfiler_MouseDown(0); // the heading drags nothing

@@ -10,6 +10,9 @@
 #include "common/frmCalendar.h"
 #include "contacts/ContactsPageUi.h"
 #include "events/EventsPageUi.h"
+#include "logbook/EntryClonesUi.h"
+#include "logbook/EntryDataPanelUi.h"
+#include "logbook/EntryStoreUi.h"
 #include "logbook/InstallLogbookUi.h"
 #include "logbook/LogbookListRowUi.h"
 #include "logbook/LogbookSearch.h"
@@ -932,11 +935,11 @@ TEST_F(LogbookListTest, ACloneOfAnArchivedEntryPutsTheSwitchOnCurrentAndTheNextS
         auto* entry = qobject_cast<frmLogbook*>(d);
         EXPECT_NE(entry, nullptr);
         if (!entry) return 0;
-        EXPECT_EQ(entry->WhichLog, "Archive");
-        entry->cmdCloneEntry_Click();
+        EXPECT_EQ(entry->state().WhichLog, "Archive");
+        entry->clones().cmdCloneEntry_Click();
         switchDuringClone = p.cmdWhich->text();
         entry->txtSelect[0]->setText(ShortDateText(Clock::today()));
-        EXPECT_TRUE(entry->SaveLogEntry());
+        EXPECT_TRUE(entry->store().SaveLogEntry());
         clone = entry->logId();
         entry->cmdExit_Click();
         return 0;
@@ -966,9 +969,9 @@ TEST_F(LogbookListTest, TheStatusLineCountsTheRowsTheListShowsAfterASaveOrADelet
         entry->txtLastName->setText("Lind");
         entry->txtFirstName->setText("Ada");
         entry->cboTypes->setCurrentIndex(entry->cboTypes->findText("Dining"));
-        entry->cboTypes_Click();
+        entry->panel().cboTypes_Click();
         entry->txtDescription->setNote("Table for two");
-        EXPECT_TRUE(entry->SaveLogEntry());
+        EXPECT_TRUE(entry->store().SaveLogEntry());
         entry->cmdExit_Click();
         return 0;
     });
@@ -984,7 +987,7 @@ TEST_F(LogbookListTest, TheStatusLineCountsTheRowsTheListShowsAfterASaveOrADelet
         auto* entry = qobject_cast<frmLogbook*>(d);
         if (!entry) return 0;
         ui->answers.push_back(vb::vbYes);
-        entry->cmdDelete_Click();
+        entry->store().cmdDelete_Click();
         return 0;
     });
     grid().setRow(1);

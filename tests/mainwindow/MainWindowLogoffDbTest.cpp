@@ -7,6 +7,7 @@
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
+#include "logbook/EntryDataPanelUi.h"
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
 #include "mainwindow/AdministrationPageUi.h"
@@ -215,9 +216,9 @@ TEST_F(MainWindowLogoff, TheEntryWindowIsSavedOnlyByTheUserWhoTypedIt) {
         w->txtLastName->setText("Lind");
         w->txtFirstName->setText("Ada");
         w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dining"));
-        w->cboTypes_Click();
+        w->panel().cboTypes_Click();
         w->txtDescription->setNote("Table for two by the window");
-        w->DataChanged = true;
+        w->state().DataChanged = true;
 
         // Sam is called away: Bob logs on at the idle log-off, and cannot save Sam's entry.
         queueLogon(bob);
@@ -249,9 +250,9 @@ TEST_F(MainWindowLogoff, TheLogoffCommandAsksTheEntrysOwnQuestionWhileItsUserIsT
         EXPECT_NE(w, nullptr);
         w->txtLastName->setText("Lind");
         w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dining"));
-        w->cboTypes_Click();
+        w->panel().cboTypes_Click();
         w->txtDescription->setNote("Flowers for room 12");
-        w->DataChanged = true;
+        w->state().DataChanged = true;
         w->show();
         return w;
     };

@@ -1,0 +1,137 @@
+// The logbook entry window's data-entry panel and category choice: the category chosen in the
+// box or the type lists (its daily limit, its status message), the panel's rows laid out for
+// the category's design, read from the entry's text and composed back into it by the panel's
+// Save (the card numbers of the rows screened first), the summary beside the panel, and the
+// contact pane whose data goes to the rows. The controls stay the window's (built by its
+// panes, frmLogbookEntryPanel.cpp and frmLogbookPanes.cpp); this part handles them.
+#pragma once
+#include "logbook/DataEntryPanelUi.h"
+
+#include <QChar>
+#include <QString>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace brv {
+
+class EntryStatusMessages;
+class EntryWindowHost;
+struct EntryWindowState;
+
+class EntryDataPanel {
+public:
+    static constexpr int kRows = kDataEntryRows;
+
+    struct Controls {
+        // The panel: its rows, caption, commands, print language and icons.
+        std::array<QLabel*, kRows> lblLabel{};
+        std::array<NoteBox*, kRows> txtTextBox{};
+        std::array<QPushButton*, kRows> cmdRolodex{};
+        std::array<QLabel*, kRows> lblDNP{}, lblC2DE{}, lblEncY{}, lblEncD{};
+        QLabel *lblEntryType = nullptr, *lblLineCount = nullptr;
+        std::array<QPushButton*, 3> cmdSave{}; // the front page's Save and Save and Repeat, the panel's Save
+        QPushButton *cmdExitDE = nullptr, *cmdClone = nullptr;
+        QComboBox* cboLanguage = nullptr;
+        QToolButton *imgDEForm = nullptr, *imgContact = nullptr, *imgODS = nullptr, *imgOpenTable = nullptr,
+                    *imgShowForm = nullptr;
+        // The category choice.
+        QComboBox* cboTypes = nullptr;
+        QListWidget *lstTypes10 = nullptr, *lstTypes = nullptr;
+        QLabel *lblcboType = nullptr, *lblLogTypeID = nullptr;
+        // The front page, read into the summary and around the rows.
+        QLineEdit *txtFirstName = nullptr, *txtLastName = nullptr, *txtRoomNumber = nullptr, *txtReferTime = nullptr;
+        std::array<QLineEdit*, 3> txtSelect{};
+        QCheckBox *chkComplete = nullptr, *chkCancelled = nullptr, *chkPending = nullptr, *chkOnHold = nullptr;
+        NoteBox *txtDescription = nullptr, *txtLogEntry = nullptr;
+        // The summary.
+        QLabel *lblLastName = nullptr, *lblFirstName = nullptr, *lblRoomNumber = nullptr, *lblTypeofEntry = nullptr,
+               *lblReferenceDate = nullptr, *lblReferenceTime = nullptr, *lblArrivalDate = nullptr,
+               *lblDepartureDate = nullptr, *lblComplete = nullptr, *lblCancelled = nullptr, *lblPending = nullptr,
+               *lblOnHoldState = nullptr;
+        // The contact pane.
+        QWidget* picContactFrame = nullptr;
+        QLabel *lblContactName = nullptr, *lblContactAddress = nullptr, *lblContactCrossStreets = nullptr,
+               *lblContactCData = nullptr, *lblContactGuestInfo = nullptr, *lblContactDirections = nullptr,
+               *lblCuisine = nullptr, *lblPriceRange = nullptr;
+        QPushButton *cmdSendAll = nullptr, *cmdClosePane = nullptr;
+        QLabel *lblContactID = nullptr, *lblOTRestaurantID = nullptr, *lblOpenTableID = nullptr;
+        // The entry's card: the first card number of the rows, kept for the store.
+        QLabel* lblShowEncCC = nullptr;
+        std::array<QPushButton*, 2> cmdShowEncCC{};
+        // The panes: types (0), profile (1), this panel (2), summary (3); the status message.
+        std::array<QWidget*, 4> picFrame{};
+        QWidget* picTNotes = nullptr;
+    };
+
+    // Connects the controls to the handlers; a contact's or category's status message shows
+    // through messages.
+    EntryDataPanel(EntryWindowHost& host, EntryWindowState& state, const Controls& controls, EntryStatusMessages& messages);
+
+    // Lays the panel out for the chosen category and shows it unless hideBackPanel. With
+    // takeFocus the first row of the shown panel gets the focus; without it the focus stays
+    // where the user put it.
+    void DoDEPanel(bool hideBackPanel, bool takeFocus = true);
+    void imgShowForm_Click();
+    void txtDescription_GotFocus();
+    void cmdExitDE_Click();
+    void txtTextBox_Change(int index);
+    // The typed character of a row; false when the row refused it.
+    bool txtTextBox_KeyPress(int index, QChar typed);
+    void txtTextBox_Drop(int index, QWidget* source);
+    void LoadDEFromText();
+    // Lays the panel out again from the entry's text, emptying the row of this caption.
+    void relayWithout(const QString& caption);
+    // The panel's Save: the rows composed into the entry's text; false when it stopped before
+    // (a status message to acknowledge, a card screening that could not run).
+    bool savePanel();
+
+    // Shows the contact of CurrentContactID in the contact pane.
+    void ShowContactPane();
+    void cmdSendAll_Click();
+    void cmdClosePane_Click();
+
+    void cboTypes_Click();
+    void lstTypes_DblClick();
+    void lstTypes10_DblClick();
+    void CheckTypeMaxEntries();
+    int CheckInList(const QString& text) const;
+    void cboLanguage_Click();
+
+    // The values of the rows at the last panel save (Clone Last Entry), and its category.
+    std::array<QString, kRows> LastDEValues;
+    QString LastEntryType;
+    // The re-edit state of the last read of the rows from the entry's text.
+    QString DESourceText;
+    bool DESourceIsNote = false, DEReadDamaged = false;
+    qsizetype DEBlockLength = 0, DETailLength = 0;
+    qsizetype DEBlockStart = -1, DEBlockEnd = -1; // the span of the lines read; -1 none
+    bool DEClearRowPending = false;
+    QString DEClearRowCaption;
+
+private:
+    // Lays the fifteen data-entry rows out for a category's design, all empty.
+    void layOutDERows(qint32 logTypeId);
+    DataEntryPanelRows panelRows() const;
+    // The card numbers of the rows, screened before the rows are composed.
+    void screenPanelCards(const QString& record);
+    qint32 categoryId() const;
+
+    EntryWindowHost& m_host;
+    EntryWindowState& m_state;
+    Controls m_c;
+    EntryStatusMessages& m_messages;
+    bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
+    bool m_panelBesideNote = false; // the panel was opened by entering the note, which keeps what is typed
+    bool m_limitShown = false;      // the daily-limit notice was shown for m_limitKey
+    QString m_limitKey;
+};
+
+} // namespace brv

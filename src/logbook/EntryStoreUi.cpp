@@ -1,0 +1,444 @@
+// The logbook entry window's store (EntryStoreUi.h).
+#include "logbook/EntryStoreUi.h"
+#include "logbook/DataEntryPanelUi.h"
+#include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryFrontPageUi.h"
+#include "logbook/EntryRecordLinksUi.h"
+#include "logbook/EntryWindowHostUi.h"
+#include "logbook/EntryWindowStateUi.h"
+#include "logbook/EntryWindowTextsUi.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
+#include "app/Options.h"
+#include "app/TextRules.h"
+#include "app/UserState.h"
+#include "logbook/EntryWindowReads.h"
+#include "logbook/LogbookArchive.h"
+#include "logbook/LogbookEntries.h"
+#include "logbook/LogbookListRowUi.h"
+#include "platform/Clock.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "requests/MainList.h"
+#include "security/CardScreeningUi.h"
+#include "security/RightTexts.h"
+#include "security/Rights.h"
+#include "security/SecurityLog.h"
+#include "staff/StaffRecords.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace brv {
+
+using namespace entry_window;
+
+EntryStore::EntryStore(EntryWindowHost& host, EntryWindowState& state, const Controls& controls, EntryFrontPage& front,
+                       EntryRecordLinks& links, EntryBookingLinks& booking)
+    : m_host(host), m_state(state), m_c(controls), m_front(front), m_links(links), m_booking(booking) {
+    QObject::connect(m_c.cmdDelete, &QPushButton::clicked, m_c.cmdDelete, [this] { cmdDelete_Click(); });
+    QObject::connect(m_c.cmdSaveAText, &QPushButton::clicked, m_c.cmdSaveAText, [this] { cmdSaveAText_Click(); });
+}
+
+void EntryStore::setLogId(qint32 id) {
+    m_logId = id;
+    m_c.lblLogBookID->setText(QString::number(id));
+}
+
+void EntryStore::loadEntry() {
+    const auto entry = GetTheLogEntry(m_logId, m_state.WhichLog);
+    if (entry) fillFromEntry(*entry);
+    m_links.fillDocumentGrid();
+    SetStatusFlags();
+}
+
+void EntryStore::fillFromEntry(const LogbookEntry& e) {
+    m_rowVersion = e.RowVersion;
+    m_c.txtGuestID->setText(e.GuestID);
+    m_c.txtFirstName->setText(e.FirstName);
+    m_c.txtLastName->setText(e.LastName);
+    m_c.lblShowEncCC->setText(e.EncCC);
+    m_links.showCardButtons();
+    if (m_state.WhichLog == kCurrentLog) m_c.txtMsgNotes->setNote(e.MsgNotes);
+    m_c.lblProfileID->setText(QString::number(e.ProfileID));
+    m_c.lblContactID->setText(QString::number(e.ContactID));
+    m_c.lblOpenTableID->setText(e.OpenTableID);
+    m_c.imgOTEntry->setVisible(e.OpenTableID > QStringLiteral("0"));
+    m_c.imgMap->setVisible(e.ContactID > 0);
+    m_c.lblProfiled->setVisible(e.ProfileID > 0);
+    m_c.lblcboType->setText(e.EntryType);
+    // A category the user's list does not hold leaves no selection (not the last entry's).
+    m_c.cboTypes->setCurrentIndex(-1);
+    m_c.cboTypes->setEditText(QString());
+    m_c.lblLogTypeID->setText(QStringLiteral("0"));
+    selectCategoryByName(e.EntryType);
+    m_c.lblGroupID->setText(QString::number(e.GroupID));
+    m_c.cboGroup->setCurrentIndex(e.GroupID > 0 ? m_c.cboGroup->findData(e.GroupID) : -1);
+    m_c.txtReferTime->setText(e.ReferTime);
+    const QString* dates[] = {&e.ReferDate, &e.ArrivalDate, &e.DepartureDate};
+    for (int i = 0; i < 3; ++i) {
+        const QDate d = vb::parseDateText(*dates[i]);
+        m_c.txtSelect[size_t(i)]->setText(d.isValid() ? ShortDateText(d) : *dates[i]);
+    }
+    const QDate updated = vb::parseDateText(e.UpdatedDate.left(10));
+    m_c.lblLastUpdate->setText(e.UpdatedDate.isEmpty() ? QString()
+                                                   : QStringLiteral("Updated: ") +
+                                                         (updated.isValid() ? ShortDateText(updated) : e.UpdatedDate));
+    m_c.txtRoomNumber->setText(e.RoomNumber);
+    m_c.cboNotified->setCurrentIndex(m_c.cboNotified->findText(e.Notified, Qt::MatchExactly));
+    m_c.cboNotified->setEditText(e.Notified);
+    m_c.txtDescription->setNote(QString());
+    // The stored statuses keep the rules of their boxes; no hook or save runs from a load.
+    m_front.setBox(m_c.chkOnHold, e.OnHold);
+    m_front.setBox(m_c.chkPending, e.Pending);
+    m_front.setBox(m_c.chkCancelled, e.Cancelled);
+    m_front.setBox(m_c.chkComplete, e.Complete);
+    m_c.lblCancelValue->setText(boolWord(e.Cancelled));
+    m_c.lblCompleteValue->setText(boolWord(e.Complete));
+    m_c.lblWebResID->setText(e.WebResID);
+    m_c.lblWebDNP->setText(e.WebDNP);
+    m_c.lblWhoEntered->setText(e.EnteredBy);
+    m_c.lblWhenTest->setText(e.EntryDate);
+    const QDate entered = vb::parseDateText(e.EntryDate);
+    const QTime at = QTime::fromString(e.EntryTime.left(5), QStringLiteral("HH:mm"));
+    m_c.lblWhenEntered->setText(vb::format(entered, QStringLiteral("dddd,  mmmm dd, yyyy")) + QStringLiteral("   ") +
+                            (at.isValid() ? vb::format(at, QStringLiteral("hh:mm am/pm")) : e.EntryTime));
+    m_c.txtLogEntry->setNote(e.NoteText);
+}
+
+void EntryStore::selectCategoryByName(const QString& name) {
+    const int index = name.isEmpty() ? -1 : m_c.cboTypes->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) return; // a category not in the user's list leaves the selection as it is
+    m_c.cboTypes->setCurrentIndex(index);
+    m_c.lblLogTypeID->setText(QString::number(m_c.cboTypes->itemData(index).toInt()));
+}
+
+void EntryStore::SetStatusFlags() {
+    m_state.EntryCancelled = m_c.chkCancelled->isChecked();
+    m_state.EntryComplete = m_c.chkComplete->isChecked();
+    m_state.EntryOnHold = m_c.chkOnHold->isChecked();
+    m_state.EntryPending = m_c.chkPending->isChecked();
+}
+
+// Whether this user may store this entry now; the save's own guard, whatever buttons show.
+bool EntryStore::mayStore(bool quiet) {
+    const UserState& user = App().User;
+    if (user.CurrentConcierge.isEmpty() || user.CurrentConcierge == kGuestViewer || user.IsReadOnly) return false;
+    if (!App().DatabaseReady || m_state.WhichLog != kCurrentLog) return false;
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::AddMaintainLogbookEntry, App().User)) {
+        if (!quiet) Ui().msgBox(RightRefusal(right::logbook::AddMaintainLogbookEntry));
+        return false;
+    }
+    return true;
+}
+
+bool EntryStore::SaveLogEntry() {
+    if (!mayStore(false)) return false;
+    try {
+        // The screening asks about each number found and goes on whatever the answers; only a
+        // screening that could not run stops the save.
+        if (App().Options.CardProtectionOn &&
+            !CheckFormCCFields(m_host.entryWindow(), QStringLiteral("Logbook Front Page"),
+                               m_c.txtFirstName->text() + QLatin1Char(' ') + m_c.txtLastName->text(),
+                               {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")}))
+            return false;
+        auto refuse = [](const QString& message, QWidget* focus) {
+            Ui().msgBox(message);
+            focus->setFocus();
+            return false;
+        };
+        const QString CR = QStringLiteral("\r");
+        if (m_c.txtDescription->note().contains(QStringLiteral(" ~~~ ")))
+            return refuse(QStringLiteral("The character string '~~~' is not allowed") + CR +
+                              QStringLiteral("in the text of your Logbook entry.  These") + CR +
+                              QStringLiteral("characters are reserved for message separators."),
+                          m_c.txtDescription);
+        if (GetOption(opt::UseGuestIDMand) && m_c.txtGuestID->text().trimmed().isEmpty())
+            return refuse(QStringLiteral("Please enter a Guest ID for this Logbook Entry.  Thank you."), m_c.txtGuestID);
+        if (m_c.cboTypes->currentIndex() < 0)
+            return refuse(QStringLiteral("Please select a Type for this Logbook Entry.  Thank you."), m_c.cboTypes);
+
+        const bool isNew = m_logId == 0;
+        const QDate today = Clock::today();
+        // The date window of a new entry: a day and month typed without a year that lie more
+        // than 90 days back move on by the box's shift; then no more than 180 days back and
+        // 730 days ahead.
+        auto dateWindow = [&](QLineEdit* box, const QString& word, int shiftYears) {
+            const QString t = box->text().trimmed();
+            if (t.isEmpty()) return true;
+            QDate d = ReadDateText(t);
+            if (t.size() < 6 && d.daysTo(today) > 90) {
+                d = d.addYears(shiftYears);
+                box->setText(ShortDateText(d));
+            }
+            const qint64 back = d.daysTo(today);
+            if (back > 180)
+                return refuse(QStringLiteral("The ") + word + QStringLiteral(" Date is greater than 180 days in") +
+                                  QStringLiteral(" the past.  This is not acceptable for a new entry."),
+                              box);
+            if (back < -730)
+                return refuse(QStringLiteral("The ") + word + QStringLiteral(" Date is greater than 730 days in") +
+                                  QStringLiteral(" the future.  This is not acceptable for a new entry."),
+                              box);
+            return true;
+        };
+        auto validDate = [&](QLineEdit* box, const QString& word) {
+            const QString t = box->text().trimmed();
+            if (t.isEmpty() || ReadDateText(t).isValid()) return true;
+            return refuse(QStringLiteral("Please enter a valid ") + word + QStringLiteral(" Date for this") +
+                              QStringLiteral(" Logbook Entry.  Thank you."),
+                          box);
+        };
+        if (!validDate(m_c.txtSelect[1], QStringLiteral("Arrival"))) return false;
+        if (isNew && !dateWindow(m_c.txtSelect[1], QStringLiteral("Arrival"), 1)) return false;
+        if (!validDate(m_c.txtSelect[2], QStringLiteral("Departure"))) return false;
+        if (isNew && !dateWindow(m_c.txtSelect[2], QStringLiteral("Departure"), 2)) return false;
+        if (m_c.txtSelect[0]->text().trimmed().isEmpty() || !ReadDateText(m_c.txtSelect[0]->text()).isValid())
+            return refuse(QStringLiteral("Please enter a valid Reference Date for this") +
+                              QStringLiteral(" Logbook Entry.  Thank you."),
+                          m_c.txtSelect[0]);
+        if (isNew && !dateWindow(m_c.txtSelect[0], QStringLiteral("Reference"), 1)) return false;
+
+        // The typed note joins the history with the author's stamp; the history and the note box
+        // change only once the entry is stored.
+        const UserState& user = App().User;
+        const QString stamp = QStringLiteral(" (") + user.CurrentInitials + QLatin1Char(' ') + vb::stampText(Clock::now()) +
+                              QLatin1Char(')');
+        const QString typed = m_c.txtDescription->note();
+        QString history = m_c.txtLogEntry->note();
+        if (!typed.trimmed().isEmpty())
+            history = history.trimmed().isEmpty() ? typed + stamp : history + QStringLiteral(" ~~~ ") + typed + stamp;
+        if (history.trimmed().isEmpty()) history = stamp;
+
+        if (m_c.lblCancelValue->text() == QLatin1String("False") && m_state.EntryCancelled) {
+            const QString booking = m_c.lblOpenTableID->text().trimmed();
+            if (!booking.isEmpty() && booking != QLatin1String("0")) m_booking.OfferOTCancel();
+        }
+
+        LogbookEntry entry = entryFromControls();
+        entry.NoteText = history;
+        const MainList list = CurrentMainList();
+        const bool listQualifies = m_host.listedInMainWindow();
+        if (!isNew) {
+            if (history.contains(QStringLiteral("~~~ Entry was added by Web Interface"))) {
+                const qint32 author = GetConciergeID(m_c.lblWhoEntered->text());
+                if (author != user.CurrentConciergeID && author != 0 && author == GetConciergeWebIF() &&
+                    CountLogHistory(entry.LogID) == 0) {
+                    if (UpdateWebLogBookName(entry.LogID, App().User)) {
+                        // The take-over moved the stamp on; another desk's change still shows.
+                        entry.RowVersion = ++m_rowVersion;
+                        m_c.lblWhoEntered->setText(user.CurrentConcierge);
+                        if (listQualifies && (list == MainList::Logbook || list == MainList::Messages))
+                            SetEntryListRowInitials(list, entry.LogID, user.CurrentInitials);
+                    }
+                }
+            }
+            const db::SaveResult saved = UpdateLogBook(entry, m_state.EntryComplete, m_state.EntryCancelled, m_state.EntryPending, m_state.EntryOnHold, App().User);
+            if (saved.changedElsewhere()) offerReload();
+            if (!saved) return false;
+            m_c.lblCancelValue->setText(boolWord(m_state.EntryCancelled));
+        } else {
+            const auto id = InsertLogBook(entry, m_state.EntryComplete, m_state.EntryCancelled, m_state.EntryPending, m_state.EntryOnHold, App().User);
+            if (!id || *id <= 0) return false;
+            setLogId(*id);
+        }
+        m_rowVersion = entry.RowVersion;
+        if (m_c.lblCompleteValue->text() == QLatin1String("False") || m_c.lblCompleteValue->text() == QLatin1String("True"))
+            m_c.lblCompleteValue->setText(boolWord(m_state.EntryComplete));
+        m_c.lblShowEncCC->setText(entry.EncCC);
+        {
+            const QSignalBlocker quiet(m_c.txtLogEntry);
+            m_c.txtLogEntry->setNote(history);
+        }
+        {
+            const QSignalBlocker quiet(m_c.txtDescription);
+            m_c.txtDescription->setNote(QString());
+        }
+        if (isNew) m_c.txtFirstName->setFocus();
+        if (isNew ? list == MainList::Logbook : listQualifies) updateListRow(isNew);
+        m_state.DataChanged = false;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void EntryStore::offerReload() {
+    const QString CR = QStringLiteral("\r");
+    if (Ui().msgBox(QStringLiteral("This entry was changed at another workstation since you opened it.  Your changes "
+                                   "have not been saved; they are still on the screen.") +
+                        CR + CR + QStringLiteral("Reload the entry now?  (Your changes will be lost.)"),
+                    vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2) != vb::vbYes)
+        return;
+    m_state.loading = true;
+    loadEntry();
+    m_state.loading = false;
+    m_state.DataChanged = false;
+}
+
+LogbookEntry EntryStore::entryFromControls() const {
+    LogbookEntry e;
+    e.LogID = m_logId;
+    e.RowVersion = m_rowVersion;
+    e.GuestID = m_c.txtGuestID->text();
+    e.FirstName = m_c.txtFirstName->text();
+    e.LastName = m_c.txtLastName->text();
+    e.ProfileID = number(m_c.lblProfileID);
+    e.GroupID = number(m_c.lblGroupID);
+    e.ContactID = number(m_c.lblContactID);
+    e.EntryType = m_c.cboTypes->currentIndex() >= 0 ? m_c.cboTypes->itemText(m_c.cboTypes->currentIndex()) : QString();
+    e.Notified = m_c.cboNotified->currentText();
+    auto stored = [](const QLineEdit* box) {
+        const QDate d = ReadDateText(box->text());
+        return d.isValid() ? vb::dateText(d) : QString();
+    };
+    e.ReferDate = stored(m_c.txtSelect[0]);
+    e.ArrivalDate = stored(m_c.txtSelect[1]);
+    e.DepartureDate = stored(m_c.txtSelect[2]);
+    e.ReferTime = m_c.txtReferTime->text();
+    e.RoomNumber = m_c.txtRoomNumber->text();
+    e.EnteredBy = m_c.lblWhoEntered->text();
+    e.Cancelled = m_c.lblCancelValue->text() == QLatin1String("True");
+    e.MsgNotes = m_c.txtMsgNotes->note();
+    e.OpenTableID = m_c.lblOpenTableID->text();
+    // A stored card is enciphered (longer than 16 characters); plain digits are a card found
+    // since, which the store enciphers under the entry's LogID.
+    const QString card = m_c.lblShowEncCC->text();
+    if (card.size() > 16) e.EncCC = card;
+    else if (!card.trimmed().isEmpty()) e.NewCardNumber = card;
+    e.WebResID = m_c.lblWebResID->text();
+    e.WebDNP = m_c.lblWebDNP->text();
+    return e;
+}
+
+void EntryStore::updateListRow(bool isNew) {
+    EntryListRow row;
+    row.logId = m_logId;
+    row.lastName = m_c.txtLastName->text();
+    row.firstName = m_c.txtFirstName->text();
+    row.roomNumber = m_c.txtRoomNumber->text();
+    row.category = m_c.cboTypes->currentIndex() >= 0 ? m_c.cboTypes->itemText(m_c.cboTypes->currentIndex()) : QString();
+    row.guestIdOrNotified = GetOption(opt::UseGuestID) ? m_c.txtGuestID->text() : m_c.cboNotified->currentText();
+    const QDate refer = ReadDateText(m_c.txtSelect[0]->text());
+    row.referDate = vb::dateText(refer);
+    row.referDateTyped = m_c.txtSelect[0]->text();
+    row.referTime = m_c.txtReferTime->text();
+    const QDate arrival = ReadDateText(m_c.txtSelect[1]->text());
+    row.arrivalShort = arrival.isValid() ? ShortDateText(arrival) : QString();
+    row.history = m_c.txtLogEntry->note();
+    row.initials = App().User.CurrentInitials;
+    row.concierge = App().User.CurrentConcierge;
+    row.profiled = number(m_c.lblProfileID) > 0;
+    row.profileType = m_c.lblProfileType->text();
+    row.cancelled = m_state.EntryCancelled;
+    row.complete = m_state.EntryComplete;
+    row.onHold = m_state.EntryOnHold;
+    row.pending = m_state.EntryPending;
+    const TextOption& option = m_state.EntryCancelled  ? opt::ColorCancel
+                               : m_state.EntryComplete ? opt::ColorComplete
+                               : m_state.EntryOnHold   ? opt::ColorOnHold
+                               : m_state.EntryPending  ? opt::ColorPending
+                                               : opt::ColorIncomplete;
+    // A colour option that holds no number leaves the row's colour as it is.
+    const QString colour = GetOption(option).left(10).trimmed();
+    bool ok = false;
+    const qint64 value = colour.toLongLong(&ok);
+    if (ok) row.color = value;
+    if (isNew) AppendEntryListRow(row);
+    else RewriteEntryListRow(CurrentMainList(), row);
+}
+
+void EntryStore::cmdDelete_Click() {
+    try {
+        const QString CR = QStringLiteral("\r");
+        if (Ui().msgBox(QStringLiteral("Press <Yes> to confirm that you") + CR + QStringLiteral("wish to delete this Entry?") +
+                            CR + QStringLiteral("Press <No> to cancel the request."),
+                        vb::vbYesNo) != vb::vbYes)
+            return;
+        const qint32 id = m_logId;
+        // An entry never stored has nothing to remove and nothing to record.
+        if (id > 0) {
+            if (!mayStore(false)) return;
+            if (DeleteLogbookEntry(id) != 0) {
+                Ui().msgBox(QStringLiteral("The Logbook Entry could not be deleted.  It is kept as it was."),
+                            vb::vbExclamation);
+                return;
+            }
+            const QString category = m_c.cboTypes->currentIndex() >= 0 ? m_c.cboTypes->itemText(m_c.cboTypes->currentIndex()) : QString();
+            WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge,
+                                             QStringLiteral(" Deleted the Logbook Entry for: ") + m_c.txtFirstName->text() +
+                                                 QLatin1Char(' ') + m_c.txtLastName->text() +
+                                                 QStringLiteral(" for the Reference Date: ") + m_c.txtSelect[0]->text() +
+                                                 QStringLiteral(" for the Logbook Category: ") + category));
+            if (m_host.listedInMainWindow())
+                RemoveEntryListRow(CurrentMainList(), id);
+        }
+        m_state.DataChanged = false;
+        m_state.DEDataChanged = false;
+        App().LastActivityTime = Clock::now();
+        m_host.exitWindow();
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("cmdDelete_Click"), QStringLiteral("frmLogbook"), asProcError(e));
+    }
+}
+
+void EntryStore::cmdSaveAText_Click() {
+    if (TrimBlanks(m_c.txtDescription->note()).isEmpty()) {
+        Ui().msgBox(QStringLiteral("Please enter the Archive Note you wish to add.  Thank you."));
+        m_c.txtDescription->setFocus();
+        return;
+    }
+    if (AddArchiveNote()) {
+        m_c.txtDescription->setNote(QString());
+        m_state.DataChanged = false;
+    }
+}
+
+bool EntryStore::AddArchiveNote() {
+    try {
+        const QString typed = m_c.txtDescription->note();
+        if (typed.contains(QStringLiteral(" ~~~ "))) {
+            const QString CR = QStringLiteral("\r");
+            Ui().msgBox(QStringLiteral("The character string '~~~' is not allowed") + CR +
+                        QStringLiteral("in the text of your Logbook entry.  These") + CR +
+                        QStringLiteral("characters are reserved for message separators."));
+            m_c.txtDescription->setFocus();
+            return false;
+        }
+        QString history = m_c.txtLogEntry->note();
+        if (!TrimBlanks(typed).isEmpty()) {
+            const QString stamp = QStringLiteral(" (") + App().User.CurrentInitials + QLatin1Char(' ') +
+                                  vb::stampText(Clock::now()) + QLatin1Char(')');
+            history = TrimBlanks(history).isEmpty() ? QStringLiteral(" ~~Post-Archive Note~~ ") + typed + stamp
+                                                    : history + QStringLiteral(" ~~~Post-Archive Note~~~ ") + typed + stamp;
+        }
+        // The note is stored as typed (values are bound); only the bar, the part separator of
+        // exports, becomes "!".
+        history = TrimBlanks(history);
+        if (history.isEmpty()) history = QStringLiteral(" ");
+        history.replace(QLatin1Char('|'), QLatin1Char('!'));
+        // The history box takes the note only once it is stored: after a failed store it
+        // still shows the stored history, so that trying again adds the note once.
+        const db::SaveResult saved = UpdateArchiveText(m_logId, history, m_rowVersion);
+        if (saved.changedElsewhere()) offerReload();
+        if (!saved) return false;
+        {
+            const QSignalBlocker quiet(m_c.txtLogEntry);
+            m_c.txtLogEntry->setNote(history);
+        }
+        m_state.DataChanged = false;
+        m_c.cmdExit->setDefault(true);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace brv

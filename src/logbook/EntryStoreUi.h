@@ -1,0 +1,91 @@
+// The logbook entry window's store: the entry's ID and change stamp, the entry read into the
+// window and read back from it, who may store it, its save (refused over a newer save by
+// another desk, with the offer to reload), the main list's row that follows a save, Delete,
+// and the notes added to an archived entry. The controls stay the window's (built by its
+// panes); this part handles them.
+#pragma once
+#include <QString>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace brv {
+
+class EntryBookingLinks;
+class EntryFrontPage;
+class EntryRecordLinks;
+class EntryWindowHost;
+class NoteBox;
+struct EntryWindowState;
+struct LogbookEntry;
+
+class EntryStore {
+public:
+    struct Controls {
+        QLineEdit *txtGuestID = nullptr, *txtFirstName = nullptr, *txtLastName = nullptr, *txtRoomNumber = nullptr,
+                  *txtReferTime = nullptr;
+        std::array<QLineEdit*, 3> txtSelect{};
+        QComboBox *cboTypes = nullptr, *cboGroup = nullptr, *cboNotified = nullptr;
+        QCheckBox *chkComplete = nullptr, *chkCancelled = nullptr, *chkOnHold = nullptr, *chkPending = nullptr;
+        NoteBox *txtDescription = nullptr, *txtLogEntry = nullptr, *txtMsgNotes = nullptr;
+        // The entry's IDs, stored marks and web fields, held in hidden labels.
+        QLabel *lblLogBookID = nullptr, *lblShowEncCC = nullptr, *lblProfileID = nullptr, *lblContactID = nullptr,
+               *lblOpenTableID = nullptr, *lblcboType = nullptr, *lblLogTypeID = nullptr, *lblGroupID = nullptr,
+               *lblCancelValue = nullptr, *lblCompleteValue = nullptr, *lblWebResID = nullptr, *lblWebDNP = nullptr,
+               *lblWhenTest = nullptr, *lblProfileType = nullptr;
+        // Who and when, and the marks the front page shows.
+        QLabel *lblLastUpdate = nullptr, *lblProfiled = nullptr, *lblWhoEntered = nullptr, *lblWhenEntered = nullptr;
+        QToolButton *imgOTEntry = nullptr, *imgMap = nullptr;
+        QPushButton *cmdExit = nullptr, *cmdDelete = nullptr, *cmdSaveAText = nullptr;
+    };
+
+    // Connects Delete and Add Archive Notes. A load sets the status boxes with their rules
+    // (front), shows the entry's documents and card buttons (links); a save that cancels the
+    // entry offers the release of its restaurant booking (booking).
+    EntryStore(EntryWindowHost& host, EntryWindowState& state, const Controls& controls, EntryFrontPage& front,
+               EntryRecordLinks& links, EntryBookingLinks& booking);
+
+    // The entry's ID, 0 while it is new; setting it also sets the label that mirrors it.
+    qint32 logId() const { return m_logId; }
+    void setLogId(qint32 id);
+
+    // Reads the entry of logId() from the log of WhichLog into the window.
+    void loadEntry();
+    // Selects a category of the box by its name; one not in the user's list leaves it as it is.
+    void selectCategoryByName(const QString& name);
+    // The status marks from the boxes.
+    void SetStatusFlags();
+
+    // Stores the entry as the window shows it; false when refused or not stored.
+    bool SaveLogEntry();
+    void cmdDelete_Click();
+    // Notes on an entry shown from the archive.
+    void cmdSaveAText_Click();
+    bool AddArchiveNote();
+
+private:
+    void fillFromEntry(const LogbookEntry& e);
+    // Whether this user may store this entry now; the save's own guard, whatever buttons show.
+    bool mayStore(bool quiet);
+    // A save refused because another desk saved the entry since: says so, and reloads the
+    // entry when the user wants it (the typed changes stay otherwise).
+    void offerReload();
+    LogbookEntry entryFromControls() const;
+    void updateListRow(bool isNew);
+
+    EntryWindowHost& m_host;
+    EntryWindowState& m_state;
+    Controls m_c;
+    EntryFrontPage& m_front;
+    EntryRecordLinks& m_links;
+    EntryBookingLinks& m_booking;
+    qint32 m_logId = 0;
+    qint32 m_rowVersion = 0; // the change stamp of the entry as loaded or last saved here
+};
+
+} // namespace brv
