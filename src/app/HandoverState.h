@@ -1,16 +1,12 @@
-// The hand-over values (App().Handover): what the shared windows and the main window hand
-// each other around an opening.
+// The hand-over values (App().Handover): the little state that is truly the whole desk's,
+// which many windows read while the main window stands under them.
 #pragma once
-#include <QDate>
-#include <QObject>
-#include <QPointer>
-#include <QString>
 #include <QtGlobal>
 
 namespace brv {
 
-// Values by which windows hand things to each other: the opener flags, the small dialogs'
-// questions and answers, and the main window's current record.
+// The main window's list, records and archive switch, the logon's passage and the opener flag.
+// A value one window hands to another travels in that window's request instead.
 struct HandoverState {
     int FlaggedOpener = 0;                // the opener flag: read and set through requests/Opener.h
     bool SkipNextLogon = false;           // the logon was cancelled: the main window does not reopen it once

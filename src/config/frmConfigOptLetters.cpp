@@ -2,7 +2,6 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"

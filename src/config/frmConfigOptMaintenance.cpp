@@ -1,7 +1,6 @@
 #include "config/frmConfigOptMaintenance.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
 #include "common/OtherDataBoxes.h"

@@ -1,7 +1,6 @@
 #include "config/frmPrintOpt.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/Settings.h"

@@ -1,7 +1,6 @@
 #include "groups/frmGroups.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"

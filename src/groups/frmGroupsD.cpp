@@ -2,7 +2,6 @@
 #include "groups/GroupTextsUi.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"

@@ -1,7 +1,6 @@
 #include "itineraries/frmItinerary.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/Settings.h"

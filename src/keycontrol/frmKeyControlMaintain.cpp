@@ -5,7 +5,6 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "app/HandoverState.h"
 #include "app/Settings.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"

@@ -6,7 +6,6 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/PrintRequest.h"

@@ -1,7 +1,6 @@
 #include "lostfound/LostFoundItemUi.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"

@@ -1,7 +1,6 @@
 #include "messaging/frmEvtMessager.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"

@@ -4,7 +4,6 @@
 #include "security/MessageCenterPage.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"

@@ -1,7 +1,6 @@
 #include "messaging/frmSetMessager.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "messaging/MessageQueue.h"

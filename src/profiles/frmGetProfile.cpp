@@ -1,7 +1,6 @@
 #include "profiles/frmGetProfile.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"

@@ -1,7 +1,6 @@
 #include "profiles/frmProfileCHR.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "common/DeskPictures.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"

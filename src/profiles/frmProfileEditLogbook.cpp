@@ -7,7 +7,6 @@
 #include "profiles/frmProfileEditPages.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "common/modCommonKeys.h"

@@ -1,7 +1,6 @@
 #include "rentals/frmRental1.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"

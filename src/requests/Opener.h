@@ -3,7 +3,6 @@
 // an opener that names itself only around the opening flags itself (FlaggedOpenerScope), and
 // the opened window, or a window opened from it, reads the flag back (FlaggedOpener()).
 #pragma once
-#include <QString>
 
 namespace brv {
 

@@ -1,7 +1,6 @@
 #include "reservations/frmReservation.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"

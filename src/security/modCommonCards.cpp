@@ -2,7 +2,6 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "app/HandoverState.h"
 #include "app/TextRules.h"
 #include "platform/UiService.h"
 #include "security/modLuhn.h"

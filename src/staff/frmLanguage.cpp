@@ -2,7 +2,6 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "app/HandoverState.h"
 #include "app/Options.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"

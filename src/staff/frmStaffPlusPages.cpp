@@ -4,7 +4,6 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "app/HandoverState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"

@@ -1,7 +1,6 @@
 #include "timedservices/frmTSPSchedule.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"

@@ -1,6 +1,5 @@
 // The services page of the timed services window.
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"

@@ -1,5 +1,4 @@
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "common/frmCalendar.h"
 #include "common/frmQuarter.h"
 #include "platform/Clock.h"

@@ -1,5 +1,4 @@
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"

@@ -1,6 +1,5 @@
 // The lookup-list editor, headless: add, change, delete, the refusals, the profile types'
 // abbreviations and the opener protocol with its "Changed" answer.
-#include "app/HandoverState.h"
 #include "app/modDatabaseOther.h"
 #include "common/frmOtherData.h"
 #include "platform/Vb.h"

@@ -2,7 +2,6 @@
 // category, the save with its checks (card numbers, a name taken, a failure that keeps the
 // tab), long texts, the delete, and a stored template that keeps its name.
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "common/frmShowList.h"
 #include "config/frmConfigOptLetters.h"

@@ -2,7 +2,6 @@
 // stored back as shown, the stored combinations of the guest options, the checks before a save,
 // strong passwords and the idle rule switched on, and a save that is all or nothing.
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "config/frmConfigOpt.h"

@@ -3,7 +3,6 @@
 // the notification list, the date boxes, the logo rule and the previews, the tool buttons,
 // and the export and handheld buttons over stand-in procedures.
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/Options.h"

@@ -2,7 +2,6 @@
 // texts, the statements it runs, the orphan finders with their deletes, the archive test, the
 // test panel, and the security-log line of each change.
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/SettingKeys.h"
 #include "app/UserState.h"

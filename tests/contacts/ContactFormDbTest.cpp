@@ -1,7 +1,6 @@
 // The contact editor, its data items and the contact types, driven headless.
 #include "ContactsFixture.h"
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "requests/Opener.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"

@@ -2,7 +2,6 @@
 // reminder, the detail sheet's print request, the notes' spell check, the date boxes' keys and calendars, the formats
 // on leaving a box, card screening on save, the local-backup caption, the close question and
 // a step whose save fails.
-#include "app/HandoverState.h"
 #include "app/PrintRequest.h"
 #include "common/SpellCheck.h"
 #include "common/frmCalendar.h"

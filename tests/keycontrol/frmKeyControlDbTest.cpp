@@ -3,7 +3,6 @@
 // search's checks, the exports, Save & Repeat and a refused save that keeps its boxes, the
 // purge with its file, and the key assignment window.
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "keycontrol/KeyControlSeed.h"

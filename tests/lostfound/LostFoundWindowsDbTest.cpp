@@ -3,7 +3,6 @@
 // save and return; the return window's checks and its refusal of a return made elsewhere;
 // the mass actions' date checks and CSV file.
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "lostfound/LostFoundItems.h"

@@ -2,7 +2,6 @@
 // double-click hands back to the window that opened it (and that F7 hands back nothing).
 #include "ProfileSearchFixture.h"
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "requests/Opener.h"
 #include "app/UserState.h"
 #include "platform/Launcher.h"

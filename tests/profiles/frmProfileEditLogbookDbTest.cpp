@@ -2,7 +2,6 @@
 // with stand-ins for the groups area and the logbook window.
 #include "ProfileFixture.h"
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "requests/Opener.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"

@@ -3,7 +3,6 @@
 // Logbook" in the logbook the list came from, the date keys, the saved definitions' panel,
 // the extracts (short, full, numbered, erased, failed, formula cells) and the print requests.
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"

@@ -2,7 +2,6 @@
 #include "DeskTables.h"
 #include "SecurityFixture.h"
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "platform/Launcher.h"

@@ -1,7 +1,6 @@
 // Both password dialogs' rules, the history of four, the changes and the administrators' resets.
 #include "SecurityFixture.h"
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "security/Logon.h"

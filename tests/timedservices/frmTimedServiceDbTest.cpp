@@ -3,7 +3,6 @@
 // stores, Delete, the remembered guest, date changes, the calendar's way back and two desks
 // booking one slot.
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"

@@ -2,7 +2,6 @@
 // providers and their weeks, provider services, logbook links, the sheet requests and rows,
 // and the purge, each checked against the stored rows and the messages shown.
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
