@@ -7,6 +7,10 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -81,21 +85,78 @@ private:
 
 } // namespace
 
+// The file is written on a thread of its own, so that the next pages are laid out while the
+// last ones are drawn into it. Pages wait in a short queue; the page model waits when the writer
+// is that far behind, so a long list never holds more than a few pages beside the file. The
+// writer draws only what each page carries: the heading's items are placed before the page is
+// handed over, since the measures they are placed with serve the laying-out thread.
 struct PdfStream::Writer {
     explicit Writer(const QString& path) : file(path) {}
     KeepHeapTopWhileWriting keepHeapTop;
     QSaveFile file;
-    std::unique_ptr<QPdfWriter> writer;
-    QPainter painter;
+
+    static constexpr size_t kQueued = 8;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<Page> queue;
+    bool closing = false;
+    bool failed = false; // the file could not be started: later pages are dropped
     int pages = 0;
+    std::thread thread;
+
+    void run() {
+        QPdfWriter writer(&file);
+        writer.setResolution(600);
+        writer.setCreator(QStringLiteral("The Brevane"));
+        QPainter painter;
+        for (;;) {
+            std::unique_lock<std::mutex> held(lock);
+            changed.wait(held, [this] { return closing || !queue.empty(); });
+            if (queue.empty()) break;
+            Page page = std::move(queue.front());
+            queue.pop_front();
+            held.unlock();
+            changed.notify_all();
+            if (!draw(writer, painter, page)) {
+                held.lock();
+                failed = true;
+                queue.clear();
+                changed.notify_all();
+                break;
+            }
+        }
+        if (painter.isActive()) painter.end();
+    }
+
+    bool draw(QPdfWriter& writer, QPainter& painter, const Page& page) {
+        const QPageLayout layout = pdfLayout(page);
+        writer.setPageLayout(layout);
+        if (!painter.isActive()) {
+            if (!painter.begin(&writer)) return false;
+        } else {
+            writer.newPage();
+        }
+        RenderPage(painter, page, QRectF(layout.fullRectPixels(writer.resolution())));
+        return true;
+    }
 };
 
 PdfStream::PdfStream(const QString& path) : m_path(path) {}
 
 PdfStream::~PdfStream() {
     if (!m_writer) return;
-    if (m_writer->painter.isActive()) m_writer->painter.end();
+    stop();
     m_writer->file.cancelWriting();
+}
+
+void PdfStream::stop() {
+    Writer& w = *m_writer;
+    {
+        std::lock_guard<std::mutex> held(w.lock);
+        w.closing = true;
+    }
+    w.changed.notify_all();
+    if (w.thread.joinable()) w.thread.join();
 }
 
 bool PdfStream::open() {
@@ -104,9 +165,7 @@ bool PdfStream::open() {
         m_error = m_writer->file.errorString();
         return false;
     }
-    m_writer->writer = std::make_unique<QPdfWriter>(&m_writer->file);
-    m_writer->writer->setResolution(600);
-    m_writer->writer->setCreator(QStringLiteral("The Brevane"));
+    m_writer->thread = std::thread([w = m_writer.get()] { w->run(); });
     return true;
 }
 
@@ -116,20 +175,18 @@ void PdfStream::add(const Page& page) {
         m_failed = true;
         return;
     }
+    Page copy = page;
+    std::vector<PageItem> heading = headingItems(page);
+    copy.items.insert(copy.items.end(), std::make_move_iterator(heading.begin()), std::make_move_iterator(heading.end()));
+    copy.heading.clear();
     Writer& w = *m_writer;
-    const QPageLayout layout = pdfLayout(page);
-    w.writer->setPageLayout(layout);
-    if (w.pages == 0) {
-        if (!w.painter.begin(w.writer.get())) {
-            m_error = QStringLiteral("The PDF could not be started.");
-            m_failed = true;
-            return;
-        }
-    } else {
-        w.writer->newPage();
-    }
+    std::unique_lock<std::mutex> held(w.lock);
+    w.changed.wait(held, [&w] { return w.failed || w.queue.size() < Writer::kQueued; });
+    if (w.failed) return;
+    w.queue.push_back(std::move(copy));
     ++w.pages;
-    RenderPage(w.painter, page, QRectF(layout.fullRectPixels(w.writer->resolution())));
+    held.unlock();
+    w.changed.notify_all();
 }
 
 bool PdfStream::finish(QString* error) {
@@ -140,13 +197,16 @@ bool PdfStream::finish(QString* error) {
         add(blank);
     }
     if (!m_failed) {
-        m_writer->painter.end();
-        m_writer->writer.reset();
-        if (m_writer->file.commit()) {
+        stop();
+        if (m_writer->failed) {
+            m_error = QStringLiteral("The PDF could not be started.");
+        } else if (m_writer->file.commit()) {
             m_writer.reset();
             return true;
+        } else {
+            m_error = m_writer->file.errorString();
         }
-        m_error = m_writer->file.errorString();
+        m_failed = true;
     }
     if (error) *error = m_error;
     return false;
