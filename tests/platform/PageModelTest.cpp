@@ -877,7 +877,8 @@ TEST(PdfWriter, NamesInOtherScriptsComeBackFromThePdf) {
         EXPECT_TRUE(text.contains(QRegularExpression("Guest Name:\\s+" + QRegularExpression::escape(name) + "\\s*$",
                                                      QRegularExpression::MultilineOption)))
             << name.toStdString() << "\n" << text.toStdString();
-        EXPECT_EQ(text.count(name), 2) << name.toStdString();
+        // once in the paragraph, which may wrap between a name's words, and once in its cell
+        EXPECT_EQ(text.simplified().count(name), 2) << name.toStdString() << "\n" << text.toStdString();
     }
 }
 
