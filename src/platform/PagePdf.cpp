@@ -3,7 +3,9 @@
 #include "platform/PageLayoutParts.h"
 #include "platform/PageModel.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <cmath>
@@ -19,7 +21,21 @@ namespace brv {
 
 using namespace pagelayout;
 
-void RenderPage(QPainter& painter, const Page& page, const QRectF& target) {
+namespace {
+
+// Characters drawn as they stand, glyph after glyph: no control character, no mark, nothing
+// written right to left or shaped, no soft hyphen (which shows only at a line's end).
+bool drawnAsTheyStand(const QString& text) {
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        const bool plain = (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u < 0x0590 && u != 0xad) ||
+                           (u >= 0x2010 && u <= 0x2027) || (u >= 0x2030 && u <= 0x205e) || u == 0x20ac;
+        if (!plain || ch.isMark()) return false;
+    }
+    return true;
+}
+
+void renderPage(QPainter& painter, const Page& page, const QRectF& target, PlainGlyphs* glyphs) {
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(target.width() / page.size.width(), target.height() / page.size.height());
@@ -37,11 +53,12 @@ void RenderPage(QPainter& painter, const Page& page, const QRectF& target) {
             break;
         case PageItem::Picture: painter.drawImage(item.rect, item.picture); break;
         case PageItem::Text:
+            painter.setPen(item.color);
+            if (glyphs && glyphs->draw(painter, item)) break;
             if (!current || *current != item.font) {
                 painter.setFont(item.font.toFont());
                 current = &item.font;
             }
-            painter.setPen(item.color);
             painter.drawText(QPointF(item.rect.left(), item.baseline), item.text);
             break;
         }
@@ -52,6 +69,57 @@ void RenderPage(QPainter& painter, const Page& page, const QRectF& target) {
     for (const PageItem& item : heading) draw(item);
     painter.restore();
 }
+
+} // namespace
+
+namespace pagelayout {
+
+struct PlainGlyphs::Fonts {
+    std::vector<std::pair<FontSpec, QRawFont>> fonts;
+    // The font file a line's font draws from; an invalid one when the painter must choose (a
+    // face the family lacks, which the text engine would make bold or slanted itself).
+    const QRawFont& of(const FontSpec& spec) {
+        for (const auto& [font, raw] : fonts)
+            if (font == spec) return raw;
+        QRawFont raw = QRawFont::fromFont(spec.toFont());
+        if (raw.isValid() && ((spec.bold && raw.weight() < QFont::DemiBold) || (spec.italic && raw.style() == QFont::StyleNormal)))
+            raw = QRawFont();
+        fonts.emplace_back(spec, raw);
+        return fonts.back().second;
+    }
+};
+
+PlainGlyphs::PlainGlyphs() : m_fonts(std::make_unique<Fonts>()) {}
+PlainGlyphs::~PlainGlyphs() = default;
+
+bool PlainGlyphs::draw(QPainter& painter, const PageItem& item) {
+    if (item.font.underline || !drawnAsTheyStand(item.text)) return false;
+    const QRawFont& raw = m_fonts->of(item.font);
+    if (!raw.isValid()) return false;
+    const QList<quint32> indexes = raw.glyphIndexesForString(item.text);
+    if (indexes.size() != item.text.size() || indexes.contains(0u)) return false;
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
+    QList<QPointF> positions(advances.size());
+    QPointF at;
+    for (qsizetype i = 0; i < advances.size(); ++i) {
+        positions[i] = at;
+        at += advances[i];
+    }
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(item.rect.left(), item.baseline), run);
+    return true;
+}
+
+void RenderPageGlyphs(QPainter& painter, const Page& page, const QRectF& target, PlainGlyphs& glyphs) {
+    renderPage(painter, page, target, &glyphs);
+}
+
+} // namespace pagelayout
+
+void RenderPage(QPainter& painter, const Page& page, const QRectF& target) { renderPage(painter, page, target, nullptr); }
 
 QImage RenderPageImage(const Page& page, double dpi) {
     const QSize size(int(std::lround(page.size.width() * dpi / kTwipsPerInch)),
@@ -109,6 +177,7 @@ struct PdfStream::Writer {
         writer.setResolution(600);
         writer.setCreator(QStringLiteral("The Brevane"));
         QPainter painter;
+        PlainGlyphs glyphs;
         for (;;) {
             std::unique_lock<std::mutex> held(lock);
             changed.wait(held, [this] { return closing || !queue.empty(); });
@@ -117,7 +186,7 @@ struct PdfStream::Writer {
             queue.pop_front();
             held.unlock();
             changed.notify_all();
-            if (!draw(writer, painter, page)) {
+            if (!draw(writer, painter, glyphs, page)) {
                 held.lock();
                 failed = true;
                 queue.clear();
@@ -128,7 +197,7 @@ struct PdfStream::Writer {
         if (painter.isActive()) painter.end();
     }
 
-    bool draw(QPdfWriter& writer, QPainter& painter, const Page& page) {
+    bool draw(QPdfWriter& writer, QPainter& painter, PlainGlyphs& glyphs, const Page& page) {
         const QPageLayout layout = pdfLayout(page);
         writer.setPageLayout(layout);
         if (!painter.isActive()) {
@@ -136,7 +205,7 @@ struct PdfStream::Writer {
         } else {
             writer.newPage();
         }
-        RenderPage(painter, page, QRectF(layout.fullRectPixels(writer.resolution())));
+        RenderPageGlyphs(painter, page, QRectF(layout.fullRectPixels(writer.resolution())), glyphs);
         return true;
     }
 };
