@@ -157,7 +157,9 @@ private:
 // last ones are drawn into it. Pages wait in a short queue; the page model waits when the writer
 // is that far behind, so a long list never holds more than a few pages beside the file. The
 // writer draws only what each page carries: the heading's items are placed before the page is
-// handed over, since the measures they are placed with serve the laying-out thread.
+// handed over, since the measures they are placed with serve the laying-out thread. Drawn pages
+// go back to that thread to be let go, where their memory was taken, so that the two threads do
+// not contend for the allocator's locks over every text.
 struct PdfStream::Writer {
     explicit Writer(const QString& path) : file(path) {}
     KeepHeapTopWhileWriting keepHeapTop;
@@ -165,8 +167,9 @@ struct PdfStream::Writer {
 
     static constexpr size_t kQueued = 8;
     std::mutex lock;
-    std::condition_variable changed;
+    std::condition_variable work, room;
     std::deque<Page> queue;
+    std::vector<Page> drawn;
     bool closing = false;
     bool failed = false; // the file could not be started: later pages are dropped
     int pages = 0;
@@ -178,22 +181,27 @@ struct PdfStream::Writer {
         writer.setCreator(QStringLiteral("The Brevane"));
         QPainter painter;
         PlainGlyphs glyphs;
+        std::unique_lock<std::mutex> held(lock);
         for (;;) {
-            std::unique_lock<std::mutex> held(lock);
-            changed.wait(held, [this] { return closing || !queue.empty(); });
+            work.wait(held, [this] { return closing || !queue.empty(); });
             if (queue.empty()) break;
             Page page = std::move(queue.front());
             queue.pop_front();
+            // The laying-out thread waits for half the queue to be free, not for every page.
+            const bool wake = queue.size() == kQueued / 2;
             held.unlock();
-            changed.notify_all();
-            if (!draw(writer, painter, glyphs, page)) {
-                held.lock();
+            if (wake) room.notify_one();
+            const bool drew = draw(writer, painter, glyphs, page);
+            held.lock();
+            drawn.push_back(std::move(page));
+            if (!drew) {
                 failed = true;
                 queue.clear();
-                changed.notify_all();
+                room.notify_one();
                 break;
             }
         }
+        held.unlock();
         if (painter.isActive()) painter.end();
     }
 
@@ -224,7 +232,7 @@ void PdfStream::stop() {
         std::lock_guard<std::mutex> held(w.lock);
         w.closing = true;
     }
-    w.changed.notify_all();
+    w.work.notify_one();
     if (w.thread.joinable()) w.thread.join();
 }
 
@@ -249,13 +257,18 @@ void PdfStream::add(const Page& page) {
     copy.items.insert(copy.items.end(), std::make_move_iterator(heading.begin()), std::make_move_iterator(heading.end()));
     copy.heading.clear();
     Writer& w = *m_writer;
-    std::unique_lock<std::mutex> held(w.lock);
-    w.changed.wait(held, [&w] { return w.failed || w.queue.size() < Writer::kQueued; });
-    if (w.failed) return;
-    w.queue.push_back(std::move(copy));
-    ++w.pages;
-    held.unlock();
-    w.changed.notify_all();
+    std::vector<Page> letGo;
+    bool wake = false;
+    {
+        std::unique_lock<std::mutex> held(w.lock);
+        w.room.wait(held, [&w] { return w.failed || w.queue.size() < Writer::kQueued; });
+        letGo.swap(w.drawn);
+        if (w.failed) return;
+        w.queue.push_back(std::move(copy));
+        ++w.pages;
+        wake = w.queue.size() == 1;
+    }
+    if (wake) w.work.notify_one();
 }
 
 bool PdfStream::finish(QString* error) {
