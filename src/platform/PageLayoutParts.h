@@ -11,6 +11,7 @@
 #include <QSizeF>
 #include <QStringList>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,28 @@ std::vector<PageItem> headingItems(const Page& page);
 // The page's size and orientation for the PDF writer, without margins.
 QPageLayout pdfLayout(const Page& page);
 void addRule(Page& page, const QRectF& box);
+
+// Draws lines of text straight from their font's glyphs and advances where nothing in them asks
+// for shaping (Latin, Greek, Cyrillic and common punctuation, every character in the font
+// itself), placing them where the painter's own text drawing would, without laying each line
+// out again: most lines of a long report. Any other line it leaves to the painter. One per
+// painting thread: the fonts it keeps belong to the thread that made them.
+class PlainGlyphs {
+public:
+    PlainGlyphs();
+    ~PlainGlyphs();
+    PlainGlyphs(const PlainGlyphs&) = delete;
+    PlainGlyphs& operator=(const PlainGlyphs&) = delete;
+    // False, having drawn nothing, when the line is not one it draws.
+    bool draw(QPainter& painter, const PageItem& item);
+
+private:
+    struct Fonts;
+    std::unique_ptr<Fonts> m_fonts;
+};
+
+// A page drawn as RenderPage draws it, its plain lines by glyphs.
+void RenderPageGlyphs(QPainter& painter, const Page& page, const QRectF& target, PlainGlyphs& glyphs);
 
 // A table cell spanning rows, by its column: its first and last row, the height its text
 // still needs and its box's width.

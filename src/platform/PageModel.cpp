@@ -320,7 +320,13 @@ QFont FontSpec::toFont() const {
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);
-    f.setHintingPreference(QFont::PreferNoHinting);
+    // Sized in twips, a hinted advance is a whole twip (a 1,440th of an inch): the layout and
+    // every back end place the same glyphs at the same points, and the PDF writes each position
+    // as a short whole number, which keeps a long report's file quick to write. Latin text needs
+    // no shaping (kerning and ligatures are cosmetic there), and skipping it halves the time a
+    // long report takes to lay out and draw; scripts that need it are still shaped.
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

@@ -406,7 +406,8 @@ bool WritePdf(const std::vector<Page>& pages, const QString& path, QString* erro
 
 // A PDF file written page by page as a page model finishes them (PageModel::setPageSink), so
 // that a long list never holds all its pages; whole or not at all, as WritePdf. A file of no
-// page gets one blank page, as WritePdf gives it.
+// page gets one blank page, as WritePdf gives it. The pages are drawn into the file on a thread
+// of its own while the next ones are laid out; add() waits when a few pages are queued.
 class PdfStream {
 public:
     explicit PdfStream(const QString& path);
@@ -421,6 +422,7 @@ public:
 private:
     struct Writer;
     bool open();
+    void stop();
     QString m_path;
     QString m_error;
     std::unique_ptr<Writer> m_writer;

@@ -1,12 +1,15 @@
 // The page model as recorded: lengths, styles, the page heading, page geometry set inside
 // and outside the page event, tables across pages, pictures, soft failures, printing once,
 // unended documents; and its PDF and RTF back ends.
+#include "platform/PageLayoutParts.h"
 #include "platform/PageModel.h"
 #include "platform/RtfWriter.h"
 #include "platform/VbError.h"
 #include "support/PrintCapture.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -843,6 +846,57 @@ TEST(PdfWriter, APdfStreamedAsThePagesFinishMatchesTheHeldDocument) {
     EXPECT_FALSE(error.isEmpty());
 }
 
+// The PDF writer draws a plain line from its glyphs: it lands exactly where the painter's own
+// text drawing puts it, pixel for pixel, in every face and size; lines it does not draw that way
+// (shaped or right-to-left scripts, marks, characters another font supplies, underlines) are
+// drawn as before.
+TEST(PdfWriter, PlainLinesDrawnFromTheirGlyphsLandWhereTheTextWould) {
+    PageModel m;
+    m.setFontName("Arial");
+    m.startDoc();
+    const QStringList lines = {
+        QStringLiteral("Dinner for two at 19:30, table by the window - confirmed (ref. #4471)"),
+        QStringLiteral("Café Zürich, naïve façade; Ærø, Łódź, Œuvre \u201cquoted\u201d \u2013 dash \u2026 \u20ac12"),
+        QStringLiteral("Ελένη Παπαδοπούλου · Сергей Иванов · Հայերեն"),
+        QStringLiteral("محمد عبد الله"), QStringLiteral("山田 太郎"), QStringLiteral("e\u0301 and soft\u00adhyphen"),
+        QStringLiteral("   leading and trailing spaces   ")};
+    for (const char* face : {"Arial", "Times New Roman", "Courier New"})
+        for (double size : {8.0, 10.0, 14.5})
+            for (int style = 0; style < 4; ++style) {
+                m.setFontName(face);
+                m.setFontSize(size);
+                m.setFontBold(style & 1);
+                m.setFontItalic(style & 2);
+                m.setFontUnderline(size == 14.5 && style == 0);
+                for (const QString& line : lines) m.paragraph(line);
+            }
+    m.endDoc();
+    ASSERT_GE(m.pageCount(), 2);
+    int drawnByGlyphs = 0, leftToThePainter = 0;
+    for (const Page& page : m.pages()) {
+        const QSize size(int(page.size.width() / 10), int(page.size.height() / 10)); // 144 dots an inch
+        QImage byText(size, QImage::Format_RGB32), byGlyphs(size, QImage::Format_RGB32);
+        byText.fill(Qt::white);
+        byGlyphs.fill(Qt::white);
+        {
+            QPainter painter(&byText);
+            RenderPage(painter, page, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        {
+            QPainter painter(&byGlyphs);
+            pagelayout::PlainGlyphs glyphs;
+            pagelayout::RenderPageGlyphs(painter, page, QRectF(QPointF(0, 0), QSizeF(size)), glyphs);
+            QImage scratch(8, 8, QImage::Format_RGB32);
+            QPainter probe(&scratch);
+            for (const PageItem& item : page.items)
+                if (item.kind == PageItem::Text) ++(glyphs.draw(probe, item) ? drawnByGlyphs : leftToThePainter);
+        }
+        EXPECT_TRUE(byText == byGlyphs) << "page " << page.number;
+    }
+    EXPECT_GT(drawnByGlyphs, 0);
+    EXPECT_GT(leftToThePainter, 0);
+}
+
 // Names in other scripts print with the fonts that can draw them and come back from the PDF:
 // Japanese, Korean, Chinese, Arabic, Hebrew, Greek, Russian and Thai, in a paragraph and in
 // table cells; Arabic and
@@ -877,7 +931,8 @@ TEST(PdfWriter, NamesInOtherScriptsComeBackFromThePdf) {
         EXPECT_TRUE(text.contains(QRegularExpression("Guest Name:\\s+" + QRegularExpression::escape(name) + "\\s*$",
                                                      QRegularExpression::MultilineOption)))
             << name.toStdString() << "\n" << text.toStdString();
-        EXPECT_EQ(text.count(name), 2) << name.toStdString();
+        // once in the paragraph, which may wrap between a name's words, and once in its cell
+        EXPECT_EQ(text.simplified().count(name), 2) << name.toStdString() << "\n" << text.toStdString();
     }
 }
 
