@@ -70,9 +70,9 @@ std::vector<Rewrite> changedNotes(db::Connection& c, const QString& entryTable, 
 // (the limit of older libraries). On PostgreSQL each statement is a round trip; a thousand
 // entries an update keep the plan on the key's index rather than a scan of the whole table
 // for each statement, and a few hundred statements cost little beside the rows' writes.
-int rowsPerStatement(const db::Connection& c, int valuesPerRow) {
+int rowsPerStatement(const db::Connection& c, int valuesPerRow, int sharedValues) {
     const int values = c.engine() == db::Engine::SQLite ? 999 : 2000;
-    return values / valuesPerRow;
+    return (values - sharedValues) / valuesPerRow;
 }
 
 // " (row), (row), ..." for a statement of many rows.
@@ -85,13 +85,15 @@ QString rowMarks(const QString& row, int rows) {
 
 // Runs a statement of many rows over all the items, as few statements as the limit allows;
 // `head` takes the number of rows and gives the statement, `bind` adds one item's values.
+// `shared` are values every row has alike, bound once before the rows' own.
 template <typename Item, typename Head, typename Bind>
-void inBatches(db::Connection& c, const std::vector<Item>& items, int valuesPerRow, const Head& head, const Bind& bind) {
-    const int perStatement = rowsPerStatement(c, valuesPerRow);
+void inBatches(db::Connection& c, const std::vector<Item>& items, int valuesPerRow, const Head& head, const Bind& bind,
+               const db::Params& shared = {}) {
+    const int perStatement = rowsPerStatement(c, valuesPerRow, int(shared.size()));
     for (size_t from = 0; from < items.size(); from += size_t(perStatement)) {
         const int rows = int(std::min(items.size() - from, size_t(perStatement)));
-        db::Params params;
-        params.reserve(size_t(rows) * size_t(valuesPerRow));
+        db::Params params = shared;
+        params.reserve(shared.size() + size_t(rows) * size_t(valuesPerRow));
         for (size_t i = from; i < from + size_t(rows); ++i) bind(items[i], params);
         c.execute(head(rows), params);
     }
@@ -157,14 +159,21 @@ int UpdateDEDesign(db::Connection& c, const QString& categoryName, const std::ve
     const QString stamp = vb::stampText(now);
     const std::vector<Rewrite> current = changedNotes(c, QStringLiteral("LogBook"), QStringLiteral("LogText"), categoryName, changes);
     storeNotes(c, QStringLiteral("LogBook"), QStringLiteral("LogText"), current);
-    inBatches(c, current, 4,
+    // A history row per entry, in the entries' order; the initials, time and reason are the
+    // same for all, bound once a statement rather than once a row, and checked against their
+    // columns as the plain insert of them would be.
+    const QString reason = QStringLiteral("Data Entry Design Changed.");
+    if (!current.empty())
+        c.checkWidths(QStringLiteral("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)"),
+                      {current.front().logId, initials, stamp, reason});
+    inBatches(c, current, 1,
               [](int rows) {
-                  return QStringLiteral("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES ") +
-                         rowMarks(QStringLiteral("(?, ?, ?, ?)"), rows);
+                  return QStringLiteral("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) "
+                                        "SELECT v.column1, CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT) FROM (VALUES ") +
+                         rowMarks(QStringLiteral("(CAST(? AS INTEGER))"), rows) + QStringLiteral(") AS v");
               },
-              [&](const Rewrite& w, db::Params& p) {
-                  p.insert(p.end(), {w.logId, initials, stamp, QStringLiteral("Data Entry Design Changed.")});
-              });
+              [](const Rewrite& w, db::Params& p) { p.push_back(w.logId); },
+              {initials, stamp, reason});
     const std::vector<Rewrite> archived =
         changedNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), categoryName, changes);
     storeNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), archived);

@@ -10,6 +10,15 @@ namespace {
 // of its entries, and a tenth of the page takes their rewritten versions.
 constexpr int kEntryFillfactor = 90;
 
+// What the activity counts read beside a date: the entries' category and author, and for a
+// day's hours their time. A date index carries them rather than indexes of the date with each
+// of them: every index takes an entry for each new row version, and on PostgreSQL carried
+// columns are not compared to place it (the category and author are case-insensitive texts,
+// whose every comparison folds both), which a data-entry design save rewriting a whole
+// category's notes pays for every one of its rows.
+const QStringList kCounted = {"EntryType", "EnteredBy"};
+const QStringList kCountedByTime = {"EntryTime", "EntryType", "EnteredBy"};
+
 // The pieces of a note beyond its first 255 characters.
 TableDef textTable(const char* name) {
     return {name, {Identity("LogTextID"), Int("LogID"), Int("Sequence"), Text("NoteField", 255, "''")},
@@ -27,13 +36,14 @@ TableSet LogbookTables() {
                        Prefix("LastName"),
                        Index({"EntryType", "Complete", "ReferDate", "ReferTime", "LastName", "FirstName", "LogID"}),
                        // the main window's searches: time frames, the "select by" options, guest names
-                       Index({"EntryDate"}), Index({"ArrivalDate"}), Index({"DepartureDate"}), Index({"RoomNumber"}),
-                       Index({"GuestID"}), Index({"GroupID"}), Index({"ProfileID"}), Contains("LastName"),
-                       Contains("FirstName"),
-                       // the activity counts: a range per category or per staff member, and a day's hours
-                       Index({"ReferDate", "EntryType"}), Index({"EntryDate", "EntryType"}),
-                       Index({"ReferDate", "EnteredBy"}), Index({"EntryDate", "EntryTime"})};
-    logbook.retiredIndexes = {"ix_logbook_entrytype", "ix_logbook_entrytype_complete", "ix_logbook_referdate"};
+                       Index({"ArrivalDate"}), Index({"DepartureDate"}), Index({"RoomNumber"}), Index({"GuestID"}),
+                       Index({"GroupID"}), Index({"ProfileID"}), Contains("LastName"), Contains("FirstName"),
+                       // the activity counts (a range per category or per staff member, a day's hours) and
+                       // the searches by entry date
+                       Covering({"ReferDate"}, kCounted), Covering({"EntryDate"}, kCountedByTime)};
+    logbook.retiredIndexes = {"ix_logbook_entrytype",           "ix_logbook_entrytype_complete",  "ix_logbook_referdate",
+                              "ix_logbook_entrydate",           "ix_logbook_referdate_entrytype", "ix_logbook_entrydate_entrytype",
+                              "ix_logbook_referdate_enteredby", "ix_logbook_entrydate_entrytime"};
     // A data-entry design save rewrites the notes of a category's entries. With room left in
     // each page the new version of a row stays in its page, and none of the indexes (none
     // holds the note or the change stamp) takes an entry for it; with full pages every one of
@@ -41,14 +51,15 @@ TableSet LogbookTables() {
     logbook.fillfactor = kEntryFillfactor;
 
     TableDef archive = tableOf<LogbookArchTable>();
-    archive.indexes = {Unique({"LogID"}), Index({"ReferDate"}), Prefix("LastName"), Index({"EntryType"}),
-                       Index({"EntryDate"}), Index({"ProfileID"}), Contains("LastName"),
+    archive.indexes = {Unique({"LogID"}), Prefix("LastName"), Index({"ProfileID"}), Contains("LastName"),
                        // the activity counts: a range per category or per staff member, a category's
-                       // months and a day's hours read these alone
-                       Index({"ReferDate", "EntryType"}), Index({"EntryDate", "EntryType"}),
-                       Index({"ReferDate", "EnteredBy"}), Index({"EntryDate", "EnteredBy"}),
-                       Index({"EntryType", "ReferDate"}), Index({"EntryType", "EntryDate"}),
-                       Index({"EntryDate", "EntryTime"})};
+                       // months and a day's hours read these alone; the first two serve the searches by date
+                       Covering({"ReferDate"}, kCounted), Covering({"EntryDate"}, kCountedByTime),
+                       Index({"EntryType", "ReferDate"}), Index({"EntryType", "EntryDate"})};
+    archive.retiredIndexes = {"ix_logbookarch_referdate",           "ix_logbookarch_entrytype",
+                              "ix_logbookarch_entrydate",           "ix_logbookarch_referdate_entrytype",
+                              "ix_logbookarch_entrydate_entrytype", "ix_logbookarch_referdate_enteredby",
+                              "ix_logbookarch_entrydate_enteredby", "ix_logbookarch_entrydate_entrytime"};
     archive.fillfactor = kEntryFillfactor;
 
     TableDef history{"LogbookHistory",

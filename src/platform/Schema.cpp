@@ -20,7 +20,7 @@ QString fitName(const QString& name) {
 }
 
 bool columnsPresent(const TableDef& table, const IndexDef& index, int atLevel) {
-    for (const QString& name : index.columns) {
+    for (const QString& name : index.columns + index.included) {
         const ColumnDef* c = table.column(name);
         if (!c || c->sinceLevel > atLevel) return false;
     }
@@ -60,7 +60,9 @@ QString indexName(const QString& table, const IndexDef& index) {
                          : index.kind == IndexKind::Prefix ? "px"
                          : index.kind == IndexKind::Contains ? "cx"
                                                              : "ix";
-    return fitName((QString::fromLatin1(prefix) + "_" + table + "_" + index.columns.join("_")).toLower());
+    QString name = QString::fromLatin1(prefix) + "_" + table + "_" + index.columns.join("_");
+    if (!index.included.isEmpty()) name += "_incl_" + index.included.join("_");
+    return fitName(name.toLower());
 }
 
 QString indexSql(Engine engine, const TableDef& table, const IndexDef& index) {
@@ -84,8 +86,15 @@ QString indexSql(Engine engine, const TableDef& table, const IndexDef& index) {
         columns = def && def->type == ColType::Code ? column + " text_pattern_ops"
                                                     : QStringLiteral("lower(%1::text) text_pattern_ops").arg(column);
     }
-    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-        .arg(index.kind == IndexKind::Unique ? QStringLiteral("UNIQUE ") : QString(), name, table.name, columns);
+    QString included;
+    if (!index.included.isEmpty()) {
+        if (engine == Engine::PostgreSQL)
+            included = QStringLiteral(" INCLUDE (%1)").arg(index.included.join(", "));
+        else
+            columns += ", " + index.included.join(", ");
+    }
+    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)%5")
+        .arg(index.kind == IndexKind::Unique ? QStringLiteral("UNIQUE ") : QString(), name, table.name, columns, included);
 }
 
 QString trigramTable(const QString& table, const QString& column) {

@@ -43,9 +43,18 @@ enum class IndexKind { Plain, Unique, Prefix, Contains };
 struct IndexDef {
     IndexKind kind = IndexKind::Plain;
     QStringList columns;
+    // Columns a plain index carries beside its keys, so that a count or a search that reads
+    // them is answered from the index alone. PostgreSQL keeps them out of the keys (INCLUDE):
+    // a row's entry is placed by its keys only, without comparing them, which matters for
+    // case-insensitive texts (each comparison folds both). SQLite orders by them after the keys.
+    QStringList included;
 };
 
 inline IndexDef Index(QStringList columns) { return {IndexKind::Plain, std::move(columns)}; }
+// A plain index of the keys that carries other columns beside them (see IndexDef::included).
+inline IndexDef Covering(QStringList keys, QStringList included) {
+    return {IndexKind::Plain, std::move(keys), std::move(included)};
+}
 inline IndexDef Unique(QStringList columns) { return {IndexKind::Unique, std::move(columns)}; }
 inline IndexDef Prefix(const QString& column) { return {IndexKind::Prefix, {column}}; }
 inline IndexDef Contains(const QString& column) { return {IndexKind::Contains, {column}}; }

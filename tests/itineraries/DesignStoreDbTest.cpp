@@ -322,7 +322,7 @@ TEST_F(DesignStoreTest, TheBatchedRewriteStoresWhatTheOneAtATimeRewriteStored) {
         "",
     };
     const std::vector<CaptionChange> changes = {{"Table:", "Seat number:"}, {"Guests:", "G:"}, {cyr, QString::fromUtf8("名前:")}};
-    constexpr int kCopies = 60; // 900 entries a table and category
+    constexpr int kCopies = 70; // 1,050 entries a table and category
     std::vector<std::pair<qint32, qint32>> pairs; // the batched one's entry, the reference's
     db::inTransaction(*conn, [&] {
         for (const bool archive : {false, true})

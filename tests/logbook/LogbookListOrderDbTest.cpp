@@ -1,5 +1,6 @@
 // The logbook list's usual order (reference date, time, names, ID) is the order of an index,
-// so that a range of reference dates is read in it without a sort of the names first.
+// so that a range of reference dates is read in it without a sort of the names first; the
+// activity counts read the dates with the category, author and time from an index alone.
 #include "support/DeskFixture.h"
 
 using namespace brv;
@@ -30,5 +31,31 @@ TEST_F(LogbookListOrderTest, ARangeOfReferenceDatesIsReadInTheListsOrderWithoutA
         const QString plan = planOf(*conn, "SELECT LogID, NoteField FROM LogBook WHERE " + range + order);
         EXPECT_FALSE(plan.contains(sqlite ? "TEMP B-TREE" : "Sort")) << plan.toStdString();
         EXPECT_TRUE(plan.contains("ix_logbook_referdate_refertime_lastname_firstname_logid")) << plan.toStdString();
+    }
+}
+
+// A range of either date with the category and the author, and a day's hours, are counted from
+// the date's index alone, on the current logbook and on the archive.
+TEST_F(LogbookListOrderTest, TheActivityCountsAreReadFromADateIndexAlone) {
+    const bool sqlite = conn->engine() == db::Engine::SQLite;
+    if (!sqlite) execute("SET enable_seqscan = off");
+    if (!sqlite) execute("SET enable_bitmapscan = off");
+    const QString alone = sqlite ? "COVERING INDEX" : "Index Only Scan";
+    for (const QString table : {"LogBook", "LogbookArch"}) {
+        const QString prefix = "ix_" + table.toLower() + "_";
+        for (const QString& column : {QString("ReferDate"), QString("EntryDate")}) {
+            const QString index = prefix + column.toLower() + "_incl_" +
+                                  (column == "EntryDate" ? "entrytime_entrytype_enteredby" : "entrytype_enteredby");
+            const QString range = " FROM " + table + " WHERE " + column + " >= '2026/06/01' AND " + column + " <= '2026/06/30'";
+            for (const QString& sql : {"SELECT EntryType, COUNT(EntryType)" + range + " AND EnteredBy = 'AB' GROUP BY EntryType",
+                                       "SELECT EnteredBy, COUNT(EnteredBy)" + range + " GROUP BY EnteredBy"}) {
+                const QString plan = planOf(*conn, sql);
+                EXPECT_TRUE(plan.contains(alone) && plan.contains(index)) << sql.toStdString() << "\n" << plan.toStdString();
+            }
+        }
+        const QString hours = "SELECT COUNT(EntryType) FROM " + table + " WHERE EntryDate = '2026/06/30' AND EntryTime LIKE '10:%'";
+        const QString plan = planOf(*conn, hours);
+        EXPECT_TRUE(plan.contains(alone) && plan.contains(prefix + "entrydate_incl_entrytime_entrytype_enteredby"))
+            << plan.toStdString();
     }
 }

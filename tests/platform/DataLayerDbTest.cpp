@@ -376,6 +376,38 @@ TEST(SchemaCompletion, TheFillFactorIsSetOnNewAndEarlierTables) {
     EXPECT_TRUE(missingSql(c->engine(), catalog, {roomy, earlier}, 0x7fffffff).isEmpty());
 }
 
+// An index that carries columns beside its key replaces the indexes of the key with each of
+// them: PostgreSQL keeps them out of the key (INCLUDE), SQLite orders by them after it. An
+// earlier database gains it and loses the retired ones; a second completion finds nothing.
+TEST(SchemaCompletion, ACoveringIndexCarriesColumnsBesideItsKey) {
+    test::TestDb testDb;
+    auto c = testDb.connect();
+    const bool pg = c->engine() == Engine::PostgreSQL;
+    TableDef visit{"Visit", {Identity("VisitID"), Code("VisitDate", 10), Text("Kind", 20), Text("Staff", 20)},
+                   {Index({"VisitDate", "Kind"}), Index({"VisitDate", "Staff"})}};
+    Completion first;
+    inTransaction(*c, [&] { completeTables(*c, {visit}, 0x7fffffff, first); });
+    visit.indexes = {Covering({"VisitDate"}, {"Kind", "Staff"})};
+    visit.retiredIndexes = {"ix_visit_visitdate_kind", "ix_visit_visitdate_staff"};
+    Completion upgrade;
+    inTransaction(*c, [&] { completeTables(*c, {visit}, 0x7fffffff, upgrade); });
+    EXPECT_EQ(upgrade.report, (QStringList{"Added index ix_visit_visitdate_incl_kind_staff", "Dropped index ix_visit_visitdate_kind",
+                                           "Dropped index ix_visit_visitdate_staff"}));
+    EXPECT_TRUE(missingSql(c->engine(), Catalog::read(*c), {visit}, 0x7fffffff).isEmpty());
+    if (pg) {
+        const QString made = c->scalar("SELECT indexdef FROM pg_indexes WHERE indexname = 'ix_visit_visitdate_incl_kind_staff'").toString();
+        EXPECT_TRUE(made.endsWith("USING btree (visitdate) INCLUDE (kind, staff)")) << made.toStdString();
+    } else {
+        QStringList columns;
+        for (const auto& row : c->select("SELECT name FROM pragma_index_info('ix_visit_visitdate_incl_kind_staff') ORDER BY seqno"))
+            columns << row.record().value(0).toString();
+        EXPECT_EQ(columns, (QStringList{"VisitDate", "Kind", "Staff"}));
+    }
+    // Letter case is the carried columns' own: a count by kind of a day finds both spellings.
+    c->execute("INSERT INTO Visit (VisitDate, Kind, Staff) VALUES ('2026/06/30', 'Dinner', 'ab'), ('2026/06/30', 'DINNER', 'AB')");
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM Visit WHERE VisitDate = '2026/06/30' AND Kind = 'dinner' AND Staff = 'Ab'").toInt(), 2);
+}
+
 // A long read by column place hands over the texts and whole numbers as the engine holds
 // them, on both engines, with the same values the row's conversions give; a value of another
 // type (a floating-point number) and NULL read as before.
@@ -422,6 +454,8 @@ TEST(SchemaCompletion, IndexNamesFollowTheColumnsAndFitTheServer) {
     EXPECT_EQ(indexName("LogBook", Index({"LogDate", "ConciergeID"})), "ix_logbook_logdate_conciergeid");
     EXPECT_EQ(indexName("Profile", Prefix("LastName")), "px_profile_lastname");
     EXPECT_EQ(indexName("Profile", Contains("LastName")), "cx_profile_lastname");
+    EXPECT_EQ(indexName("LogBook", Covering({"EntryDate"}, {"EntryType", "EnteredBy"})),
+              "ix_logbook_entrydate_incl_entrytype_enteredby");
     const QString longName = indexName("AVeryLongTableNameOfSomeArea", Index({"AVeryLongColumnName", "AnotherLongColumnName"}));
     EXPECT_LE(longName.size(), 63);
     EXPECT_NE(longName, indexName("AVeryLongTableNameOfSomeArea", Index({"AVeryLongColumnName", "AnotherLongColumnNameToo"})));
