@@ -5,8 +5,8 @@
 
 #include <QGlyphRun>
 #include <QPainter>
-#include <QRawFont>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QSaveFile>
 #include <cmath>
 #include <condition_variable>
