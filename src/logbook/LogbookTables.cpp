@@ -6,9 +6,10 @@ using namespace db;
 
 namespace {
 
-// Percent of a page that new entries fill: a category is one of many, so a page holds few
-// of its entries, and a tenth of the page takes their rewritten versions.
-constexpr int kEntryFillfactor = 90;
+// Percent of a page that new entries fill (PostgreSQL): half of each page is left for the
+// rewritten versions of its rows, so that even a save rewriting every note of the table keeps
+// each new version in its page.
+constexpr int kEntryFillfactor = 50;
 
 // What the activity counts read beside a date: the entries' category and author, and for a
 // day's hours their time. A date index carries them rather than indexes of the date with each
