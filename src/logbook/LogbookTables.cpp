@@ -15,8 +15,8 @@ constexpr int kEntryFillfactor = 50;
 // day's hours their time. A date index carries them rather than indexes of the date with each
 // of them: every index takes an entry for each new row version, and on PostgreSQL carried
 // columns are not compared to place it (the category and author are case-insensitive texts,
-// whose every comparison folds both), which a data-entry design save rewriting a whole
-// category's notes pays for every one of its rows.
+// whose every comparison folds both), which a rewrite pays for each row whose new version
+// finds no room in its page.
 const QStringList kCounted = {"EntryType", "EnteredBy"};
 const QStringList kCountedByTime = {"EntryTime", "EntryType", "EnteredBy"};
 
