@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QTextEdit;
 
 namespace brv {
@@ -13,10 +14,15 @@ namespace brv {
 void LimitToColumn(QLineEdit* box, const QString& table, const QString& column);
 // The same for the text box of an editable combo.
 void LimitToColumn(QComboBox* box, const QString& table, const QString& column);
-// A text of several lines: what is typed or pasted beyond the width is cut off.
+// A text of several lines within the width, as LimitLength keeps it.
 void LimitToColumn(QTextEdit* box, const QString& table, const QString& column);
 // A text of several lines that holds at most maxChars characters, whatever its column holds.
+// What an edit would take past the limit is refused where it went in: a key typed at the limit
+// changes nothing, a paste keeps the part of it that fits, and the text around it and the
+// cursor stay where they were. A text already longer (a stored one) is not cut; it only cannot
+// grow.
 void LimitLength(QTextEdit* box, int maxChars);
+void LimitLength(QPlainTextEdit* box, int maxChars);
 // A name that must be stored whole: a typed or pasted text longer than the column is refused
 // with a message naming the box's caption, and the box keeps the text it had.
 void RefuseBeyondColumn(QLineEdit* box, const QString& table, const QString& column, const QString& caption);

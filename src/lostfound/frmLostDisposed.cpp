@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/TextStore.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/SafeOpen.h"
@@ -139,15 +140,7 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
         lblTagCap->setVisible(!byId);
     }
     // Typing stops at 50 characters; a longer stored note is shown and kept whole.
-    connect(txtNotes, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = txtNotes->toPlainText();
-        if (t.size() > kNotesTyped && t.size() > m_storedNotesLength) {
-            txtNotes->blockSignals(true);
-            txtNotes->setPlainText(t.left(std::max(kNotesTyped, m_storedNotesLength)));
-            txtNotes->blockSignals(false);
-        }
-    });
-    m_storedNotesLength = int(txtNotes->toPlainText().size());
+    LimitLength(txtNotes, std::max(kNotesTyped, int(txtNotes->toPlainText().size())));
     // The notes are changed only by those who maintain the items.
     const bool maintains = App().User.IsAuthorized || CheckSecurity(right::addons::AddLostAndFoundItems, App().User);
     if (!maintains) {

@@ -42,7 +42,6 @@ protected:
 private:
     QString m_photoName;
     qint32 m_itemId = 0;
-    int m_storedNotesLength = 0;
     QString m_encCC;
 };
 

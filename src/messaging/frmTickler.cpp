@@ -1,6 +1,7 @@
 #include "messaging/frmTickler.h"
 
 #include "app/AppState.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
@@ -166,10 +167,8 @@ QGridLayout* frmTickler::buildMessageBoxes() {
     txtTMessage->setMaximumHeight(60);
     lblCounter = new QLabel("250", this);
     lblCounter->setObjectName("lblCounter");
+    LimitLength(txtTMessage, 250);
     connect(txtTMessage, &QPlainTextEdit::textChanged, this, [this] {
-        // At most 250 characters.
-        const QString t = txtTMessage->toPlainText();
-        if (t.size() > 250) txtTMessage->setPlainText(t.left(250));
         lblCounter->setText(QString::number(250 - txtTMessage->toPlainText().size()));
         cmdSave->setDefault(true);
     });

@@ -5,6 +5,7 @@
 #pragma once
 #include <QApplication>
 #include <QByteArray>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QObject>
 #include <QString>
@@ -66,5 +67,15 @@ inline void MouseClick(QWidget* w, bool twice = false) {
     }
 }
 inline void MouseDoubleClick(QWidget* w) { MouseClick(w, true); }
+
+// Types the text key by key into the control, as a keyboard does.
+inline void TypeKeys(QWidget* box, const QString& text) {
+    for (const QChar ch : text) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &key);
+        }
+    }
+}
 
 } // namespace brv::test
