@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/GuestFormTexts.h"
 #include "app/MainConnection.h"
 #include "app/OptionState.h"
 #include "app/Settings.h"
@@ -95,6 +96,8 @@ bool SaveConfigOptions(const ConfigOptionsSave& save) {
             if (save.guestIdType) makeGuestIdType();
             require(SetOptions(save.values, save.colors, save.loadedValues ? &*save.loadedValues : nullptr,
                                save.loadedColors ? &*save.loadedColors : nullptr));
+            // The printing language prints with captions from the save on.
+            AddDefaultGuestTexts(c, save.values.CurrentLanguageID);
         });
     } catch (const Abandoned&) {
         return false;

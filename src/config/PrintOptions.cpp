@@ -57,10 +57,6 @@ std::array<QString, kGuestTextCount> LoadGuestTexts(qint32 languageId) {
 
 namespace {
 
-// The class of the guest-text locks among the database's advisory locks (two-key form); the
-// language is the second key.
-constexpr int kGuestTextsLock = 0x47544C4B;
-
 std::array<QString, kGuestTextCount> storedGuestTexts(db::Connection& c, qint32 languageId) {
     std::array<QString, kGuestTextCount> texts;
     std::array<bool, kGuestTextCount> read{};

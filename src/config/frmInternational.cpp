@@ -133,10 +133,10 @@ void frmInternational::cboLanguage_Click() {
 
 void frmInternational::cmdSave_Click() {
     if (cboLanguage->currentIndex() < 0) return;
-    // A box left empty takes its English caption; any other text is stored as typed.
+    // A box left empty takes its English text; any other text is stored as typed.
     std::array<QString, kGuestTextCount> texts;
     for (size_t n = 0; n < texts.size(); ++n) {
-        if (txtInternational[n]->text().trimmed().isEmpty()) txtInternational[n]->setText(lblCaption[n]->text());
+        if (txtInternational[n]->text().trimmed().isEmpty()) txtInternational[n]->setText(GuestTextDefaults()[n]);
         texts[n] = txtInternational[n]->text();
     }
     const db::SaveResult saved = SaveGuestTexts(cboLanguage->currentData().toInt(), texts, &m_loaded);

@@ -1,6 +1,7 @@
 #include "config/frmPrintOpt.h"
 
 #include "app/AppState.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/Settings.h"
@@ -556,7 +557,7 @@ void frmPrintOpt::cboLanguage_Click() {
     const int index = cboLanguage->currentIndex();
     if (index < 0) return;
     // The printing language changes at once, saved or not, until the program ends.
-    App().Options.CurrentLanguageID = cboLanguage->itemData(index).toInt();
+    UsePrintLanguage(cboLanguage->itemData(index).toInt());
     loadHeadingLines();
     GetFontSettings();
     selectEqual(cboFontNames, App().Options.LetterFontName, true);

@@ -1,9 +1,9 @@
 #include "groups/GroupItineraryUi.h"
 
 #include "app/AppState.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/TextRules.h"
-#include "app/TextStore.h"
 #include "logbook/CategoryLookups.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/EntryWindowReads.h"
@@ -23,7 +23,7 @@ const QString kLongDate = QStringLiteral("Long Date");
 
 // The fixed words of guest documents in the language in force; "" when missing or marked
 // not to print.
-QString formText(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
+QString formText(qint16 n) { return GuestFormText(App().Options.CurrentLanguageID, n); }
 
 // A value as it prints: with card protection on, its card numbers masked.
 QString printed(const QString& value) {

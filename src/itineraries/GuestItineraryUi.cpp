@@ -1,6 +1,7 @@
 #include "itineraries/GuestItineraryUi.h"
 
 #include "app/AppState.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/Settings.h"
@@ -48,7 +49,7 @@ QString storedDate(const QString& stored, const QString& format) {
 }
 
 // The fixed words of guest documents in a language; "" when missing or marked not to print.
-QString formText(qint32 languageId, qint16 n) { return GetECTLine(languageId, QStringLiteral("I"), n, false); }
+QString formText(qint32 languageId, qint16 n) { return GuestFormText(languageId, n); }
 
 // The room line prints where the desk puts rooms on itineraries, and only numeric rooms when
 // it asks for that.

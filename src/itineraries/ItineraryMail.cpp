@@ -1,5 +1,6 @@
 #include "itineraries/ItineraryMail.h"
 
+#include "app/GuestFormTexts.h"
 #include "app/OptionKeys.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
@@ -105,7 +106,7 @@ ItineraryMail ComposeItineraryMail(const std::vector<ItineraryRow>& rows, const 
 
 ItineraryMailLookups LoadItineraryMailLookups(const std::vector<ItineraryRow>& rows, qint32 languageId) {
     ItineraryMailLookups l;
-    for (int n = 0; n < int(l.labels.size()); ++n) l.labels[size_t(n)] = GetECTLine(languageId, QStringLiteral("I"), qint16(n), false);
+    for (int n = 0; n < int(l.labels.size()); ++n) l.labels[size_t(n)] = GuestFormText(languageId, n);
     const ItineraryTexts texts = GetItineraryTexts(languageId);
     l.header = texts.header;
     l.footer = texts.footer;

@@ -1,10 +1,10 @@
 #include "itineraries/frmDEForm.h"
 
 #include "app/AppState.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/PrintRequest.h"
-#include "app/TextStore.h"
 #include "common/clsMousePtr.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -174,7 +174,7 @@ void frmDEForm::PrintDEForm(const CustomFormEntry& entry, const DEFormSettings& 
     }
     if (form.valediction != 2) {
         QString title = GetJobTitle(entry.author);
-        if (title.isEmpty()) title = GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), 18, false);
+        if (title.isEmpty()) title = GuestFormText(App().Options.CurrentLanguageID, 18);
         row += 1;
         line(closingLine(form.valediction, entry.author + QStringLiteral(", ") + title));
     }

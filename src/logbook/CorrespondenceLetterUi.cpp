@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
@@ -40,7 +41,7 @@ QString dateValue(const QString& typed, const QDate& read) {
 QString roomValue(const QString& room) {
     if (blank(room)) return QString();
     // The room caption of the guest forms in the language in use; "" when it has none.
-    return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), 3, false) + QLatin1Char(' ') + room;
+    return GuestFormText(App().Options.CurrentLanguageID, 3) + QLatin1Char(' ') + room;
 }
 
 // The entry's fixed codes in the order they are replaced.

@@ -1,6 +1,7 @@
 #include "logbook/GuestArrivalsUi.h"
 
 #include "app/AppState.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/Settings.h"
@@ -30,7 +31,7 @@ constexpr int kRightBottom = 7;
 
 // The fixed words of guest documents in the language in force; "" when missing or marked
 // not to print.
-QString formText(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
+QString formText(qint16 n) { return GuestFormText(App().Options.CurrentLanguageID, n); }
 
 // The category's guest text under its caption, after two empty lines; nothing when blankGuestArrivals. The
 // paragraph stays open.

@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
@@ -183,7 +184,6 @@ void frmSearch::ApplyOffered() {
 // ---- Commands -------------------------------------------------------------------------------------
 
 void frmSearch::CommandBarMain_Execute(int id) {
-    AppState& app = App();
     try {
         // Another area's command runs as that area registered it.
         if (!isOwnCommand(id)) {
@@ -192,7 +192,7 @@ void frmSearch::CommandBarMain_Execute(int id) {
         }
         switch (id) {
         case cmd::Language:
-            app.Options.CurrentLanguageID = cboLanguage->currentData().toInt();
+            UsePrintLanguage(cboLanguage->currentData().toInt());
             GetFontSettings();
             break;
         case cmd::Logon:

@@ -1,9 +1,9 @@
 #include "printing/DeskSheets.h"
 
 #include "app/AppState.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/TextRules.h"
-#include "app/TextStore.h"
 #include "platform/PageModel.h"
 #include "printing/LabelTable.h"
 #include "security/modCommonCards.h"
@@ -22,7 +22,7 @@ QString printed(const QString& value) {
 QString paragraphText(const QString& text) { return TrimBlanks(QString(text).remove(QLatin1Char('\r'))); }
 
 // The fixed words of guest forms in the language in force; "" when missing or marked not to print.
-QString formText(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
+QString formText(qint16 n) { return GuestFormText(App().Options.CurrentLanguageID, n); }
 
 void setRow(PageModel& vp, int row, const QString& label, const QString& value) {
     vp.setCellText(row, 1, label);

@@ -1,6 +1,7 @@
 #include "printing/EntryDocuments.h"
 
 #include "app/AppState.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/Settings.h"
@@ -35,7 +36,7 @@ bool blankEntryDocuments(const QString& s) { return TrimBlanks(s).isEmpty(); }
 
 // The fixed words of guest documents in the language in force; "" when missing or marked
 // not to print.
-QString formTextEntryDocuments(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
+QString formTextEntryDocuments(qint16 n) { return GuestFormText(App().Options.CurrentLanguageID, n); }
 
 // A value of the entry as it prints: with card protection on, its card numbers masked.
 QString printedEntryDocuments(const QString& value) {

@@ -1,11 +1,11 @@
 #include "printing/PrintOutput.h"
 
 #include "app/AppState.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/PrintRequest.h"
 #include "app/Settings.h"
-#include "app/TextStore.h"
 #include "platform/PageModel.h"
 #include "platform/ProcessWide.h"
 #include "platform/Vb.h"
@@ -80,10 +80,10 @@ MailMessage PdfMailMessage(const QString& pdfPath, const QString& recipient) {
 }
 
 QString PageHeadingText(const QDateTime& now, qint32 languageId, const QString& concierge) {
-    QString label = GetECTLine(languageId, QStringLiteral("I"), 27, false);
+    QString label = GuestFormText(languageId, 27);
     if (label.trimmed().isEmpty()) label = QStringLiteral("Page:");
     const QString signer =
-        GetOption(opt::PrintTeam) ? GetECTLine(languageId, QStringLiteral("I"), 17, false) : concierge;
+        GetOption(opt::PrintTeam) ? GuestFormText(languageId, 17) : concierge;
     // The hotel's lines, the label and the signer print as they stand: a "|" or "%d" in them
     // is text, not one of the heading's marks.
     QStringList lines;

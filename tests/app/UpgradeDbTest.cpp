@@ -224,7 +224,7 @@ TEST_F(UpgradeTest, TheGuestFormCaptionsAreAddedWhereThePrintingLanguageHasNone)
         return out;
     };
     QStringList english;
-    for (int n = 0; n < kGuestTextCount; ++n) english << QString::number(n) + " " + GuestTextCaptions()[size_t(n)];
+    for (int n = 0; n < kGuestTextCount; ++n) english << QString::number(n) + " " + GuestTextDefaults()[size_t(n)];
     ASSERT_EQ(english.size(), 31);
     EXPECT_TRUE(english.contains("16 Type of Request:"));
     EXPECT_TRUE(english.contains("19 Guest Name:"));

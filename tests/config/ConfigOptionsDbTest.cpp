@@ -2,6 +2,7 @@
 // stored back as shown, the stored combinations of the guest options, the checks before a save,
 // strong passwords and the idle rule switched on, and a save that is all or nothing.
 #include "app/AppState.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "config/frmConfigOpt.h"
@@ -174,6 +175,8 @@ TEST_F(ConfigOptionsTest, NumbersTextsAndFormatsShowAsStoredAndAreCleanedWhenSav
     EXPECT_EQ(storedSetting(setting::ArrivalDateFormat).toString(), "Long Date");
     const OptionState& o = App().Options;
     EXPECT_EQ(o.CurrentLanguageID, 6);
+    // The new printing language's guest documents have their captions from the save on.
+    EXPECT_EQ(GuestFormText(6, 19), "Guest Name:");
     EXPECT_EQ(o.PasswordMaxDays, 60);
     EXPECT_EQ(o.MaxLogonAttempts, 5);
     EXPECT_EQ(o.InactiveUserDays, 20);
@@ -512,7 +515,7 @@ TEST_F(ConfigOptionsTest, BoxesTakeNoMoreThanTheirColumns) {
 // Card protection on the security tab: saved with the window and in force at once (the card
 // tabs come, the screening follows the option); a card stored before stays readable.
 TEST_F(ConfigOptionsTest, CardProtectionSwitchedInTheWindow) {
-    App().Options.CardProtectionOn = false;
+    protectCards(false);
     const qint32 guest = ProfileSeed(conn).profile("Moreau", {{"FirstName", "Claire"}});
     const qint32 card = InsertProfileCC(guest, "VISA", "4111111111111111", "09/29");
     ASSERT_GT(card, 0);

@@ -30,7 +30,7 @@ protected:
 
 } // namespace
 
-TEST_F(GuestTextsTest, ASaveStoresEveryTextAsTypedAndEmptyBoxesAsTheirCaptions) {
+TEST_F(GuestTextsTest, ASaveStoresEveryTextAsTypedAndEmptyBoxesAsTheirEnglishTexts) {
     struct Case {
         int number;
         QString typed;
@@ -41,7 +41,7 @@ TEST_F(GuestTextsTest, ASaveStoresEveryTextAsTypedAndEmptyBoxesAsTheirCaptions) 
         {5, "Date d'arrivée:", "Date d'arrivée:"},
         {6, "  Votre demande  ", "  Votre demande  "},
         {9, "@~~", "@~~"},
-        {30, "", "at  (for Time following Date)"},
+        {30, "", "at"},
     };
     for (const char* language : {"User Defined", "Portuguese"}) {
         SCOPED_TRACE(language);
@@ -69,9 +69,11 @@ TEST_F(GuestTextsTest, ASaveStoresEveryTextAsTypedAndEmptyBoxesAsTheirCaptions) 
         EXPECT_EQ(text(again, 9)->text(), "@~~");
         EXPECT_EQ(text(again, 5)->text(), "Date d'arrivée:");
     }
-    // English keeps the captions a new database holds.
+    // English keeps the texts a new database holds: the captions, and "at" between a date and a
+    // time.
     EXPECT_EQ(rows(0), 31);
-    EXPECT_EQ(LoadGuestTexts(0), GuestTextCaptions());
+    EXPECT_EQ(LoadGuestTexts(0), GuestTextDefaults());
+    EXPECT_EQ(GuestTextDefaults()[30], "at");
 }
 
 TEST_F(GuestTextsTest, AFailedSaveKeepsTheEarlierSetAndNoLanguageMeansNoSave) {

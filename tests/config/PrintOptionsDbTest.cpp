@@ -3,6 +3,7 @@
 // the notification list, the date boxes, the logo rule and the previews, the tool buttons,
 // and the export and handheld buttons over stand-in procedures.
 #include "app/AppState.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/Options.h"
@@ -228,6 +229,22 @@ TEST_F(PrintOptionsTest, ALanguageChosenHoldsUnsavedWithItsFont) {
     EXPECT_EQ(App().Options.CurrentLanguageID, 2);
     EXPECT_EQ(App().Options.LetterFontName, "Georgia");
     EXPECT_EQ(storedSetting(setting::ConfirmationText2, 0), QVariant());
+    // The guest documents print with captions in it at once; a language that has its own
+    // keeps them.
+    EXPECT_EQ(GuestFormText(2, 19), "Guest Name:");
+    EXPECT_EQ(GuestFormText(2, kTimeWordText), "at");
+    SaveGuestTexts(1, [] {
+        auto texts = GuestTextDefaults();
+        texts[19] = "Nom du client:";
+        return texts;
+    }());
+    {
+        frmPrintOpt w;
+        chooseLanguage(w, "French");
+        w.cmdExit_Click();
+    }
+    EXPECT_EQ(GuestFormText(1, 19), "Nom du client:");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType = 'I' AND EvConKey = 1").toInt(), kGuestTextCount);
 }
 
 TEST_F(PrintOptionsTest, TheNotificationListKeepsItsTextAndIsRefilledAfterAChange) {

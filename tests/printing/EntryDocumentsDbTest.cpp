@@ -4,6 +4,7 @@
 // by the options, card numbers with and without protection, the closing texts, large font,
 // direct printing, the RTF re-run and the PDF as a reader sees it.
 #include "app/AppState.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
@@ -31,7 +32,7 @@ namespace {
 
 using brv::test::kVisa;
 using brv::test::kMaskedVisa;
-const QString kTimeWord = "at  (for Time following Date)";
+const QString kTimeWord = "at";
 
 QString longDate(const QDate& d) { return QLocale::system().toString(d, QLocale::LongFormat); }
 
@@ -84,7 +85,7 @@ protected:
         setOption(opt::PrintRmNO, s.printRmNo);
         setOption(opt::PrintLogID, s.printLogId);
         setOption(opt::NoCreditCards, s.noCards);
-        App().Options.CardProtectionOn = s.protection;
+        protectCards(s.protection);
     }
 
     // Prints the entry's report; the check sees the print window while it is shown.
@@ -192,7 +193,7 @@ TEST_F(EntryDocumentsTest, TheDetailSheetPrintsTheFrontPageAsTypedAndTheWholeNot
         SCOPED_TRACE(c.name);
         if (c.onHoldName.isValid()) storeSetting(setting::OnHoldName, c.onHoldName);
         else removeSetting(setting::OnHoldName);
-        App().Options.CardProtectionOn = c.protection;
+        protectCards(c.protection);
         EntryPrint e = entry();
         e.complete = e.pending = true;
         e.notification = "Left a message";
@@ -438,7 +439,7 @@ TEST_F(EntryDocumentsTest, ThePictureStartsANewPagePast10000TwipsAndOneFollowsPa
     };
     const Case cases[] = {
         {"short table, small picture", 1, 40, 1, 1},
-        {"short table, tall picture", 1, 470, 1, 2},
+        {"short table, tall picture", 1, 500, 1, 2},
         {"long table", 30, 40, 2, 2},
     };
     savePicture("Images/Logo.png", 40, 40);
@@ -922,7 +923,7 @@ TEST_F(GuestConfirmationLetterTest, ThePictureBreaksPagesPast10000And12000AndANo
         const char* name;
         int noteLines, height, picturePage, closingPage;
     };
-    const Case cases[] = {{"short table, tall picture", 1, 470, 1, 2}, {"long table", 30, 40, 2, 2}};
+    const Case cases[] = {{"short table, tall picture", 1, 500, 1, 2}, {"long table", 30, 40, 2, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         savePicture("Images/Logo.png", 40, c.height);
@@ -1044,6 +1045,20 @@ TEST_F(NewSiteDocumentsTest, TheGuestServiceRequestPrintsTheDefaultCaptions) {
                            {"Guest Name:\\s+John Nakamura-O'Brien \\| Smith %d\\s*$", "Reference Date:\\s+\\S",
                             "Type of Request:\\s+Dining\\s*$", "^\\s*Signature:\\s+_{27}\\s*$", "^\\s*Date:\\s+_{12}\\s*$"},
                            "a new site's service request");
+}
+
+// The reference time follows its date after "at": on a new site, and where the time word is
+// stored as the guest-texts window's label of it, as earlier versions stored it.
+TEST_F(NewSiteDocumentsTest, TheReferenceTimeFollowsItsDateAfterAt) {
+    for (const bool labelStored : {false, true}) {
+        SCOPED_TRACE(labelStored ? "the label stored" : "a new database");
+        if (labelStored)
+            execute("UPDATE EvConText SET NoteField = ? WHERE EvConType = 'I' AND Sequence = 30",
+                    {GuestTextCaptions()[kTimeWordText]});
+        const QString text = printPdf(rpt::obj::PrintGuestServiceRequest, entry(), "Service Request");
+        test::ExpectLinesMatch(text, {"Reference Date:\\s+\\S.* at 07:30 pm\\s*$"}, "the reference date");
+        EXPECT_FALSE(text.contains("for Time following")) << text.toStdString();
+    }
 }
 
 // Guests' names in other scripts print in the fonts that draw them and read back from the PDF.

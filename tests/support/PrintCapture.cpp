@@ -19,7 +19,7 @@ const std::map<int, QString>& GuestFormTexts() {
         {14, "Logbook ID:"}, {15, "Reference Date:"}, {16, "Type of Request:"}, {17, "The Concierge Team"},
         {18, "Concierge Services"}, {19, "Guest Name:"}, {20, "Item:"}, {21, "Return Date:"}, {22, "Charge:"},
         {23, "Payment Method:"}, {24, "per day or hour"}, {25, "Rental Notes:"}, {26, "Thank You"},
-        {29, "Spouse Name:"}, {30, "at  (for Time following Date)"}};
+        {29, "Spouse Name:"}, {30, "at"}};
     return texts;
 }
 
