@@ -35,6 +35,20 @@ bool GetOption(const BoolOption& key) { return readOptionColumn(mainConnection()
 
 bool GetOption(db::Connection& c, const BoolOption& key) { return readOptionColumn(&c, key, &db::Row::boolean); }
 
+bool FollowCardProtection() {
+    bool& on = App().Options.CardProtectionOn;
+    db::Connection* c = mainConnection();
+    if (!c) return on;
+    try {
+        const auto row = c->selectOne(OptionColumnQuery(opt::CardProtection));
+        const QString column = QLatin1String(opt::CardProtection.column);
+        on = row && !row->isNull(column) && row->boolean(column);
+    } catch (const std::exception&) {
+        // The desk keeps screening as it did: a lost link does not switch protection off.
+    }
+    return on;
+}
+
 QString OptionSubquery(const BoolOption& key) {
     return QStringLiteral("(SELECT %1 FROM GlobalValues LIMIT 1)").arg(QLatin1String(key.column));
 }

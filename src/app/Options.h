@@ -39,6 +39,12 @@ qint32 GetOption(const LongOption& key);
 QString GetOption(const RowTextOption& key);
 QString GetOption(const TextOption& key);
 
+// Card protection as the database holds it now, which another desk may have switched since
+// this one started: read, kept in the options snapshot (App().Options.CardProtectionOn, which
+// what prints and shows follows) and returned. A failed read keeps the value followed last.
+// Read it before text is screened for storing or sending.
+bool FollowCardProtection();
+
 // The letters' closing word ("Valediction") with the one comma and blank that follow it
 // ("Sincerely, "): the stored word may end in a comma of its own (a new database's
 // "Sincerely,", or a word saved before the print options dropped it), which is not doubled.

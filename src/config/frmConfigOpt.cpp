@@ -212,7 +212,7 @@ void frmConfigOpt::Form_Load() {
     TabSwitching = false;
     securityLogs->reset(App().User.IsAuthorized);
     lblKeyWarning->setText(PassPhraseWarnings().join(QLatin1Char('\n')));
-    if (!App().Options.CardProtectionOn) showCardTabs(false);
+    if (!FollowCardProtection()) showCardTabs(false);
     // The options as stored; a step that fails says so and the window opens with what it has.
     try {
         defaultsPage->load();

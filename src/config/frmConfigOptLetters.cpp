@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "common/ColumnLimits.h"
@@ -203,7 +204,7 @@ void ConfigLettersPage::cmdSave_Click() {
         return;
     }
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    if (App().Options.CardProtectionOn && text.size() >= kShortestScreened) {
+    if (FollowCardProtection() && text.size() >= kShortestScreened) {
         QString scanned = text, found;
         if (CheckForCCNumber(scanned, false, &found) && CreditCardInString(text, found)) {
             Ui().msgBox(QStringLiteral("A Credit Card Number may Not be saved in the Correspondence Content."));

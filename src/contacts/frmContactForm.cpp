@@ -1,4 +1,5 @@
 #include "contacts/frmContactForm.h"
+#include "app/GuestFormTexts.h"
 #include "contacts/frmContactFormPages.h"
 #include "contacts/ContactFormShared.h"
 
@@ -797,7 +798,7 @@ void frmContactForm::cmdClear_Click() {
 }
 
 void frmContactForm::cboLanguage_Click() {
-    if (cboLanguage->currentIndex() >= 0) App().Options.CurrentLanguageID = cboLanguage->currentData().toInt();
+    if (cboLanguage->currentIndex() >= 0) UsePrintLanguage(cboLanguage->currentData().toInt());
 }
 
 // ---- Save, clone, delete -------------------------------------------------------------------
@@ -839,7 +840,7 @@ bool frmContactForm::SaveTheContact() {
             return false;
         }
         cleanFields();
-        if (App().Options.CardProtectionOn &&
+        if (FollowCardProtection() &&
             !CheckFormCCFields(this, "Contacts", txtName->text(), {QStringLiteral("none"), QString()}))
             return false;
         ContactRecord c = readFields();
@@ -938,7 +939,7 @@ void frmContactForm::cmdClone_Click() {
     }
     cleanFields();
     // A copy is a new record: its texts are screened for card numbers as a save's are.
-    if (App().Options.CardProtectionOn &&
+    if (FollowCardProtection() &&
         !CheckFormCCFields(this, "Contacts", txtName->text(), {QStringLiteral("none"), QString()}))
         return;
     ContactRecord c = readFields();

@@ -136,7 +136,7 @@ bool frmContactForm::SaveTheContactData() {
         }
         QString value = txtContactNumber->text();
         value = CleanText(value, false);
-        if (App().Options.CardProtectionOn) {
+        if (FollowCardProtection()) {
             QString screened = value;
             if (CheckForCCNumber(screened, false)) {
                 Ui().msgBox("A card number cannot be stored as Contact Information.");

@@ -1,4 +1,5 @@
 #include "groups/frmGroupsD.h"
+#include "app/Options.h"
 #include "groups/GroupTextsUi.h"
 
 #include "app/AppState.h"
@@ -412,7 +413,7 @@ bool frmGroupsD::SaveGroup() {
     }
     QString notes = txtNotes->toPlainText();
     txtNotes->setPlainText(CleanText(notes, false));
-    if (App().Options.CardProtectionOn) CheckFormCCFields(this, QStringLiteral("Groups"), txtGroupName->text());
+    if (FollowCardProtection()) CheckFormCCFields(this, QStringLiteral("Groups"), txtGroupName->text());
     GroupValue g;
     g.id = groupId();
     g.name = txtGroupName->text();

@@ -1,7 +1,9 @@
 #include "itineraries/ItineraryWindowUi.h"
 
 #include "app/AppState.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
@@ -141,7 +143,7 @@ void ItineraryWindow::Form_Activate() {
 }
 
 void ItineraryWindow::cboLanguage_Click() {
-    if (cboLanguage->currentIndex() >= 0) App().Options.CurrentLanguageID = cboLanguage->currentData().toInt();
+    if (cboLanguage->currentIndex() >= 0) UsePrintLanguage(cboLanguage->currentData().toInt());
 }
 
 bool ItineraryWindow::logoOffered() const {
@@ -240,7 +242,7 @@ GuestItineraryPrint ItineraryWindow::itineraryValue() const {
 }
 
 void ItineraryWindow::screenClosingText() {
-    if (!App().Options.CardProtectionOn) return;
+    if (!FollowCardProtection()) return;
     QString text = txtValediction->toPlainText(), found;
     if (CheckForCCNumber(text, false, &found))
         txtValediction->setPlainText(CreditCardISM(txtValediction->toPlainText(), found, false));

@@ -151,7 +151,7 @@ void frmItinText::cmdSave_Click() {
     if (cboLanguage->currentIndex() < 0) return;
     App().LastActivityTime = Clock::now();
     QPlainTextEdit* boxes[] = {txtHeader, txtFooter, txtConfFoot};
-    if (App().Options.CardProtectionOn)
+    if (FollowCardProtection())
         for (QPlainTextEdit* b : boxes) {
             QString text = b->toPlainText(), found;
             if (CheckForCCNumber(text, false, &found)) b->setPlainText(CreditCardISM(b->toPlainText(), found, false));

@@ -1,5 +1,6 @@
 // The logbook entry window's data-entry panel (EntryDataPanelUi.h).
 #include "logbook/EntryDataPanelUi.h"
+#include "app/GuestFormTexts.h"
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryStatusMessagesUi.h"
 #include "logbook/EntryWindowHostUi.h"
@@ -303,7 +304,7 @@ void EntryDataPanel::cmdSendAll_Click() {
 // ---- Category choice ------------------------------------------------------------------------
 
 void EntryDataPanel::cboLanguage_Click() {
-    if (m_c.cboLanguage->currentIndex() >= 0) App().Options.CurrentLanguageID = m_c.cboLanguage->currentData().toInt();
+    if (m_c.cboLanguage->currentIndex() >= 0) UsePrintLanguage(m_c.cboLanguage->currentData().toInt());
 }
 
 void EntryDataPanel::cboTypes_Click() {
@@ -383,12 +384,14 @@ int EntryDataPanel::CheckInList(const QString& text) const {
 
 // ---- The panel's save ------------------------------------------------------------------------
 
+bool EntryDataPanel::holdsUncomposedRows() const { return shown(m_c.picFrame[2]) && m_rowsTyped; }
+
 bool EntryDataPanel::savePanel() {
     if (!m_messages.acknowledgeFirst(QStringLiteral("Contact"), QStringLiteral("Save this"))) {
         return false;
     }
     const QString record = m_c.txtFirstName->text() + QLatin1Char(' ') + m_c.txtLastName->text();
-    if (App().Options.CardProtectionOn) {
+    if (FollowCardProtection()) {
         // A screening that could not run stops the panel's save: nothing is composed.
         if (!CheckFormCCFields(m_host.entryWindow(), QStringLiteral("Logbook"), record,
                                {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")})) {

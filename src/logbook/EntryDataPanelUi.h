@@ -92,6 +92,9 @@ public:
     // The panel's Save: the rows composed into the entry's text; false when it stopped before
     // (a status message to acknowledge, a card screening that could not run).
     bool savePanel();
+    // The panel is open with rows changed since they were laid out or composed into the entry:
+    // an entry save composes them first, so that they are not lost.
+    bool holdsUncomposedRows() const;
 
     // Shows the contact of CurrentContactID in the contact pane.
     void ShowContactPane();

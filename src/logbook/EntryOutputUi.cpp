@@ -1,5 +1,6 @@
 // The logbook entry window's output (EntryOutputUi.h).
 #include "logbook/EntryOutputUi.h"
+#include "app/GuestFormTexts.h"
 #include "logbook/DataEntryPanelUi.h"
 #include "logbook/EntryWindowHostUi.h"
 #include "logbook/EntryWindowTextsUi.h"
@@ -59,7 +60,7 @@ namespace {
 
 
 // The fixed words of guest documents in the language in force.
-QString entryFormText(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
+QString entryFormText(qint16 n) { return GuestFormText(App().Options.CurrentLanguageID, n); }
 
 QString dayAndShortDate(const QDate& d) {
     return d.isValid() ? vb::format(d, QStringLiteral("dddd")) + QStringLiteral(", ") + ShortDateText(d) : QString();
@@ -298,7 +299,7 @@ QString EntryOutput::EntryMailBody(int kind) {
     auto screen = [&](int i) {
         QString& value = e.fields[size_t(i)].value;
         QString hit;
-        if (App().Options.CardProtectionOn && value.size() >= 14 && CheckForCCNumber(value, false, &hit))
+        if (FollowCardProtection() && value.size() >= 14 && CheckForCCNumber(value, false, &hit))
             value = m_host.setRowValue(i, ReplaceAllCardNumbers(CreditCardISM(value, hit, false), false));
     };
     auto listed = [&](int i) {
@@ -382,7 +383,7 @@ QString EntryOutput::EntryMailBody(int kind) {
             QString found = GetDataElement(source, item).value;
             // A card number kept in the entry's text goes out masked, as in the requests.
             QString hit;
-            if (App().Options.CardProtectionOn && found.size() >= 14 && CheckForCCNumber(found, false, &hit))
+            if (FollowCardProtection() && found.size() >= 14 && CheckForCCNumber(found, false, &hit))
                 found = ReplaceAllCardNumbers(CreditCardISM(found, hit, false), false);
             if (!blank(found)) body += item + QLatin1Char(' ') + found + kCRLF;
         }

@@ -144,7 +144,7 @@ bool EntryStore::SaveLogEntry() {
     try {
         // The screening asks about each number found and goes on whatever the answers; only a
         // screening that could not run stops the save.
-        if (App().Options.CardProtectionOn &&
+        if (FollowCardProtection() &&
             !CheckFormCCFields(m_host.entryWindow(), QStringLiteral("Logbook Front Page"),
                                m_c.txtFirstName->text() + QLatin1Char(' ') + m_c.txtLastName->text(),
                                {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")}))

@@ -56,7 +56,7 @@ void LayOutLogbookList(PageModel& vp, const LogbookListPrint& list, bool rtf) {
     vp.applyStyle(QStringLiteral("GridTable"));
 
     const bool confirmationNumber = GetOption(opt::PrintMasterID);
-    const bool masked = App().Options.CardProtectionOn;
+    const bool masked = FollowCardProtection();
     auto description = [&](const QString& note) {
         const QString plain = TrimBlanks(QString(note).remove(QLatin1Char('\r')));
         return masked ? ReplaceAllCardNumbers(plain, false) : plain;

@@ -232,6 +232,11 @@ void frmLogbook::cmdSave_Click(int index) {
                 m_state.SaveBusy = false;
                 return;
             }
+            // Rows typed on the open panel join the entry as the panel's own save puts them.
+            if (m_panel->holdsUncomposedRows() && !m_panel->savePanel()) {
+                m_state.SaveBusy = false;
+                return;
+            }
             if (m_store->SaveLogEntry()) {
                 m_state.LastSaveStored = true;
                 m_state.DataChanged = false;

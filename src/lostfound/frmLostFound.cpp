@@ -113,12 +113,8 @@ QHBoxLayout* frmLostFound::buildItemFields() {
     txtDescription = named(new QPlainTextEdit(this), QStringLiteral("txtFound(0)"));
     txtDescription->setMaximumHeight(60);
     txtDescription->setTabChangesFocus(true);
-    // At most 100 characters can be typed.
-    connect(txtDescription, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = txtDescription->toPlainText();
-        if (t.size() > 100) txtDescription->setPlainText(t.left(100));
-        cmdSave->setDefault(true);
-    });
+    LimitLength(txtDescription, 100);
+    connect(txtDescription, &QPlainTextEdit::textChanged, this, [this] { cmdSave->setDefault(true); });
     for (int i = 1; i < 5; ++i) {
         txtFound[size_t(i)] = named(new QLineEdit(this), QStringLiteral("txtFound(%1)").arg(i));
         connect(txtFound[size_t(i)], &QLineEdit::textChanged, this, [this] { cmdSave->setDefault(true); });
@@ -302,7 +298,7 @@ void frmLostFound::cmdSave_Click() {
                         QStringLiteral("modDatabaseLF"), typeMismatchError());
         return;
     }
-    if (App().Options.CardProtectionOn &&
+    if (FollowCardProtection() &&
         !CheckFormCCFields(this, QStringLiteral("L&F Found"), txtDescription->toPlainText()))
         return;
     LostFoundItem item;

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
@@ -207,7 +208,7 @@ void frmLostLost::cmdSave_Click(int index) {
                         QStringLiteral("modDatabaseLF"), typeMismatchError());
         return;
     }
-    if (App().Options.CardProtectionOn && !CheckFormCCFields(this, QStringLiteral("L&F Lost"), txtDescription->toPlainText()))
+    if (FollowCardProtection() && !CheckFormCCFields(this, QStringLiteral("L&F Lost"), txtDescription->toPlainText()))
         return;
     LostFoundItem item;
     item.id = itemId();

@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/modCommonKeys.h"
@@ -115,6 +116,8 @@ void MainSession::tmrTimer_Timer() {
     }
     // The areas' tasks (the staff messages), unless the tick logged the user off.
     if (loggedOff) return;
+    // What prints and shows follows another desk's switch of card protection within a minute.
+    FollowCardProtection();
     for (const MainTimerTaskEntry& task : MainTimerTasks())
         if (task.run) task.run(m_host.window());
 }

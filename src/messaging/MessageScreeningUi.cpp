@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/UserState.h"
 #include "platform/UiService.h"
 #include "security/CardScreening.h"
@@ -13,7 +14,7 @@ namespace brv {
 
 QString ScreenMessageText(const QString& text, const QString& windowKind, const QStringList& addressees,
                           QWidget* owner) {
-    if (!App().Options.CardProtectionOn || text.size() < 15) return text;
+    if (!FollowCardProtection() || text.size() < 15) return text;
     QString scanned = text, found;
     if (!CheckForCCNumber(scanned, false, &found) || !CreditCardInString(text, found)) return text;
     // The addressee as the audit line names it, card numbers masked like every value the

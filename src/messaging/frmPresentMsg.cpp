@@ -483,7 +483,7 @@ void frmPresentMsg::sendAnswer(bool forward) {
         txtMessageText->setFocus();
         return;
     }
-    if (App().Options.CardProtectionOn) {
+    if (FollowCardProtection()) {
         QString scanned = note, found;
         if (CheckForCCNumber(scanned, false, &found)) {
             note = CreditCardISM(note, found, false);

@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/TextStore.h"
 #include "app/UserState.h"
 #include "profiles/ProfileCards.h"
@@ -141,7 +142,7 @@ std::vector<PaneIndicator> GetPaneIndicators(qint32 profileId, const UserState& 
 // deciphered for the desk without it.
 std::vector<PaneCard> GetPaneCards(qint32 profileId) {
     std::vector<PaneCard> out;
-    const bool masked = App().Options.CardProtectionOn;
+    const bool masked = FollowCardProtection();
     for (const ProfileCardRow& card : GetProfileCC(profileId))
         out.push_back({card.CreditCardType,
                        masked ? card.CardNumber : ClearCardValue(card.CardNumber, card.EncCC, profileId),

@@ -130,7 +130,7 @@ void frmProfileCor::cmdPost_Click() {
 
 QString frmProfileCor::outgoingText() {
     QString text = txtCorrespondence->toPlainText();
-    if (App().Options.CardProtectionOn && !text.trimmed().isEmpty()) {
+    if (FollowCardProtection() && !text.trimmed().isEmpty()) {
         const QString masked = ReplaceAllCardNumbers(text, false);
         if (masked != text) {
             txtCorrespondence->setPlainText(masked);

@@ -592,7 +592,7 @@ qint16 frmProfileEdit::ValidateProfile() {
         b->setText(CleanText(t, false));
     }
     // The screening asks, masks or records as it finds; only its own failure stops the save.
-    if (App().Options.CardProtectionOn &&
+    if (FollowCardProtection() &&
         !CheckFormCCFields(this, "Guest Profile", txtFirstName->text() + " " + txtLastName->text(), {QStringLiteral("none")}))
         return 99;
     return 0;

@@ -97,7 +97,7 @@ void frmProfileEdit::setupCardsPage() {
 
 void frmProfileEdit::fillCards() {
     const qint32 id = profileId();
-    const bool masked = App().Options.CardProtectionOn;
+    const bool masked = FollowCardProtection();
     grdCreditCards->setRows(1);
     if (id <= 0) return;
     for (const ProfileCardRow& card : GetProfileCC(id)) {
@@ -185,7 +185,7 @@ void frmProfileEdit::grdCreditCards_DblClick() {
     // The panel serves protected cards only; in the masked mode only administrators and holders
     // of the card right get it.
     const AppState& app = App();
-    if (app.Options.CardProtectionOn && (!app.MaskedMode || u.IsAuthorized || holdsRight)) {
+    if (FollowCardProtection() && (!app.MaskedMode || u.IsAuthorized || holdsRight)) {
         CloseCardView();
         picView->show();
     }

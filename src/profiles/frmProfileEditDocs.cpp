@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/PrintRequest.h"
 #include "common/SafeOpen.h"
 #include "contacts/ContactDocs.h"
@@ -156,7 +157,7 @@ void frmProfileEdit::cmdCreateEmail_Click() {
     std::vector<IndicatorLine> rows;
     for (int r = 1; r < grdProfiler->rows(); ++r) rows.emplace_back(grdProfiler->textMatrix(r, 0), grdProfiler->textMatrix(r, 1));
     // Under card protection nothing leaves the desk with a card number in clear.
-    const bool protect = App().Options.CardProtectionOn;
+    const bool protect = FollowCardProtection();
     MailMessage message;
     message.to = typeName.isEmpty() ? QString() : GetEmailAddressPT(typeName).trimmed();
     message.subject = IndicatorEmailSubject(OutputValue(txtFirstName->text(), protect), OutputValue(txtLastName->text(), protect));

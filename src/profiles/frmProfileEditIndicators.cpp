@@ -2,6 +2,7 @@
 // and Delete of one value.
 #include "app/AppState.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/UserState.h"
 #include "common/modCommon.h"
 #include "platform/FlexGrid.h"
@@ -58,7 +59,7 @@ bool frmProfileEdit::savePanelValue(bool change) {
     value = CleanText(value, false);
     txtProfileSelection->setText(value);
     // A card number is never kept as an indicator, however short the value.
-    if (App().Options.CardProtectionOn && CheckForCCNumber(QString(value), false)) {
+    if (FollowCardProtection() && CheckForCCNumber(QString(value), false)) {
         Ui().msgBox("A Credit Card Number may Not be stored as a Profile Indicator");
         txtProfileSelection->setFocus();
         return false;

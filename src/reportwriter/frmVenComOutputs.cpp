@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/PrintRequest.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
@@ -87,7 +88,7 @@ void frmVenCom::writeFullExtract(const QString& file, bool& written) {
     const int captions = std::min(cboDEElement[0]->count(), kExportColumns - kFirstElementColumn);
     for (int i = 0; i < captions; ++i) grdExport->setTextMatrix(0, kFirstElementColumn + i, cboDEElement[0]->itemText(i));
 
-    const bool mask = App().Options.CardProtectionOn;
+    const bool mask = FollowCardProtection();
     grdExport->setRows(grdSearch->rows());
     for (int r = 1; r < grdSearch->rows(); ++r) {
         for (int c = 0; c < kFirstElementColumn; ++c)

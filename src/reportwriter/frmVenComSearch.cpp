@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "common/clsMousePtr.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
@@ -72,7 +73,7 @@ std::optional<VenComCriteria> frmVenCom::checkedCriteria() {
     c.archive = cmdWhich->text() != QLatin1String("Current");
     for (int i = 0; i < 3; ++i)
         if (cboDEElement[size_t(i)]->currentIndex() >= 0) c.elements[size_t(i)] = cboDEElement[size_t(i)]->currentText();
-    c.maskCards = App().Options.CardProtectionOn;
+    c.maskCards = FollowCardProtection();
     return c;
 }
 

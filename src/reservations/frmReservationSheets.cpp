@@ -4,6 +4,7 @@
 #include "reservations/frmReservation.h"
 
 #include "app/AppState.h"
+#include "app/Options.h"
 #include "app/PrintRequest.h"
 #include "app/OptionState.h"
 #include "common/ColumnLimits.h"
@@ -342,7 +343,7 @@ void frmReservation::cmdSaveSU_Click() {
     }
     // From 14 characters, as the desk's other card screens: the shortest card number.
     QString found;
-    if (App().Options.CardProtectionOn && text.size() >= 14 && CheckForCCNumber(QString(text), false, &found) &&
+    if (FollowCardProtection() && text.size() >= 14 && CheckForCCNumber(QString(text), false, &found) &&
         CreditCardInString(text, found)) {
         Ui().msgBox(QStringLiteral("A Credit Card Number may Not be saved in the SignUp Sheet Content."));
         txtCorrespondence->setFocus();
@@ -385,7 +386,7 @@ void frmReservation::cmdSUS_Click() {
 void frmReservation::cmdPrint_Click() {
     // A card number in the text is masked before anything prints, a sheet chosen or not.
     const QString text = txtCorrespondence->toPlainText();
-    if (App().Options.CardProtectionOn && !text.trimmed().isEmpty()) {
+    if (FollowCardProtection() && !text.trimmed().isEmpty()) {
         const QString masked = ReplaceAllCardNumbers(text, false);
         if (masked != text) txtCorrespondence->setPlainText(masked);
     }

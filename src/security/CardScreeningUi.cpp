@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/TextRules.h"
 #include "app/UserState.h"
 #include "platform/UiService.h"
@@ -84,7 +85,7 @@ void removeCardNumbers(QWidget* box) {
 
 bool CheckFormCCFields(QWidget* window, const QString& formTitle, const QString& recordText,
                        const QStringList& exemptNames) {
-    if (!App().Options.CardProtectionOn || !window) return true;
+    if (!FollowCardProtection() || !window) return true;
     try {
         for (QWidget* box : window->findChildren<QWidget*>()) {
             if (!isTextBox(box)) continue;

@@ -1,6 +1,7 @@
 // The booking page of the timed services window.
 #include "app/AppState.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
 #include "common/ColumnLimits.h"
@@ -549,7 +550,7 @@ void TSBookingPage::save() {
         QString text = box->text();
         box->setText(CleanText(text, false));
     }
-    if (App().Options.CardProtectionOn)
+    if (FollowCardProtection())
         CheckFormCCFields(window(), QStringLiteral("Timed Services"), txtFirstName->text() + QStringLiteral(" ") + txtLastName->text());
 
     TimedBooking b;

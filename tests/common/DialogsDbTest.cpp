@@ -241,7 +241,7 @@ TEST_F(DialogDbTest, PropShowShowsHeadingsPathConnectionLevelAndVersion) {
     };
     for (const Case& c : cases) {
         setOption(opt::EnhancedEncryption, c.enhanced);
-        App().Options.CardProtectionOn = c.cardProtection;
+        protectCards(c.cardProtection);
         frmPropShow window;
         EXPECT_EQ(window.lblCaption[3]->text(), c.version);
         EXPECT_EQ(window.txtData[0]->text(), "Hotel Orvenna");
@@ -294,7 +294,7 @@ TEST_F(DialogDbTest, AboutShowsVersionAndLevelAndTheSwitchesState) {
     };
     for (const Case& c : cases) {
         setOption(opt::EnhancedEncryption, c.enhanced);
-        App().Options.CardProtectionOn = c.cardProtection;
+        protectCards(c.cardProtection);
         frmAbout about;
         EXPECT_EQ(about.lblCaption[5]->text(), c.version);
         EXPECT_EQ(about.lblCaption[25]->text(), QStringLiteral("Database Level: %1").arg(CurrentDBLevel));

@@ -168,7 +168,7 @@ TEST_F(ConfigLettersTest, CardNumbersAreRefusedOnlyUnderCardProtectionFromFiftee
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        App().Options.CardProtectionOn = c.protection;
+        protectCards(c.protection);
         ui->messages.clear();
         const QString templateName = QString("Card %1").arg(++n);
         click("cmdClear");

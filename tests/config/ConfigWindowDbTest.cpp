@@ -82,7 +82,7 @@ const QString kFuture = "The date selected to be used for archiving the Guest\nI
 } // namespace
 
 TEST_F(ConfigWindowTest, OpensOnTheFirstTabAndSwitches) {
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     frmConfigOpt w;
     EXPECT_EQ(w.tabNumber(), 1);
     EXPECT_EQ(w.CurrentTab, 1);

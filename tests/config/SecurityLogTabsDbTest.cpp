@@ -39,7 +39,7 @@ protected:
 
     void SetUp() override {
         SecurityFixture::SetUp();
-        App().Options.CardProtectionOn = true;
+        protectCards(true);
         const qint32 ann = addStaff({"ANN", "Ann Lee", "AL", "Logon7x", "A", {}, {}, true, "Cards7x"});
         App().User.CurrentConciergeID = ann;
         App().User.CurrentConcierge = "Ann Lee";
@@ -145,14 +145,14 @@ protected:
 } // namespace
 
 TEST_F(SecurityLogTabsTest, WithoutCardProtectionTheCardTabsAreGone) {
-    App().Options.CardProtectionOn = false;
+    protectCards(false);
     frmConfigOpt w;
     EXPECT_EQ(w.tabNumber(), 1) << "the window opens on its first tab";
     EXPECT_EQ(w.tbsTab->numbers(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(w.tbsTab->caption(8), "User Logon Attempts");
     for (int tab : {9, 10, 11}) EXPECT_FALSE(w.hasTab(tab));
 
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     frmConfigOpt all;
     QStringList captions;
     for (int number : all.tbsTab->numbers()) captions << QString("%1 %2").arg(number).arg(all.tbsTab->caption(number));

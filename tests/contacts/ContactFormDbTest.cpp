@@ -445,7 +445,7 @@ TEST_P(ContactFormTest, DataItemRulesByKind) {
     EXPECT_EQ(ui->texts().last(), "Please select the Contact Type.  Thank you.");
 
     // While card protection is on a card number is not stored as a value.
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     chooseType(*f, web);
     f->txtContactNumber->setText("pay.example 4111111111111111");
     EXPECT_FALSE(f->SaveTheContactData());

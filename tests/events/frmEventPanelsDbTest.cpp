@@ -298,7 +298,7 @@ TEST_P(EventWindowPanels, ADateBoxIsAChangeOnlyWhereItMayBeSaved) {
 }
 
 TEST_P(EventWindowPanels, CardNumbersAreScreenedOnSave) {
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     struct Case {
         int answer;
         QString notes;

@@ -79,7 +79,7 @@ TEST_F(GroupItineraryTest, OneHeadingThenATableForEachPrintableTemplateInDateAnd
     const Case cases[] = {
         {"three templates on two days, one of a removed category",
          [&] {
-             App().Options.CardProtectionOn = true;
+             protectCards(true);
              log("Dinner", "2026/12/11", "19:00", "Restaurant Chez Nous" + CRLF + "Party & Guests 4" + CRLF);
              log("Spa", "2026/12/10", "10:00", "");
              log("Removed", "2026/12/10", "09:00", "Restaurant Gone" + CRLF);
@@ -111,7 +111,7 @@ TEST_F(GroupItineraryTest, OneHeadingThenATableForEachPrintableTemplateInDateAnd
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         execute("DELETE FROM GroupLog");
-        App().Options.CardProtectionOn = false;
+        protectCards(false);
         ui->messages.clear();
         c.templates();
         print(group(c.arrival), [&](PrintWindowBase& w) {

@@ -340,7 +340,7 @@ TEST_F(PartnerBookingWindowsTest, TheCancellationRunsOncePerShowingAndAlwaysOffe
 
 TEST_F(PartnerBookingWindowsTest, WithCardProtectionACardNumberIsAskedAboutBeforeItIsSent) {
     configure();
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     auto r = request("07:00 PM");
     r->notes = "guarantee 4111111111111111";
     frmOpenTable w(r);

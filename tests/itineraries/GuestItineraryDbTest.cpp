@@ -222,7 +222,7 @@ TEST_F(GuestItineraryTest, TheClosingBlocksPrintAlsoWhenNoEntryDoes) {
 TEST_F(GuestItineraryTest, CardNumbersAreMaskedOnlyUnderProtectionAndCreateRtfMakesItAgain) {
     for (bool protection : {false, true}) {
         SCOPED_TRACE(protection ? "protection on" : "protection off");
-        App().Options.CardProtectionOn = protection;
+        protectCards(protection);
         GuestItineraryPrint v = itinerary({row("Dinner", "", "Restaurant paid with " + kVisa + CRLF)});
         v.closingText = "Card " + kVisa;
         print(v, [&](PrintWindowBase& w) {
@@ -391,7 +391,7 @@ TEST_F(LetterheadItineraryTest, OneTitleBlockThenATableHeadedByItsCategoryForEac
 }
 
 TEST_F(LetterheadItineraryTest, TheClosingBlocksAreIndentedAndCardNumbersMaskedUnderProtection) {
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     GuestItineraryPrint v = onLetterhead({row("Dinner", "", "Restaurant paid with " + kVisa + CRLF)});
     v.signature = true;
     v.closingText = "Card " + kVisa + "\r\nThe desk";

@@ -148,7 +148,7 @@ TEST_F(CorrespondenceLetterTest, EveryCodeTakesItsValueAndOtherTextStaysAsItIs) 
     };
     for (const Case& c : cases) {
         setOption(opt::TimeSegments, c.timeSegments);
-        App().Options.CardProtectionOn = c.cardProtection;
+        protectCards(c.cardProtection);
         EntryPrint e = entry();
         c.change(e);
         EXPECT_EQ(merged(e), c.lines.join('\n')) << c.what;

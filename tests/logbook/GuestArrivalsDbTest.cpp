@@ -139,7 +139,7 @@ protected:
     // The value's row 7: "For This Date" with the time word and the time.
     static QString dateRow(const QString& time) {
         const QString date = longDateGuestArrivals(QDate(2008, 5, 5));
-        return "For This Date:|" + date + (time.isEmpty() ? "" : " at  (for Time following Date) " + time) +
+        return "For This Date:|" + date + (time.isEmpty() ? "" : " at " + time) +
                " is Confirmed as:";
     }
 };
@@ -355,7 +355,7 @@ TEST_F(GuestArrivalsTest, CardNumbersAreMaskedOnlyUnderProtection) {
     const QString grouped = "4111 1111 1111 1111";
     for (bool protection : {false, true}) {
         SCOPED_TRACE(protection ? "protection on" : "protection off");
-        App().Options.CardProtectionOn = protection;
+        protectCards(protection);
         Guest g;
         g.first = kVisa;
         g.note = "Restaurant paid with " + grouped + CRLFGuestArrivals + "Time 20:00" + CRLFGuestArrivals;
@@ -475,14 +475,14 @@ TEST_F(GuestArrivalLettersTest, TheLettersTableFollowsTheStyleAndTheValuesOfTheW
              g.first = kVisa;
              g.note = "Restaurant paid with " + kVisa + CRLFGuestArrivals;
          },
-         [] { App().Options.CardProtectionOn = true; },
+         [this] { protectCards(true); },
          {{1, "Confirmation for:|" + kMaskedVisa + " Smith"}, {9, "Restaurant|paid with " + kMaskedVisa}}, 9},
     };
     for (int style : {0, 2}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (style == 0 ? ", envelope" : ", letterhead"));
             App().Options.ConfirmationStyleSetting = qint16(style);
-            App().Options.CardProtectionOn = false;
+            protectCards(false);
             setSetting(setting::NoReferTime, false);
             setOption(opt::TimeSegments, false);
             setOption(opt::PrintRoom, false);

@@ -146,7 +146,7 @@ TEST_F(LogbookListReportTest, EachRowPrintsItsCheckMarkAndWholeNote) {
     };
     for (const Case& c : cases) {
         setOption(opt::PrintMasterID, c.printId);
-        App().Options.CardProtectionOn = c.cardProtection;
+        protectCards(c.cardProtection);
         request(c.value, [&](PrintWindowBase& w) {
             ASSERT_EQ(w.doc().pageCount(), 1) << c.what;
             EXPECT_EQ(w.doc().pages()[0].orientation, PageOrientation::Landscape) << c.what;

@@ -718,7 +718,7 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
     auto w = openListed({id}, 0);
     w->panel().imgShowForm_Click();
     w->lblDNP[2]->setText("DnP");
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     const QDate refer(2026, 12, 24);
     const QString day = vb::format(refer, "dddd") + ", " + ShortDateText(refer);
     const QString signature = "Signature:  " + QString(27, '_') + crlf + crlf + "Date:  " + QString(12, '_') + crlf + crlf;
@@ -747,9 +747,9 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
     w->txtTextBox[2]->setNote(kVisa);
     EXPECT_TRUE(w->output().EntryMailBody(1).contains("Credit Card Number   " + kMaskedVisa + crlf));
     EXPECT_EQ(w->txtTextBox[2]->note(), kVisa);
-    App().Options.CardProtectionOn = false;
+    protectCards(false);
     EXPECT_TRUE(w->output().EntryMailBody(1).contains("Credit Card Number   " + kVisa + crlf));
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     w->lblDNP[2]->setText("DnP");
     setOption(opt::PrintRoom, true);
     setOption(opt::TimeSegments, true);

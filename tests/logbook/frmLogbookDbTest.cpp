@@ -36,6 +36,7 @@
 #include "requests/frmReservation.h"
 #include "security/SecuritySeed.h"
 #include "support/AppSeed.h"
+#include "support/Controls.h"
 #include "support/DeskFixture.h"
 #include "support/TestCards.h"
 
@@ -63,14 +64,9 @@ QString dateBox(int year, int month, int day) { return ShortDateText(QDate(year,
 // Types the text key by key into the control that has the focus (or the box given), as a
 // keyboard does.
 void typeKeys(const QString& text, QWidget* box = nullptr) {
-    for (const QChar ch : text) {
-        QWidget* target = box ? box : QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(target, &release);
-    }
+    QWidget* target = box ? box : QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    brv::test::TypeKeys(target, text);
 }
 void leave(QWidget* box) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -647,7 +643,7 @@ TEST_F(LogbookWindowTest, EnteringTheNoteOpensThePanelAndKeepsTheFocusInTheNote)
 }
 
 TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     execute("DELETE FROM DEDesign");
     design(transport, {{0, "Company"}, {1, "Notes"}, {2, "Phone"}, {3, "Credit Card Number"}});
     for (int answer : {vb::vbYes, vb::vbNo}) {
@@ -684,7 +680,7 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
 // The card row keeps its first number for the store, and every number it holds is masked in
 // the entry's text, the stored copy included.
 TEST_F(LogbookWindowTest, ACardRowOfSeveralNumbersIsStoredWithEveryOneMasked) {
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     auto w = open();
     w->txtFirstName->setText("Ada");
     w->txtLastName->setText("Lind");
@@ -707,7 +703,7 @@ TEST_F(LogbookWindowTest, ACardRowOfSeveralNumbersIsStoredWithEveryOneMasked) {
 }
 
 TEST_F(LogbookWindowTest, APanelSaveWhoseScreeningCannotRunComposesAndStoresNothing) {
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     auto w = open();
     w->txtLastName->setText("Lind");
     choose(*w, "Transport");
@@ -726,6 +722,78 @@ TEST_F(LogbookWindowTest, APanelSaveWhoseScreeningCannotRunComposesAndStoresNoth
     EXPECT_EQ(entries(), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.endsWith("Procedure: CheckFormCCFields of Module modCommon"));
+}
+
+// The front page's saves while the panel is open with rows not yet composed: the rows join the
+// entry as the panel's own save would put them, a new entry's and a re-edited one's alike, and
+// Save and Repeat stores them before it empties the window.
+TEST_F(LogbookWindowTest, AFrontSaveWithTheOpenPanelsRowsStoresThem) {
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index == 0 ? "Save" : "Save and Repeat");
+        auto w = open();
+        w->txtLastName->setText("Lind");
+        choose(*w, "Transport");
+        w->panel().imgShowForm_Click();
+        w->txtTextBox[0]->setFocus();
+        typeKeys("Blue Cars", w->txtTextBox[0]);
+        w->txtTextBox[1]->setNote("19:30");
+        ASSERT_TRUE(w->panel().holdsUncomposedRows());
+        w->cmdSave_Click(index);
+        ASSERT_TRUE(w->state().LastSaveStored) << ui->texts().join("|").toStdString();
+        const QString note = scalar("SELECT NoteField FROM LogBook WHERE LastName = 'Lind' ORDER BY LogID DESC").toString();
+        EXPECT_TRUE(note.startsWith("Company Blue Cars\r\nPick-up Time 19:30\r\n")) << note.toStdString();
+        EXPECT_FALSE(shownLogbook(w->picFrame[2]));
+        EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+        execute("DELETE FROM LogBook");
+    }
+
+    // A stored entry's rows changed on the open panel replace its block of lines.
+    LogbookEntry e;
+    e.LastName = "Lind";
+    e.EntryType = "Transport";
+    e.ReferDate = "2026/12/14";
+    e.NoteText = "Company Red\r\nPick-up Time 7:00\r\n (BB 2026/12/01 10:00)";
+    const qint32 id = InsertLogBook(e, false, false, false, false, App().User).value_or(0);
+    auto w = openStored(id);
+    w->panel().imgShowForm_Click();
+    EXPECT_FALSE(w->panel().holdsUncomposedRows()) << "rows read from the entry are not typed";
+    w->txtTextBox[0]->setNote("Blue");
+    w->cmdSave_Click(0);
+    EXPECT_EQ(column(id, "NoteField"), "Company Blue\r\nPick-up Time 7:00\r\n (BB 2026/12/01 10:00)");
+
+    // A panel closed without its rows, or saved already, adds nothing twice.
+    auto once = open();
+    once->txtLastName->setText("Berg");
+    choose(*once, "Transport");
+    once->panel().imgShowForm_Click();
+    once->txtTextBox[0]->setNote("Green");
+    once->cmdSave_Click(2);
+    EXPECT_FALSE(once->panel().holdsUncomposedRows());
+    once->cmdSave_Click(0);
+    const QString note = scalar("SELECT NoteField FROM LogBook WHERE LastName = 'Berg'").toString();
+    EXPECT_EQ(note.count("Company Green"), 1) << note.toStdString();
+}
+
+// Card protection switched at another desk after this one started is followed by the next
+// save: on, a card number typed into the panel is stored masked; off again, as typed.
+TEST_F(LogbookWindowTest, CardProtectionSwitchedAtAnotherDeskIsFollowedByTheNextSave) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        App().Options.CardProtectionOn = !on; // as this desk read it at its start
+        auto w = open();
+        w->txtLastName->setText(on ? "Lind" : "Berg");
+        choose(*w, "Transport");
+        w->panel().imgShowForm_Click();
+        w->txtTextBox[0]->setNote("Blue Cars");
+        w->txtTextBox[5]->setNote(kVisa);
+        setOption(opt::CardProtection, on); // the other desk's configuration window
+        w->cmdSave_Click(0);
+        ASSERT_TRUE(w->state().LastSaveStored) << ui->texts().join("|").toStdString();
+        const QString note = column(w->logId(), "NoteField");
+        EXPECT_EQ(note.contains(kVisa), !on) << note.toStdString();
+        EXPECT_EQ(note.contains("xxxxxxxxxxxx1111"), on) << note.toStdString();
+        EXPECT_EQ(App().Options.CardProtectionOn, on);
+    }
 }
 
 TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {

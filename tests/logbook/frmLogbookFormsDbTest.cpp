@@ -178,7 +178,7 @@ TEST_F(LogbookFormsTest, FormSettingsFieldsAndTemplatesAreRead) {
 
 TEST_F(LogbookFormsTest, CustomFormMessageBodies) {
     setOption(opt::Valediction, QString("Warm regards"));
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     const qint32 id = stored(transportNote());
     const QDate refer(2026, 12, 24), arrival(2026, 12, 20);
     const QString referDay = vb::format(refer, "dddd") + ", " + ShortDateText(refer);

@@ -59,7 +59,7 @@ protected:
                  {"GuestID", "G-1"}, {"Arrival Date", "2026/12/20"}, {"Departure Date", ""}, {"Drink", "Tea"}})
             test::ProfileSeed(conn).indicator(smith, type, value, {{"PublicPrivate", 0}, {"SequenceNo", 0}});
         // A card as card protection stores and shows it.
-        App().Options.CardProtectionOn = true;
+        protectCards(true);
         test::ProfileSeed(conn).card(smith, "Visa",
                                {{"CardNumber", "xxxxxxxxxxxx1111"}, {"Expires", "xx/xx"}, {"EncCC", "E1"}, {"EncExp", "E2"}});
         list.setCols(18);

@@ -21,6 +21,7 @@
 #include "support/DeskFixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QToolButton>
 
 using namespace brv;
@@ -431,6 +433,45 @@ TEST_F(LostFoundWindowsTest, DisposedNotesSaveWholeAndTheCardViewAsksItsRights) 
     EXPECT_TRUE(viewer.cmdDecrypt->isHidden());
     EXPECT_TRUE(viewer.cmdSave->isHidden());
     EXPECT_TRUE(viewer.txtNotes->isReadOnly());
+}
+
+// A description pasted longer than its 100 characters keeps its start and is saved so; a key
+// typed at the limit in the middle changes nothing. Typed notes of a disposed item stop at 50
+// characters, a longer stored note stays whole.
+TEST_F(LostFoundWindowsTest, ItemTextsStopAtTheirLimitsKeepingWhatWasTyped) {
+    QString pasted;
+    for (int i = 0; pasted.size() < 2000; ++i) pasted += QString("word%1 ").arg(i);
+    frmLostFound w({0});
+    w.txtDescription->setFocus();
+    QApplication::clipboard()->setText(pasted);
+    w.txtDescription->paste();
+    EXPECT_EQ(w.txtDescription->toPlainText(), pasted.left(100));
+    QTextCursor at = w.txtDescription->textCursor();
+    at.setPosition(5);
+    w.txtDescription->setTextCursor(at);
+    TypeKeys(w.txtDescription, "XY");
+    EXPECT_EQ(w.txtDescription->toPlainText(), pasted.left(100));
+    EXPECT_EQ(w.txtDescription->textCursor().position(), 5);
+    w.cboCategory->setCurrentIndex(1);
+    w.cboLocation->setCurrentIndex(0);
+    w.cboStorage->setCurrentIndex(0);
+    w.cboDisposition->setCurrentIndex(0);
+    w.txtFound[3]->setText("Finn");
+    w.cmdSave_Click();
+    ASSERT_GT(w.itemId(), 0) << lastMessage().toStdString();
+    EXPECT_EQ(item("ItemText", w.itemId()).toString(), pasted.left(100));
+
+    const qint32 id = LostFoundSeed(conn).disposed("Ring", "2026/12/01");
+    frmLostDisposed typed({id});
+    TypeKeys(typed.txtNotes, QString(55, 'a'));
+    EXPECT_EQ(typed.txtNotes->toPlainText(), QString(50, 'a'));
+    AppSeed(conn).text(id, "M", 1, QString(60, 'n'));
+    frmLostDisposed stored({id});
+    QTextCursor end = stored.txtNotes->textCursor();
+    end.movePosition(QTextCursor::End);
+    stored.txtNotes->setTextCursor(end);
+    TypeKeys(stored.txtNotes, "more");
+    EXPECT_EQ(stored.txtNotes->toPlainText(), QString(60, 'n'));
 }
 
 TEST_F(LostFoundWindowsTest, ListsTypeAheadDateBoxesStepAndLogosShowTheAboutBox) {

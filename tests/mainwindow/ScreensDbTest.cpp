@@ -496,7 +496,7 @@ TEST_F(ScreensTest, TheTimedServicesWindowOnEveryTab) {
 // pages with their captions.
 TEST_F(ScreensTest, TheConfigurationWindowOnEveryTab) {
     for (const bool cards : {true, false}) {
-        App().Options.CardProtectionOn = cards;
+        protectCards(cards);
         bool seen = false;
         ui->modalHandlers.push_back([&](QDialog* d) {
             seen = true;

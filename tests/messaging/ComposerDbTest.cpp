@@ -105,7 +105,7 @@ TEST_F(Composer, SendsToPeopleAndGroupsAndResets) {
 }
 
 TEST_F(Composer, CardNumberYesRemovesNoRecords) {
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     const QString typed = "Guest card 4111 1111 1111 1111 on file";
     choose({"Bob Kent", "Sam User"});
     page->txtMessageText->setPlainText(typed);
@@ -126,6 +126,18 @@ TEST_F(Composer, CardNumberYesRemovesNoRecords) {
     EXPECT_TRUE(lines.contains("Prevented a possible credit card number from being sent as a 'Message' to 'Bob Kent'"));
     EXPECT_TRUE(lines.contains("Allowed a possible credit card number to be sent as a 'Message' for 'Bob Kent'"));
     EXPECT_FALSE(lines.contains("4111"));
+}
+
+// Protection switched on at another desk after this one started: the next message follows it.
+TEST_F(Composer, CardProtectionSwitchedOnElsewhereIsFollowedByTheNextMessage) {
+    ASSERT_FALSE(App().Options.CardProtectionOn);
+    setOption(opt::CardProtection, true);
+    choose({"Bob Kent"});
+    page->txtMessageText->setPlainText("Guest card 4111 1111 1111 1111 on file");
+    answerCard(vb::vbYes);
+    page->pbSendMsg_Click();
+    EXPECT_TRUE(scalar("SELECT MsgText FROM MsgText").toString().contains("DELETED CC#"));
+    EXPECT_TRUE(App().Options.CardProtectionOn);
 }
 
 TEST_F(Composer, PostsEscapedToTheSharedPage) {

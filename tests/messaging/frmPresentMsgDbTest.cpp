@@ -95,7 +95,7 @@ TEST_F(MessengerTest, TheReplyPanelCoversTheDispositionsUntilItCloses) {
     EXPECT_EQ(dlg.disposition(), frmPresentMsg::Disposition::None);  // still to be settled
 
     // With card protection on, a card number typed into a forward is masked before it goes.
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     dlg.cmdReply_Click();
     dlg.txtMessageText->setPlainText("Card 4111 1111 1111 1111 for the deposit");
     dlg.cmdForward_Click();

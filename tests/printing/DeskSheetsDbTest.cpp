@@ -170,7 +170,7 @@ TEST_F(DeskSheetsTest, TheMessageSheetHasOneLayoutForEachKindOfMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        App().Options.CardProtectionOn = c.protection;
+        protectCards(c.protection);
         print(rpt::obj::PrintMessage, c.message, [&](PrintWindowBase& w) {
             const PageModel& m = w.doc();
             EXPECT_FALSE(w.cmdRTF->isVisibleTo(&w));
@@ -270,7 +270,7 @@ TEST_F(DeskSheetsTest, TheRentalReceiptReadsTheFrameItWasAskedFrom) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        App().Options.CardProtectionOn = c.protection;
+        protectCards(c.protection);
         QStringList expected = base;
         for (const auto& [row, text] : c.rows) expected[row - 1] = text;
         print(rpt::obj::PrintRentalCharges, c.receipt, [&](PrintWindowBase& w) {
@@ -529,7 +529,7 @@ TEST_F(DeskSheetsTest, TheRouteSheetMasksCardNumbersUnderProtection) {
     sheet.end.name = "Cafe " + kVisa;
     for (const bool protection : {false, true}) {
         SCOPED_TRACE(protection);
-        App().Options.CardProtectionOn = protection;
+        protectCards(protection);
         const QString number = protection ? kMaskedVisa : kVisa;
         print(rpt::obj::PrintMapPointMap, sheet, [&](PrintWindowBase& w) {
             EXPECT_EQ(test::LabelRows(w.doc()).value(1), "Grand Hotel|Cafe " + number);

@@ -50,7 +50,7 @@ protected:
 } // namespace
 
 TEST_F(MessageListReportsTest, EachListPrintsItsColumnsInItsOrderUnderItsTitle) {
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     struct Case {
         const Report<MessageListPrint>* report;
         MessageListPrint value;

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(ProfileCardsTest, EveryCardIsStoredMaskedAndEncipheredWhateverTheProtectionOption) {
     for (bool protection : {true, false}) {
-        App().Options.CardProtectionOn = protection;
+        protectCards(protection);
         const qint32 id = InsertProfileCC(owner, "Visa", "4111 1111 1111 1111", "07/29");
         ASSERT_GT(id, 0);
         const db::Row r = card(id);

@@ -556,7 +556,7 @@ TEST_F(ProfileEditTest, LookupListButtonsCheckTheirRightsAndKeepTheProfileType) 
 }
 
 TEST_F(ProfileEditTest, WithCardProtectionEveryBoxIsScreenedBeforeTheSave) {
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     const qint32 a = addProfile("Ann", "Able");
     auto f = open(a);
     type(f->txtAssociate[0], "Max 4111 1111 1111 1111");

@@ -91,7 +91,7 @@ TEST_F(ProfileIndicatorsTest, PrivateValuesAndTypesAreShownToAdministratorsOnly)
 }
 
 TEST_F(ProfileIndicatorsTest, ThePanelAddsChangesAndDeletesOneValue) {
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     auto f = open();
     f->cmdAddXP_Click();
     pick(*f, "Room Number");

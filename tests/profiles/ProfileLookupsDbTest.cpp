@@ -98,7 +98,7 @@ TEST_F(ProfileLookupsTest, DetailsIndicatorsAndCards) {
     ASSERT_EQ(values.size(), 4u);
     EXPECT_EQ(values[0].type, "Arrival Date");
 
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     test::ProfileSeed seed(conn);
     seed.card(smith, "Visa", {{"CardNumber", "xxxx1111"}, {"Expires", "xx/xx"}, {"EncCC", "enc1"}, {"EncExp", "enc2"}});
     seed.card(smith, "Amex", {{"CardNumber", "xxxx0005"}, {"Expires", "01/29"}, {"EncCC", QVariant()}, {"EncExp", QVariant()}});
@@ -110,7 +110,7 @@ TEST_F(ProfileLookupsTest, DetailsIndicatorsAndCards) {
     EXPECT_EQ(cards[1].encExpiry, "enc2");
 
     // Without protection the pane reads the card as the editor's grid does: deciphered.
-    App().Options.CardProtectionOn = false;
+    protectCards(false);
     execute("DELETE FROM ProfileCC");
     ASSERT_GT(InsertProfileCC(lee, "Visa", "4111111111111111", "07/29"), 0);
     const auto clear = GetPaneCards(lee);

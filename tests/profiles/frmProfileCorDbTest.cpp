@@ -86,7 +86,7 @@ TEST_F(ProfileCorTest, MergesPostsAndReplacesTheLetter) {
 }
 
 TEST_F(ProfileCorTest, SendsByLetterheadOrMailWithEveryCardMasked) {
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     frmProfileCor w(values());
     merge(w, "Welcome");
 
@@ -150,7 +150,7 @@ TEST_F(ProfileCorTest, TheLetterheadPrinterPrintsTheLetterAsItStands) {
 }
 
 TEST_F(ProfileCorTest, TheLetterGoesToItsRoutineAsAValueWithTheLetterheadFormsBox) {
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     frmProfileCor w(values());
     merge(w, "Welcome");
     // The letterhead printer itself, with a stand-in routine that keeps what it is handed.

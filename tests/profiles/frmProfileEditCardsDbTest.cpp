@@ -35,7 +35,7 @@ protected:
                                                {"CCViewPW", HashPassword("Viewer9")}, {"Password", HashPassword("x")}}));
         App().User.CurrentConciergeID = me;
         App().User.CurrentUserProfile = "aporter";
-        App().Options.CardProtectionOn = true;
+        protectCards(true);
     }
     std::unique_ptr<frmProfileEdit> open() {
         ProfileEditRequest r;
@@ -135,7 +135,7 @@ TEST_F(ProfileEditCardsTest, PickingChangingAndDeletingACard) {
 }
 
 TEST_F(ProfileEditCardsTest, WithProtectionOffTheGridShowsTheCardsButNothingIsStoredInClear) {
-    App().Options.CardProtectionOn = false;
+    protectCards(false);
     auto f = open();
     enter(*f, "Visa", "4111111111111111", "07/29");
     f->cmdAddCC_Click();

@@ -244,7 +244,7 @@ TEST_F(ProfileEditDocsTest, UnderCardProtectionTheIndicatorMailCarriesNoCardNumb
         return false;
     });
     for (const bool protection : {true, false}) {
-        App().Options.CardProtectionOn = protection;
+        protectCards(protection);
         auto f = open(id);
         f->cboProfileType[1]->setCurrentIndex(0);
         f->cmdCreateEmail_Click();

@@ -338,7 +338,7 @@ TEST_F(ReservationTabsTest, TheWaitListWindowAddsChecksRemovesAndClears) {
     EXPECT_TRUE(dlg.cmdSave->isEnabled()) << "cleared after the removal";
 
     // A card number as a name is asked about first while card protection is on.
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     dlg.txtName->setText("378282246310005");
     dlg.txtContact->setText("Room 3");
     ui->modalHandlers.push_back([](QDialog*) { return vb::vbYes; });
@@ -368,7 +368,7 @@ TEST_F(ReservationTabsTest, SheetsSaveUnderTheirKeyBehindTheCardGuard) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.text);
-        App().Options.CardProtectionOn = k.protection;
+        protectCards(k.protection);
         ui->messages.clear();
         box("txtCorrespondenceName")->setText("Kid's Camp");
         c<QTextEdit>("txtCorrespondence")->setPlainText(k.text);
@@ -502,7 +502,7 @@ TEST_F(ReservationTabsTest, PrintRequestsCarryTheirValuesUnderTheBusyFlag) {
     const size_t printsBefore = ui->modalsShown.size();
 
     // The sheet print: numbers masked first, a sheet chosen or not; the request with a sheet.
-    App().Options.CardProtectionOn = true;
+    protectCards(true);
     w->tsTab_Click(7);
     auto* text = c<QTextEdit>("txtCorrespondence");
     text->setPlainText("Deposit on 4111 1111 1111 1111 only");

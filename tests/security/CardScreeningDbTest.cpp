@@ -53,7 +53,7 @@ protected:
 
     void SetUp() override {
         SecurityFixture::SetUp();
-        App().Options.CardProtectionOn = true;
+        protectCards(true);
         App().User.CurrentConciergeID = 7;
         App().User.CurrentConcierge = "Ann Lee";
     }
@@ -82,7 +82,7 @@ protected:
 } // namespace
 
 TEST_F(CardScreeningTest, WithProtectionOffNothingIsScreened) {
-    App().Options.CardProtectionOn = false;
+    protectCards(false);
     TestWindow w;
     w.add("txtNotes", kVisa);
     EXPECT_TRUE(CheckFormCCFields(&w.window, "Contacts", "Acme", {"none"}));

@@ -48,6 +48,13 @@ protected:
     QVariant scalar(const QString& sql, const db::Params& params = {}) { return conn->scalar(sql, params); }
     int execute(const QString& sql, const db::Params& params = {}) { return conn->execute(sql, params); }
 
+    // Card protection switched as the configuration window switches it: stored, which every
+    // screening reads, and taken into the desk's options as its start takes it.
+    void protectCards(bool on = true) {
+        setOption(opt::CardProtection, on);
+        App().Options.CardProtectionOn = on;
+    }
+
     // Options and settings by their keys (support/OptionValues.h).
     template <typename Key, typename... Value>
     void setOption(const Key& key, const Value&... value) { SetOption(*conn, key, value...); }
