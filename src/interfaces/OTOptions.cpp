@@ -126,18 +126,17 @@ void StorePartnerSettings(db::Connection& c, const PartnerTabValues& now, const 
                                        opt::OTPhone};
         for (size_t i = 0; i < w.cboDEElement.size(); ++i)
             if (w.cboDEElement[i] != was.cboDEElement[i]) WriteOption(c, elements[i], w.cboDEElement[i]);
-        // The three numbers are whole numbers, whatever kind of column holds them.
-        OptionRowUpdate numbers;
-        bool anyNumber = false;
+        // The switch and the three numbers share the option row; the numbers are whole
+        // numbers, whatever kind of column holds them.
+        OptionRowUpdate row;
+        if (now.interfaceOn != loaded.interfaceOn) row.set(opt::OpenTable, now.interfaceOn);
         const auto number = [&](const auto& key, QString PartnerOptionValues::*member) {
-            if (w.*member == was.*member) return;
-            numbers.set(key, wholeNumber(w.*member));
-            anyNumber = true;
+            if (w.*member != was.*member) row.set(key, wholeNumber(w.*member));
         };
         number(opt::OTHotelID, &PartnerOptionValues::txtOTHotelID);
         number(opt::OTPartnerID, &PartnerOptionValues::txtOTPartnerID);
         number(opt::OTAreaID, &PartnerOptionValues::txtOTAreaID);
-        if (anyNumber) numbers.run(c);
+        row.run(c);
         if (now.defaultPhone != loaded.defaultPhone) WriteSetting(c, setting::OTResPhone, now.defaultPhone);
         if (now.host != loaded.host) WriteSetting(c, setting::PartnerConciergeHost, now.host);
         if (now.caFile != loaded.caFile) WriteSetting(c, setting::PartnerCAFile, now.caFile);

@@ -41,6 +41,7 @@ void FillBlankPartnerNumbers(PartnerOptionValues& values);
 
 // Everything the settings tab stores, as it shows it (blank numbers filled).
 struct PartnerTabValues {
+    bool interfaceOn = false; // the option "OpenTable": the desk books with the partner
     PartnerOptionValues options;
     QString defaultPhone;
     QString host;   // the partner's site: "name[:port]", or "http://name[:port]" for plain HTTP
@@ -53,8 +54,8 @@ struct PartnerTabValues {
 QString PartnerHostProblem(const QString& host);
 // The certificate file is checked by CAFileProblem (platform/CAFileCheck.h).
 
-// Stores the values that differ from those the tab loaded (or stored last), all in one
-// transaction, so that another desk's save of other values since survives. False after a
+// Stores the values that differ from those the tab loaded (or stored last), the switch of the
+// interface among them, all in one transaction, so that another desk's save of other values since survives. False after a
 // failure (its box shown, "SetOptions3"; nothing stored).
 bool SavePartnerSettings(const PartnerTabValues& now, const PartnerTabValues& loaded);
 // The same on a connection of the caller's; errors reach the caller.

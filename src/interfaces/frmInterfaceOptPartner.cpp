@@ -2,6 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionKeys.h"
+#include "app/Options.h"
 #include "app/Settings.h"
 #include "common/ColumnLimits.h"
 #include "common/modCommonKeys.h"
@@ -12,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/UiService.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -59,6 +62,8 @@ void chooseExactly(QComboBox* box, const QString& stored) {
 } // namespace
 
 InterfacePartnerPage::InterfacePartnerPage(frmInterfaceOpt& window) : m_window(window) {
+    chkOpenTable = new QCheckBox(QStringLiteral("Use the Open Table Interface"), this);
+    chkOpenTable->setObjectName("chkOpenTable");
     txtOTHotelID = textBox(this, "txtOTHotelID", true);
     txtOTPartnerID = textBox(this, "txtOTPartnerID", true);
     // What a new window shows until the stored value replaces it.
@@ -118,6 +123,7 @@ InterfacePartnerPage::InterfacePartnerPage(frmInterfaceOpt& window) : m_window(w
     elements->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chkOpenTable);
     layout->addLayout(site);
     layout->addLayout(ids);
     layout->addLayout(phone);
@@ -150,6 +156,7 @@ void InterfacePartnerPage::GetOpenTableA() {
 }
 
 void InterfacePartnerPage::loadSettings() {
+    chkOpenTable->setChecked(GetOption(opt::OpenTable));
     txtPhone->setText(GetSetting(setting::OTResPhone));
     txtPartnerHost->setText(GetSetting(setting::PartnerConciergeHost));
     txtPartnerCAFile->setText(GetSetting(setting::PartnerCAFile));
@@ -158,6 +165,7 @@ void InterfacePartnerPage::loadSettings() {
 
 PartnerTabValues InterfacePartnerPage::shown() const {
     PartnerTabValues v;
+    v.interfaceOn = chkOpenTable->isChecked();
     PartnerOptionValues& o = v.options;
     o.txtOTHotelID = txtOTHotelID->text();
     o.txtOTPartnerID = txtOTPartnerID->text();

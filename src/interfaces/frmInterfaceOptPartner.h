@@ -1,5 +1,6 @@
 // Tab 1 of "Interface Options", "Setup Open Table Interface": the restaurant partner's
-// settings. The partner's site (its host, and the certificate file of the authorities to
+// settings. Whether the desk uses the partner at all (which offers the staff's and the
+// restaurants' partner IDs on their windows), the partner's site (its host, and the certificate file of the authorities to
 // trust), the hotel's three numbers at the partner, the metropolitan area, the telephone a
 // booking gives when the guest has none, the logbook category of partner bookings and which
 // of that category's data-entry fields carries each detail of a booking. The tab shows what
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +46,7 @@ private:
 
     frmInterfaceOpt& m_window;
     PartnerTabValues m_loaded;
+    QCheckBox* chkOpenTable;
     QLineEdit* txtPartnerHost;
     QLineEdit* txtPartnerCAFile;
     QLineEdit* txtOTHotelID;

@@ -14,10 +14,12 @@
 #include "requests/frmOpenTable.h"
 #include "support/Controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <functional>
 
@@ -150,6 +152,25 @@ TEST_F(EntryBookingTest, TheBookingIsRefusedInOrderUntilEntryUserAndHotelAreRead
         // Nothing booked: nothing is saved.
         EXPECT_EQ(w->logId(), 0);
     }
+}
+
+// A partner restaurant chosen for a new entry and applied with the contact pane's "--->" offers
+// the availability search at once, on the window as the user sees it.
+TEST_F(EntryBookingTest, APartnerRestaurantAppliedFromThePaneOffersTheSearchAtOnce) {
+    auto w = entry();
+    w->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->imgOpenTable->isHidden());
+    App().Handover.CurrentContactID = alpha;
+    w->panel().ShowContactPane();
+    App().Handover.CurrentContactID = 0;
+    ASSERT_TRUE(w->picContactFrame->isVisible());
+    test::MouseClick(test::control<QPushButton>(*w, "cmdSendAll"));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->imgOpenTable->isVisible());
+    EXPECT_EQ(row(*w, Address)->note(), "1 Quay");
+    EXPECT_EQ(w->imgOpenTable->toolTip(), "DoubleClick to Get Open Table Availability.");
+    w->state().DataChanged = false;
 }
 
 TEST_F(EntryBookingTest, TheBookingWindowGetsTheRowsWithTheTimeInThePartnersForm) {
