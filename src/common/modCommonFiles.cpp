@@ -59,7 +59,7 @@ void OpenDocument(const QString& path) {
 
 bool WaitForProcessToEnd(const QString& program, const QStringList& arguments) {
     try {
-        const ProcessResult result = Ui().runProgram(program, arguments, -1);
+        const ProcessResult result = Ui().runProgram(program, arguments, -1, QString());
         if (!result.started) throw ProcError(kFileNotFound, QStringLiteral("File not found: %1").arg(program));
         return true;
     } catch (const std::exception& e) {
@@ -75,7 +75,7 @@ int ShellAndWait(const QString& program, const QStringList& arguments, std::opti
     if (!windowStyle || *windowStyle < 0 || *windowStyle > 6) windowStyle = 6;
     const int timeout = timeoutMs.value_or(-1);
     try {
-        const ProcessResult result = Ui().runProgram(program, arguments, timeout < 0 ? -1 : timeout);
+        const ProcessResult result = Ui().runProgram(program, arguments, timeout < 0 ? -1 : timeout, QString());
         if (!result.started) return kObjectErrorBase + kFileNotFound;
         return result.timedOut ? 258 : 0;
     } catch (const std::exception& e) {

@@ -301,7 +301,9 @@ OdsTransmission TransmitToODS(const OdsEntry& given, OdsSendKind kind, const std
     // A stale answer would complete or cancel this entry without the program's say.
     QFile::remove(answerPath);
     if (showWindow) showWindow(false);
-    const ProcessResult run = Ui().runProgram(OdsProgramPath(), {requestPath}, OdsWaitLimitMs());
+    const ProcessResult run = Ui().runProgram(OdsProgramPath(), {requestPath}, OdsWaitLimitMs(),
+                                              QStringLiteral("Waiting for the ODS Limo program to answer (at most %1)...")
+                                                  .arg(waitText(OdsWaitLimitMs())));
     if (showWindow) showWindow(true);
     if (!run.started) {
         showWindowError("TransmitToODS", ProcError(53, QStringLiteral("File not found: ") + OdsProgramPath()));

@@ -10,11 +10,13 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace brv {
 
@@ -109,8 +111,25 @@ bool QtUiService::startProgram(const QString& program, const QStringList& argume
     return QProcess::startDetached(program, arguments, workingFolder);
 }
 
-ProcessResult QtUiService::runProgram(const QString& program, const QStringList& arguments, int timeoutMs) {
-    return runProgramAndWait(program, arguments, timeoutMs);
+ProcessResult QtUiService::runProgram(const QString& program, const QStringList& arguments, int timeoutMs,
+                                      const QString& waitText) {
+    if (waitText.isEmpty()) return runProgramAndWait(program, arguments, timeoutMs);
+    // A small window says what the desk waits for, over the window that asked.
+    QDialog wait(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    wait.setObjectName(QStringLiteral("frmWait"));
+    wait.setWindowTitle(defaultMsgBoxTitle());
+    wait.setWindowModality(Qt::ApplicationModal);
+    auto* text = new QLabel(waitText, &wait);
+    text->setObjectName(QStringLiteral("lblWait"));
+    text->setWordWrap(true);
+    auto* layout = new QVBoxLayout(&wait);
+    layout->addWidget(text);
+    wait.setMinimumWidth(360);
+    wait.show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ProcessResult result = runProgramAndWait(program, arguments, timeoutMs);
+    QApplication::restoreOverrideCursor();
+    return result;
 }
 
 void QtUiService::doEvents() { QCoreApplication::processEvents(); }

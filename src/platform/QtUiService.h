@@ -26,7 +26,8 @@ public:
     QImage clipboardImage() override;
     void clearClipboard() override;
     bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
-    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs) override;
+    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs,
+                             const QString& waitText) override;
     void doEvents() override;
     void pause(int milliseconds) override;
     [[noreturn]] void endProgram(int exitCode) override;

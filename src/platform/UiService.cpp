@@ -1,9 +1,11 @@
 #include "platform/UiService.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QProcess>
-#include <QThread>
 #include <QTextStream>
+#include <QThread>
+#include <QTimer>
 
 namespace brv {
 
@@ -40,7 +42,7 @@ public:
     bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override {
         return QProcess::startDetached(program, arguments, workingFolder);
     }
-    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs) override {
+    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs, const QString&) override {
         return runProgramAndWait(program, arguments, timeoutMs);
     }
     void doEvents() override { QCoreApplication::processEvents(); }
@@ -74,7 +76,15 @@ ProcessResult runProgramAndWait(const QString& program, const QStringList& argum
         return result;
     }
     result.started = true;
-    if (!process->waitForFinished(timeoutMs < 0 ? -1 : timeoutMs)) {
+    QEventLoop loop;
+    QObject::connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (timeoutMs >= 0) limit.start(timeoutMs);
+    // The user's clicks and keys wait, so nothing starts a second run inside this one.
+    if (process->state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (process->state() != QProcess::NotRunning) {
         // The program goes on after the wait: keep its process object until it ends, since
         // destroying it would end the program.
         result.timedOut = true;

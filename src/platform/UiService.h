@@ -75,8 +75,10 @@ public:
     // Starts a companion program with an argument list (never a shell string).
     virtual bool startProgram(const QString& program, const QStringList& arguments,
                               const QString& workingFolder = QString()) = 0;
-    // Starts a program and waits for it at most timeoutMs (negative: no limit).
-    virtual ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs) = 0;
+    // Starts a program and waits for it at most timeoutMs (negative: no limit). The windows stay
+    // painted while it runs and the user's clicks and keys wait; a wait text is shown meanwhile.
+    virtual ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs,
+                                     const QString& waitText) = 0;
     // Lets pending window events run once.
     virtual void doEvents() = 0;
     // Pauses the desk for a while (the splash); tests do not wait.
@@ -93,8 +95,9 @@ UiService& Ui();
 // Installs another service; returns the one it replaced. Passing null restores the headless one.
 std::shared_ptr<UiService> setUi(std::shared_ptr<UiService> service);
 
-// Starts a program and waits for it at most timeoutMs (negative: no limit); a program still
-// running after the wait goes on running.
+// Starts a program and waits for it at most timeoutMs (negative: no limit), the event loop
+// running meanwhile without the user's input, so that the windows stay painted; a program
+// still running after the wait goes on running.
 ProcessResult runProgramAndWait(const QString& program, const QStringList& arguments, int timeoutMs);
 
 // The title every message box without a title of its own shows: the program's title.

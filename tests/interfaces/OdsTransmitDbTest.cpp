@@ -8,6 +8,7 @@
 #include "support/DeskFixture.h"
 
 #include <QFile>
+#include <QTimer>
 #include <memory>
 
 using namespace brv;
@@ -69,13 +70,18 @@ protected:
 
 TEST_F(OdsTransmitTest, TheProgramGetsTheRequestAndItsNumberComesBack) {
     mode("ok");
+    // The desk's events run while it waits for the program: its windows stay painted.
+    bool eventsRan = false;
+    QTimer::singleShot(0, [&] { eventsRan = true; });
     const OdsTransmission t = send();
+    EXPECT_TRUE(eventsRan);
     EXPECT_TRUE(t.done);
     EXPECT_EQ(t.confirmation, "884422");
     EXPECT_EQ(t.confirmationRow, 4);
     EXPECT_EQ(windowSteps, QStringList({"hidden", "shown"}));
     ASSERT_EQ(ui->programs.size(), 1u);
     EXPECT_EQ(ui->programs[0].arguments, QStringList({dataFolder + "OdsIN.txt"}));
+    EXPECT_EQ(ui->programs[0].waitText, "Waiting for the ODS Limo program to answer (at most 2 minutes)...");
 
     EXPECT_EQ(dispatch->request(), QByteArray("fname:Zo\xEB\r\nlname:Smith\r\nroom:1207\r\nrefdate:12/14/2026\r\nlogid:5031\r\n"
                                             "propid:77\r\nconcname:Anna Berg\r\nconcdesk:\r\nconcemail:anna@hotel.test\r\nconcphone:555-0100\r\n"

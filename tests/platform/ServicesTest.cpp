@@ -21,6 +21,7 @@
 #include <QLocalSocket>
 #include <QMainWindow>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -162,14 +163,14 @@ TEST(Folders, CreateEmptyFileGivesTheDesksErrorNumbers) {
 
 TEST(QtUiService, AProgramStillRunningAfterTheWaitKeepsRunning) {
     QtUiService service;
-    const ProcessResult done = service.runProgram("/bin/sh", {"-c", "exit 3"}, 5000);
+    const ProcessResult done = service.runProgram("/bin/sh", {"-c", "exit 3"}, 5000, QString());
     EXPECT_TRUE(done.started);
     EXPECT_FALSE(done.timedOut);
     EXPECT_EQ(done.exitCode, 3);
 
     QTemporaryDir dir;
     const QString marker = dir.path() + "/finished";
-    const ProcessResult waited = service.runProgram("/bin/sh", {"-c", "sleep 0.1; touch \"$0\"", marker}, 50);
+    const ProcessResult waited = service.runProgram("/bin/sh", {"-c", "sleep 0.1; touch \"$0\"", marker}, 50, QString());
     EXPECT_TRUE(waited.started);
     EXPECT_TRUE(waited.timedOut);
     QElapsedTimer timer;
@@ -177,7 +178,30 @@ TEST(QtUiService, AProgramStillRunningAfterTheWaitKeepsRunning) {
     while (!QFile::exists(marker) && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(QFile::exists(marker));
 
-    EXPECT_FALSE(service.runProgram("/no/such/program", {}, 100).started);
+    EXPECT_FALSE(service.runProgram("/no/such/program", {}, 100, QString()).started);
+}
+
+// While the desk waits for a program it shows what it waits for and its windows stay painted:
+// the event loop runs, without the user's input.
+TEST(QtUiService, TheWaitForAProgramShowsItsTextAndKeepsTheWindowsPainted) {
+    QtUiService service;
+    QString shown;
+    bool painted = false;
+    QWidget window;
+    window.show();
+    QTimer::singleShot(50, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmWait" && w->isVisible())
+                if (auto* text = w->findChild<QLabel*>("lblWait")) shown = text->text();
+        window.update();
+        painted = true;
+    });
+    const ProcessResult run = service.runProgram("/bin/sh", {"-c", "sleep 0.3"}, 5000, "Waiting for the dispatch program...");
+    EXPECT_TRUE(run.started);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_TRUE(painted);
+    EXPECT_EQ(shown, "Waiting for the dispatch program...");
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->objectName() == "frmWait" && w->isVisible());
 }
 
 TEST(RunningCopy, EveryShownWindowWithThePrefixComesForward) {

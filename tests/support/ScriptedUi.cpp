@@ -96,8 +96,9 @@ bool ScriptedUi::startProgram(const QString& program, const QStringList& argumen
     return startSucceeds;
 }
 
-ProcessResult ScriptedUi::runProgram(const QString& program, const QStringList& arguments, int timeoutMs) {
-    programs.push_back({program, arguments, true});
+ProcessResult ScriptedUi::runProgram(const QString& program, const QStringList& arguments, int timeoutMs,
+                                     const QString& waitText) {
+    programs.push_back({program, arguments, true, waitText});
     return runProgramsForReal ? runProgramAndWait(program, arguments, timeoutMs) : nextRunResult;
 }
 

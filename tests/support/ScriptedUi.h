@@ -26,6 +26,7 @@ struct StartedProgram {
     QString program;
     QStringList arguments;
     bool waited = false;
+    QString waitText; // what the desk showed while it waited
 };
 
 class ScriptedUi : public UiService {
@@ -83,7 +84,8 @@ public:
         ++clipboardClears;
     }
     bool startProgram(const QString& program, const QStringList& arguments, const QString&) override;
-    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs) override;
+    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs,
+                             const QString& waitText) override;
     void doEvents() override {
         ++eventsRun;
         if (auto pending = std::exchange(duringEvents, nullptr)) pending();
