@@ -190,6 +190,8 @@ void frmInterfaceOpt::cmdExit_Click() {
     accept();
 }
 
+void frmInterfaceOpt::reject() { cmdExit_Click(); }
+
 } // namespace brv
 
 // Qt's meta-object code of this file's classes, compiled with it.

@@ -55,6 +55,8 @@ public:
     void FormatInterfaceGrids();
     void tbsTab_Click();
     void cmdExit_Click();
+    // Escape closes the window as its own Close does.
+    void reject() override;
 
 private:
     QStackedWidget* m_pages;

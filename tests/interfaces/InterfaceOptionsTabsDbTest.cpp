@@ -15,6 +15,7 @@
 #include "interfaces/frmInterfaceOptTranslation.h"
 #include "interfaces/frmInterfaceOptVertilinc.h"
 #include "logbook/LogbookSeed.h"
+#include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "support/AppSeed.h"
 #include "support/DeskFixture.h"
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QTableView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,6 +114,18 @@ TEST_F(InterfaceOptionsTabs, SixTabsAndTheLimousineSetupReadAtItsFirstShowingOnl
     window->selectTab(2);
     window->selectTab(6);
     EXPECT_EQ(window->odsPage->txtReqItem[0]->text(), "Pickup Date");
+}
+
+// Escape closes the window as its own "Close" does.
+TEST_F(InterfaceOptionsTabs, EscapeClosesAsCloseDoes) {
+    open();
+    window->show();
+    App().LastActivityTime = QDateTime();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(App().LastActivityTime, Clock::now());
 }
 
 TEST_F(InterfaceOptionsTabs, TheLanguageOfTheDeskIsChosenWhenTheListHasIt) {
