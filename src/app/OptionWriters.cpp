@@ -10,6 +10,8 @@
 #include "platform/Clock.h"
 #include "platform/Vb.h"
 
+#include <QSqlRecord>
+
 namespace brv {
 
 namespace {
@@ -256,6 +258,36 @@ void SetOptionsIFH() {
         u.set(opt::UseHeadFoot, App().Options.UseHeadFootFlag);
         u.run(c);
     });
+}
+
+StoredOptionValues ReadStoredOptionValues(db::Connection& c) {
+    StoredOptionValues stored;
+    if (const auto row = c.selectOne(QStringLiteral("SELECT * FROM GlobalValues"))) {
+        const QSqlRecord& r = row->record();
+        for (int i = 0; i < r.count(); ++i)
+            stored.places[QStringLiteral("globalvalues.") + r.fieldName(i).toLower()] = r.value(i);
+    }
+    for (const db::Row& row : c.select(QStringLiteral("SELECT StringName, StringValue FROM GlobalString")))
+        stored.places[QStringLiteral("globalstring.") + row.text(QStringLiteral("StringName")).toLower()] =
+            row.value(QStringLiteral("StringValue"));
+    for (const db::Row& row : c.select(QStringLiteral("SELECT Key, Value FROM BvSettings")))
+        stored.places[QStringLiteral("bvsettings.") + row.text(QStringLiteral("Key")).toLower()] = row.value(QStringLiteral("Value"));
+    return stored;
+}
+
+QStringList OptionsOverwritten(const StoredOptionValues& loaded, const StoredOptionValues& before,
+                               const StoredOptionValues& after) {
+    const auto at = [](const StoredOptionValues& values, const QString& place) {
+        const auto found = values.places.find(place);
+        return found == values.places.end() ? QVariant() : found->second;
+    };
+    QStringList places;
+    for (const auto& [place, now] : after.places) {
+        const QVariant was = at(before, place);
+        if (now == was) continue;
+        if (was != at(loaded, place)) places << place;
+    }
+    return places;
 }
 
 QString GetDailyDate() {

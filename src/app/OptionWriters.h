@@ -8,8 +8,11 @@
 #include "platform/Db.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QtGlobal>
 #include <array>
+#include <map>
 #include <optional>
 
 namespace brv {
@@ -119,6 +122,20 @@ private:
 };
 // A named option text (a Null text as ""); a name without a row changes nothing.
 void WriteOption(db::Connection& c, const TextOption& key, const QString& value);
+
+// The options as stored, raw, each under its place ("globalvalues.<column>",
+// "globalstring.<name>", "bvsettings.<key>", in lower case). A window that writes only what
+// it changed reads them as it loads; its save reads them before and after it writes and
+// compares (OptionsOverwritten).
+struct StoredOptionValues {
+    std::map<QString, QVariant> places;
+};
+StoredOptionValues ReadStoredOptionValues(db::Connection& c);
+// The places a save changed (from `before` to `after`) that another desk had changed since the
+// window loaded them (from `loaded` to `before`): empty when the save keeps every other desk's
+// change. A place two desks set to the same value is no clash.
+QStringList OptionsOverwritten(const StoredOptionValues& loaded, const StoredOptionValues& before,
+                               const StoredOptionValues& after);
 
 // The day the once-a-day housekeeping last started, "yyyy/mm/dd" ("" when never); errors
 // reach the caller.

@@ -20,6 +20,12 @@ const QString kGuestIdType = QStringLiteral("GuestID");
 
 // A step that failed after showing its box: the save is undone without a further box.
 struct Abandoned {};
+// The save would change what another desk stored since the window loaded it.
+struct Overwrites {};
+// The class of the configuration save's lock among the database's advisory locks: one desk's
+// save at a time, so that what it reads before it writes is what it writes over (SQLite's
+// write lock serves the same on its side).
+constexpr int kConfigSaveLock = 0x43464753;
 
 void require(bool done) {
     if (!done) throw Abandoned{};
@@ -82,12 +88,15 @@ std::optional<qint32> WholeNumber32In(const QString& text) {
     }
 }
 
-bool SaveConfigOptions(const ConfigOptionsSave& save) {
+db::SaveResult SaveConfigOptions(ConfigOptionsSave& save) {
     try {
         db::Connection& c = RequireMainConnection();
         // Each writer below is a savepoint of this transaction, or writes in it, and shows its
         // own box when it fails; the first failure undoes the whole save.
         db::inTransaction(c, [&] {
+            if (c.engine() == db::Engine::PostgreSQL)
+                c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer))"), {kConfigSaveLock});
+            const StoredOptionValues before = ReadStoredOptionValues(c);
             if (save.stampLogonDates) require(UpdateLogonDateAll());
             if (save.markAllPasswords) require(ResetAllPasswords());
             for (const auto& [key, value] : save.settings)
@@ -98,16 +107,21 @@ bool SaveConfigOptions(const ConfigOptionsSave& save) {
                                save.loadedColors ? &*save.loadedColors : nullptr));
             // The printing language prints with captions from the save on.
             AddDefaultGuestTexts(c, save.values.CurrentLanguageID);
+            StoredOptionValues after = ReadStoredOptionValues(c);
+            if (save.loadedStored && !OptionsOverwritten(*save.loadedStored, before, after).isEmpty()) throw Overwrites{};
+            save.storedAfter = std::move(after);
         });
+    } catch (const Overwrites&) {
+        return db::SaveOutcome::ChangedElsewhere;
     } catch (const Abandoned&) {
-        return false;
+        return db::SaveOutcome::Failed;
     } catch (const std::exception& e) {
         ShowFormError(QStringLiteral("cmdSaveOptions_Click"), QStringLiteral("frmConfigOpt"), asProcError(e));
-        return false;
+        return db::SaveOutcome::Failed;
     }
     putInForce(save.values);
     for (const auto& step : save.committed) step();
-    return true;
+    return db::SaveOutcome::Saved;
 }
 
 } // namespace brv

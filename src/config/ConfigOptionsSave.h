@@ -22,6 +22,11 @@ struct ConfigOptionsSave {
     std::optional<ConfigOptionValues> loadedValues;
     std::optional<OptionColors> loadedColors;
     std::vector<std::pair<TextSetting, QString>> loadedSettings;
+    // The options as stored when the window loaded: a save that would change a value another
+    // desk changed since is refused whole (SaveConfigOptions). Without it nothing is compared.
+    std::optional<StoredOptionValues> loadedStored;
+    // Set by a save that committed: the options as stored after it, for the next comparison.
+    std::optional<StoredOptionValues> storedAfter;
     // The idle rule was switched on: every member's last logon becomes today, so that its days
     // count from now.
     bool stampLogonDates = false;
@@ -46,10 +51,12 @@ struct ConfigOptionsSave {
 std::optional<qint16> WholeNumber16In(const QString& text);
 std::optional<qint32> WholeNumber32In(const QString& text);
 
-// Stores the save in one transaction. False after a failure, whose box was shown: nothing of
-// it is stored and no program-wide value changed. On success the program takes the words,
-// the security rules and numbers, the four flags of "User Rights", the purge flag, card
-// protection and the language of `values`, and the pages' `committed` steps run.
-bool SaveConfigOptions(const ConfigOptionsSave& save);
+// Stores the save in one transaction. Not saved after a failure, whose box was shown, or when
+// it would change a value another desk changed since the window loaded (ChangedElsewhere, no
+// box: the window asks): nothing of it is stored and no program-wide value changed. On
+// success the program takes the words, the security rules and numbers, the four flags of
+// "User Rights", the purge flag, card protection and the language of `values`, and the pages'
+// `committed` steps run.
+db::SaveResult SaveConfigOptions(ConfigOptionsSave& save);
 
 } // namespace brv

@@ -2,10 +2,12 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
+#include "common/ChangedElsewhere.h"
 #include "common/DeskPictures.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
@@ -213,6 +215,21 @@ void frmConfigOpt::Form_Load() {
     securityLogs->reset(App().User.IsAuthorized);
     lblKeyWarning->setText(PassPhraseWarnings().join(QLatin1Char('\n')));
     if (!FollowCardProtection()) showCardTabs(false);
+    loadOptions();
+    tbsTab->select(kDefaultValuesTab);
+    // The first tab is shown as if it had been chosen.
+    CurrentTab = 0;
+    tbsTab_Click();
+}
+
+void frmConfigOpt::loadOptions() {
+    // Read first: a value another desk stores while the tabs fill counts as changed since.
+    m_loadedStored.reset();
+    try {
+        m_loadedStored = std::make_shared<StoredOptionValues>(ReadStoredOptionValues(RequireMainConnection()));
+    } catch (const std::exception&) {
+        // Without it a save compares nothing, as before.
+    }
     // The options as stored; a step that fails says so and the window opens with what it has.
     try {
         defaultsPage->load();
@@ -226,10 +243,6 @@ void frmConfigOpt::Form_Load() {
         ShowFormError(QStringLiteral("Form_Load"), kForm, asProcError(e));
     }
     rememberLoaded();
-    tbsTab->select(kDefaultValuesTab);
-    // The first tab is shown as if it had been chosen.
-    CurrentTab = 0;
-    tbsTab_Click();
 }
 
 void frmConfigOpt::tbsTab_Click() {
@@ -308,12 +321,20 @@ void frmConfigOpt::cmdSaveOptions_Click() {
         save.loadedValues = *m_loadedValues;
         save.loadedColors = *m_loadedColors;
         save.loadedSettings = m_loadedSettings;
+        if (m_loadedStored) save.loadedStored = *m_loadedStored;
         const bool cardTabsBefore = App().Options.CardProtectionOn;
-        if (!SaveConfigOptions(save)) return;
+        const db::SaveResult saved = SaveConfigOptions(save);
+        if (saved.changedElsewhere()) {
+            // Another desk changed a value this window changed too: nothing was written.
+            if (AskReloadChangedElsewhere(QStringLiteral("set of options"))) loadOptions();
+            return;
+        }
+        if (!saved) return;
         // What is stored now counts as loaded for the next press of "Save".
         *m_loadedValues = save.values;
         *m_loadedColors = save.colors;
         m_loadedSettings = save.settings;
+        if (save.storedAfter) m_loadedStored = std::make_shared<StoredOptionValues>(*save.storedAfter);
         securityPage->saved(save.values);
         if (App().Options.CardProtectionOn != cardTabsBefore) showCardTabs(App().Options.CardProtectionOn);
         refreshContactList();

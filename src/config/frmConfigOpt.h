@@ -43,6 +43,7 @@ class FlexGrid;
 struct ConfigOptionsSave;
 struct ConfigOptionValues;
 struct OptionColors;
+struct StoredOptionValues;
 
 class frmConfigOpt : public QDialog {
     Q_OBJECT
@@ -103,6 +104,8 @@ private:
     void refreshContactList();
     // The card tabs shown (card protection on) or taken away.
     void showCardTabs(bool on);
+    // The option tabs filled from what is stored, which a save compares with.
+    void loadOptions();
     // What the option tabs show once loaded: a save stores only what differs from it.
     void rememberLoaded();
 
@@ -110,6 +113,8 @@ private:
     std::shared_ptr<ConfigOptionValues> m_loadedValues;
     std::shared_ptr<OptionColors> m_loadedColors;
     std::vector<std::pair<TextSetting, QString>> m_loadedSettings;
+    // The options as stored when the tabs were filled, or as the last save left them.
+    std::shared_ptr<StoredOptionValues> m_loadedStored;
 };
 
 } // namespace brv

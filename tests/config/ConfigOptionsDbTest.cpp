@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 using namespace brv;
 using namespace brv::test;
@@ -492,6 +493,52 @@ TEST_F(ConfigOptionsTest, TwoWindowsOpenAtOnceKeepEachOthersChanges) {
     first.cmdSaveOptions_Click();
     EXPECT_FALSE(stored(opt::SecureEvents));
     EXPECT_TRUE(stored(opt::ProperCaseName));
+}
+
+// Two windows change the same value: the later save is refused whole, with the question to
+// reload; No keeps what was typed, Yes shows what is stored, and the next save goes through.
+// A setting of the map tab counts as much as a value of the option row.
+TEST_F(ConfigOptionsTest, TwoWindowsChangingTheSameValueTellTheLaterOne) {
+    const struct {
+        const char* box;
+        QString first, second;
+        std::function<QString()> stored;
+    } cases[] = {
+        {"txtLogonAttempts", "7", "9", [&] { return storedOption(opt::MaxLogonAttempts).toString(); }},
+        {"txtOnHold", "Parked", "Waiting", [&] { return storedSetting(setting::OnHoldName).toString(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        ui->messages.clear();
+        frmConfigOpt first;
+        frmConfigOpt second;
+        box<QLineEdit>(first, c.box)->setText(c.first);
+        first.cmdSaveOptions_Click();
+        ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+
+        box<QLineEdit>(second, c.box)->setText(c.second);
+        box<QLineEdit>(second, "txtDefaultCountry")->setText("Canada");
+        ui->answers.push_back(vb::vbNo);
+        second.cmdSaveOptions_Click();
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_TRUE(ui->last().text.startsWith("This set of options was changed at another workstation"))
+            << ui->last().text.toStdString();
+        EXPECT_EQ(c.stored(), c.first);
+        EXPECT_NE(storedOption(opt::DefaultCountry).toString(), "Canada") << "nothing of the save is stored";
+        EXPECT_EQ(box<QLineEdit>(second, c.box)->text(), c.second);
+
+        ui->answers.push_back(vb::vbYes);
+        second.cmdSaveOptions_Click();
+        EXPECT_EQ(box<QLineEdit>(second, c.box)->text(), c.first) << "reloaded";
+        box<QLineEdit>(second, c.box)->setText(c.second);
+        ui->messages.clear();
+        second.cmdSaveOptions_Click();
+        EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+        EXPECT_EQ(c.stored(), c.second);
+        // Saved again without a change, nothing clashes with its own save.
+        second.cmdSaveOptions_Click();
+        EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    }
 }
 
 // A word longer than its column is refused at the box, so the save never meets a database
