@@ -258,7 +258,7 @@ TEST_F(DbTest, TheCatalogueListsUserTablesAndTheirColumns) {
     c->execute("CREATE VIEW GuestNames AS SELECT LastName FROM Guest");
     if (c->engine() == Engine::PostgreSQL) {
         c->execute("CREATE SCHEMA IF NOT EXISTS elsewhere");
-        c->execute("CREATE TABLE elsewhere.Outside (OutsideID integer)");
+        c->execute("CREATE TABLE IF NOT EXISTS elsewhere.Outside (OutsideID integer)");
     }
     QStringList tables;
     for (const QString& t : c->userTables()) tables << t.toLower();
