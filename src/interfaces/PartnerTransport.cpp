@@ -204,6 +204,7 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
         reply = manager.post(request, ToWindows1252(query));
     }
+    KeepRedirectsOnHost(reply);
     QList<QSslError> sslErrors;
     QObject::connect(reply, &QNetworkReply::sslErrors, [&sslErrors](const QList<QSslError>& e) { sslErrors = e; });
 
@@ -242,6 +243,16 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     AwaitReplies({reply});
     take(true);
 
+    if (const auto refused = RefusedRedirectOf(*reply)) {
+        // The partner had the request and answered it elsewhere: a booking may have been made.
+        m_answerMissing = true;
+        reply->deleteLater();
+        closing();
+        Ui().msgBox(RefusedRedirectText(QStringLiteral("Open Table site"), *refused), vb::vbExclamation,
+                    QStringLiteral("Communications Failure"));
+        closing();
+        return;
+    }
     const QVariant statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!statusCode.isValid()) {
         const int code = failureCode(reply->error(), sslErrors);
