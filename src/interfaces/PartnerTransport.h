@@ -39,7 +39,8 @@ class OTService : public std::enable_shared_from_this<OTService> {
 public:
     static constexpr int kDefaultTimeoutMs = 30000;
 
-    // host: "name" or "name:port" (HTTPS), or "http://name[:port]" (plain HTTP). caFile: a PEM
+    // host: "name" or "name:port" (HTTPS), or "http://name[:port]" (plain HTTP), as
+    // ReadSiteHost (platform/SiteHost.h) reads it; any other fails with 12005. caFile: a PEM
     // file of the authorities to trust instead of the system's, or empty.
     void Initialize(const QString& host, qint32 conciergeID, qint32 hotelID, qint32 partnerID, qint32 areaID,
                     const QString& caFile = QString());

@@ -152,6 +152,23 @@ TEST_F(PartnerTransportTest, FailuresAreToldWithTheirCodeAndNothingIsSentToAnUnt
     EXPECT_EQ(site.requests().size(), 4);
 }
 
+// A host the settings take is one the client can address: an international name goes in its
+// ASCII form (here to a name no server holds), a blank beside the colon is no host at all.
+TEST_F(PartnerTransportTest, AnInternationalNameIsAddressedInItsAsciiForm) {
+    const struct {
+        QString host, message;
+    } cases[] = {{QString::fromUtf8("bücher.invalid"), "Error 12007: Name Not Resolved"},
+                 {QString::fromUtf8("http://bücher.invalid:8080"), "Error 12007: Name Not Resolved"},
+                 {"localhost: 443", "Error 12005: Invalid Url"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host.toStdString());
+        ui->messages.clear();
+        auto s = client(c.host, certs->ca);
+        s->HTTPRequest("", "GET", "/cs_multi.asp", pairs());
+        EXPECT_EQ(ui->texts(), QStringList{c.message});
+    }
+}
+
 TEST_F(PartnerTransportTest, AnHttpHostSpeaksPlainHttp) {
     PartnerStandIn plain(nullptr);
     plain.reply(200, "plain reply");
