@@ -27,9 +27,9 @@ namespace {
 const QString kNotSetUp = "Routes and route maps are not set up.  Please ask your administrator to set the route "
                           "service on the Mapping Options tab of the Configuration Options.";
 // The engine's directions: the steps, then the summary section with the distance.
-const QString kDirections = "Time\tDistance\tDirections\r\n0:00\t0.0 mi\tDepart from 12 Main St\r\n"
-                            "0:04\t1.1 mi\tTurn left onto Elm St\r\nSUMMARY\r\nSummary:\r\n2.5 miles, 6 minutes (4.0 km by car)";
-const QString kSteps = "Time\tDistance\tDirections\r\n0:00\t0.0 mi\tDepart from 12 Main St\r\n0:04\t1.1 mi\tTurn left onto Elm St\r";
+const QString kDirections = "Time  Distance  Directions\r\n0:00  0.0 mi  Depart from 12 Main St\r\n"
+                            "0:04  1.1 mi  Turn left onto Elm St\r\nSUMMARY\r\nSummary:\r\n2.5 miles, 6 minutes (4.0 km by car)";
+const QString kSteps = "Time  Distance  Directions\r\n0:00  0.0 mi  Depart from 12 Main St\r\n0:04  1.1 mi  Turn left onto Elm St\r";
 
 // The directions paragraph under the address table.
 QString directionsPrinted(const PageModel& doc) {
@@ -115,7 +115,10 @@ TEST_P(ContactRouteTest, TheRouteFillsTheBoxesAsEditsAndPrintsTheSheet) {
     const Case cases[] = {
         {"both blank", "", "", "2.5 miles, 6 minutes", steps, kSteps, true},
         {"blanks only", "  ", "   ", "2.5 miles, 6 minutes", steps, kSteps, true},
-        {"directions a route made before", "Near the park", "Time\told directions", "Near the park", steps, kSteps, true},
+        {"directions a route made before", "Near the park", "Time  Distance  Directions\r\n0:00  0.2 mi  old directions",
+         "Near the park", steps, kSteps, true},
+        {"the user's own directions beginning with Time", "Near the park", "Times Square exit, then two blocks north",
+         "Near the park", "Times Square exit, then two blocks north", "Times Square exit, then two blocks north", false},
         {"the user's own directions", "", "Ask the doorman for the shortcut", "2.5 miles, 6 minutes",
          "Ask the doorman for the shortcut", "Ask the doorman for the shortcut", true},
         {"both the user's own", "Near the park", "Ask the doorman", "Near the park", "Ask the doorman", "Ask the doorman", false},

@@ -356,8 +356,11 @@ TEST_F(DeskSheetsTest, TheRouteSheetPrintsBothAddressesTheDirectionsAndTheMapFor
     };
     const Case cases[] = {
         {"contact, blank boxes", RouteSheetSource::Contact, {"", ""}, kStepsDeskSheets, RouteBoxes{"2.5 miles", kStepsDeskSheets}},
-        {"contact, directions made before", RouteSheetSource::Contact, {"near", "Time: 9 min\nold"}, kStepsDeskSheets,
-         RouteBoxes{"near", kStepsDeskSheets}},
+        {"contact, directions made before", RouteSheetSource::Contact,
+         {"near", RouteDirectionsHeading() + "\n0:00  0.2 mi  old"}, kStepsDeskSheets, RouteBoxes{"near", kStepsDeskSheets}},
+        {"contact, the user's own directions beginning with Time", RouteSheetSource::Contact,
+         {"", "Times Square exit, then two blocks north"}, "Times Square exit, then two blocks north",
+         RouteBoxes{"2.5 miles", "Times Square exit, then two blocks north"}},
         {"contact, the user's own directions", RouteSheetSource::Contact, {"", "Ask the doorman"}, "Ask the doorman",
          RouteBoxes{"2.5 miles", "Ask the doorman"}},
         {"logbook entry: nothing goes back", RouteSheetSource::Entry, {"", ""}, kStepsDeskSheets, std::nullopt},
