@@ -17,6 +17,7 @@
 #include "support/TestCards.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
@@ -473,7 +474,7 @@ TEST_F(DeskSheetsTest, DirectionsEndingPastSevenInchesPutTheMapOnANewPageUnderTh
     }
 }
 
-TEST_F(DeskSheetsTest, WithoutARouteTheSheetEndsWithItsMessageAndNoDocument) {
+TEST_F(DeskSheetsTest, WithoutARouteTheSheetEndsWithItsMessageAndNoWindow) {
     FakeEngine engine;
     struct Case {
         const char* name;
@@ -513,10 +514,9 @@ TEST_F(DeskSheetsTest, WithoutARouteTheSheetEndsWithItsMessageAndNoDocument) {
         RouteSheetPrint sheet = routeSheet(RouteSheetSource::Contact);
         sheet.end = c.end;
         sheet.returnBoxes = [&](const RouteBoxes&) { boxesBack = true; };
-        print(rpt::obj::PrintMapPointMap, sheet, [&](PrintWindowBase& w) {
-            EXPECT_FALSE(w.doc().docOpen());
-            EXPECT_EQ(w.doc().pageCount(), 0);
-        });
+        // No empty preview either, whose "Create PDF" would write a blank sheet over the last.
+        EXPECT_FALSE(request(rpt::obj::PrintMapPointMap, sheet, [](PrintWindowBase& w) { w.cmdPDF_Click(0); }, "Sheet"));
+        EXPECT_FALSE(QFile::exists(App().WorkFolder + "Sheet.pdf"));
         ASSERT_EQ(ui->messages.size(), 1u);
         EXPECT_EQ(ui->messages[0].text, c.message);
         EXPECT_EQ(engine.searched.size(), c.searches);
