@@ -68,8 +68,17 @@ QString CsvCellText(const QString& cell) {
     return out;
 }
 
-QString CsvField(const QString& cell, CsvQuoting quoting) {
-    const QString text = CsvCellText(cell);
+bool IsPhoneNumberCell(const QString& cell) {
+    if (cell.isEmpty()) return false;
+    const QChar first = cell.at(0);
+    if (first != u'+' && first != u'(' && !isAsciiDigit(first)) return false;
+    for (QChar c : cell)
+        if (!isAsciiDigit(c) && !QStringView(u" +-()./").contains(c)) return false;
+    return true;
+}
+
+QString CsvField(const QString& cell, CsvQuoting quoting, CsvGuard guard) {
+    const QString text = guard == CsvGuard::PhoneNumberAsIs && IsPhoneNumberCell(cell) ? cell : CsvCellText(cell);
     return needsQuotes(text, quoting) ? quoted(text) : text;
 }
 

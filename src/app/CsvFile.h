@@ -27,8 +27,19 @@ enum class CsvQuoting {
     WithBlanks // as AsNeeded, and a field holding a blank too (the logbook export's data-entry fields)
 };
 
-// The cell writer of every CSV file: CsvCellText, quoted as asked.
-QString CsvField(const QString& cell, CsvQuoting quoting = CsvQuoting::AsNeeded);
+// A telephone number as a mail program's contact import reads it: "+", "(" or a digit first,
+// then only digits, blanks and + - ( ) . / ("+41 44 123 45 67", "(555) 010-0100"). Without a
+// letter it can call no function, whatever a spreadsheet makes of it.
+bool IsPhoneNumberCell(const QString& cell);
+
+// The guard a cell gets. Every cell has the formula guard; a column that a mail program
+// imports as a telephone number (never a spreadsheet's file) may write a cell that
+// IsPhoneNumberCell takes as it stands, since the import would keep the apostrophe.
+enum class CsvGuard { Formula, PhoneNumberAsIs };
+
+// The cell writer of every CSV file: CsvCellText (or the phone number as it stands, where
+// asked and it is one), quoted as asked.
+QString CsvField(const QString& cell, CsvQuoting quoting = CsvQuoting::AsNeeded, CsvGuard guard = CsvGuard::Formula);
 
 // The bytes a CSV file begins with: UTF-8's byte-order mark.
 inline constexpr char kCsvByteOrderMark[] = "\xEF\xBB\xBF";

@@ -25,6 +25,7 @@
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "platform/SiteHost.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
@@ -570,6 +571,7 @@ void frmContactForm::showFields(const ContactRecord& c) {
     txtOTNeighborhood->setText(c.OTNeighborhood);
     txtOTPrice->setText(c.OTPrice);
     txtOTHost->setText(c.OTHost);
+    m_shownHost = c.OTHost;
     LoadingFlag = false;
 }
 
@@ -766,6 +768,7 @@ void frmContactForm::ClearForm() {
     txtOTRestaurantID->setText("0");
     for (QLineEdit* box : {txtOTCuisine, txtOTNeighborhood, txtOTPrice}) box->clear();
     txtOTHost->setText(GetSetting(setting::PartnerConciergeHost));
+    m_shownHost = txtOTHost->text();
     for (QLineEdit* box : {txtName, txtNickName, txtAddress, txtCrossStreets, txtCity, txtState, txtPostalCode,
                            txtKeywordSet, txtProximity, txtContactNumber, txtGraphicFile})
         box->clear();
@@ -826,6 +829,17 @@ void frmContactForm::cleanFields() {
     if (txtOTRestaurantID->text().trimmed().isEmpty()) txtOTRestaurantID->setText("0");
 }
 
+bool frmContactForm::hostFits() {
+    if (txtOTHost->text() == m_shownHost) return true;
+    const QString problem = PartnerHostProblem(txtOTHost->text());
+    if (problem.isEmpty()) return true;
+    Ui().msgBox(problem, vb::vbExclamation, QStringLiteral("Open Table Interface"));
+    selectTab(7);
+    txtOTHost->setFocus();
+    txtOTHost->selectAll();
+    return false;
+}
+
 bool frmContactForm::SaveTheContact() {
     try {
         if (txtName->text().trimmed().isEmpty()) {
@@ -839,6 +853,7 @@ bool frmContactForm::SaveTheContact() {
             txtKeywordSet_DblClick();
             return false;
         }
+        if (!hostFits()) return false;
         cleanFields();
         if (FollowCardProtection() &&
             !CheckFormCCFields(this, "Contacts", txtName->text(), {QStringLiteral("none"), QString()}))

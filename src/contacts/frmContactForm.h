@@ -152,6 +152,10 @@ private:
     bool m_tabSwitchBusy = false, m_navigationBusy = false, m_closingByCode = false;
     bool m_mapBusy = false, m_printBusy = false, m_glBusy = false;
     qint32 m_rowVersion = 0; // the change stamp of the contact as loaded or last saved here
+    // The partner host the box showed when the contact was loaded or cleared: a host the user
+    // types is checked at the save, one stored earlier does not hold up the contact's other edits.
+    QString m_shownHost;
+    bool hostFits();
 
     // The window's parts, in the order the constructor runs them.
     void createControls();

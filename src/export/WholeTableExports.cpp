@@ -73,6 +73,9 @@ QStringList columns(const db::Row& row, std::initializer_list<const char*> names
 
 } // namespace
 
+// "Business Phone", which holds the contact's data line.
+constexpr qsizetype kContactPhoneColumn = 1;
+
 bool BuildAllContactCSV() {
     const QStringList heading{"Company",       "Business Phone", "Business Street",      "Business Street 2", "Business City",
                               "Business State", "Business Postal Code", "Business Country", "Notes"};
@@ -83,7 +86,13 @@ bool BuildAllContactCSV() {
             line << r.text(QStringLiteral("KeywordSet")) + QStringLiteral("\r\nRating = ") + r.text(QStringLiteral("Rating")) +
                         QStringLiteral("  Ranking = ") + r.text(QStringLiteral("Ranking"))
                  << dateField(r, QStringLiteral("UpdateDate"));
-            file.writeRow(line);
+            // A mail program imports this file, and would keep the guard's apostrophe in front
+            // of "+41 ...": the phone column writes a phone number as it stands.
+            QStringList fields;
+            for (qsizetype i = 0; i < line.size(); ++i)
+                fields << CsvField(line.at(i), CsvQuoting::Always,
+                                   i == kContactPhoneColumn ? CsvGuard::PhoneNumberAsIs : CsvGuard::Formula);
+            file.writeFields(fields);
         });
     });
 }

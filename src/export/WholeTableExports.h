@@ -1,7 +1,8 @@
 // Whole tables as CSV files in the user's work folder, with the column headings a mail
 // program's contact import reads: every contact ("AllContacts.csv"), every event
 // ("AllEvents.csv") and every profile the user may see ("AllProfiles.csv"). Every field is in
-// double quotes (inner quotes doubled), with the desk's formula guard; dates are
+// double quotes (inner quotes doubled), with the desk's formula guard (but for a phone number
+// in the contact file's "Business Phone", which the mail program takes as it stands); dates are
 // "yyyy/mm/dd". Each file is written whole or not at all: after a failure an older file of
 // that name stays as it was. Each procedure shows its own box on failure and answers
 // whether the file was written; none opens the file (the caller does).

@@ -9,10 +9,6 @@
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 
-#include <QHostAddress>
-#include <QRegularExpression>
-#include <QUrl>
-
 namespace brv {
 
 namespace {
@@ -31,22 +27,6 @@ void fillBlank(QString& text, const char* fallback) {
 qint32 wholeNumber(const QString& text) {
     if (!vb::isNumeric(text)) throw typeMismatchError();
     return vb::toInt32(text.trimmed().remove(u',').toDouble());
-}
-
-// A host name in its ASCII form: labels of letters, digits and inner hyphens, dot-separated.
-bool isHostName(const QString& name) {
-    static const QRegularExpression label(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
-    const QString ascii = QString::fromLatin1(QUrl::toAce(name, QUrl::AceProcessingOption::IgnoreIDNWhitelist));
-    if (ascii.isEmpty() || ascii.size() > 253) return false;
-    for (const QString& part : ascii.split(u'.'))
-        if (!label.match(part).hasMatch()) return false;
-    return true;
-}
-
-bool isPort(const QString& text) {
-    bool ok = false;
-    const int port = text.toInt(&ok);
-    return ok && !text.startsWith(u'+') && !text.startsWith(u'-') && port >= 1 && port <= 65535;
 }
 
 } // namespace
@@ -70,38 +50,6 @@ void FillBlankPartnerNumbers(PartnerOptionValues& values) {
     fillBlank(values.txtOTHotelID, "0");
     fillBlank(values.txtOTPartnerID, kDefaultPartnerId);
     fillBlank(values.txtOTAreaID, "0");
-}
-
-QString PartnerHostProblem(const QString& host) {
-    QString authority = host.trimmed();
-    if (authority.isEmpty()) return {};
-    const QString problem = QStringLiteral(
-        "The Open Table host must be a host name or address, followed by a colon and a port where the site needs one "
-        "(for example concierge.example.com or 10.0.0.5:8443); write \"http://\" in front of it only for a partner "
-        "that speaks plain HTTP.");
-    if (authority.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) authority = authority.mid(7);
-    QString name = authority, port;
-    if (authority.startsWith(u'[')) {
-        // An IPv6 address in brackets, then perhaps a port.
-        const qsizetype close = authority.indexOf(u']');
-        if (close < 0) return problem;
-        name = authority.mid(1, close - 1);
-        const QString rest = authority.mid(close + 1);
-        if (!rest.isEmpty() && !rest.startsWith(u':')) return problem;
-        port = rest.mid(1);
-        if (!rest.isEmpty() && !isPort(port)) return problem;
-        const QHostAddress address(name);
-        return address.protocol() == QAbstractSocket::IPv6Protocol ? QString() : problem;
-    }
-    const qsizetype colon = authority.indexOf(u':');
-    if (colon >= 0) {
-        name = authority.left(colon);
-        port = authority.mid(colon + 1);
-        if (!isPort(port)) return problem;
-    }
-    const QHostAddress address(name);
-    if (address.protocol() == QAbstractSocket::IPv4Protocol && name.count(u'.') == 3) return {};
-    return isHostName(name) ? QString() : problem;
 }
 
 bool SavePartnerSettings(const PartnerTabValues& now, const PartnerTabValues& loaded) {

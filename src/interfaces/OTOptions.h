@@ -48,11 +48,8 @@ struct PartnerTabValues {
     QString caFile; // a PEM file of the authorities to trust, or "" for the system's
 };
 
-// Why a partner host cannot be used, or "" when it can (an empty one, not set, included): a
-// host name or address, a port (1 to 65535) after a colon where the site needs one, and
-// "http://" in front only for a partner that speaks plain HTTP; nothing else.
-QString PartnerHostProblem(const QString& host);
-// The certificate file is checked by CAFileProblem (platform/CAFileCheck.h).
+// The host is checked by PartnerHostProblem (platform/SiteHost.h, which the contact window's
+// own "Host:" box shares), the certificate file by CAFileProblem (platform/CAFileCheck.h).
 
 // Stores the values that differ from those the tab loaded (or stored last), the switch of the
 // interface among them, all in one transaction, so that another desk's save of other values since survives. False after a

@@ -1,6 +1,7 @@
 #include "interfaces/PartnerTransport.h"
 
 #include "platform/HttpExchange.h"
+#include "platform/SiteHost.h"
 #include "platform/UiService.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QUrl>
 #include <array>
 #include <map>
+#include <optional>
 
 namespace brv {
 
@@ -179,12 +181,15 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
         if (i > 0) query += '&';
         query += params[i].first + '=' + URLEncode(params[i].second);
     }
-    const bool plain = server.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
-    const QString authority = plain ? server.mid(7) : server;
-    QByteArray target = (plain ? "http://" : "https://") + ToWindows1252(authority) + ToWindows1252(path);
-    if (get) target += '?' + ToWindows1252(query);
+    // The host as the settings' check reads it, an international name in its ASCII form.
+    const std::optional<SiteHost> site = ReadSiteHost(server);
+    QByteArray target;
+    if (site) {
+        target = (site->plainHttp ? "http://" : "https://") + site->authority().toLatin1() + ToWindows1252(path);
+        if (get) target += '?' + ToWindows1252(query);
+    }
     const QUrl url = QUrl::fromEncoded(target, QUrl::StrictMode);
-    if (!url.isValid() || authority.isEmpty() || url.host().isEmpty()) {
+    if (!site || !url.isValid() || url.host().isEmpty()) {
         showFailure(12005);
         closing();
         return;
@@ -204,6 +209,7 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
         reply = manager.post(request, ToWindows1252(query));
     }
+    KeepRedirectsOnHost(reply);
     QList<QSslError> sslErrors;
     QObject::connect(reply, &QNetworkReply::sslErrors, [&sslErrors](const QList<QSslError>& e) { sslErrors = e; });
 
@@ -242,6 +248,16 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     AwaitReplies({reply});
     take(true);
 
+    if (const auto refused = RefusedRedirectOf(*reply)) {
+        // The partner had the request and answered it elsewhere: a booking may have been made.
+        m_answerMissing = true;
+        reply->deleteLater();
+        closing();
+        Ui().msgBox(RefusedRedirectText(QStringLiteral("Open Table site"), *refused), vb::vbExclamation,
+                    QStringLiteral("Communications Failure"));
+        closing();
+        return;
+    }
     const QVariant statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!statusCode.isValid()) {
         const int code = failureCode(reply->error(), sslErrors);

@@ -2,9 +2,10 @@
 // holding the concierge's partner settings and sending one request at a time. Requests go over
 // HTTPS with the certificate and host name checked (the system's authorities, or those of the
 // site's CA file); a host written "http://..." is the site's own choice of plain HTTP for a
-// partner that speaks only that. Every step is announced through the status callback, and every
-// failure is told to the user here, so callers only look at whether LastResponseHTML() holds a
-// reply.
+// partner that speaks only that. A redirect is followed only on the host the site named (and
+// never from HTTPS to plain HTTP), so a booking's details go to no other. Every step is
+// announced through the status callback, and every failure is told to the user here, so
+// callers only look at whether LastResponseHTML() holds a reply.
 #pragma once
 #include <QByteArray>
 #include <QString>
@@ -38,7 +39,8 @@ class OTService : public std::enable_shared_from_this<OTService> {
 public:
     static constexpr int kDefaultTimeoutMs = 30000;
 
-    // host: "name" or "name:port" (HTTPS), or "http://name[:port]" (plain HTTP). caFile: a PEM
+    // host: "name" or "name:port" (HTTPS), or "http://name[:port]" (plain HTTP), as
+    // ReadSiteHost (platform/SiteHost.h) reads it; any other fails with 12005. caFile: a PEM
     // file of the authorities to trust instead of the system's, or empty.
     void Initialize(const QString& host, qint32 conciergeID, qint32 hotelID, qint32 partnerID, qint32 areaID,
                     const QString& caFile = QString());

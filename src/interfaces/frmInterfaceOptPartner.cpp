@@ -12,6 +12,7 @@
 #include "itineraries/DesignStore.h"
 #include "platform/CAFileCheck.h"
 #include "platform/Clock.h"
+#include "platform/SiteHost.h"
 #include "platform/UiService.h"
 
 #include <QCheckBox>

@@ -5,6 +5,7 @@
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
+#include <QVariant>
 
 namespace brv {
 
@@ -14,6 +15,8 @@ QNetworkRequest PrepareHttpRequest(const QUrl& url, const HttpSetup& setup) {
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setHeader(QNetworkRequest::UserAgentHeader, setup.userAgent);
     request.setTransferTimeout(setup.idleTimeoutMs);
+    // Qt's own policy would follow a redirect to any host; KeepRedirectsOnHost decides.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
@@ -24,6 +27,55 @@ QNetworkRequest PrepareHttpRequest(const QUrl& url, const HttpSetup& setup) {
         request.setSslConfiguration(tls);
     }
     return request;
+}
+
+namespace {
+
+constexpr char kRefusedTarget[] = "brvRefusedRedirect";
+constexpr char kRefusedToPlain[] = "brvRefusedRedirectToPlainHttp";
+
+bool isHttps(const QUrl& url) { return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0; }
+bool isWeb(const QUrl& url) {
+    return isHttps(url) || url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
+}
+bool sameHost(const QUrl& a, const QUrl& b) {
+    return a.host(QUrl::EncodeUnicode).compare(b.host(QUrl::EncodeUnicode), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void KeepRedirectsOnHost(QNetworkReply* reply) {
+    const QUrl origin = reply->url();
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, origin, last = origin](const QUrl& to) mutable {
+        const QUrl target = last.resolved(to);
+        const bool onHost = isWeb(target) && sameHost(target, origin);
+        const bool toPlain = isHttps(last) && !isHttps(target);
+        if (onHost && !toPlain) {
+            last = target;
+            emit reply->redirectAllowed();
+            return;
+        }
+        reply->setProperty(kRefusedTarget, target);
+        reply->setProperty(kRefusedToPlain, onHost);
+        reply->abort();
+    });
+}
+
+std::optional<RefusedRedirect> RefusedRedirectOf(const QNetworkReply& reply) {
+    const QVariant target = reply.property(kRefusedTarget);
+    if (!target.isValid()) return std::nullopt;
+    return RefusedRedirect{target.toUrl(), reply.property(kRefusedToPlain).toBool()};
+}
+
+QString RefusedRedirectText(const QString& service, const RefusedRedirect& refused) {
+    if (refused.toPlainHttp)
+        return QStringLiteral("The %1 sent the desk from its secure address to one without encryption (%2), which it "
+                              "did not follow.")
+            .arg(service, refused.target.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
+                                                         QUrl::RemoveFragment));
+    const QString host = refused.target.host();
+    return QStringLiteral("The %1 sent the desk to another host (%2), which it did not follow.")
+        .arg(service, host.isEmpty() ? refused.target.scheme() + QLatin1Char(':') : host);
 }
 
 void AwaitReplies(const QList<QNetworkReply*>& replies, int budgetMs) {

@@ -5,6 +5,8 @@
 //
 // HTTPS trusts the system's authorities, or only those of a site's CA file (PEM); a file that
 // cannot be read trusts nobody. An "http://" address goes in the clear: a site's own choice.
+// A redirect is followed only on the host the site named, and never from "https" to "http":
+// what a request carries (a booking's guest, a route's addresses) goes nowhere else.
 #pragma once
 #include <QByteArray>
 #include <QList>
@@ -12,8 +14,8 @@
 #include <QNetworkRequest>
 #include <QSslError>
 #include <QString>
-
-class QUrl;
+#include <QUrl>
+#include <optional>
 
 namespace brv {
 
@@ -24,8 +26,25 @@ struct HttpSetup {
 };
 
 // A request for the address, never from a cache: certificate and host name checked for
-// "https", the user agent and idle time limit of the set-up.
+// "https", the user agent and idle time limit of the set-up, and each redirect left to
+// KeepRedirectsOnHost.
 QNetworkRequest PrepareHttpRequest(const QUrl& url, const HttpSetup& setup);
+
+// Watches the redirects of a reply to a prepared request, from the moment it is sent: one to
+// the request's host (another port included) is followed, unless it leads from "https" to
+// "http"; any other aborts the reply, which RefusedRedirectOf then tells.
+void KeepRedirectsOnHost(QNetworkReply* reply);
+
+// A redirect the desk did not follow: where it pointed, and whether it stayed on the host and
+// only left HTTPS.
+struct RefusedRedirect {
+    QUrl target;
+    bool toPlainHttp = false;
+};
+std::optional<RefusedRedirect> RefusedRedirectOf(const QNetworkReply& reply);
+// The sentence that tells the user, naming the service ("geocoder", "Open Table site"):
+// "The geocoder sent the desk to another host (elsewhere.example), which it did not follow."
+QString RefusedRedirectText(const QString& service, const RefusedRedirect& refused);
 
 // Runs the event loop, without the user's input, until every reply has finished. With a
 // budget (milliseconds, >= 0) the replies still running when it has passed are aborted.

@@ -64,7 +64,14 @@ RouteDirections ReadRouteDirections(const QString& text) {
     return read;
 }
 
-bool IsRouteDirections(const QString& text) { return text.left(4) == QLatin1String("Time"); }
+QString RouteDirectionsHeading() { return QStringLiteral("Time  Distance  Directions"); }
+
+bool IsRouteDirections(const QString& text) {
+    const QString heading = RouteDirectionsHeading();
+    if (!text.startsWith(heading)) return false;
+    // The line ends there: a box may keep the text's CR LF, or a line feed alone.
+    return text.size() == heading.size() || text.at(heading.size()) == u'\r' || text.at(heading.size()) == u'\n';
+}
 
 RouteBoxes FillRouteBoxes(const RouteBoxes& shown, const QString& directionsText) {
     const RouteDirections read = ReadRouteDirections(directionsText);

@@ -6,7 +6,8 @@
 //
 // The directions text of an engine carries three markers the desk reads (ReadRouteDirections):
 // the distance summary after "Summary:", ended by a blank and "(", the step list before the
-// section "SUMMARY", and directions made by a route that begin with "Time".
+// section "SUMMARY", and directions made by a route that begin with the desk's heading line
+// (RouteDirectionsHeading).
 #pragma once
 #include <QImage>
 #include <QString>
@@ -59,8 +60,12 @@ struct RouteDirections {
 };
 RouteDirections ReadRouteDirections(const QString& text);
 
-// Whether a directions box holds directions a route made earlier (its text begins with
-// "Time"); any other text is the user's own.
+// The heading line of the step list that directions made by a route begin with:
+// "Time  Distance  Directions".
+QString RouteDirectionsHeading();
+
+// Whether a directions box holds directions a route made earlier: its first line is the
+// heading line exactly. Any other text is the user's own, "Times Square exit ..." too.
 bool IsRouteDirections(const QString& text);
 
 // A contact's Proximity and Directions boxes.

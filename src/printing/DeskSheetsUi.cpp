@@ -16,7 +16,11 @@ void PrintRentalCharges(PrintWindowBase& window, const RentalReceiptPrint& recei
 
 void PrintMapPointMap(PrintWindowBase& window, const RouteSheetPrint& sheet) {
     const std::optional<RouteForSheet> route = AskRouteForSheet(sheet);
-    if (!route) return;
+    if (!route) {
+        // Its message said why; a blank sheet would only print, or overwrite the last PDF.
+        window.ShowNothing();
+        return;
+    }
     // The window holds the route's directions and map while the sheet shows them.
     window.txtDirections = route->directions;
     window.picMap = route->map;

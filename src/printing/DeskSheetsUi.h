@@ -12,7 +12,8 @@ class PrintWindowBase;
 
 void PrintMessage(PrintWindowBase& window, const MessagePrint& message);
 void PrintRentalCharges(PrintWindowBase& window, const RentalReceiptPrint& receipt);
-// The route is asked first; a route the sheet cannot have leaves no document.
+// The route is asked first; a route the sheet cannot have leaves no document, and the window
+// closes on its load without showing.
 void PrintMapPointMap(PrintWindowBase& window, const RouteSheetPrint& sheet);
 
 // Registers the three routines (InstallPrinting).

@@ -174,6 +174,7 @@ void PrintWindowBase::Dispatch() {
     if (cmdRTF && findRunner(windowName(), name) && OffersRtf(windowName(), name, App().Options.MapPointInstalled))
         cmdRTF->setVisible(true);
     RunReport(name);
+    if (m_showNothing) closeOnLoad();
 }
 
 bool PrintWindowBase::RunReport(const QString& reportName) {
@@ -198,6 +199,7 @@ bool PrintWindowBase::RunReport(const QString& reportName) {
 }
 
 void PrintWindowBase::closeOnLoad() {
+    if (property(kClosedOnLoad).toBool()) return;
     cmdExit_Click();
     setProperty(kClosedOnLoad, true);
 }

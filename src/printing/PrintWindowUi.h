@@ -106,6 +106,10 @@ public:
 
     // Runs the registered routine of a report name of this window's table; true when one ran.
     bool RunReport(const QString& reportName);
+    // Called by a routine that ends without a document after its message has said why (a
+    // route that could not be made): the window closes on its load and is never shown, so no
+    // empty preview is printed or written over an earlier PDF.
+    void ShowNothing() { m_showNothing = true; }
     // The routine running now ("" between runs).
     const QString& currentRoutine() const { return m_routine; }
 
@@ -116,8 +120,10 @@ protected:
     // The window's load: prepare, dispatch, preview or print and close.
     void loadLogoAndFormats();
     // Runs the dispatch of the load: the report's routine, and "Create RTF" when it offers it.
+    // A routine that had nothing to show closes the window here.
     void Dispatch();
-    // Closes at the end of a load that printed directly: the window is never shown.
+    // Closes at the end of a load that printed directly, or showed nothing: the window is
+    // never shown. Once only.
     void closeOnLoad();
     // A one-character caption names the PDF "Report" in the report printer only.
     virtual int minPdfCaptionLength() const { return 1; }
@@ -133,6 +139,7 @@ private:
     // The setup the report's last ordinary run started from, and whether that run failed.
     std::optional<PageSetup> m_setupOfRun;
     bool m_runFailed = false;
+    bool m_showNothing = false;
     PageModel* m_pdfDoc = nullptr;
 };
 

@@ -55,6 +55,7 @@ QString problemOf(const QString& service, const Fetched& f, int limitMs, qint64 
     case Fetched::End::TimedOut: return QStringLiteral("The %1 did not answer within %2.").arg(service, seconds(limitMs));
     case Fetched::End::TooLarge: return QStringLiteral("The %1's answer was larger than %2.").arg(service, megabytes(cap));
     case Fetched::End::Answered: return QStringLiteral("The %1 answered with HTTP status %2.").arg(service).arg(f.status);
+    case Fetched::End::Redirected: return RefusedRedirectText(service, f.redirect);
     case Fetched::End::Failed: break;
     }
     switch (f.failure) {

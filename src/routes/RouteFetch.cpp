@@ -38,6 +38,12 @@ void watch(QNetworkReply* reply, Watch& w, qint64 maxBytes) {
 
 Fetched ending(QNetworkReply* reply, Watch& w) {
     Fetched f;
+    // Before the time-out: a refused redirect ends its reply by aborting it too.
+    if (const auto refused = RefusedRedirectOf(*reply)) {
+        f.end = Fetched::End::Redirected;
+        f.redirect = *refused;
+        return f;
+    }
     if (w.tooLarge) {
         f.end = Fetched::End::TooLarge;
         return f;
@@ -76,6 +82,7 @@ std::vector<Fetched> RouteFetcher::fetch(const std::vector<QUrl>& urls, const Fe
     QList<QNetworkReply*> replies;
     for (std::size_t i = 0; i < urls.size(); ++i) {
         QNetworkReply* reply = m_manager->get(PrepareHttpRequest(urls[i], setup));
+        KeepRedirectsOnHost(reply);
         replies.append(reply);
         watch(reply, watches[i], limits.maxBytes);
         // The idle limit lets a trickle of bytes go on for ever; this one does not.

@@ -1,6 +1,7 @@
 // The route engine's requests: GETs sent together over one connection pool, each with a time
 // limit and a cap on its answer's size, the whole batch optionally within a budget. Nothing here
-// waits without end: every request ends answered, failed, too large or out of time.
+// waits without end: every request ends answered, failed, too large, out of time or sent to
+// another host (which is not followed).
 #pragma once
 #include "platform/HttpExchange.h"
 
@@ -14,11 +15,13 @@ class QNetworkAccessManager;
 namespace brv {
 
 struct Fetched {
-    enum class End { Answered, Failed, TooLarge, TimedOut };
+    // Redirected: the service sent the desk elsewhere, which it did not follow (HttpExchange.h).
+    enum class End { Answered, Failed, TooLarge, TimedOut, Redirected };
     End end = End::Failed;
     int status = 0;                       // Answered: the HTTP status
     QByteArray body;                      // Answered: the whole body
     HttpFailure failure = HttpFailure::Closed; // Failed: why
+    RefusedRedirect redirect;             // Redirected: where to
 };
 
 struct FetchLimits {

@@ -1,5 +1,7 @@
 #include "routes/RouteText.h"
 
+#include "platform/RouteService.h"
+
 #include <QStringList>
 #include <cmath>
 
@@ -123,7 +125,8 @@ QString RouteStepSentence(const RouteStep& s) {
 }
 
 QString RouteDirectionsText(const RouterAnswer& route) {
-    QString text = QStringLiteral("Time") + kGap + QStringLiteral("Distance") + kGap + QStringLiteral("Directions") + kEnd;
+    // The heading by which the desk knows directions it made (platform/RouteService.h).
+    QString text = RouteDirectionsHeading() + kEnd;
     double elapsed = 0;
     for (const RouteStep& s : route.steps) {
         text += hoursAndMinutes(elapsed) + kGap + stepLength(s.distance) + kGap + RouteStepSentence(s) + kEnd;

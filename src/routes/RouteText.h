@@ -1,5 +1,6 @@
 // The directions text of a route as the desk's reader of route directions takes it
-// (platform/RouteService.h): it begins with "Time" (the header of the step list), then one line
+// (platform/RouteService.h): it begins with the heading line of the step list
+// (RouteDirectionsHeading, by which the desk knows directions it made), then one line
 // per step, each ended by CR LF: the time from the start, the step's length and what to do;
 // one form feed parts the step list from the section "SUMMARY", whose "Summary:" and CR LF
 // are followed by the distance summary, a blank and "(":

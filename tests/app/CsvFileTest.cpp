@@ -70,6 +70,37 @@ TEST(CsvCells, OnlyPlainNumbersAreSparedTheGuard) {
     for (const auto& c : cases) EXPECT_EQ(CsvCellText(c.cell), c.text) << c.cell.toStdString();
 }
 
+// A column a mail program imports as a telephone number writes a phone number as it stands;
+// a cell that is no phone number by the rule ("+", "(" or a digit first, then digits, blanks
+// and + - ( ) . / alone) keeps the guard there, and every other column keeps it always.
+TEST(CsvCells, APhoneColumnWritesAPhoneNumberAsItStandsAndGuardsAnythingElse) {
+    const struct {
+        QString cell, phoneColumn, otherColumn;
+    } cases[] = {
+        {"+41 44 123 45 67", "+41 44 123 45 67", "'+41 44 123 45 67"},
+        {"+1-800-555-0100", "+1-800-555-0100", "'+1-800-555-0100"},
+        {"+1 (555) 010.0100 / 12", "+1 (555) 010.0100 / 12", "'+1 (555) 010.0100 / 12"},
+        {"(555) 010-0100", "(555) 010-0100", "(555) 010-0100"},
+        {"555-0100", "555-0100", "555-0100"},
+        {"-2+3", "'-2+3", "'-2+3"},             // a "-" first is no phone number
+        {"-555 0100", "'-555 0100", "'-555 0100"},
+        {"=1+2", "'=1+2", "'=1+2"},
+        {"+SUM(A1)", "'+SUM(A1)", "'+SUM(A1)"},
+        {"+1 555 0100 ext 4", "'+1 555 0100 ext 4", "'+1 555 0100 ext 4"},
+        {"+41 44\n=1+2", "\"'+41 44\n'=1+2\"", "\"'+41 44\n'=1+2\""}, // a line break is no phone number's
+        {"+41\t44", "'+41\t44", "'+41\t44"},
+        {"+41,44", "\"'+41,44\"", "\"'+41,44\""},
+        {"@1", "'@1", "'@1"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell.toStdString());
+        EXPECT_EQ(CsvField(c.cell, CsvQuoting::AsNeeded, CsvGuard::PhoneNumberAsIs), c.phoneColumn);
+        EXPECT_EQ(CsvField(c.cell), c.otherColumn) << "the guard is the default";
+    }
+    EXPECT_EQ(CsvField("+41 44 123 45 67", CsvQuoting::Always, CsvGuard::PhoneNumberAsIs), "\"+41 44 123 45 67\"");
+}
+
 // What a spreadsheet reads from the file: the byte-order mark first, then the cells as written
 // (the guard's apostrophe included), one record per line ended by CR LF, accents intact.
 TEST(CsvFiles, AFileIsUtf8BehindItsByteOrderMarkAndReadsBackCellForCell) {

@@ -13,6 +13,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/RouteService.h"
+#include "platform/SiteHost.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/ContactPrints.h"
 #include "requests/RoutePrints.h"
@@ -198,6 +199,45 @@ TEST_P(ContactFormTest, SaveRefusalsAndAFailingStoreLeaveTheContactUnsaved) {
     ui->answers.push_back(vb::vbYes);
     f->cmdExit_Click();  // the save question, the failed save: the window stays
     EXPECT_NE(f->result(), QDialog::Accepted);
+}
+
+// The contact's own partner host is checked as the interface options check theirs: a host the
+// partner's client could not address is refused with its box shown; one stored before does
+// not hold up the contact's other edits.
+TEST_P(ContactFormTest, ThePartnerHostBoxTakesOnlyAHostTheClientCanAddress) {
+    auto before = GetTheContact(roma);
+    ASSERT_TRUE(before);
+    before->OTHost = "old host: 1";
+    ASSERT_TRUE(UpdateContact(*before, App().User));
+    auto f = open(roma);
+    f->txtProximity->setText("Next door");
+    f->markChanged();
+    EXPECT_TRUE(f->SaveTheContact()) << ui->texts().join("|").toStdString();
+    const struct {
+        QString host;
+        bool saved;
+    } cases[] = {{"concierge.example.com: 443", false},
+                 {"concierge.example.com :443", false},
+                 {"two words", false},
+                 {QString::fromUtf8("bücher.example"), true},
+                 {"http://localhost:8080", true},
+                 {"", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host.toStdString());
+        ui->messages.clear();
+        const QString stored = GetTheContact(roma)->OTHost;
+        f->selectTab(1);
+        f->txtOTHost->setText(c.host);
+        f->markChanged();
+        EXPECT_EQ(f->SaveTheContact(), c.saved);
+        EXPECT_EQ(GetTheContact(roma)->OTHost, c.saved ? c.host : stored);
+        if (c.saved) {
+            EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+            continue;
+        }
+        EXPECT_EQ(ui->texts(), QStringList{PartnerHostProblem(c.host)});
+        EXPECT_EQ(f->CurrentTabIndex, 7) << "the Open Table tab is shown";
+    }
 }
 
 TEST_P(ContactFormTest, StepsThroughTheListAskingToSaveAndRewritesTheRowOfTheSavedContact) {

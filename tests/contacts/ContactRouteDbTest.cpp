@@ -15,6 +15,7 @@
 #include "support/PrintCapture.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -27,9 +28,9 @@ namespace {
 const QString kNotSetUp = "Routes and route maps are not set up.  Please ask your administrator to set the route "
                           "service on the Mapping Options tab of the Configuration Options.";
 // The engine's directions: the steps, then the summary section with the distance.
-const QString kDirections = "Time\tDistance\tDirections\r\n0:00\t0.0 mi\tDepart from 12 Main St\r\n"
-                            "0:04\t1.1 mi\tTurn left onto Elm St\r\nSUMMARY\r\nSummary:\r\n2.5 miles, 6 minutes (4.0 km by car)";
-const QString kSteps = "Time\tDistance\tDirections\r\n0:00\t0.0 mi\tDepart from 12 Main St\r\n0:04\t1.1 mi\tTurn left onto Elm St\r";
+const QString kDirections = "Time  Distance  Directions\r\n0:00  0.0 mi  Depart from 12 Main St\r\n"
+                            "0:04  1.1 mi  Turn left onto Elm St\r\nSUMMARY\r\nSummary:\r\n2.5 miles, 6 minutes (4.0 km by car)";
+const QString kSteps = "Time  Distance  Directions\r\n0:00  0.0 mi  Depart from 12 Main St\r\n0:04  1.1 mi  Turn left onto Elm St\r";
 
 // The directions paragraph under the address table.
 QString directionsPrinted(const PageModel& doc) {
@@ -115,7 +116,10 @@ TEST_P(ContactRouteTest, TheRouteFillsTheBoxesAsEditsAndPrintsTheSheet) {
     const Case cases[] = {
         {"both blank", "", "", "2.5 miles, 6 minutes", steps, kSteps, true},
         {"blanks only", "  ", "   ", "2.5 miles, 6 minutes", steps, kSteps, true},
-        {"directions a route made before", "Near the park", "Time\told directions", "Near the park", steps, kSteps, true},
+        {"directions a route made before", "Near the park", "Time  Distance  Directions\r\n0:00  0.2 mi  old directions",
+         "Near the park", steps, kSteps, true},
+        {"the user's own directions beginning with Time", "Near the park", "Times Square exit, then two blocks north",
+         "Near the park", "Times Square exit, then two blocks north", "Times Square exit, then two blocks north", false},
         {"the user's own directions", "", "Ask the doorman for the shortcut", "2.5 miles, 6 minutes",
          "Ask the doorman for the shortcut", "Ask the doorman for the shortcut", true},
         {"both the user's own", "Near the park", "Ask the doorman", "Near the park", "Ask the doorman", "Ask the doorman", false},
@@ -160,6 +164,46 @@ TEST_P(ContactRouteTest, TheRouteFillsTheBoxesAsEditsAndPrintsTheSheet) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->Proximity, "2.5 miles, 6 minutes");
     EXPECT_EQ(QString(row->Directions).remove('\r').trimmed(), steps);
+}
+
+// A route that could not be made shows its message and no print window: no blank sheet to
+// print, nor to write over the last good "Point to Point.pdf".
+TEST_P(ContactRouteTest, ARouteThatFailsOpensNoPreviewAndLeavesTheLastPdfAsItWas) {
+    QImage map(200, 100, QImage::Format_RGB32);
+    map.fill(Qt::darkGreen);
+    RouteAnswer answer{RouteAnswer::Outcome::Routed, kDirections, map};
+    SetRouteProvider([&answer](const RoutePlace&, const RoutePlace&) { return answer; });
+    auto f = open();
+    const QString pdf = App().WorkFolder + "Point to Point.pdf";
+    const auto createPdf = [&] {
+        bool shown = false;
+        ui->modalHandlers.push_back([&shown](QDialog* d) {
+            auto* w = qobject_cast<PrintWindowBase*>(d);
+            EXPECT_TRUE(w);
+            if (w) w->cmdPDF_Click(0);
+            shown = true;
+            return 0;
+        });
+        f->imgMap_DblClick();
+        if (!shown) ui->modalHandlers.pop_back();
+        return shown;
+    };
+    ASSERT_TRUE(createPdf());
+    QFile good(pdf);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly)) << ui->texts().join("|").toStdString();
+    const QByteArray written = good.readAll();
+    good.close();
+    ASSERT_TRUE(test::PdfLines(pdf).join('\n').contains("Depart from 12 Main St"));
+
+    answer = RouteAnswer{RouteAnswer::Outcome::Failed, {}, {}, "The router did not answer within 15 seconds."};
+    const QString proximity = f->txtProximity->text(), directions = f->txtDirections->toPlainText();
+    ui->messages.clear();
+    EXPECT_FALSE(createPdf());
+    EXPECT_EQ(ui->texts(), QStringList{"The route could not be made: The router did not answer within 15 seconds."});
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    EXPECT_EQ(good.readAll(), written) << "the last good sheet stays";
+    EXPECT_EQ(f->txtProximity->text(), proximity) << "the boxes are left as they were";
+    EXPECT_EQ(f->txtDirections->toPlainText(), directions);
 }
 
 TEST_P(ContactRouteTest, WhileTheRouteServiceIsNotSetUpTheMapImageSaysSo) {

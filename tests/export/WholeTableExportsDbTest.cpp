@@ -1,6 +1,7 @@
 // The whole contact, event and profile files read back: headings, quoting, dates, prices,
 // private profiles by the user's kind, the arrival column, the formula guard (telephone
-// numbers behind a "+" too), and a failure that keeps the older file.
+// numbers behind a "+" too, but for the contact file's phone column), and a failure that keeps
+// the older file.
 #include "app/AppState.h"
 #include "contacts/ContactSeed.h"
 #include "events/EventSeed.h"
@@ -36,26 +37,32 @@ protected:
 
 } // namespace
 
-TEST_F(WholeTableExportsTest, ContactsByNameWithTheirNotesFieldAndUpdateDateQuotesDoubledPhonesGuarded) {
+// The mail program that imports the file keeps a guard's apostrophe: a phone number in the
+// phone column goes as it stands; anything else there, and every other column, keeps the guard.
+TEST_F(WholeTableExportsTest, ContactsByNameWithTheirNotesFieldAndUpdateDateQuotesDoubledPhoneNumbersAsTheyStand) {
     ContactSeed(conn).contact("Harbour Grill",
                               {{"NickName", "+41 44 123 45 67"}, {"Address", "12 \"Old\" Quay"}, {"CrossStreets", "Pier 4"},
                                {"City", "=1+1"}, {"State", "ZH"}, {"PostalCode", "8001"}, {"Country", "CH"},
                                {"KeywordSet", "Italian, Seafood"}, {"Rating", 4}, {"Ranking", 2}, {"UpdateDate", "2026/03/05"}});
     ContactSeed(conn).contact("Alpha", {{"Rating", QVariant()}, {"Ranking", QVariant()}, {"UpdateDate", QVariant()}});
+    ContactSeed(conn).contact("Zed Bar", {{"NickName", "+SUM(A1)"}, {"Address", "+1-800-555-0100"}, {"Rating", 1},
+                                          {"Ranking", 3}, {"UpdateDate", "2026/03/06"}});
     ASSERT_TRUE(BuildAllContactCSV());
     EXPECT_EQ(file("AllContacts.csv"),
               first({"Company", "Business Phone", "Business Street", "Business Street 2", "Business City", "Business State",
                     "Business Postal Code", "Business Country", "Notes"}) +
                   line({"Alpha", "", "", "", "", "", "", "", "\r\nRating =   Ranking = ", ""}) +
-                  line({"Harbour Grill", "'+41 44 123 45 67", "12 \"\"Old\"\" Quay", "Pier 4", "'=1+1", "ZH", "8001", "CH",
-                        "Italian, Seafood\r\nRating = 4  Ranking = 2", "2026/03/05"}));
+                  line({"Harbour Grill", "+41 44 123 45 67", "12 \"\"Old\"\" Quay", "Pier 4", "'=1+1", "ZH", "8001", "CH",
+                        "Italian, Seafood\r\nRating = 4  Ranking = 2", "2026/03/05"}) +
+                  line({"Zed Bar", "'+SUM(A1)", "'+1-800-555-0100", "", "", "", "", "", "\r\nRating = 1  Ranking = 3",
+                        "2026/03/06"}));
     EXPECT_TRUE(ui->messages.empty());
     // A mail program or spreadsheet reads the same cells back.
     const CsvRead read = ReadCsvFile(App().WorkFolder + "AllContacts.csv");
     EXPECT_EQ(read.error, "");
     EXPECT_TRUE(read.byteOrderMark);
-    ASSERT_EQ(read.rows.size(), 3);
-    EXPECT_EQ(read.rows[2], (QStringList{"Harbour Grill", "'+41 44 123 45 67", "12 \"Old\" Quay", "Pier 4", "'=1+1", "ZH",
+    ASSERT_EQ(read.rows.size(), 4);
+    EXPECT_EQ(read.rows[2], (QStringList{"Harbour Grill", "+41 44 123 45 67", "12 \"Old\" Quay", "Pier 4", "'=1+1", "ZH",
                                          "8001", "CH", "Italian, Seafood\r\nRating = 4  Ranking = 2", "2026/03/05"}));
 }
 

@@ -12,6 +12,7 @@
 #include "interfaces/frmInterfaceOpt.h"
 #include "interfaces/frmInterfaceOptPartner.h"
 #include "logbook/LogbookSeed.h"
+#include "platform/SiteHost.h"
 #include "security/SecuritySeed.h"
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
@@ -270,6 +271,8 @@ TEST_F(PartnerSettingsTab, TheSitesHostAndCertificateFileAreCheckedBeforeAnythin
         {"concierge.example.com:0", "", "txtPartnerHost"},
         {"concierge.example.com:70000", "", "txtPartnerHost"},
         {"concierge.example.com:", "", "txtPartnerHost"},
+        {"concierge.example.com: 443", "", "txtPartnerHost"},
+        {"concierge.example.com :443", "", "txtPartnerHost"},
         {"user@concierge.example.com", "", "txtPartnerHost"},
         {"two words", "", "txtPartnerHost"},
         {"-bad.example", "", "txtPartnerHost"},

@@ -152,6 +152,23 @@ TEST_F(PartnerTransportTest, FailuresAreToldWithTheirCodeAndNothingIsSentToAnUnt
     EXPECT_EQ(site.requests().size(), 4);
 }
 
+// A host the settings take is one the client can address: an international name goes in its
+// ASCII form (here to a name no server holds), a blank beside the colon is no host at all.
+TEST_F(PartnerTransportTest, AnInternationalNameIsAddressedInItsAsciiForm) {
+    const struct {
+        QString host, message;
+    } cases[] = {{QString::fromUtf8("bücher.invalid"), "Error 12007: Name Not Resolved"},
+                 {QString::fromUtf8("http://bücher.invalid:8080"), "Error 12007: Name Not Resolved"},
+                 {"localhost: 443", "Error 12005: Invalid Url"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host.toStdString());
+        ui->messages.clear();
+        auto s = client(c.host, certs->ca);
+        s->HTTPRequest("", "GET", "/cs_multi.asp", pairs());
+        EXPECT_EQ(ui->texts(), QStringList{c.message});
+    }
+}
+
 TEST_F(PartnerTransportTest, AnHttpHostSpeaksPlainHttp) {
     PartnerStandIn plain(nullptr);
     plain.reply(200, "plain reply");
@@ -166,6 +183,59 @@ TEST_F(PartnerTransportTest, AnHttpHostSpeaksPlainHttp) {
     secure->HTTPRequest("", "GET", "/cs_cancel.asp", pairs());
     EXPECT_EQ(secure->LastResponseHTML(), "");
     EXPECT_EQ(ui->messages.size(), 1u);
+}
+
+// The site may send the desk on only on its own host, and never from HTTPS to plain HTTP: a
+// booking's guest goes to no host the site did not name, and the user is told why no answer
+// came (one that may have left a booking at the partner).
+TEST_F(PartnerTransportTest, ARedirectIsFollowedOnlyOnTheSitesOwnHost) {
+    PartnerStandIn plain(nullptr);
+    PartnerStandIn secure(certs.get());
+    ASSERT_GT(plain.port, 0);
+    ASSERT_GT(secure.port, 0);
+    const QString plainHost = QString("http://localhost:%1").arg(plain.port);
+    const struct {
+        const char* name;
+        PartnerStandIn* site;
+        QString host, caFile, to, reply, message;
+    } cases[] = {
+        {"on its own host", &plain, plainHost, "", plainHost, "booked", ""},
+        {"to another host", &plain, plainHost, "", QString("http://127.0.0.1:%1").arg(plain.port), "",
+         "The Open Table site sent the desk to another host (127.0.0.1), which it did not follow."},
+        {"from HTTPS to HTTP", &secure, QString("localhost:%1").arg(secure.port), certs->ca, plainHost, "",
+         QString("The Open Table site sent the desk from its secure address to one without encryption "
+                 "(http://localhost:%1), which it did not follow.")
+             .arg(plain.port)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui->messages.clear();
+        const qsizetype before = plain.requests().size();
+        c.site->reply(200, "booked", 0, c.to);
+        auto s = client(c.host, c.caFile);
+        s->HTTPRequest("", "POST", "/cs_confirm.asp", {{"FirstName", "Ann"}, {"LastName", "Smith"}});
+        EXPECT_EQ(s->LastResponseHTML(), c.reply);
+        EXPECT_EQ(ui->texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (!c.message.isEmpty() && !ui->messages.empty()) {
+            EXPECT_EQ(ui->messages[0].title, "Communications Failure");
+        }
+        EXPECT_EQ(s->answerMissing(), !c.message.isEmpty()) << "the partner had the request";
+        // Only a redirect on its own host reached the plain site again, with the guest's details;
+        // nothing came under another name. (Counted by target: under load Qt may send a
+        // redirected request's first POST twice, whatever the redirect policy.)
+        const QList<QJsonObject> got = plain.requests();
+        bool again = false;
+        for (qsizetype i = before; i < got.size(); ++i) {
+            EXPECT_TRUE(got[i]["headers"].toObject()["host"].toString().startsWith("localhost:"));
+            if (got[i]["target"].toString() != "/again/cs_confirm.asp") continue;
+            again = true;
+            EXPECT_EQ(got[i]["body"].toString(), "FirstName=Ann&LastName=Smith");
+        }
+        EXPECT_EQ(again, !c.reply.isEmpty());
+        if (c.site == &secure) {
+            EXPECT_EQ(got.size(), before) << "nothing went in the clear";
+        }
+    }
 }
 
 TEST(PartnerTexts, FailureCodesAndCodePage) {

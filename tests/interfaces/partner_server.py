@@ -5,7 +5,10 @@ Listens on a free port of 127.0.0.1 (HTTPS with --cert and --key, plain HTTP wit
 the port on its first line and serves until its standard input closes. Every request is written
 to requestN.json in the output folder (method, request target, headers, body as Latin-1 text)
 before it is answered; the answer is the one in reply.json of that folder at that moment:
-{"status": 200, "body": "<Latin-1 text>", "delay": seconds to wait before answering}.
+{"status": 200, "body": "<Latin-1 text>", "delay": seconds to wait before answering,
+"redirect": a base address}. With "redirect" a request is sent on (307, which keeps the method
+and the body) to the base followed by "/again" and its target; a request under "/again" is
+answered with the reply.
 """
 import argparse
 import http.server
@@ -51,6 +54,15 @@ def main():
                 pass
             if reply["delay"]:
                 time.sleep(reply["delay"])
+            if reply.get("redirect") and not self.path.startswith("/again/"):
+                try:
+                    self.send_response(307)
+                    self.send_header("Location", reply["redirect"] + "/again" + self.path)
+                    self.send_header("Content-Length", "0")
+                    self.end_headers()
+                except OSError:
+                    pass
+                return
             data = reply["body"].encode("latin-1")
             try:
                 self.send_response(reply["status"])

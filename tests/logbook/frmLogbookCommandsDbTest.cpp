@@ -929,9 +929,9 @@ TEST_F(LogbookCommandsTest, MapImageWithTheRouteServicePrintsTheRouteSheet) {
     EXPECT_EQ(searched[0].second, "5 Oak Ave, Springfield, IL, ") << "the contact's address only, trimmed";
     EXPECT_TRUE(ui->opened.empty()) << "no web map page";
 
-    // A contact without an address: the sheet says so, asks no route and draws nothing.
+    // A contact without an address: the sheet says so, asks no route and opens no print window.
     execute("UPDATE Contact SET Address = '', City = '', State = '' WHERE ContactID = ?", {contact});
-    EXPECT_TRUE(click([](PrintWindowBase& p) { EXPECT_EQ(p.doc().pageCount(), 0); }));
+    EXPECT_FALSE(click([](PrintWindowBase&) {}));
     EXPECT_EQ(ui->texts(), QStringList{"We do NOT have an Ending address."});
     EXPECT_EQ(searched.size(), 1u);
 }

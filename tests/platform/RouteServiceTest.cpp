@@ -79,6 +79,7 @@ TEST(RouteService, TheDirectionsTextIsReadByItsMarkers) {
 TEST(RouteService, TheRouteFillsOnlyBlankBoxesAndDirectionsItMadeBefore) {
     const QString route = "Time: 5 min\r\nTurn left\r\nSUMMARY\r\nSummary:\r\n2.5 miles (4 km)";
     const QString steps = "Time: 5 min\r\nTurn left\r";
+    const QString made = RouteDirectionsHeading();
     struct Case {
         const char* name;
         RouteBoxes shown;
@@ -86,10 +87,13 @@ TEST(RouteService, TheRouteFillsOnlyBlankBoxesAndDirectionsItMadeBefore) {
         RouteBoxes filled;
     } cases[] = {
         {"blank boxes", {"  ", ""}, route, {"2.5 miles", steps}},
-        {"directions made before are replaced", {"", "Time: 9 min\nold way"}, route, {"2.5 miles", steps}},
+        {"directions made before are replaced", {"", made + "\r\n0:00  0.2 mi  old way"}, route, {"2.5 miles", steps}},
+        {"as a box gives them back, with line feeds", {"", made + "\n0:00  0.2 mi  old way"}, route, {"2.5 miles", steps}},
         {"the user's own text stays", {"next door", "Ask the doorman"}, route, {"next door", "Ask the doorman"}},
+        {"the user's own text beginning with Time stays", {"", "Times Square exit, then two blocks north"}, route,
+         {"2.5 miles", "Times Square exit, then two blocks north"}},
         {"a blank line is blank", {"", "   "}, route, {"2.5 miles", steps}},
-        {"an empty text empties directions made before", {"", "Time: 9 min"}, "", {"", ""}},
+        {"an empty text empties directions made before", {"", made}, "", {"", ""}},
         {"no summary leaves the proximity blank", {"", ""}, "Time: 2 min", {"", "Time: 2 min"}},
     };
     for (const Case& c : cases) {
@@ -98,7 +102,20 @@ TEST(RouteService, TheRouteFillsOnlyBlankBoxesAndDirectionsItMadeBefore) {
         EXPECT_EQ(filled.proximity, c.filled.proximity);
         EXPECT_EQ(filled.directions, c.filled.directions);
     }
-    EXPECT_TRUE(IsRouteDirections("Time"));
-    EXPECT_FALSE(IsRouteDirections(" Time: 5"));
-    EXPECT_FALSE(IsRouteDirections("time: 5"));
+    // Only the desk's own heading line, whole and alone on its line, marks directions it made.
+    EXPECT_EQ(made, "Time  Distance  Directions");
+    const struct {
+        QString text;
+        bool made;
+    } texts[] = {{made, true},
+                 {made + "\r\n0:00  0.2 mi  Depart", true},
+                 {made + "\n0:00", true},
+                 {"Time", false},
+                 {"Times Square exit, then two blocks north", false},
+                 {"Time: 5", false},
+                 {" " + made, false},
+                 {made + " and then some", false},
+                 {"time  distance  directions", false},
+                 {"Time Distance Directions", false}};
+    for (const auto& t : texts) EXPECT_EQ(IsRouteDirections(t.text), t.made) << t.text.toStdString();
 }

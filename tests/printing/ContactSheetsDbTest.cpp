@@ -170,8 +170,9 @@ TEST_F(ContactSheetsTest, ARouteFillsOnlyTheBoxesItMayAndEachSheetPlacesItsMap) 
     };
     const BoxCase boxes[] = {
         {"", "", {"3.4 miles", kSteps}},
-        {"1 mile", "Time: 20 minutes, made before", {"1 mile", kSteps}},
+        {"1 mile", RouteDirectionsHeading() + "\r\n0:00  1.0 mi  made before", {"1 mile", kSteps}},
         {"", "Take the ferry", {"3.4 miles", "Take the ferry"}},
+        {"", "Times Square exit, then two blocks north", {"3.4 miles", "Times Square exit, then two blocks north"}},
     };
     // Each sheet: its report, the map's scale, and whether the directions stand above the map.
     const struct {
@@ -209,7 +210,7 @@ TEST_F(ContactSheetsTest, ARouteFillsOnlyTheBoxesItMayAndEachSheetPlacesItsMap) 
             EXPECT_EQ(returned[0].proximity, b.after.proximity);
             EXPECT_EQ(returned[0].directions, b.after.directions);
         }
-    EXPECT_EQ(routesAsked, 9);
+    EXPECT_EQ(routesAsked, 12);
 
     // A contact without any address asks no route; the detail sheet says so.
     ContactSheetPrint nowhere = contact();
@@ -221,7 +222,7 @@ TEST_F(ContactSheetsTest, ARouteFillsOnlyTheBoxesItMayAndEachSheetPlacesItsMap) 
         EXPECT_TRUE(pictures(w.doc()).empty());
         EXPECT_FALSE(w.cmdRTF->isVisibleTo(&w)) << "no RTF while an engine is installed";
     });
-    EXPECT_EQ(routesAsked, 9);
+    EXPECT_EQ(routesAsked, 12);
     EXPECT_EQ(ui->texts(), QStringList{"We do NOT have an Ending address."});
 }
 

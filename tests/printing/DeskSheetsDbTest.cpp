@@ -17,6 +17,7 @@
 #include "support/TestCards.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
@@ -356,8 +357,11 @@ TEST_F(DeskSheetsTest, TheRouteSheetPrintsBothAddressesTheDirectionsAndTheMapFor
     };
     const Case cases[] = {
         {"contact, blank boxes", RouteSheetSource::Contact, {"", ""}, kStepsDeskSheets, RouteBoxes{"2.5 miles", kStepsDeskSheets}},
-        {"contact, directions made before", RouteSheetSource::Contact, {"near", "Time: 9 min\nold"}, kStepsDeskSheets,
-         RouteBoxes{"near", kStepsDeskSheets}},
+        {"contact, directions made before", RouteSheetSource::Contact,
+         {"near", RouteDirectionsHeading() + "\n0:00  0.2 mi  old"}, kStepsDeskSheets, RouteBoxes{"near", kStepsDeskSheets}},
+        {"contact, the user's own directions beginning with Time", RouteSheetSource::Contact,
+         {"", "Times Square exit, then two blocks north"}, "Times Square exit, then two blocks north",
+         RouteBoxes{"2.5 miles", "Times Square exit, then two blocks north"}},
         {"contact, the user's own directions", RouteSheetSource::Contact, {"", "Ask the doorman"}, "Ask the doorman",
          RouteBoxes{"2.5 miles", "Ask the doorman"}},
         {"logbook entry: nothing goes back", RouteSheetSource::Entry, {"", ""}, kStepsDeskSheets, std::nullopt},
@@ -470,7 +474,7 @@ TEST_F(DeskSheetsTest, DirectionsEndingPastSevenInchesPutTheMapOnANewPageUnderTh
     }
 }
 
-TEST_F(DeskSheetsTest, WithoutARouteTheSheetEndsWithItsMessageAndNoDocument) {
+TEST_F(DeskSheetsTest, WithoutARouteTheSheetEndsWithItsMessageAndNoWindow) {
     FakeEngine engine;
     struct Case {
         const char* name;
@@ -510,10 +514,9 @@ TEST_F(DeskSheetsTest, WithoutARouteTheSheetEndsWithItsMessageAndNoDocument) {
         RouteSheetPrint sheet = routeSheet(RouteSheetSource::Contact);
         sheet.end = c.end;
         sheet.returnBoxes = [&](const RouteBoxes&) { boxesBack = true; };
-        print(rpt::obj::PrintMapPointMap, sheet, [&](PrintWindowBase& w) {
-            EXPECT_FALSE(w.doc().docOpen());
-            EXPECT_EQ(w.doc().pageCount(), 0);
-        });
+        // No empty preview either, whose "Create PDF" would write a blank sheet over the last.
+        EXPECT_FALSE(request(rpt::obj::PrintMapPointMap, sheet, [](PrintWindowBase& w) { w.cmdPDF_Click(0); }, "Sheet"));
+        EXPECT_FALSE(QFile::exists(App().WorkFolder + "Sheet.pdf"));
         ASSERT_EQ(ui->messages.size(), 1u);
         EXPECT_EQ(ui->messages[0].text, c.message);
         EXPECT_EQ(engine.searched.size(), c.searches);

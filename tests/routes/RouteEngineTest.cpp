@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace brv;
@@ -241,6 +242,57 @@ TEST_F(RouteEngineTest, AServiceThatCannotBeReachedOrTrustedIsNamed) {
     }
     // Nothing reached the stand-in from a desk that did not trust it.
     for (const QJsonObject& r : s.requests()) EXPECT_NE(r["service"].toString(), "osrm") << r["target"].toString().toStdString();
+}
+
+// A service that sends the desk on is followed only on the host the site named, and never from
+// HTTPS to plain HTTP: the addresses go nowhere else, and the user is told where it led.
+TEST_F(RouteEngineTest, ARedirectIsFollowedOnlyOnTheServicesOwnHost) {
+    RouteStandIn plain(nullptr);
+    RouteStandIn secure(certs.get());
+    ASSERT_GT(plain.port, 0);
+    ASSERT_GT(secure.port, 0);
+    const QString elsewhere = QString("http://127.0.0.1:%1").arg(plain.port);
+    const struct {
+        const char* name;
+        RouteStandIn* services;
+        const char* service;
+        QString to;
+        RouteAnswer::Outcome outcome;
+        QString problem;
+    } cases[] = {
+        {"on its own host", &plain, "geo", QString("http://localhost:%1").arg(plain.port), RouteAnswer::Outcome::Routed, ""},
+        {"the geocoder to another host", &plain, "geo", elsewhere, RouteAnswer::Outcome::Failed,
+         "The geocoder sent the desk to another host (127.0.0.1), which it did not follow."},
+        {"the router to another host", &plain, "osrm", elsewhere, RouteAnswer::Outcome::Failed,
+         "The router sent the desk to another host (127.0.0.1), which it did not follow."},
+        {"from HTTPS to HTTP on its own host", &secure, "osrm", QString("http://localhost:%1").arg(plain.port),
+         RouteAnswer::Outcome::Failed,
+         QString("The router sent the desk from its secure address to one without encryption (http://localhost:%1), "
+                 "which it did not follow.")
+             .arg(plain.port)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProcessState();
+        const qsizetype before = plain.requests().size();
+        c.services->fault(c.service, {{"redirect", c.to}});
+        const RouteAnswer a = RouteOverHttp(kHotel, kTaverna, services(*c.services, false));
+        c.services->fault(c.service, {});
+        EXPECT_EQ(a.outcome, c.outcome) << a.problem.toStdString();
+        EXPECT_EQ(a.problem, c.problem);
+        // What reached the plain stand-in came under the name the site gave it, "localhost".
+        const QList<QJsonObject> got = plain.requests();
+        for (qsizetype i = before; i < got.size(); ++i)
+            EXPECT_TRUE(got[i]["headers"].toObject()["host"].toString().startsWith("localhost:"))
+                << got[i]["target"].toString().toStdString();
+        if (c.services == &secure) {
+            EXPECT_EQ(got.size(), before) << "nothing went in the clear";
+        }
+    }
+    // Followed on its own host: the geocoder was asked where it sent the desk.
+    const QList<QJsonObject> asked = plain.requests("geo");
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(),
+                            [](const QJsonObject& r) { return r["target"].toString().startsWith("/again/geo/search?"); }));
 }
 
 TEST_F(RouteEngineTest, ASlowOrFailingTileServerLeavesThePicturePlainInTime) {

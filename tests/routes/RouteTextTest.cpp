@@ -53,10 +53,13 @@ TEST(RouteText, TheBoxesTakeExactlyTheSummaryAndTheStepList) {
     const RouteBoxes empty = FillRouteBoxes({"", ""}, text);
     EXPECT_EQ(empty.proximity, "4.2 miles, 10 minutes");
     EXPECT_EQ(empty.directions, steps);
-    const RouteBoxes earlier = FillRouteBoxes({"near", "Time  old directions"}, text);
+    const RouteBoxes earlier =
+        FillRouteBoxes({"near", "Time  Distance  Directions\r\n0:00  1.0 mi  Depart on Stadiou\r\n"}, text);
     EXPECT_EQ(earlier.proximity, "near");
     EXPECT_EQ(earlier.directions, steps);
     EXPECT_EQ(FillRouteBoxes({"", "Take a taxi"}, text).directions, "Take a taxi");
+    EXPECT_EQ(FillRouteBoxes({"", "Times Square exit, then two blocks north"}, text).directions,
+              "Times Square exit, then two blocks north");
 }
 
 TEST(RouteText, ARoadNamedLikeAMarkerDoesNotMoveTheMarkers) {

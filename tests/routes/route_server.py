@@ -15,7 +15,9 @@ read at each request, makes a service misbehave: {"geo"|"osrm"|"tiles": {"delay"
 before the answer, "status": an HTTP status, "malformed": true (a body that is no JSON),
 "huge": bytes (a body that long, sent without a length, or with it when "declared" is true),
 "trickle": seconds (the body a byte at a time over that long), "empty": true (the geocoder
-finds nothing), "noroute": true (the router's "NoRoute", with status 400 as OSRM sends it)}}.
+finds nothing), "noroute": true (the router's "NoRoute", with status 400 as OSRM sends it),
+"redirect": a base address (a redirect, 302, to the base followed by "/again" and the request's
+target; a request under "/again" is answered as it would be without it)}}.
 """
 import argparse
 import http.server
@@ -166,7 +168,8 @@ def main():
             self.wfile.write(body)
 
         def do_GET(self):
-            parts = urllib.parse.urlsplit(self.path)
+            again = self.path.startswith("/again/")
+            parts = urllib.parse.urlsplit(self.path[len("/again"):] if again else self.path)
             service = parts.path.split("/")[1] if parts.path.count("/") > 1 else ""
             record = {"method": self.command, "target": self.path, "service": service, "at": time.time(),
                       "headers": {k.lower(): v for k, v in self.headers.items()}}
@@ -179,6 +182,12 @@ def main():
             with open(os.path.join(args.out, f"request{n}.json"), "w") as f:
                 json.dump(record, f)
             fault = faults(service)
+            if fault.get("redirect") and not again:
+                self.send_response(302)
+                self.send_header("Location", fault["redirect"] + "/again" + self.path)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
             if fault.get("delay"):
                 time.sleep(fault["delay"])
             try:

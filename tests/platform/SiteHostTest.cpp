@@ -1,0 +1,53 @@
+// The partner's host as a site writes it, read once for the boxes' check and for the client:
+// an international name in the ASCII form the client addresses, and nothing the client could
+// not address (a blank beside the colon above all) taken as a host.
+#include "platform/SiteHost.h"
+
+#include <gtest/gtest.h>
+
+using namespace brv;
+
+TEST(SiteHost, AHostIsReadInTheFormTheClientAddressesAndAnythingElseIsRefused) {
+    const struct {
+        QString text;
+        bool plainHttp;
+        QString authority; // empty: refused
+    } cases[] = {
+        {"concierge.example.com", false, "concierge.example.com"},
+        {"  localhost:08443 ", false, "localhost:8443"},
+        {QString::fromUtf8("bücher.example"), false, "xn--bcher-kva.example"},
+        {QString::fromUtf8("HTTP://Bücher.Example:8080"), true, "xn--bcher-kva.example:8080"},
+        {"10.0.0.5:443", false, "10.0.0.5:443"},
+        {"[::1]:8443", false, "[::1]:8443"},
+        {"http://[::1]", true, "[::1]"},
+        {"concierge.example.com: 443", false, ""},
+        {"concierge.example.com :443", false, ""},
+        {"concierge .example.com", false, ""},
+        {"http:// concierge.example.com", false, ""},
+        {"concierge.example.com:\t443", false, ""},
+        {"concierge.example.com:+443", false, ""},
+        {"concierge.example.com:65536", false, ""},
+        {"concierge.example.com:", false, ""},
+        {"https://concierge.example.com", false, ""},
+        {"concierge.example.com/book", false, ""},
+        {"user@concierge.example.com", false, ""},
+        {"bad_name.example", false, ""},
+        {"[::1]x", false, ""},
+        {"[::1]:", false, ""},
+        {"::1", false, ""},
+        {"http://", false, ""},
+        {"", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const auto site = ReadSiteHost(c.text);
+        ASSERT_EQ(site.has_value(), !c.authority.isEmpty());
+        if (!site) {
+            EXPECT_EQ(PartnerHostProblem(c.text).isEmpty(), c.text.trimmed().isEmpty()) << "an empty host is not set";
+            continue;
+        }
+        EXPECT_EQ(site->plainHttp, c.plainHttp);
+        EXPECT_EQ(site->authority(), c.authority);
+        EXPECT_EQ(PartnerHostProblem(c.text), "");
+    }
+}
