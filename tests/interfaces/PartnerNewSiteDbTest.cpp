@@ -37,15 +37,8 @@ namespace {
 const char* const kFields[] = {"Restaurant:", "Party Size:", "Time:", "Phone:", "Special Instructions:",
                                "Confirmation #:", "Address:"};
 
-class PartnerNewSiteTest : public EntryWindowFixture {
+class PartnerNewSiteTest : public WithTestCertificates<EntryWindowFixture> {
 protected:
-    static inline std::unique_ptr<TestCertificates> certs;
-    static void SetUpTestSuite() {
-        certs = std::make_unique<TestCertificates>();
-        if (!certs->make()) certs.reset();
-    }
-    static void TearDownTestSuite() { certs.reset(); }
-
     FlexGrid list;
     qint32 alpha = 0;
 

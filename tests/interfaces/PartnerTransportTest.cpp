@@ -21,7 +21,7 @@ using brv::test::TestCertificates;
 
 namespace {
 
-class PartnerTransportTest : public test::WithTestCertificates {
+class PartnerTransportTest : public test::WithTestCertificates<> {
 protected:
     test::ScopedUi ui;
     QStringList statuses;

@@ -38,7 +38,7 @@ using brv::test::TestCertificates;
 
 namespace {
 
-class SmtpMailTest : public test::WithTestCertificates {
+class SmtpMailTest : public test::WithTestCertificates<> {
 protected:
     test::TempHome home;
     test::ScopedUi ui;

@@ -41,7 +41,7 @@ void keep(const QImage& picture, const char* name) {
     if (!dir.isEmpty()) picture.save(dir + "/" + name + ".png");
 }
 
-class RouteEngineTest : public test::WithTestCertificates {
+class RouteEngineTest : public test::WithTestCertificates<> {
 protected:
     QTemporaryDir tileDir;
 

@@ -11,8 +11,9 @@
 namespace brv::test {
 
 // A test suite's certificates, made once for the suite; none when openssl failed (the
-// failure is reported).
-class WithTestCertificates : public ::testing::Test {
+// failure is reported). Base is the suite's own fixture.
+template <typename Base = ::testing::Test>
+class WithTestCertificates : public Base {
 protected:
     static inline std::unique_ptr<TestCertificates> certs;
     static void SetUpTestSuite() {
