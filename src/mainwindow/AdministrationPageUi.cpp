@@ -151,7 +151,7 @@ QVBoxLayout* AdministrationPage::buildChooser() {
 
 // The whiteboard editor.
 void AdministrationPage::buildWhiteboardPage() {
-    grdNews = grid("grdNews");
+    grdNews = grid(MainPageGrid::Whiteboard);
     txtNewsNote = new QTextEdit(this);
     txtNewsNote->setObjectName("txtNewsNote");
     txtNewsNote->setAcceptRichText(false);
@@ -192,7 +192,7 @@ void AdministrationPage::buildWhiteboardPage() {
 
 // The whiteboard's usage page.
 void AdministrationPage::buildUsagePage() {
-    grdWBViewer = grid("grdWBViewer");
+    grdWBViewer = grid(MainPageGrid::WhiteboardUsage);
     lblCaption47 = label("lblCaption(47)", "Last time the Whiteboard was Viewed by the Concierge Staff");
     lblWhiteBoardSort = button("lblWhiteBoardSort", "Sorted by Date Last Viewed");
     lblWhiteBoardSort->setFlat(true);
@@ -210,7 +210,7 @@ void AdministrationPage::buildUsagePage() {
 
 // The message manager.
 void AdministrationPage::buildMessagesPage() {
-    grdMessages = grid("grdMessages");
+    grdMessages = grid(MainPageGrid::ManagedMessages);
     fraFrame0 = frame("fraFrame(0)", "Search Options");
     fraFrame2 = frame("fraFrame(2)", "Select");
     fraFrame1 = frame("fraFrame(1)", "Delete Options for Unread Messages");

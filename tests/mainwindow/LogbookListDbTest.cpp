@@ -571,7 +571,7 @@ TEST_F(LogbookListTest, ALongListIsReadAsTheUserScrolls) {
     const int held = grid().rows() - 1;
     ASSERT_TRUE(grid().hasMoreRows());
     grid().setRow(held);
-    const MainListCursor cursor{"grdSearch(2)", 10, 7, "lblLogBookID"};
+    const MainListCursor cursor{MainGrid::Logbook, 10, 7, MainIdLabel::Logbook};
     EXPECT_TRUE(cursor.hasNext());
     const qint32 next = cursor.step(+1);
     EXPECT_EQ(QString::number(next), grid().textMatrix(held + 1, 10));
