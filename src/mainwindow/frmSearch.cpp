@@ -128,10 +128,10 @@ frmSearch::frmSearch(QWidget* parent)
     MainWindowLists::setStatusPane([this](const QString& text) { showStatus(text); });
     // An area's page of the Administration tab, shown from elsewhere (the map's launch-pad
     // entry): the tab through its right check, then the page through its own.
-    SetAdminPageOpener([this](int place) {
+    SetAdminPageOpener([this](AdminPage place) {
         if (!selectTab(MainList::Administration)) return;
         SetCurrentMainList(MainList::Administration);
-        tabPageAdministration->cmdSelect_Click(place);
+        tabPageAdministration->cmdSelect_Click(AdminPageNumber(place));
     });
     setDefaultButton(cmdTemp);
     ApplyOffered();
@@ -548,7 +548,7 @@ void frmSearch::emptyMessageLists() {
 }
 
 void frmSearch::offerMap() {
-    tabPageAdministration->setPageOffered(adminpage::Map, true);
+    tabPageAdministration->setPageOffered(AdminPageNumber(AdminPage::Map), true);
     tabPageOthers->setEntryShown(kMap, true);
 }
 

@@ -105,9 +105,9 @@ protected:
     }
     // Registers a stand-in page of an area at a place of the Administration tab, as the area's
     // install would.
-    std::shared_ptr<PageCalls> standInAdminPage(int place, const QString& caption, qint16 right) {
+    std::shared_ptr<PageCalls> standInAdminPage(AdminPage place, const QString& caption) {
         auto calls = std::make_shared<PageCalls>();
-        AddAdminPage({place, caption, right, [calls](QWidget* page) { return new StandInPage(calls, page); }});
+        AddAdminPage({place, caption, [calls](QWidget* page) { return new StandInPage(calls, page); }});
         return calls;
     }
     // The page of a placed tab, as its area made it; null while the tab is not placed.

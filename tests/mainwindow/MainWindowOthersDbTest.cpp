@@ -138,7 +138,7 @@ TEST_F(LaunchPad, TheWebSiteImportReportsCompletionOnlyAfterItsProgramRan) {
 
 TEST_F(LaunchPad, TheMapEntryGoesToTheAdministrationTabThroughItsRightCheck) {
     // The map's page, as its area will register it.
-    const auto map = standInAdminPage(adminpage::Map, "Create Your Own Map", 9);
+    const auto map = standInAdminPage(AdminPage::Map, "Create Your Own Map");
     load();
     const qint32 sam = addStaff("SAM", "Sam User", "SU", Kind::User,
                                 {{"Others", "000001"}, {"Tabs", "1111110"}, {"Administration", "000000000"}});
