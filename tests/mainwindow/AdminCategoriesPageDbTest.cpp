@@ -9,11 +9,11 @@
 #include "logbook/LogbookSeed.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/frmDesignEdit.h"
 #include "requests/frmTickler.h"
 #include "security/SecurityLog.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,11 +9,11 @@
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "profiles/AdminIndicatorsPageUi.h"
 #include "profiles/ProfileIndicators.h"
 #include "profiles/ProfileSeed.h"
 #include "support/AppSeed.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QFrame>

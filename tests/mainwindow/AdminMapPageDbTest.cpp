@@ -12,7 +12,6 @@
 #include "logbook/frmLogbook.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
 #include "platform/Launcher.h"
 #include "platform/PageModel.h"
@@ -22,6 +21,7 @@
 #include "requests/RoutePrints.h"
 #include "support/Controls.h"
 #include "support/DeskRace.h"
+#include "support/MainWindowFixture.h"
 #include "support/PrintCapture.h"
 
 #include <QApplication>

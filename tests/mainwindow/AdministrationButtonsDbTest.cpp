@@ -10,7 +10,6 @@
 #include "logbook/AdminCategoriesPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "profiles/AdminIndicatorsPageUi.h"
 #include "profiles/ProfileSeed.h"
 #include "requests/CommandIds.h"
@@ -19,6 +18,7 @@
 #include "requests/frmStaffPlus.h"
 #include "security/DeclaredRights.h"
 #include "support/Controls.h"
+#include "support/MainWindowFixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -5,12 +5,12 @@
 #include "events/EventSeed.h"
 #include "events/EventsPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/EventPrints.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
+#include "support/MainWindowFixture.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -2,7 +2,6 @@
 // its count limits, the "Select by" options, the tab's controls and ready-made lists, what the
 // list grids do on clicks, double-clicks and right clicks (also on the Messages tab's two
 // grids), the add buttons and the entry window's open request.
-#include "MainWindowFixture.h"
 #include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
@@ -30,6 +29,7 @@
 #include "requests/MainWindowListsUi.h"
 #include "requests/MainWindowSources.h"
 #include "requests/frmLogbook.h"
+#include "support/MainWindowFixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -12,7 +12,6 @@
 #include "contacts/ContactsPageUi.h"
 #include "events/EventsPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "profiles/ProfilesPageUi.h"
 #include "messaging/MessageLists.h"
 #include "platform/FlexGrid.h"
@@ -22,6 +21,7 @@
 #include "requests/ContactPrints.h"
 #include "requests/EventPrints.h"
 #include "requests/ProfilePrints.h"
+#include "support/MainWindowFixture.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -10,12 +10,12 @@
 #include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/MainWindowRules.h"
 #include "platform/FlexGrid.h"
 #include "platform/Folders.h"
 #include "requests/MainWindowListsUi.h"
 #include "security/MessageCenterPage.h"
+#include "support/MainWindowFixture.h"
 
 #include <QLayout>
 #include <QAction>

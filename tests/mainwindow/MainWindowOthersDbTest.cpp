@@ -5,7 +5,6 @@
 #include "app/HandoverState.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
 #include "requests/CommandIds.h"
 #include "platform/Commands.h"
@@ -15,6 +14,7 @@
 #include "security/MessageCenterPage.h"
 #include "security/Rights.h"
 #include "support/Controls.h"
+#include "support/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QLabel>

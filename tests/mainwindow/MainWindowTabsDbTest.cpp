@@ -9,7 +9,6 @@
 #include "mainwindow/GridLayoutsUi.h"
 #include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
 #include "platform/FlexGrid.h"
 #include "requests/MainList.h"
@@ -17,6 +16,7 @@
 #include "requests/MainWindowListsUi.h"
 #include "requests/frmEditMsgCtr.h"
 #include "support/AppSeed.h"
+#include "support/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,7 +5,6 @@
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "profiles/ProfilesPageUi.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
@@ -13,6 +12,7 @@
 #include "requests/MainWindowListsUi.h"
 #include "requests/frmProfileEdit.h"
 #include "support/AppSeed.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,6 @@
 #include "app/UserState.h"
 #include "contacts/ContactDocs.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "profiles/ProfilesPageUi.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
@@ -13,6 +12,7 @@
 #include "requests/ProfilePrints.h"
 #include "requests/frmPrintObj.h"
 #include "security/Logon.h"
+#include "support/MainWindowFixture.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,7 +1,9 @@
 // The main window on a desk database: a shared folder and a workstation name, staff rows
 // with their rights put in directly, stand-ins registered under the other areas' window
 // names that record how they were opened, and a logon stand-in that logs on whom the test
-// names (or is cancelled as the real dialog's Cancel is).
+// names (or is cancelled as the real dialog's Cancel is). The main window's tests use it, and
+// so do the areas' tests of the tabs and pages they place in the window; a program that
+// includes it names mainwindow among its areas.
 #pragma once
 #include "app/AppState.h"
 #include "app/HandoverState.h"
