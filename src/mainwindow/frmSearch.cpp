@@ -361,7 +361,8 @@ void frmSearch::Form_Load() {
         }
 
         step = 10;
-        SetCurrentMainList(MainList::Contacts);
+        // The list of the tab on show, the first: Contacts, unless a program places no Contacts tab.
+        SetCurrentMainList(listAt(0).value_or(MainList::Contacts));
 
         step = 11;
         statusBar()->show();
