@@ -57,7 +57,7 @@ namespace {
 
 QString shortDate(int y, int m, int d) { return QLocale::system().toString(QDate(y, m, d), QLocale::ShortFormat); }
 
-struct Entry {
+struct SeededEntry {
     const char* last;
     const char* first;
     const char* room;
@@ -69,7 +69,7 @@ struct Entry {
 };
 
 // 2026/12/13 is today.
-const Entry kEntries[] = {
+const SeededEntry kSeededEntries[] = {
     {"Adams", "Anna", "101", "Dining", "2026/12/13", "2026/12/13", false, false, "Sam O'Hara"},
     {"O'Brien", "Brian", "202", "Tours", "2026/12/12", "2026/12/13", true, false, "Ada Admin"},
     {"Black and White", "Fay", "303", "Dining", "2026/12/10", "2026/12/10", false, true, "Ada Admin"},
@@ -91,7 +91,7 @@ protected:
         conn->insert("Other", "OtherID", {{"OtherType", "ProType"}, {"OtherValue", "VIP"}, {"OtherValue1", "V"}});
         vipProfile = qint32(conn->insert("Profile", "ProfileID", {{"LastName", "Adams"}, {"ProfileType", "VIP"}}));
         int n = 0;
-        for (const Entry& e : kEntries) {
+        for (const SeededEntry& e : kSeededEntries) {
             ++n;
             ids.push_back(qint32(conn->insert(
                 "LogBook", "LogID",
@@ -953,7 +953,7 @@ TEST_F(LogbookListTest, ACloneOfAnArchivedEntryPutsTheSwitchOnCurrentAndTheNextS
     EXPECT_EQ(scalar("SELECT LastName FROM LogBook WHERE LogID = ?", {clone}).toString(), "Archer");
     searchAll();
     EXPECT_TRUE(listed().contains("Ann")) << listed().join(", ").toStdString();
-    EXPECT_EQ(listed().size(), int(std::size(kEntries)) + 1);
+    EXPECT_EQ(listed().size(), int(std::size(kSeededEntries)) + 1);
 }
 
 TEST_F(LogbookListTest, TheStatusLineCountsTheRowsTheListShowsAfterASaveOrADelete) {
