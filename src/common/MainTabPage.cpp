@@ -82,10 +82,10 @@ QDateEdit* MainTabPage::datePicker(const QString& name) {
     return d;
 }
 
-FlexGrid* MainTabPage::grid(const QString& name) {
+FlexGrid* MainTabPage::grid(MainWindowGrid which) {
     auto* g = new FlexGrid(this);
-    g->setObjectName(name);
-    MainWindowLists::registerGrid(name, g);
+    g->setObjectName(which.name());
+    MainWindowLists::registerGrid(which, g);
     return g;
 }
 

@@ -39,7 +39,8 @@ protected:
     QCheckBox* checkBox(const QString& name, const QString& caption);
     QRadioButton* option(const QString& name, const QString& caption);
     QDateEdit* datePicker(const QString& name);
-    FlexGrid* grid(const QString& name);
+    // A grid of the main window, named and registered as other windows reach it.
+    FlexGrid* grid(MainWindowGrid which);
     QGroupBox* frame(const QString& name, const QString& caption);
     // A list's "Select by" options inside their frame, "optAccess(n)" by their index, laid out
     // in rows of perRow.

@@ -10,7 +10,7 @@
 namespace brv {
 
 void InstallMapPage() {
-    AddAdminPage({adminpage::Map, QStringLiteral("Create Your Own Map"), 9,
+    AddAdminPage({AdminPage::Map, QStringLiteral("Create Your Own Map"),
                   [](QWidget* page) { return new AdminMapPage(page); }});
     // The launch pad's way to the same page, offered while the page is.
     AddLaunchPadEntry({.command = cmd::PointToPointMap,
@@ -18,8 +18,8 @@ void InstallMapPage() {
                        .icon = DeskSignIcon(QColor(46, 125, 50), QStringLiteral("Map")),
                        .mayUse = AdministratorOrRight(right::others::CreateYourOwnMap),
                        .refusal = RightRefusal(right::others::CreateYourOwnMap),
-                       .available = [] { return FindAdminPage(adminpage::Map).has_value(); },
-                       .run = [](QWidget*) { ShowAdminPage(adminpage::Map); }});
+                       .available = [] { return FindAdminPage(AdminPage::Map).has_value(); },
+                       .run = [](QWidget*) { ShowAdminPage(AdminPage::Map); }});
 }
 
 } // namespace brv

@@ -110,7 +110,7 @@ ContactsPage::ContactsPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageC
     lblCountGL = label("lblCountGL", "0");
     lblCountGL->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{optPaper2, optPaper3, cmdPrintGLc}) w->setEnabled(false);
-    grdSearch0 = grid("grdSearch(0)");
+    grdSearch0 = grid(MainGrid::Contacts);
 
     mnuDialer = new QMenu("Dialer", this);
     mnuDialer->setObjectName("mnuDialer");
@@ -282,7 +282,7 @@ GuestListCriteria ContactsPage::guestListCriteria() const {
 void ContactsPage::search() {
     clsMousePtr hourglass;
     const UserState& user = App().User;
-    MainWindowLists::setIdLabel(QStringLiteral("lblContactID"), QStringLiteral("0"));
+    MainWindowLists::setIdLabel(MainIdLabel::Contact, QStringLiteral("0"));
     if (!user.IsAuthorized && !user.IsRestricted && user.CurrentConcierge != "Guest Viewer" &&
         !CheckSecurity(right::contacts::SearchForContacts, App().User)) {
         Ui().msgBox(RightRefusal(right::contacts::SearchForContacts));
@@ -495,7 +495,7 @@ void ContactsPage::mnuDialerWebSite_Click() {
 }
 
 void ContactsPage::listDoubleClicked(MainGrid, int row) {
-    MainWindowLists::setIdLabel(QStringLiteral("lblContactID"), grdSearch0->textMatrix(row, 8));
+    MainWindowLists::setIdLabel(MainIdLabel::Contact, grdSearch0->textMatrix(row, 8));
     OpenModal(win::frmContactForm, host.window(), {grdSearch0->textMatrix(row, 8).trimmed().toInt(), MainListContactNavigator()});
 }
 

@@ -31,7 +31,7 @@ void InstallContacts() {
     InstallGuestListPrints();
     AddMainTab({MainList::Contacts, QStringLiteral("Contacts"), MainIcon(MainListNumber(MainList::Contacts) + 1),
                 [](MainWindowHost& host) { return new ContactsPage(host); }});
-    AddAdminPage({adminpage::Keywords, QStringLiteral("Contact List Keywords"), 1,
+    AddAdminPage({AdminPage::Keywords, QStringLiteral("Contact List Keywords"),
                   [](QWidget* page) { return new AdminKeywordsPage(page); }});
     // F6: the contact picker without a search, from every window.
     Commands::add(

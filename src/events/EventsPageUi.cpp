@@ -79,8 +79,8 @@ EventsPage::EventsPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageEvent
     pbSearch1 = button("pbSearch(1)", "Search", mainicon::Search);
     pbNewEvent = button("pbNewEvent", "Add an &Event", mainicon::NewEvent);
     pbImportEvents = button("pbImportEvents", "Import Events", mainicon::ImportEvents);
-    grdSearch1 = grid("grdSearch(1)");
-    grdEvents = grid("grdEvents");
+    grdSearch1 = grid(MainGrid::Events);
+    grdEvents = grid(MainPageGrid::GuestEvents);
     grdEvents->hide();
     grdEvents->setCols(10);
     grdEvents->setRows(1);
@@ -187,7 +187,7 @@ void EventsPage::Emptied() {
 }
 
 void EventsPage::listDoubleClicked(MainGrid, int row) {
-    MainWindowLists::setIdLabel(QStringLiteral("lblEventID"), grdSearch1->textMatrix(row, 11));
+    MainWindowLists::setIdLabel(MainIdLabel::Event, grdSearch1->textMatrix(row, 11));
     OpenModal(win::frmEvent, host.window(), {grdSearch1->textMatrix(row, 11).trimmed().toInt(), MainListEventNavigator()});
 }
 
@@ -369,7 +369,7 @@ void EventsPage::datepickEventsFrom_Change() {
 void EventsPage::datepickEventsTo_Change() { host.setDefaultButton(pbSearch1); }
 
 void EventsPage::search() {
-    MainWindowLists::setIdLabel(QStringLiteral("lblEventID"), QStringLiteral("0"));
+    MainWindowLists::setIdLabel(MainIdLabel::Event, QStringLiteral("0"));
     EventCriteria k;
     k.kind = SelectBy;
     k.order = SortCode;

@@ -14,7 +14,7 @@ void InstallEvent() {
     RegisterWindow(win::frmEvent, [](QWidget* owner, const EventOpenRequest& r) { return new frmEvent(r, owner); });
     AddMainTab({MainList::Events, QStringLiteral("Events"), MainIcon(MainListNumber(MainList::Events) + 1),
                 [](MainWindowHost& host) { return new EventsPage(host); }});
-    AddAdminPage({adminpage::EventTypes, QStringLiteral("Event Types"), 2,
+    AddAdminPage({AdminPage::EventTypes, QStringLiteral("Event Types"),
                   [](QWidget* page) { return new AdminEventTypesPage(page); }});
 }
 

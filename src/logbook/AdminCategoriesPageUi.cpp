@@ -88,7 +88,7 @@ AdminCategoriesPage::AdminCategoriesPage(QWidget* parent) : AdminPageContent(par
     chkLocked->setEnabled(false);
     chkLocked->hide();
     // The staff window offers reserved categories to grant while this box is ticked.
-    MainWindowLists::registerCheckBox(QStringLiteral("chkAuthorized"), chkAuthorized);
+    MainWindowLists::registerCheckBox(MainCheckBox::AuthorizedUsersOnly, chkAuthorized);
 
     lblCaption28 = named(new QPushButton(kGuestCaption, this), "lblCaption(28)");
     lblCaption28->setFlat(true);

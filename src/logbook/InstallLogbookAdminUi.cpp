@@ -6,7 +6,7 @@
 namespace brv {
 
 void InstallLogbookAdmin() {
-    AddAdminPage({adminpage::Categories, QStringLiteral("Logbook Categories"), 3,
+    AddAdminPage({AdminPage::Categories, QStringLiteral("Logbook Categories"),
                   [](QWidget* page) { return new AdminCategoriesPage(page); }});
 }
 

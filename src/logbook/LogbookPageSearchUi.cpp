@@ -61,7 +61,7 @@ void LogbookPage::SearchList() {
     clsMousePtr hourglass;
     stampActivityLogbookPageSearch();
     if (FlexGrid* current = MainWindowLists::currentListGrid()) current->setHighLight(false);
-    MainWindowLists::setIdLabel(QStringLiteral("lblLogBookID"), QStringLiteral("0"));
+    MainWindowLists::setIdLabel(MainIdLabel::Logbook, QStringLiteral("0"));
     LogListKind = QStringLiteral("Search");
     LogbookCriteria criteria;
     if (LogSelectBy == 8) {
@@ -108,7 +108,7 @@ void LogbookPage::RunLogbookSearch(int sortCode, int dateFrame, const LogbookCri
     App().Handover.LogbookArchive = search.archive;
     if (chkElement->isChecked() && cboCategory->currentIndex() >= 0) search.element = cboCategory->currentText();
     search.dataElementCaption = DataElementCaption;
-    search.shownLogId = MainWindowLists::idLabel(QStringLiteral("lblLogBookID")).toInt();
+    search.shownLogId = MainWindowLists::idLabel(MainIdLabel::Logbook).toInt();
     FlexGrid& grid = *grdSearch2;
     // The list is read a page at a time as the user scrolls, unless its rows depend on the
     // entries' whole notes.
@@ -176,7 +176,7 @@ void LogbookPage::openEntry(int row) {
         for (int r = grid->fixedRows(); r < grid->rows(); ++r) request.stepIds.append(grid->textMatrix(r, idColumn).toInt());
         request.stepIndex = row - grid->fixedRows();
     }
-    MainWindowLists::setIdLabel(QStringLiteral("lblLogBookID"), QString::number(request.logId));
+    MainWindowLists::setIdLabel(MainIdLabel::Logbook, QString::number(request.logId));
     OpenModal(win::frmLogbook, host.window(), request);
 }
 
@@ -193,7 +193,7 @@ void LogbookPage::pbNewLogEntry_Click() {
     cmdWhich->setText(QStringLiteral("Current"));
     App().Handover.LogbookArchive = false;
     cboCategory->setCurrentIndex(-1);
-    MainWindowLists::setIdLabel(QStringLiteral("lblLogBookID"), QStringLiteral("0"));
+    MainWindowLists::setIdLabel(MainIdLabel::Logbook, QStringLiteral("0"));
     openEntry(0);
     stampActivityLogbookPageSearch();
 }

@@ -229,7 +229,7 @@ void LogbookPage::buildFiltersAndList() {
     cmdGetToday = button("cmdGetToday", "&Due and Overdue", mainicon::Today);
     pbSearch2 = button("pbSearch(2)", "Search", mainicon::Search);
     pbNewLogEntry = button("pbNewLogEntry", "&Add Logbook Entry", mainicon::NewLogEntry);
-    grdSearch2 = grid("grdSearch(2)");
+    grdSearch2 = grid(MainGrid::Logbook);
     cmdAorD = button("cmdAorD", "<");
     cmdAorD->setToolTip("Toggle between Arrival and Departure Date");
     cmdEorU = button("cmdEorU", "<");
@@ -532,7 +532,7 @@ void LogbookPage::cmdGetToday_Click() {
     backToCurrent();
     if (chkElement->isChecked()) chkElement->click(); // unticked through its handler
     cboCategory->setCurrentIndex(-1);
-    MainWindowLists::setIdLabel(QStringLiteral("lblLogBookID"), QStringLiteral("0"));
+    MainWindowLists::setIdLabel(MainIdLabel::Logbook, QStringLiteral("0"));
     choose(optStatus[0]);
     choose(optSelectDate[2]);
     choose(optAccess[7]);

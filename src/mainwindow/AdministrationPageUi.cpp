@@ -43,6 +43,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 namespace brv {
 
@@ -85,18 +86,17 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
     buildUsagePage();
     buildMessagesPage();
 
-    // The main window's own pages need positions 6 to 8 of the "Administration" rights (5 is
-    // the staff window's; the areas' pages before them 1 to 4).
-    placePage(4, QStringLiteral("Concierge Whiteboard"), 6, [this] { fillNews(); });
-    placePage(5, QStringLiteral("Check Whiteboard Usage"), 7, [this] { fillViewLog(); });
-    placePage(6, QStringLiteral("Manage Messages"), 8, [this] {
+    // The main window's own pages, each needing its place's right (AdminPageRightPosition).
+    placePage(AdminPage::Whiteboard, QStringLiteral("Concierge Whiteboard"), [this] { fillNews(); });
+    placePage(AdminPage::WhiteboardUsage, QStringLiteral("Check Whiteboard Usage"), [this] { fillViewLog(); });
+    placePage(AdminPage::Messages, QStringLiteral("Manage Messages"), [this] {
         lblTimerID->setText(QStringLiteral("0"));
         txtMsgMgrText->clear();
         lblSentFrom->clear();
     });
 
     // The map's page waits until a map provider is known.
-    m_heldBack[size_t(adminpage::Map)] = true;
+    m_heldBack[size_t(AdminPageNumber(AdminPage::Map))] = true;
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(buttons);
@@ -151,7 +151,7 @@ QVBoxLayout* AdministrationPage::buildChooser() {
 
 // The whiteboard editor.
 void AdministrationPage::buildWhiteboardPage() {
-    grdNews = grid("grdNews");
+    grdNews = grid(MainPageGrid::Whiteboard);
     txtNewsNote = new QTextEdit(this);
     txtNewsNote->setObjectName("txtNewsNote");
     txtNewsNote->setAcceptRichText(false);
@@ -192,7 +192,7 @@ void AdministrationPage::buildWhiteboardPage() {
 
 // The whiteboard's usage page.
 void AdministrationPage::buildUsagePage() {
-    grdWBViewer = grid("grdWBViewer");
+    grdWBViewer = grid(MainPageGrid::WhiteboardUsage);
     lblCaption47 = label("lblCaption(47)", "Last time the Whiteboard was Viewed by the Concierge Staff");
     lblWhiteBoardSort = button("lblWhiteBoardSort", "Sorted by Date Last Viewed");
     lblWhiteBoardSort->setFlat(true);
@@ -210,7 +210,7 @@ void AdministrationPage::buildUsagePage() {
 
 // The message manager.
 void AdministrationPage::buildMessagesPage() {
-    grdMessages = grid("grdMessages");
+    grdMessages = grid(MainPageGrid::ManagedMessages);
     fraFrame0 = frame("fraFrame(0)", "Search Options");
     fraFrame2 = frame("fraFrame(2)", "Select");
     fraFrame1 = frame("fraFrame(1)", "Delete Options for Unread Messages");
@@ -300,25 +300,28 @@ void AdministrationPage::setPageOffered(int index, bool offered) {
     cmdSelect[size_t(index)]->setVisible(pageOffered(index));
 }
 
-void AdministrationPage::placePage(int place, const QString& caption, qint16 right, std::function<void()> chosen,
+void AdministrationPage::placePage(AdminPage page, const QString& caption, std::function<void()> chosen,
                                    std::function<void()> emptied) {
+    const int place = AdminPageNumber(page);
     cmdSelect[size_t(place)]->setText(caption);
     m_headings[size_t(place)]->setText(caption);
     tabControlAdmin->setTabText(place, caption);
-    m_places[size_t(place)] = {true, right, std::move(chosen), std::move(emptied)};
+    m_places[size_t(place)] = {true, RightAt(RightsArea::Administration, AdminPageRightPosition(page)), std::move(chosen),
+                               std::move(emptied)};
 }
 
 void AdministrationPage::placeRegisteredPages() {
     for (int i = 0; i < 8; ++i) {
         if (m_places[size_t(i)].offered) continue;
-        const auto page = FindAdminPage(i);
+        const std::optional<AdminPage> place = AdminPageOfNumber(i);
+        const auto page = place ? FindAdminPage(*place) : std::nullopt;
         if (!page || !page->make) continue;
         AdminPageContent* content = page->make(adminPages[size_t(i)]);
         if (!content) continue;
         content->setHost(form);
         static_cast<QVBoxLayout*>(adminPages[size_t(i)]->layout())->addWidget(content, 1);
         const QPointer<AdminPageContent> shown(content);
-        placePage(i, page->caption, page->right, [shown] { if (shown) shown->chosen(); },
+        placePage(*place, page->caption, [shown] { if (shown) shown->chosen(); },
                   [shown] { if (shown) shown->emptied(); });
         m_places[size_t(i)].content = shown;
     }
@@ -338,7 +341,7 @@ void AdministrationPage::ApplyOffered() {
 int AdministrationPage::firstPageFor(const UserState& user) const {
     for (int i = 0; i < 8; ++i) {
         if (!pageOffered(i)) continue;
-        if (HoldsRight(user, RightAt(RightsArea::Administration, m_places[size_t(i)].right))) return i;
+        if (HoldsRight(user, m_places[size_t(i)].right)) return i;
     }
     return -1;
 }
@@ -443,9 +446,8 @@ int AdministrationPage::shownPage() const { return tabControlAdmin->currentIndex
 void AdministrationPage::cmdSelect_Click(int index) {
     if (!pageOffered(index)) return;
     const PagePlace& place = m_places[size_t(index)];
-    const Right placeRight = RightAt(RightsArea::Administration, place.right);
-    if (!form.SkipAdminRightCheck && !HoldsRight(App().User, placeRight)) {
-        Ui().msgBox(RightRefusal(placeRight));
+    if (!form.SkipAdminRightCheck && !HoldsRight(App().User, place.right)) {
+        Ui().msgBox(RightRefusal(place.right));
         return;
     }
     App().LastActivityTime = Clock::now();

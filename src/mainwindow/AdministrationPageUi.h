@@ -5,6 +5,7 @@
 // categories, profile indicators and the map), each offered once its area placed it.
 #pragma once
 #include "common/MainTabPage.h"
+#include "requests/MainWindowPlacesUi.h"
 #include "security/DeclaredRights.h"
 
 #include <array>
@@ -24,7 +25,6 @@ template <typename Item>
 class ListPages;
 }
 
-class AdminPageContent;
 struct MessageListRow;
 using MessagePages = db::ListPages<MessageListRow>;
 struct UserState;
@@ -149,7 +149,7 @@ private:
     // A place of the column: the right its page needs, what choosing it and a log-off do.
     struct PagePlace {
         bool offered = false;
-        qint16 right = 0;
+        Right right;
         std::function<void()> chosen;
         std::function<void()> emptied;
         QPointer<AdminPageContent> content;  // an area's page; null for the window's own
@@ -157,8 +157,8 @@ private:
     std::array<PagePlace, 8> m_places{};
     std::array<bool, 8> m_heldBack{};
     std::array<QLabel*, 8> m_headings{};
-    // Fills a place with its caption and what it does.
-    void placePage(int place, const QString& caption, qint16 right, std::function<void()> chosen,
+    // Fills the place of a page with its caption and what it does; its right is the place's.
+    void placePage(AdminPage page, const QString& caption, std::function<void()> chosen,
                    std::function<void()> emptied = {});
     void placeRegisteredPages();
     void fillMessages(std::unique_ptr<MessagePages> pages);

@@ -6,13 +6,9 @@ namespace {
 
 using A = ColumnAlign;
 
-GridLayout layout(const QString& name, int rows, std::vector<GridColumn> columns) {
-    GridLayout l;
-    l.grid = name;
-    l.rows = rows;
-    l.cols = int(columns.size());
-    l.columns = std::move(columns);
-    return l;
+GridLayout layout(MainWindowGrid grid, int rows, std::vector<GridColumn> columns) {
+    const int cols = int(columns.size());
+    return GridLayout{grid, rows, cols, std::move(columns)};
 }
 
 } // namespace
@@ -21,13 +17,9 @@ std::vector<GridLayout> MainGridLayouts(const GridLayoutOptions& options) {
     std::vector<GridLayout> all;
 
     // The event guest-list printing's work grid: its shape only.
-    GridLayout events;
-    events.grid = "grdEvents";
-    events.rows = 1;
-    events.cols = 10;
-    all.push_back(events);
+    all.push_back(GridLayout{MainPageGrid::GuestEvents, 1, 10, {}});
 
-    all.push_back(layout("grdSearch(0)", 1,
+    all.push_back(layout(MainGrid::Contacts, 1,
                          {{"Primary Name", 2250, A::Left},
                           {"Contact Data", 1305, A::Left},
                           {"Address", 2250, A::Left},
@@ -43,7 +35,7 @@ std::vector<GridLayout> MainGridLayouts(const GridLayoutOptions& options) {
                           {"State", 0, A::Left},
                           {"Postal Code", 0, A::Left}}));
 
-    all.push_back(layout("grdSearch(1)", 1,
+    all.push_back(layout(MainGrid::Events, 1,
                          {{"Event Name", 2080, A::Left},
                           {"Telephone", 1460, A::Left},
                           {"Start Date", 1070, A::Centre},
@@ -58,7 +50,7 @@ std::vector<GridLayout> MainGridLayouts(const GridLayoutOptions& options) {
                           {"0", 0, A::Left},
                           {"Sort Date", 0, A::Left}}));
 
-    all.push_back(layout("grdSearch(2)", 1,
+    all.push_back(layout(MainGrid::Logbook, 1,
                          {{"Last Name", 1335, A::Left},
                           {"First Name", 1200, A::Left},
                           {"Room #", 720, A::Left},
@@ -78,7 +70,7 @@ std::vector<GridLayout> MainGridLayouts(const GridLayoutOptions& options) {
                           {"Sort Refer Time", 0, A::Left},
                           {"ContactID", 0, A::Left}}));
 
-    all.push_back(layout("grdSearch(4)", 1,
+    all.push_back(layout(MainGrid::StaffMessages, 1,
                          {{"Message Date and Time", 1890, A::Left},
                           {"Sent to", 1650, A::Left},
                           {"Sent from", 1650, A::Left},
@@ -86,7 +78,7 @@ std::vector<GridLayout> MainGridLayouts(const GridLayoutOptions& options) {
                           {"", 195, A::Left},
                           {"0", 0, A::Left}}));
 
-    all.push_back(layout("grdSearch(3)", 1,
+    all.push_back(layout(MainGrid::LogbookMessages, 1,
                          {{"Message Date and Time", 1890, A::Left},
                           {"Sent to", 1650, A::Left},
                           {"Sent from", 1650, A::Left},
@@ -99,7 +91,7 @@ std::vector<GridLayout> MainGridLayouts(const GridLayoutOptions& options) {
                           {"0", 0, A::Left},
                           {"0", 0, A::Left}}));
 
-    all.push_back(layout("grdProfiler", 1,
+    all.push_back(layout(MainPageGrid::Profiles, 1,
                          {{"Last Name", 1650},
                           {"First Name", 1650},
                           {"Address", 1650},
@@ -118,11 +110,11 @@ std::vector<GridLayout> MainGridLayouts(const GridLayoutOptions& options) {
                           {"Postal Code", 0}}));
 
     // The whiteboard: a line mark and the line's text, thirty lines, no headings.
-    all.push_back(layout("grdNews", 30, {{"", 465, A::Centre}, {"", 7200, A::Left}}));
+    all.push_back(layout(MainPageGrid::Whiteboard, 30, {{"", 465, A::Centre}, {"", 7200, A::Left}}));
 
     // The first column is wider than the desk's earlier 1980 twips: its header takes more
     // room in this toolkit's fonts.
-    all.push_back(layout("grdMessages", 1,
+    all.push_back(layout(MainPageGrid::ManagedMessages, 1,
                          {{"Message Date & Time", 2160},
                           {"Sent to", 1800},
                           {"Message Text", 3320},
@@ -130,7 +122,7 @@ std::vector<GridLayout> MainGridLayouts(const GridLayoutOptions& options) {
                           {"0", 0},
                           {"Sent from", 0}}));
 
-    all.push_back(layout("grdWBViewer", 1,
+    all.push_back(layout(MainPageGrid::WhiteboardUsage, 1,
                          {{"Concierge Name", 2400},
                           {"Date Last Viewed", 1800},      // 1500 and 2100 before: the headers
                           {"Seconds Spent Viewing", 2400}, // need more room in these fonts

@@ -2,6 +2,8 @@
 // width (twips; 0 hides a column that carries an ID or a sortable date) and alignment. The
 // data procedures that fill the lists write each value into its fixed column.
 #pragma once
+#include "requests/MainList.h"
+
 #include <QString>
 #include <vector>
 
@@ -17,7 +19,7 @@ struct GridColumn {
 };
 
 struct GridLayout {
-    QString grid;                    // the grid's name, "grdSearch(0)" ...
+    MainWindowGrid grid;             // the grid it shapes
     int rows = 1;                    // the header row, or the rows of a grid without one
     int cols = 0;
     std::vector<GridColumn> columns; // empty: the columns keep what they have

@@ -85,8 +85,8 @@ frmSearch::frmSearch(QWidget* parent)
     tabControlMain->setBeforeItemClick([this](int index) { return tabControlMain_BeforeItemClick(index); });
     connect(tabControlMain, &MainTabControl::selectedChanged, this, &frmSearch::tabControlMain_SelectedChanged);
 
-    grdProfiler = MainWindowLists::grid(QStringLiteral("grdProfiler"));
-    grdEvents = MainWindowLists::grid(QStringLiteral("grdEvents"));
+    grdProfiler = MainWindowLists::grid(MainPageGrid::Profiles);
+    grdEvents = MainWindowLists::grid(MainPageGrid::GuestEvents);
     grdNews = tabPageAdministration->grdNews;
     grdMessages = tabPageAdministration->grdMessages;
     grdWBViewer = tabPageAdministration->grdWBViewer;
@@ -128,10 +128,10 @@ frmSearch::frmSearch(QWidget* parent)
     MainWindowLists::setStatusPane([this](const QString& text) { showStatus(text); });
     // An area's page of the Administration tab, shown from elsewhere (the map's launch-pad
     // entry): the tab through its right check, then the page through its own.
-    SetAdminPageOpener([this](int place) {
+    SetAdminPageOpener([this](AdminPage place) {
         if (!selectTab(MainList::Administration)) return;
         SetCurrentMainList(MainList::Administration);
-        tabPageAdministration->cmdSelect_Click(place);
+        tabPageAdministration->cmdSelect_Click(AdminPageNumber(place));
     });
     setDefaultButton(cmdTemp);
     ApplyOffered();
@@ -155,7 +155,7 @@ bool frmSearch::event(QEvent* event) {
 
 frmSearch::~frmSearch() {
     // The commands and lists are this window's only while it is the newest main window.
-    if (MainWindowLists::grid(QStringLiteral("grdNews")) != grdNews) return;
+    if (MainWindowLists::grid(MainPageGrid::Whiteboard) != grdNews) return;
     forgetOwnCommands();
     MainWindowLists::reset();
     SetAdminPageOpener({});
@@ -228,7 +228,7 @@ MainTab* frmSearch::pageOfGrid(int index) const {
 }
 
 void frmSearch::buildHiddenControls() {
-    auto hidden = [this](QWidget* w, const char* name) {
+    auto hidden = [this](QWidget* w, const QString& name) {
         w->setObjectName(name);
         w->hide();
         return w;
@@ -250,15 +250,15 @@ void frmSearch::buildHiddenControls() {
     txtLogBookMsg->setReadOnly(true);
     lists.setControls({txtOverlay, txtLogBookMsg});
 
-    const std::pair<QLabel**, const char*> labels[] = {{&lblContactID, "lblContactID"},
-                                                       {&lblEventID, "lblEventID"},
-                                                       {&lblLogBookID, "lblLogBookID"},
-                                                       {&lblProfileID, "lblProfileID"},
-                                                       {&lblKeywordID, "lblKeywordID"}};
-    for (const auto& [member, name] : labels) {
+    const std::pair<QLabel**, MainIdLabel> labels[] = {{&lblContactID, MainIdLabel::Contact},
+                                                       {&lblEventID, MainIdLabel::Event},
+                                                       {&lblLogBookID, MainIdLabel::Logbook},
+                                                       {&lblProfileID, MainIdLabel::Profile},
+                                                       {&lblKeywordID, MainIdLabel::Keyword}};
+    for (const auto& [member, which] : labels) {
         *member = new QLabel(QStringLiteral("0"), this);
-        hidden(*member, name);
-        MainWindowLists::registerIdLabel(QString::fromLatin1(name), *member);
+        hidden(*member, MainIdLabelName(which));
+        MainWindowLists::registerIdLabel(which, *member);
     }
     lblEventID->setText(QStringLiteral("Event ID"));
 }
@@ -361,7 +361,8 @@ void frmSearch::Form_Load() {
         }
 
         step = 10;
-        SetCurrentMainList(MainList::Contacts);
+        // The list of the tab on show, the first: Contacts, unless a program places no Contacts tab.
+        SetCurrentMainList(listAt(0).value_or(MainList::Contacts));
 
         step = 11;
         statusBar()->show();
@@ -548,7 +549,7 @@ void frmSearch::emptyMessageLists() {
 }
 
 void frmSearch::offerMap() {
-    tabPageAdministration->setPageOffered(adminpage::Map, true);
+    tabPageAdministration->setPageOffered(AdminPageNumber(AdminPage::Map), true);
     tabPageOthers->setEntryShown(kMap, true);
 }
 

@@ -48,9 +48,9 @@ bool isGuestMessagesPage() { return App().User.CurrentConcierge == QLatin1String
 
 MessagesPage::MessagesPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageMessages", "Messages") {
     lblLogbookMessages = label("lblLogbookMessages", "Logbook Messages:");
-    grdSearch3 = grid("grdSearch(3)");
+    grdSearch3 = grid(MainGrid::LogbookMessages);
     lblStaffMessages = label("lblStaffMessages", "Staff Messages:");
-    grdSearch4 = grid("grdSearch(4)");
+    grdSearch4 = grid(MainGrid::StaffMessages);
 
     tabPageControls = new QWidget(this);
     tabPageControls->setObjectName("tabPageControls");
@@ -280,7 +280,7 @@ void MessagesPage::openEntry(int row) {
         for (int r = grid->fixedRows(); r < grid->rows(); ++r) request.stepIds.append(grid->textMatrix(r, idColumn).toInt());
         request.stepIndex = row - grid->fixedRows();
     }
-    MainWindowLists::setIdLabel(QStringLiteral("lblLogBookID"), QString::number(request.logId));
+    MainWindowLists::setIdLabel(MainIdLabel::Logbook, QString::number(request.logId));
     OpenModal(win::frmLogbook, host.window(), request);
 }
 

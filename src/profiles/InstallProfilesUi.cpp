@@ -21,7 +21,7 @@ void InstallProfiles() {
     RegisterWindow(win::frmProfileEdit,
                    [](QWidget* owner, const ProfileEditRequest& request) { return new frmProfileEdit(request, owner); });
     RegisterReport(rpt::obj::PrintProfileReport, PrintProfileReport);
-    AddAdminPage({adminpage::Indicators, QStringLiteral("Profile Indicators"), 4,
+    AddAdminPage({AdminPage::Indicators, QStringLiteral("Profile Indicators"),
                   [](QWidget* page) { return new AdminIndicatorsPage(page); }});
 }
 

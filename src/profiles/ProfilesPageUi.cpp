@@ -78,8 +78,8 @@ public:
     }
 
 private:
-    static FlexGrid* grid() { return MainWindowLists::grid(QStringLiteral("grdProfiler")); }
-    const MainListCursor m_cursor{QStringLiteral("grdProfiler"), kIdColumnProfilesPage, 7, QStringLiteral("lblProfileID")};
+    static FlexGrid* grid() { return MainWindowLists::grid(MainPageGrid::Profiles); }
+    const MainListCursor m_cursor{MainPageGrid::Profiles, kIdColumnProfilesPage, 7, MainIdLabel::Profile};
 };
 
 } // namespace
@@ -131,7 +131,7 @@ ProfilesPage::ProfilesPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageP
     pbImport = button("pbImport", "Import Profiles", mainicon::Import);
     pbImport->setToolTip("Import Profiles");
     pbImport->hide();
-    grdProfiler = grid("grdProfiler");
+    grdProfiler = grid(MainPageGrid::Profiles);
 
     // The entry controls stand beside their prompts; the value of an indicator moves to the
     // second prompt's row.
@@ -395,7 +395,7 @@ void ProfilesPage::SearchProfiles() {
     clsMousePtr hourglass;
     try {
         grdProfiler->setHighLight(false);
-        MainWindowLists::setIdLabel(QStringLiteral("lblContactID"), QStringLiteral("0"));
+        MainWindowLists::setIdLabel(MainIdLabel::Contact, QStringLiteral("0"));
         std::optional<QString> filter;
         if (cboProfileFilter->currentIndex() > 0) filter = cboProfileFilter->itemText(cboProfileFilter->currentIndex());
         if (SelectBy == None) {
@@ -426,7 +426,7 @@ void ProfilesPage::SearchProfiles() {
         search.criterion = selection.criterion;
         search.sortOrder = SortCode;
         search.filterType = filter;
-        search.shownProfileId = MainWindowLists::idLabel(QStringLiteral("lblProfileID")).trimmed().toInt();
+        search.shownProfileId = MainWindowLists::idLabel(MainIdLabel::Profile).trimmed().toInt();
         if (cboProfileType->currentIndex() < 0) {
             search.column = {SelectBy == ContactType ? QStringLiteral("Contact Type") : QStringLiteral("Email Address"),
                              false};
@@ -598,7 +598,7 @@ void ProfilesPage::grdProfiler_DblClick(int row) {
     grid.setColSel(grid.cols() - 1);
     grid.setHighLight(true);
     const QString id = grid.textMatrix(row, kIdColumnProfilesPage);
-    MainWindowLists::setIdLabel(QStringLiteral("lblProfileID"), id);
+    MainWindowLists::setIdLabel(MainIdLabel::Profile, id);
     App().Handover.CurrentProfileID = id.trimmed().toInt();
     ProfileEditRequest request;
     request.profileId = App().Handover.CurrentProfileID;

@@ -17,6 +17,23 @@ std::optional<MainGrid> MainGridOfNumber(int number) {
 
 QString MainGridName(MainGrid grid) { return QStringLiteral("grdSearch(%1)").arg(MainGridNumber(grid)); }
 
+QString MainWindowGrid::name() const {
+    if (!m_page) return MainGridName(static_cast<MainGrid>(m_number));
+    switch (static_cast<MainPageGrid>(m_number)) {
+    case MainPageGrid::Profiles:
+        return QStringLiteral("grdProfiler");
+    case MainPageGrid::GuestEvents:
+        return QStringLiteral("grdEvents");
+    case MainPageGrid::Whiteboard:
+        return QStringLiteral("grdNews");
+    case MainPageGrid::WhiteboardUsage:
+        return QStringLiteral("grdWBViewer");
+    case MainPageGrid::ManagedMessages:
+        return QStringLiteral("grdMessages");
+    }
+    return QString();
+}
+
 std::optional<MainGrid> SearchGridOf(MainList list) {
     switch (list) {
     case MainList::Contacts:

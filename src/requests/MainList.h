@@ -1,10 +1,12 @@
 // The main window's tabs and lists by name. A tab is named by its list (MainList), which is
 // also its place in the desk's order and its position of the "Tabs" rights; a list grid of
-// the searchable lists by MainGrid ("grdSearch(n)"). The numbers the desk has always stored
-// (the current list of the hand-over values, the search status texts, the grid names) are
-// converted here and nowhere else.
+// the searchable lists by MainGrid ("grdSearch(n)"), the other grids of its pages by
+// MainPageGrid, and any of them by MainWindowGrid. The numbers the desk has always stored
+// (the current list of the hand-over values, the search status texts) and the grids' names
+// are converted here and nowhere else.
 #pragma once
 #include <QString>
+#include <compare>
 #include <optional>
 
 namespace brv {
@@ -30,6 +32,31 @@ enum class MainGrid {
     StaffMessages,    // the Messages tab's plain staff messages
 };
 constexpr int kMainGridCount = 5;
+
+// The other grids of the main window's pages.
+enum class MainPageGrid {
+    Profiles,         // "grdProfiler": the Profiles tab's list
+    GuestEvents,      // "grdEvents": the Events tab's hidden work grid of the guest events lists
+    Whiteboard,       // "grdNews": the Administration tab's whiteboard
+    WhiteboardUsage,  // "grdWBViewer": who viewed the whiteboard last
+    ManagedMessages,  // "grdMessages": the message manager's list
+};
+
+// Any grid of the main window, a list grid or another page's grid: what the main window
+// registers, other windows reach and the grid layouts name.
+class MainWindowGrid {
+public:
+    constexpr MainWindowGrid(MainGrid grid) : m_page(false), m_number(static_cast<int>(grid)) {}
+    constexpr MainWindowGrid(MainPageGrid grid) : m_page(true), m_number(static_cast<int>(grid)) {}
+    // Its object name ("grdSearch(2)", "grdProfiler").
+    QString name() const;
+    friend constexpr bool operator==(const MainWindowGrid&, const MainWindowGrid&) = default;
+    friend constexpr auto operator<=>(const MainWindowGrid&, const MainWindowGrid&) = default;
+
+private:
+    bool m_page;
+    int m_number;
+};
 
 // The list's number: its tab's place, the search status text's index.
 constexpr int MainListNumber(MainList list) { return static_cast<int>(list); }

@@ -7,20 +7,20 @@
 #include "platform/ProcessWide.h"
 #include "platform/Vb.h"
 
-#include <QHash>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
 #include <algorithm>
+#include <map>
 
 namespace brv {
 
 namespace {
 
 struct Registry {
-    QHash<QString, QPointer<FlexGrid>> grids;
-    QHash<QString, QPointer<QLabel>> labels;
-    QHash<QString, QPointer<QAbstractButton>> boxes;
+    std::map<MainWindowGrid, QPointer<FlexGrid>> grids;
+    std::map<MainIdLabel, QPointer<QLabel>> labels;
+    std::map<MainCheckBox, QPointer<QAbstractButton>> boxes;
     std::function<void(const QString&)> status;
     std::function<void()> toCurrentLogbook;
 };
@@ -30,28 +30,51 @@ Registry& registry() {
     return *r;
 }
 
+// The control registered under a key; null when none is (or it is gone).
+template <typename Key, typename Control>
+Control* registered(const std::map<Key, QPointer<Control>>& controls, Key key) {
+    const auto it = controls.find(key);
+    return it == controls.end() ? nullptr : it->second.data();
+}
+
 } // namespace
 
-FlexGrid* MainWindowLists::listGrid(MainGrid which) { return grid(MainGridName(which)); }
+QString MainIdLabelName(MainIdLabel label) {
+    switch (label) {
+    case MainIdLabel::Contact:
+        return QStringLiteral("lblContactID");
+    case MainIdLabel::Event:
+        return QStringLiteral("lblEventID");
+    case MainIdLabel::Logbook:
+        return QStringLiteral("lblLogBookID");
+    case MainIdLabel::Profile:
+        return QStringLiteral("lblProfileID");
+    case MainIdLabel::Keyword:
+        return QStringLiteral("lblKeywordID");
+    }
+    return QString();
+}
+
+FlexGrid* MainWindowLists::listGrid(MainGrid which) { return grid(which); }
 
 FlexGrid* MainWindowLists::currentListGrid() {
     const std::optional<MainGrid> shown = SearchGridOf(CurrentMainList());
     return shown ? listGrid(*shown) : nullptr;
 }
 
-FlexGrid* MainWindowLists::grid(const QString& name) { return registry().grids.value(name); }
+FlexGrid* MainWindowLists::grid(MainWindowGrid which) { return registered(registry().grids, which); }
 
-QString MainWindowLists::idLabel(const QString& name) {
-    const QLabel* label = registry().labels.value(name);
+QString MainWindowLists::idLabel(MainIdLabel which) {
+    const QLabel* label = registered(registry().labels, which);
     return label ? label->text() : QString();
 }
 
-void MainWindowLists::setIdLabel(const QString& name, const QString& value) {
-    if (QLabel* label = registry().labels.value(name)) label->setText(value);
+void MainWindowLists::setIdLabel(MainIdLabel which, const QString& value) {
+    if (QLabel* label = registered(registry().labels, which)) label->setText(value);
 }
 
-bool MainWindowLists::isChecked(const QString& name) {
-    const QAbstractButton* box = registry().boxes.value(name);
+bool MainWindowLists::isChecked(MainCheckBox which) {
+    const QAbstractButton* box = registered(registry().boxes, which);
     return box && box->isChecked();
 }
 
@@ -73,7 +96,7 @@ void MainWindowLists::countListedRows(MainList list) {
     const auto at = std::find(std::begin(counted), std::end(counted), list);
     if (at == std::end(counted)) return;
     const std::optional<MainGrid> searchGrid = SearchGridOf(list);
-    FlexGrid* g = searchGrid ? listGrid(*searchGrid) : grid(QStringLiteral("grdProfiler"));
+    FlexGrid* g = searchGrid ? listGrid(*searchGrid) : grid(MainPageGrid::Profiles);
     if (!g) return;
     const int rows = std::max(0, g->listedRows());
     QString& text = App().User.SearchStatusTexts[size_t(at - std::begin(counted))];
@@ -86,11 +109,13 @@ void MainWindowLists::showCurrentLogbook() {
     if (registry().toCurrentLogbook) registry().toCurrentLogbook();
 }
 
-void MainWindowLists::registerGrid(const QString& name, FlexGrid* grid) { registry().grids.insert(name, grid); }
+void MainWindowLists::registerGrid(MainWindowGrid which, FlexGrid* grid) { registry().grids.insert_or_assign(which, grid); }
 
-void MainWindowLists::registerIdLabel(const QString& name, QLabel* label) { registry().labels.insert(name, label); }
+void MainWindowLists::registerIdLabel(MainIdLabel which, QLabel* label) { registry().labels.insert_or_assign(which, label); }
 
-void MainWindowLists::registerCheckBox(const QString& name, QAbstractButton* box) { registry().boxes.insert(name, box); }
+void MainWindowLists::registerCheckBox(MainCheckBox which, QAbstractButton* box) {
+    registry().boxes.insert_or_assign(which, box);
+}
 
 void MainWindowLists::setStatusPane(std::function<void(const QString&)> show) { registry().status = std::move(show); }
 
@@ -101,18 +126,18 @@ void MainWindowLists::setCurrentLogbookSwitch(std::function<void()> toCurrent) {
 void MainWindowLists::reset() { registry() = Registry(); }
 
 bool MainListCursor::hasNext() const {
-    FlexGrid* g = MainWindowLists::grid(gridName);
+    FlexGrid* g = MainWindowLists::grid(grid);
     // A long list's next row may be still to read.
     return g && g->row() >= 1 && (g->row() + 1 < g->rows() || g->hasMoreRows());
 }
 
 bool MainListCursor::hasPrevious() const {
-    FlexGrid* g = MainWindowLists::grid(gridName);
+    FlexGrid* g = MainWindowLists::grid(grid);
     return g && g->row() > 1;
 }
 
 qint32 MainListCursor::step(int by) const {
-    FlexGrid* g = MainWindowLists::grid(gridName);
+    FlexGrid* g = MainWindowLists::grid(grid);
     if (!g || (by > 0 ? !hasNext() : !hasPrevious())) return 0;
     if (by > 0 && !g->fetchRowsUpTo(g->row() + 1)) return 0;
     g->setRedraw(false);
@@ -137,13 +162,13 @@ public:
     qint32 next() override { return m_cursor.step(+1); }
     qint32 previous() override { return m_cursor.step(-1); }
     void rewriteRow(qint32 id, const QMap<int, QString>& cells) override {
-        FlexGrid* g = MainWindowLists::grid(m_cursor.gridName);
+        FlexGrid* g = MainWindowLists::grid(m_cursor.grid);
         if (!holds(g, id)) return;
         for (auto it = cells.begin(); it != cells.end(); ++it)
             if (it.key() < g->cols()) g->setTextMatrix(g->row(), it.key(), it.value());
     }
     void removeRow(qint32 id) override {
-        FlexGrid* g = MainWindowLists::grid(m_cursor.gridName);
+        FlexGrid* g = MainWindowLists::grid(m_cursor.grid);
         if (!holds(g, id)) return;
         if (g->rows() == 2 && !g->hasMoreRows())
             g->setRows(1);
@@ -169,11 +194,11 @@ std::shared_ptr<ListRowNavigator> MainListNavigator(MainList list, const MainLis
 }
 
 std::shared_ptr<ListRowNavigator> MainListContactNavigator() {
-    return MainListNavigator(MainList::Contacts, {MainGridName(MainGrid::Contacts), 8, 6, QStringLiteral("lblContactID")});
+    return MainListNavigator(MainList::Contacts, {MainGrid::Contacts, 8, 6, MainIdLabel::Contact});
 }
 
 std::shared_ptr<ListRowNavigator> MainListEventNavigator() {
-    return MainListNavigator(MainList::Events, {MainGridName(MainGrid::Events), 11, 10, QStringLiteral("lblEventID")});
+    return MainListNavigator(MainList::Events, {MainGrid::Events, 11, 10, MainIdLabel::Event});
 }
 
 } // namespace brv

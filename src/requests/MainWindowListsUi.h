@@ -20,6 +20,22 @@ namespace brv {
 
 class FlexGrid;
 
+// The main window's hidden ID labels: the record of a list's current row ("0": none).
+enum class MainIdLabel {
+    Contact,  // "lblContactID"
+    Event,    // "lblEventID"
+    Logbook,  // "lblLogBookID"
+    Profile,  // "lblProfileID"
+    Keyword,  // "lblKeywordID"
+};
+// The label's object name ("lblContactID").
+QString MainIdLabelName(MainIdLabel label);
+
+// The main window's check boxes that other windows read.
+enum class MainCheckBox {
+    AuthorizedUsersOnly,  // "chkAuthorized": the logbook categories page's "Authorized Users Only"
+};
+
 class MainWindowLists {
 public:
     // The list grids ("grdSearch(0)" .. "grdSearch(4)"); null while its tab is not placed.
@@ -27,18 +43,16 @@ public:
     // The searchable grid of the current list (CurrentMainList(), SearchGridOf); null on the
     // Others, Profiles and Administration tabs.
     static FlexGrid* currentListGrid();
-    // Any grid of the main window by name: "grdSearch(n)", "grdProfiler", "grdEvents",
-    // "grdNews", "grdMessages", "grdWBViewer".
-    static FlexGrid* grid(const QString& name);
+    // Any grid of the main window, a list grid or another page's ("grdProfiler", "grdNews"...);
+    // null while its page is not placed.
+    static FlexGrid* grid(MainWindowGrid grid);
 
-    // The hidden ID labels: "lblContactID", "lblEventID", "lblLogBookID", "lblProfileID",
-    // "lblKeywordID". An unknown name reads as an empty text.
-    static QString idLabel(const QString& name);
-    static void setIdLabel(const QString& name, const QString& value);
+    // The text of a hidden ID label; empty while no main window registered it.
+    static QString idLabel(MainIdLabel label);
+    static void setIdLabel(MainIdLabel label, const QString& value);
 
-    // Whether a check box of the main window is ticked: "chkAuthorized" (the category page's
-    // "Authorized Users Only"). False for a box not registered.
-    static bool isChecked(const QString& name);
+    // Whether a check box of the main window is ticked; false while it is not registered.
+    static bool isChecked(MainCheckBox box);
 
     // Empties the current list: only its header row stays, nothing is highlighted and its
     // selected row is 0, which tells the record windows to start a new record.
@@ -47,8 +61,8 @@ public:
     static void showStatus(const QString& text);
     // Counts the rows a list shows below its heading into the list's remembered status text
     // (" 0 Entries were selected.", " 12 Entries were selected.") after a row came or went,
-    // and shows it while that list is on show. The contacts, events, logbook ("grdSearch(n)")
-    // and profiles ("grdProfiler") lists; any other does nothing.
+    // and shows it while that list is on show. The contacts, events, logbook (their list grids)
+    // and profiles (MainPageGrid::Profiles) lists; any other does nothing.
     static void countListedRows(MainList list);
     // Puts the logbook tab's switch on "Current": the next logbook search reads the current
     // logbook, where a new entry is stored. Without a main window only the hand-over value
@@ -56,9 +70,9 @@ public:
     static void showCurrentLogbook();
 
     // Registration by the main window.
-    static void registerGrid(const QString& name, FlexGrid* grid);
-    static void registerIdLabel(const QString& name, QLabel* label);
-    static void registerCheckBox(const QString& name, QAbstractButton* box);
+    static void registerGrid(MainWindowGrid which, FlexGrid* grid);
+    static void registerIdLabel(MainIdLabel which, QLabel* label);
+    static void registerCheckBox(MainCheckBox which, QAbstractButton* box);
     static void setStatusPane(std::function<void(const QString&)> show);
     static void setCurrentLogbookSwitch(std::function<void()> toCurrent);
     // Forgets every registration (tests, and the main window when it goes).
@@ -67,13 +81,13 @@ public:
 
 // The current row of one of the main window's lists as a record window opened from it steps
 // through it: the row moves (the selection spans columns 0 to lastColumn), the record's ID
-// goes to the list's ID label and is returned. The list is found by name at each step, so a
+// goes to the list's ID label and is returned. The grid is looked up at each step, so a
 // cursor outliving the main window answers "none".
 struct MainListCursor {
-    QString gridName;   // "grdSearch(0)", "grdProfiler", …
-    int idColumn = 0;   // the column holding the record's ID
-    int lastColumn = 0; // the selection's last column
-    QString idLabel;    // "lblContactID", "lblProfileID", …
+    MainWindowGrid grid;    // MainGrid::Contacts, MainPageGrid::Profiles, …
+    int idColumn = 0;       // the column holding the record's ID
+    int lastColumn = 0;     // the selection's last column
+    MainIdLabel idLabel;    // the label the record's ID goes to
 
     bool hasNext() const;
     bool hasPrevious() const;

@@ -13,9 +13,9 @@ namespace brv {
 namespace {
 
 struct RegistryMainWindowPlaces {
-    std::map<int, AdminPageEntry> pages;
+    std::map<AdminPage, AdminPageEntry> pages;
     std::map<int, LaunchPadEntry> entries;
-    std::function<void(int)> openAdminPage;
+    std::function<void(AdminPage)> openAdminPage;
 };
 
 RegistryMainWindowPlaces& registryMainWindowPlaces() {
@@ -25,12 +25,17 @@ RegistryMainWindowPlaces& registryMainWindowPlaces() {
 
 } // namespace
 
+std::optional<AdminPage> AdminPageOfNumber(int number) {
+    if (number < 0 || number >= kAdminPageCount) return std::nullopt;
+    return static_cast<AdminPage>(number);
+}
+
 void AddAdminPage(AdminPageEntry page) {
-    const int place = page.place;
+    const AdminPage place = page.place;
     registryMainWindowPlaces().pages[place] = std::move(page);
 }
 
-std::optional<AdminPageEntry> FindAdminPage(int place) {
+std::optional<AdminPageEntry> FindAdminPage(AdminPage place) {
     const auto it = registryMainWindowPlaces().pages.find(place);
     if (it == registryMainWindowPlaces().pages.end()) return std::nullopt;
     return it->second;
@@ -58,10 +63,10 @@ std::optional<LaunchPadEntry> FindLaunchPadEntry(int command) {
     return it->second;
 }
 
-void ShowAdminPage(int place) {
+void ShowAdminPage(AdminPage place) {
     if (registryMainWindowPlaces().pages.count(place) && registryMainWindowPlaces().openAdminPage) registryMainWindowPlaces().openAdminPage(place);
 }
 
-void SetAdminPageOpener(std::function<void(int place)> open) { registryMainWindowPlaces().openAdminPage = std::move(open); }
+void SetAdminPageOpener(std::function<void(AdminPage place)> open) { registryMainWindowPlaces().openAdminPage = std::move(open); }
 
 } // namespace brv

@@ -19,17 +19,31 @@ struct UserState;
 
 class MainWindowHost;
 
-// The places of the Administration tab's page buttons (cmdSelect(place)) in their column. The
-// main window's own pages (the whiteboard, its usage and the message manager) take places 4
-// to 6.
-namespace adminpage {
-constexpr int Keywords = 0;    // "Contact List Keywords", the contacts' page
-constexpr int EventTypes = 1;  // "Event Types", the events' page
-constexpr int Categories = 2;  // "Logbook Categories", the logbook's page
-constexpr int Indicators = 3;  // "Profile Indicators", the profiles' page
-constexpr int Map = 7;         // "Create Your Own Map", the point-to-point map's page
-constexpr int Count = 8;
-} // namespace adminpage
+// The pages of the Administration tab in the order of their buttons (cmdSelect(n)) in the
+// column, as a tab is named by its list: a page's place is also its position of the
+// "Administration" rights (AdminPageRightPosition). The main window makes its own pages (the
+// whiteboard, its usage and the message manager); the areas register the others.
+enum class AdminPage {
+    Keywords,         // "Contact List Keywords", the contacts' page
+    EventTypes,       // "Event Types", the events' page
+    Categories,       // "Logbook Categories", the logbook's page
+    Indicators,       // "Profile Indicators", the profiles' page
+    Whiteboard,       // "Concierge Whiteboard", the main window's
+    WhiteboardUsage,  // "Check Whiteboard Usage", the main window's
+    Messages,         // "Manage Messages", the main window's
+    Map,              // "Create Your Own Map", the point-to-point map's page
+};
+constexpr int kAdminPageCount = 8;
+
+// The page's place in the column, cmdSelect(n).
+constexpr int AdminPageNumber(AdminPage page) { return static_cast<int>(page); }
+// The page of a place; nothing for a number out of range.
+std::optional<AdminPage> AdminPageOfNumber(int number);
+// The position of the page among the "Administration" rights: 1 to 4 for the areas' pages
+// before the staff window's button, whose right is 5; 6 to 9 for the pages after it.
+constexpr int AdminPageRightPosition(AdminPage page) {
+    return AdminPageNumber(page) + (page < AdminPage::Whiteboard ? 1 : 2);
+}
 
 // The controls of a page an area places on the Administration tab: made into the page the
 // main window gives it, under the page's heading.
@@ -56,9 +70,8 @@ private:
 };
 
 struct AdminPageEntry {
-    int place = -1;      // its place in the column (adminpage::Map)
-    QString caption;     // its button's caption and its heading
-    qint16 right = 0;    // its position of the "Administration" rights
+    AdminPage place = AdminPage::Keywords;  // its place in the column and its right
+    QString caption;                        // its button's caption and its heading
     std::function<AdminPageContent*(QWidget* page)> make;
 };
 
@@ -84,7 +97,7 @@ struct LaunchPadEntry {
 
 // Registers (or replaces) a page at its place.
 void AddAdminPage(AdminPageEntry page);
-std::optional<AdminPageEntry> FindAdminPage(int place);
+std::optional<AdminPageEntry> FindAdminPage(AdminPage place);
 
 // Registers (or replaces) an entry, with its command: placed with the entry's caption, its run
 // asks the right (a refusal shows its box and ends it), then does what the entry does.
@@ -94,8 +107,8 @@ std::optional<LaunchPadEntry> FindLaunchPadEntry(int command);
 // Brings the main window to its Administration tab (through the tab's right check) and chooses
 // the registered page of a place there (through the page's); nothing without a main window or
 // without a page registered at the place.
-void ShowAdminPage(int place);
+void ShowAdminPage(AdminPage place);
 // Set by the main window while it is there.
-void SetAdminPageOpener(std::function<void(int place)> open);
+void SetAdminPageOpener(std::function<void(AdminPage place)> open);
 
 } // namespace brv

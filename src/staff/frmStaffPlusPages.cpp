@@ -191,7 +191,7 @@ void frmStaffPlus::fillCategories() {
     const auto& hooks = StaffLogbook();
     if (!hooks.categoriesToGrant) return;
     try {
-        for (const auto& [name, id] : hooks.categoriesToGrant(MainWindowLists::isChecked("chkAuthorized"))) {
+        for (const auto& [name, id] : hooks.categoriesToGrant(MainWindowLists::isChecked(MainCheckBox::AuthorizedUsersOnly))) {
             auto* item = new QListWidgetItem(name, lstCategories);
             item->setData(Qt::UserRole, id);
         }

@@ -399,7 +399,7 @@ TEST_F(ConfigOptionsTest, TheContactListIsEmptiedWithItsNewHeading) {
     contacts.setCols(5);
     contacts.setRows(3);
     contacts.setTextMatrix(0, 3, "City");
-    MainWindowLists::registerGrid("grdSearch(0)", &contacts);
+    MainWindowLists::registerGrid(MainGrid::Contacts, &contacts);
     for (const bool cross : {true, false}) {
         frmConfigOpt w;
         click(w, cross ? "optCityCross(1)" : "optCityCross(0)");

@@ -769,7 +769,7 @@ TEST_P(ContactFormTest, TheMainListNavigatorTouchesOnlyTheRowOfTheContact) {
     grid.setRows(4);
     const qint32 ids[] = {0, roma, luna, 99};
     for (int r = 1; r < 4; ++r) grid.setTextMatrix(r, 8, QString::number(ids[r]));
-    MainWindowLists::registerGrid("grdSearch(0)", &grid);
+    MainWindowLists::registerGrid(MainGrid::Contacts, &grid);
     grid.setRow(1);
     auto nav = MainListContactNavigator();
     EXPECT_FALSE(nav->hasPrevious());

@@ -43,7 +43,7 @@ protected:
         list.setCols(18);
         list.setRows(1);
         list.setFixedRows(1);
-        MainWindowLists::registerGrid("grdSearch(2)", &list);
+        MainWindowLists::registerGrid(MainGrid::Logbook, &list);
         App().Handover.CurrentListIndex = 2;
         test::LogbookSeed seed(conn);
         const qint32 dining = seed.category("Dining Out");

@@ -85,7 +85,7 @@ protected:
         list.setCols(18);
         list.setRows(1);
         list.setFixedRows(1);
-        MainWindowLists::registerGrid("grdSearch(2)", &list);
+        MainWindowLists::registerGrid(MainGrid::Logbook, &list);
         MainWindowLists::setStatusPane([this](const QString& t) { statusText = t; });
         App().Handover.CurrentListIndex = 2;
     }

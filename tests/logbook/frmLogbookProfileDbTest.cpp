@@ -64,7 +64,7 @@ protected:
                                {{"CardNumber", "xxxxxxxxxxxx1111"}, {"Expires", "xx/xx"}, {"EncCC", "E1"}, {"EncExp", "E2"}});
         list.setCols(18);
         list.setRows(1);
-        MainWindowLists::registerGrid("grdSearch(2)", &list);
+        MainWindowLists::registerGrid(MainGrid::Logbook, &list);
         App().Handover.CurrentListIndex = 2;
         Launcher::add(win::frmProfileEdit, [this](const WindowRequest& r) {
             edits.push_back(r.value.value<ProfileEditRequest>());
@@ -321,7 +321,7 @@ TEST_F(LogbookProfileTest, EditOpensTheShownProfileAndStepsThroughTheMainListAft
     list.setTextMatrix(2, 9, QString::number(first));
     list.setRow(2);
     App().Handover.CurrentListIndex = 3; // the main window shows its logbook messages
-    MainWindowLists::registerGrid("grdSearch(3)", &list);
+    MainWindowLists::registerGrid(MainGrid::LogbookMessages, &list);
     auto w = open(first, Opener::ReportWriter, {first, 777});
     w->txtFirstName->setText("Jo");
     w->profile().picShowProfile_Click();

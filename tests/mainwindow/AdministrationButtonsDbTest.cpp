@@ -10,14 +10,15 @@
 #include "logbook/AdminCategoriesPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "profiles/AdminIndicatorsPageUi.h"
 #include "profiles/ProfileSeed.h"
 #include "requests/CommandIds.h"
 #include "requests/frmInterfaceOpt.h"
 #include "requests/frmPrintOpt.h"
 #include "requests/frmStaffPlus.h"
+#include "security/DeclaredRights.h"
 #include "support/Controls.h"
+#include "support/MainWindowFixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -286,6 +287,8 @@ TEST_F(AdministrationButtons, TheTabOpensOnTheFirstPageTheUserMayUse) {
         {Kind::User, "100000000000000", 0, true},
         {Kind::User, "001000000000000", 2, false},
         {Kind::User, "000001000000000", 4, false},
+        {Kind::User, "000000100000000", 5, false},
+        {Kind::User, "000000010000000", 6, false},
         {Kind::User, "000010000000000", -1, false}, // the staff window's position opens no page
     };
     int n = 0;
@@ -308,8 +311,8 @@ TEST_F(AdministrationButtons, TheTabOpensOnTheFirstPageTheUserMayUse) {
 TEST_F(AdministrationButtons, AnAreasPageTakesItsPlaceWithItsCaptionRightAndContent) {
     // The map's page, as its area registers it; a page for a place of the main window's own
     // pages is not taken.
-    const auto map = standInAdminPage(adminpage::Map, "Create Your Own Map", 9);
-    const auto intruder = standInAdminPage(4, "Not the Whiteboard", 1);
+    const auto map = standInAdminPage(AdminPage::Map, "Create Your Own Map");
+    const auto intruder = standInAdminPage(AdminPage::Whiteboard, "Not the Whiteboard");
     load();
     EXPECT_FALSE(admin().cmdSelect[7]->isHidden());
     EXPECT_EQ(admin().cmdSelect[7]->text(), "Create Your Own Map");
@@ -350,23 +353,29 @@ TEST_F(AdministrationButtons, TheAreasRegisterTheirPagesAtTheirPlaces) {
     // Each area's install registers its page; the main window places it under its button.
     load();
     struct Case {
-        int place;
+        AdminPage place;
         QString caption;
-        qint16 right;
+        Right right;
         std::function<bool(QWidget*)> isTheAreasPage;
     } cases[] = {
-        {adminpage::Keywords, "Contact List Keywords", 1, [](QWidget* p) { return p->findChild<AdminKeywordsPage*>(); }},
-        {adminpage::EventTypes, "Event Types", 2, [](QWidget* p) { return p->findChild<AdminEventTypesPage*>(); }},
-        {adminpage::Categories, "Logbook Categories", 3, [](QWidget* p) { return p->findChild<AdminCategoriesPage*>(); }},
-        {adminpage::Indicators, "Profile Indicators", 4, [](QWidget* p) { return p->findChild<AdminIndicatorsPage*>(); }},
-        {adminpage::Map, "Create Your Own Map", 9, [](QWidget* p) { return p->findChild<AdminMapPage*>(); }},
+        {AdminPage::Keywords, "Contact List Keywords", right::administration::MaintainContactKeywords,
+         [](QWidget* p) { return p->findChild<AdminKeywordsPage*>(); }},
+        {AdminPage::EventTypes, "Event Types", right::administration::MaintainEventTypes,
+         [](QWidget* p) { return p->findChild<AdminEventTypesPage*>(); }},
+        {AdminPage::Categories, "Logbook Categories", right::administration::MaintainLogbookCategories,
+         [](QWidget* p) { return p->findChild<AdminCategoriesPage*>(); }},
+        {AdminPage::Indicators, "Profile Indicators", right::administration::MaintainProfileIndicators,
+         [](QWidget* p) { return p->findChild<AdminIndicatorsPage*>(); }},
+        {AdminPage::Map, "Create Your Own Map", right::administration::CreateYourOwnMap,
+         [](QWidget* p) { return p->findChild<AdminMapPage*>(); }},
     };
     for (const Case& c : cases) {
+        const int place = AdminPageNumber(c.place);
         const auto page = FindAdminPage(c.place);
-        ASSERT_TRUE(page) << c.place;
+        ASSERT_TRUE(page) << place;
         EXPECT_EQ(page->caption, c.caption);
-        EXPECT_EQ(page->right, c.right) << c.place;
-        EXPECT_EQ(admin().cmdSelect[size_t(c.place)]->text(), c.caption);
-        EXPECT_TRUE(c.isTheAreasPage(admin().adminPages[size_t(c.place)])) << c.place;
+        EXPECT_EQ(RightAt(RightsArea::Administration, AdminPageRightPosition(c.place)), c.right) << place;
+        EXPECT_EQ(admin().cmdSelect[size_t(place)]->text(), c.caption);
+        EXPECT_TRUE(c.isTheAreasPage(admin().adminPages[size_t(place)])) << place;
     }
 }

@@ -5,8 +5,8 @@
 // window family lists its boxes bound to a column and those that are not (dates, numbers,
 // searches, texts stored in pieces or not at all); a box in neither list fails the test, so a
 // box added later has to be placed.
-#include "MainWindowFixture.h"
 #include "platform/Db.h"
+#include "support/MainWindowFixture.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

@@ -5,11 +5,11 @@
 // job starts through the UI service, or its absence is told.
 #include "app/OptionState.h"
 #include "mainwindow/DailyPass.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "messaging/MessagingSeed.h"
 #include "platform/Vb.h"
 #include "reservations/ReservationSeed.h"
 #include "security/modCryption.h"
+#include "support/MainWindowFixture.h"
 
 #include <QFile>
 #include <atomic>

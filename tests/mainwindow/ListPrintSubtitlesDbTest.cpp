@@ -8,9 +8,9 @@
 #include "events/EventsPageUi.h"
 #include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
 #include "printing/PrintWindowUi.h"
+#include "support/MainWindowFixture.h"
 #include "support/PrintCapture.h"
 
 #include <QComboBox>

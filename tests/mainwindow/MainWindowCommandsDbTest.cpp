@@ -12,7 +12,6 @@
 #include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "platform/Commands.h"
 #include "platform/FlexGrid.h"
 #include "printing/PrintWindowUi.h"
@@ -32,6 +31,7 @@
 #include "requests/frmPrintPanel.h"
 #include "requests/frmQMaster.h"
 #include "requests/frmQuickViewer.h"
+#include "support/MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>

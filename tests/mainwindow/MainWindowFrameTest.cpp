@@ -149,7 +149,7 @@ TEST(FitGridColumns, TheHeaderlessColumnAfterTheLastHeadingTakesNoRoom) {
 TEST(GridLayouts, TheTenGridsInTheirOrderWithTheirHiddenColumns) {
     const auto layouts = MainGridLayouts({});
     QStringList order;
-    for (const auto& l : layouts) order << l.grid;
+    for (const auto& l : layouts) order << l.grid.name();
     EXPECT_EQ(order, (QStringList{"grdEvents", "grdSearch(0)", "grdSearch(1)", "grdSearch(2)", "grdSearch(4)",
                                   "grdSearch(3)", "grdProfiler", "grdNews", "grdMessages", "grdWBViewer"}));
 
@@ -172,17 +172,17 @@ TEST(GridLayouts, TheTenGridsInTheirOrderWithTheirHiddenColumns) {
     for (size_t i = 0; i < layouts.size(); ++i) {
         const GridLayout& l = layouts[i];
         const Shape& s = shapes[i];
-        EXPECT_EQ(l.rows, s.rows) << l.grid.toStdString();
-        EXPECT_EQ(l.cols, s.cols) << l.grid.toStdString();
+        EXPECT_EQ(l.rows, s.rows) << l.grid.name().toStdString();
+        EXPECT_EQ(l.cols, s.cols) << l.grid.name().toStdString();
         std::vector<int> hidden;
         for (int c = 0; c < int(l.columns.size()); ++c)
             if (l.columns[size_t(c)].width == 0) hidden.push_back(c);
-        EXPECT_EQ(hidden, s.hidden) << l.grid.toStdString();
+        EXPECT_EQ(hidden, s.hidden) << l.grid.name().toStdString();
     }
     // The ID columns other windows read back, headed "0".
     auto header = [&](const QString& grid, int col) {
         for (const auto& l : layouts)
-            if (l.grid == grid) return l.columns[size_t(col)].header;
+            if (l.grid.name() == grid) return l.columns[size_t(col)].header;
         return QString("?");
     };
     EXPECT_EQ(header("grdSearch(0)", gridcol::ContactID), "0");
@@ -206,11 +206,11 @@ TEST(GridLayouts, HeadersFollowTheOptions) {
         options.crossStreets = c.crossStreets;
         options.isResidential = c.residential;
         for (const auto& l : MainGridLayouts(options)) {
-            if (l.grid == "grdSearch(0)") {
+            if (l.grid == MainGrid::Contacts) {
                 EXPECT_EQ(l.columns[3].header, c.contactColumn3);
                 EXPECT_EQ(l.columns[10].header, "Cross Streets"); // the hidden one keeps its heading
             }
-            if (l.grid == "grdProfiler") {
+            if (l.grid == MainPageGrid::Profiles) {
                 EXPECT_EQ(l.columns[3].header, c.profileColumn3);
             }
         }
@@ -220,7 +220,7 @@ TEST(GridLayouts, HeadersFollowTheOptions) {
 TEST(GridLayouts, AppliedToAGridWithAlignments) {
     FlexGrid grid;
     for (const auto& l : MainGridLayouts({}))
-        if (l.grid == "grdSearch(1)") ApplyGridLayout(grid, l);
+        if (l.grid == MainGrid::Events) ApplyGridLayout(grid, l);
     EXPECT_EQ(grid.rows(), 1);
     EXPECT_EQ(grid.cols(), 13);
     EXPECT_EQ(grid.textMatrix(0, 0), "Event Name");

@@ -8,9 +8,9 @@
 #include "app/UserState.h"
 #include "common/frmWarning.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "platform/Vb.h"
 #include "requests/MainTimerTasksUi.h"
+#include "support/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

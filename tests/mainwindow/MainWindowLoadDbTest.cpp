@@ -10,12 +10,12 @@
 #include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/MainWindowRules.h"
 #include "platform/FlexGrid.h"
 #include "platform/Folders.h"
 #include "requests/MainWindowListsUi.h"
 #include "security/MessageCenterPage.h"
+#include "support/MainWindowFixture.h"
 
 #include <QLayout>
 #include <QAction>
@@ -200,9 +200,9 @@ TEST_F(MainWindowLoad, TheLoadLeavesTheWindowLoggedOffWithItsFrame) {
     EXPECT_EQ(menus, (QStringList{"&File", "&Tools", "&Help"}));
 
     EXPECT_EQ(w.txtMsgCenter->toPlainText(), MessageCenterTemplate().replace("\r\n", "\n"));
-    EXPECT_EQ(MainWindowLists::idLabel("lblEventID"), "Event ID");
-    EXPECT_EQ(MainWindowLists::idLabel("lblLogBookID"), "0");
-    EXPECT_EQ(MainWindowLists::grid("grdSearch(0)"), w.grdSearch[0]);
+    EXPECT_EQ(MainWindowLists::idLabel(MainIdLabel::Event), "Event ID");
+    EXPECT_EQ(MainWindowLists::idLabel(MainIdLabel::Logbook), "0");
+    EXPECT_EQ(MainWindowLists::grid(MainGrid::Contacts), w.grdSearch[0]);
     EXPECT_EQ(w.grdSearch[0]->textMatrix(0, 3), "Cross Streets");
     EXPECT_EQ(w.grdSearch[2]->cols(), 18);
     EXPECT_EQ(w.grdNews->rows(), 30);

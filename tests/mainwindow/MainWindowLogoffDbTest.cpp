@@ -16,10 +16,10 @@
 #include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "messaging/MessagesPageUi.h"
 #include "profiles/ProfilesPageUi.h"
 #include "requests/frmLogbook.h"
+#include "support/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,11 +9,11 @@
 #include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
 #include "platform/FlexGrid.h"
 #include "requests/frmVenCom.h"
 #include "security/MessageCenterPage.h"
+#include "support/MainWindowFixture.h"
 
 #include <QComboBox>
 #include <QDateEdit>

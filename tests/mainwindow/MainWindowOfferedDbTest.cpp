@@ -6,7 +6,6 @@
 #include "events/EventsPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "messaging/MessagesPageUi.h"
 #include "mainwindow/OthersPageUi.h"
 #include "profiles/ProfilesPageUi.h"
@@ -17,6 +16,7 @@
 #include "requests/ProfilePrints.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
+#include "support/MainWindowFixture.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,7 +5,6 @@
 #include "app/HandoverState.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
 #include "requests/CommandIds.h"
 #include "platform/Commands.h"
@@ -15,6 +14,7 @@
 #include "security/MessageCenterPage.h"
 #include "security/Rights.h"
 #include "support/Controls.h"
+#include "support/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -138,7 +138,7 @@ TEST_F(LaunchPad, TheWebSiteImportReportsCompletionOnlyAfterItsProgramRan) {
 
 TEST_F(LaunchPad, TheMapEntryGoesToTheAdministrationTabThroughItsRightCheck) {
     // The map's page, as its area will register it.
-    const auto map = standInAdminPage(adminpage::Map, "Create Your Own Map", 9);
+    const auto map = standInAdminPage(AdminPage::Map, "Create Your Own Map");
     load();
     const qint32 sam = addStaff("SAM", "Sam User", "SU", Kind::User,
                                 {{"Others", "000001"}, {"Tabs", "1111110"}, {"Administration", "000000000"}});

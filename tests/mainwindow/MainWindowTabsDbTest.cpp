@@ -9,7 +9,6 @@
 #include "mainwindow/GridLayoutsUi.h"
 #include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
 #include "platform/FlexGrid.h"
 #include "requests/MainList.h"
@@ -17,6 +16,7 @@
 #include "requests/MainWindowListsUi.h"
 #include "requests/frmEditMsgCtr.h"
 #include "support/AppSeed.h"
+#include "support/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +29,8 @@
 #include <QTimer>
 
 #include <map>
+#include <tuple>
+#include <utility>
 
 using namespace brv;
 using namespace brv::test;
@@ -317,6 +319,27 @@ TEST_F(MainWindowTabs, TheAreasTabsStandInTheDesksOrder) {
         ASSERT_NE(MainWindowLists::listGrid(grid), nullptr) << MainGridName(grid).toStdString();
         EXPECT_EQ(MainWindowLists::listGrid(grid)->objectName(), MainGridName(grid));
         EXPECT_EQ(w.grdSearch[size_t(MainGridNumber(grid))], MainWindowLists::listGrid(grid));
+    }
+    // So are the pages' other grids, and the hidden ID labels the record windows write to.
+    const std::pair<MainPageGrid, const char*> pageGrids[] = {{MainPageGrid::Profiles, "grdProfiler"},
+                                                             {MainPageGrid::GuestEvents, "grdEvents"},
+                                                             {MainPageGrid::Whiteboard, "grdNews"},
+                                                             {MainPageGrid::WhiteboardUsage, "grdWBViewer"},
+                                                             {MainPageGrid::ManagedMessages, "grdMessages"}};
+    for (const auto& [grid, name] : pageGrids) {
+        ASSERT_NE(MainWindowLists::grid(grid), nullptr) << name;
+        EXPECT_EQ(MainWindowLists::grid(grid)->objectName(), name);
+        EXPECT_EQ(MainWindowGrid(grid).name(), name);
+    }
+    const std::tuple<MainIdLabel, QLabel*, const char*> labels[] = {
+        {MainIdLabel::Contact, w.lblContactID, "lblContactID"}, {MainIdLabel::Event, w.lblEventID, "lblEventID"},
+        {MainIdLabel::Logbook, w.lblLogBookID, "lblLogBookID"}, {MainIdLabel::Profile, w.lblProfileID, "lblProfileID"},
+        {MainIdLabel::Keyword, w.lblKeywordID, "lblKeywordID"}};
+    for (const auto& [which, label, name] : labels) {
+        EXPECT_EQ(label->objectName(), name);
+        MainWindowLists::setIdLabel(which, name);
+        EXPECT_EQ(label->text(), name);
+        EXPECT_EQ(MainWindowLists::idLabel(which), name);
     }
 }
 

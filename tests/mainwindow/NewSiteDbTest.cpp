@@ -8,11 +8,11 @@
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "security/InstallSecurityUi.h"
 #include "security/frmChangePW.h"
 #include "security/frmLogon.h"
 #include "staff/frmStaffPlus.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>

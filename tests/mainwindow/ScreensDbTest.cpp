@@ -5,7 +5,6 @@
 // set, each window is also drawn into a PNG there, at its designed size and, where it can be
 // resized, at 1366 x 768: the pictures to look at when a window's layout changes. Every image
 // control shows a picture, not a word.
-#include "MainWindowFixture.h"
 #include "config/ConfigTabStripUi.h"
 #include "config/frmConfigOpt.h"
 #include "config/frmInternational.h"
@@ -49,6 +48,7 @@
 #include "security/CardViews.h"
 #include "security/frmLogon.h"
 #include "requests/frmTimedService.h"
+#include "support/MainWindowFixture.h"
 #include "timedservices/frmTimedService.h"
 
 #include <QAbstractButton>

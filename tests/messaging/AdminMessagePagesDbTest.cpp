@@ -1,10 +1,10 @@
 // The Administration tab's message manager, whiteboard editor and usage page, driven headless.
 #include "mainwindow/AdministrationPageUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "messaging/MessageLists.h"
 #include "messaging/MessagingSeed.h"
 #include "platform/FlexGrid.h"
 #include "requests/frmLogbook.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

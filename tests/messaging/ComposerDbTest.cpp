@@ -2,13 +2,13 @@
 // card-number question, the post to the shared page and the personal page.
 #include "app/OptionState.h"
 #include "mainwindow/MainCommands.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "messaging/MessagesPageUi.h"
 #include "messaging/MessageCenterPages.h"
 #include "security/MessageCenterPage.h"
 #include "security/SecurityLog.h"
 #include "security/frmCCQuery.h"
 #include "support/AppSeed.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -2,12 +2,12 @@
 // presents a due urgent message into the Messages tab's list after the idle check, a tick that
 // logs the user off presents nothing, and the button asks for its right.
 #include "app/OptionState.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "messaging/MessagesPageUi.h"
 #include "messaging/MessageCycleUi.h"
 #include "messaging/frmPresentMsg.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
+#include "support/MainWindowFixture.h"
 
 #include <QLabel>
 #include <QPushButton>

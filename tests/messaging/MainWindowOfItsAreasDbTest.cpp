@@ -1,9 +1,9 @@
 // The main window of a program that links only some areas: it places the tabs those areas
 // register, in the desk's order, and each tab keeps the right of its list, not of its place.
-#include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "requests/MainList.h"
 #include "requests/MainTabsUi.h"
+#include "support/MainWindowFixture.h"
 
 #include <QStringList>
 

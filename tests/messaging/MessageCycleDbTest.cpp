@@ -46,8 +46,8 @@ protected:
 
     void SetUp() override {
         MessagingFixture::SetUp();
-        MainWindowLists::registerGrid("grdSearch(3)", logbookGrid.get());
-        MainWindowLists::registerGrid("grdSearch(4)", staffGrid.get());
+        MainWindowLists::registerGrid(MainGrid::LogbookMessages, logbookGrid.get());
+        MainWindowLists::registerGrid(MainGrid::StaffMessages, staffGrid.get());
         main.setWindowTitle("The Brevane - Ann O'Neil");
         cycle = &MessageCycle::of(&main);
     }
@@ -284,7 +284,7 @@ TEST_F(MessageCycleTest, TwoWorkstationsPresentEachMessageOnce) {
     auto asDesk = [&](int desk) {
         App().MainConnection = desk == 1 ? deskOne : deskTwo;
         App().WorkstationName = desk == 1 ? "DESK-1" : "DESK-2";
-        MainWindowLists::registerGrid("grdSearch(4)", desk == 1 ? staffGrid.get() : otherGrid.get());
+        MainWindowLists::registerGrid(MainGrid::StaffMessages, desk == 1 ? staffGrid.get() : otherGrid.get());
     };
     messenger([&](frmPresentMsg& m) {
         // While desk one shows its message, the same user's other desk runs its cycle.

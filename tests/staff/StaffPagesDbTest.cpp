@@ -210,7 +210,7 @@ TEST_F(StaffPagesTest, CategoryPagesSaveOneRowPerNameOrTheAllFlag) {
     // The main window's "Authorized Users Only" box lets the reserved categories in.
     QCheckBox authorized;
     authorized.setChecked(true);
-    MainWindowLists::registerCheckBox("chkAuthorized", &authorized);
+    MainWindowLists::registerCheckBox(MainCheckBox::AuthorizedUsersOnly, &authorized);
     w.tsTab->setCurrentIndex(4);
     w.tsTab->setCurrentIndex(3);
     EXPECT_EQ(lines(w.lstCategories), (QStringList{"Dining", "Limousine", "Secret"}));

@@ -5,7 +5,6 @@
 #include "app/UserState.h"
 #include "contacts/ContactDocs.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "profiles/ProfilesPageUi.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
@@ -13,6 +12,7 @@
 #include "requests/ProfilePrints.h"
 #include "requests/frmPrintObj.h"
 #include "security/Logon.h"
+#include "support/MainWindowFixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -44,7 +44,7 @@ protected:
     void logOnAs(Kind kind, const QString& profileRights = "0") {
         const QString n = QString::number(++staffMade);
         logOn(addStaff("USER" + n, "Desk User " + n, "D" + n, kind, {{"Tabs", QString(8, '1')}, {"Profiles", profileRights}}));
-        ASSERT_TRUE(window->tabControlMain->selectItem(5));
+        ASSERT_TRUE(window->tabControlMain->selectItem(window->placeOf(MainList::Profiles)));
     }
     qint32 profile(const QString& last, const QString& first) {
         return qint32(conn->insert("Profile", "ProfileID",

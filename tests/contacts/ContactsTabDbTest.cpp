@@ -9,12 +9,12 @@
 #include "contacts/Keywords.h"
 #include "contacts/ContactsPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
 #include "requests/ContactPrints.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/frmContactForm.h"
 #include "support/AppSeed.h"
+#include "support/MainWindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,12 +5,14 @@
 #include "events/EventSeed.h"
 #include "events/EventsPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/EventPrints.h"
+#include "requests/MainList.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
+#include "support/MainWindowFixture.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -39,7 +41,7 @@ protected:
         load();
         page = tabPage<EventsPage>(MainList::Events);
         logOn(addStaff("ADMIN2", "Ann Porter", "AP", Kind::Admin, {{"Tabs", QString(8, '1')}}));
-        ASSERT_TRUE(window->tabControlMain->selectItem(1));
+        ASSERT_TRUE(window->tabControlMain->selectItem(window->placeOf(MainList::Events)));
     }
     QStringList listed() {
         QStringList names;
@@ -47,6 +49,15 @@ protected:
         return names;
     }
 };
+
+TEST_F(EventsTab, WithoutAContactsTabTheWindowStartsOnTheEventsList) {
+    // This program places no Contacts tab: the first tab, on show, is the events' and so is the
+    // list the window's commands act on.
+    ASSERT_EQ(window->listAt(0), MainList::Events);
+    EXPECT_EQ(window->tabControlMain->currentIndex(), 0);
+    EXPECT_EQ(CurrentMainList(), MainList::Events);
+    EXPECT_EQ(MainWindowLists::currentListGrid(), page->grdSearch1);
+}
 
 TEST_F(EventsTab, SearchAndSort) {
     EXPECT_EQ(page->cboEventType->count(), 2);

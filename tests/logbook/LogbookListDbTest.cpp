@@ -2,7 +2,6 @@
 // its count limits, the "Select by" options, the tab's controls and ready-made lists, what the
 // list grids do on clicks, double-clicks and right clicks (also on the Messages tab's two
 // grids), the add buttons and the entry window's open request.
-#include "MainWindowFixture.h"
 #include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
@@ -30,6 +29,7 @@
 #include "requests/MainWindowListsUi.h"
 #include "requests/MainWindowSources.h"
 #include "requests/frmLogbook.h"
+#include "support/MainWindowFixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -57,7 +57,7 @@ namespace {
 
 QString shortDate(int y, int m, int d) { return QLocale::system().toString(QDate(y, m, d), QLocale::ShortFormat); }
 
-struct Entry {
+struct SeededEntry {
     const char* last;
     const char* first;
     const char* room;
@@ -69,7 +69,7 @@ struct Entry {
 };
 
 // 2026/12/13 is today.
-const Entry kEntries[] = {
+const SeededEntry kSeededEntries[] = {
     {"Adams", "Anna", "101", "Dining", "2026/12/13", "2026/12/13", false, false, "Sam O'Hara"},
     {"O'Brien", "Brian", "202", "Tours", "2026/12/12", "2026/12/13", true, false, "Ada Admin"},
     {"Black and White", "Fay", "303", "Dining", "2026/12/10", "2026/12/10", false, true, "Ada Admin"},
@@ -91,7 +91,7 @@ protected:
         conn->insert("Other", "OtherID", {{"OtherType", "ProType"}, {"OtherValue", "VIP"}, {"OtherValue1", "V"}});
         vipProfile = qint32(conn->insert("Profile", "ProfileID", {{"LastName", "Adams"}, {"ProfileType", "VIP"}}));
         int n = 0;
-        for (const Entry& e : kEntries) {
+        for (const SeededEntry& e : kSeededEntries) {
             ++n;
             ids.push_back(qint32(conn->insert(
                 "LogBook", "LogID",
@@ -571,7 +571,7 @@ TEST_F(LogbookListTest, ALongListIsReadAsTheUserScrolls) {
     const int held = grid().rows() - 1;
     ASSERT_TRUE(grid().hasMoreRows());
     grid().setRow(held);
-    const MainListCursor cursor{"grdSearch(2)", 10, 7, "lblLogBookID"};
+    const MainListCursor cursor{MainGrid::Logbook, 10, 7, MainIdLabel::Logbook};
     EXPECT_TRUE(cursor.hasNext());
     const qint32 next = cursor.step(+1);
     EXPECT_EQ(QString::number(next), grid().textMatrix(held + 1, 10));
@@ -953,7 +953,7 @@ TEST_F(LogbookListTest, ACloneOfAnArchivedEntryPutsTheSwitchOnCurrentAndTheNextS
     EXPECT_EQ(scalar("SELECT LastName FROM LogBook WHERE LogID = ?", {clone}).toString(), "Archer");
     searchAll();
     EXPECT_TRUE(listed().contains("Ann")) << listed().join(", ").toStdString();
-    EXPECT_EQ(listed().size(), int(std::size(kEntries)) + 1);
+    EXPECT_EQ(listed().size(), int(std::size(kSeededEntries)) + 1);
 }
 
 TEST_F(LogbookListTest, TheStatusLineCountsTheRowsTheListShowsAfterASaveOrADelete) {

@@ -12,7 +12,6 @@
 #include "logbook/frmLogbook.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
 #include "platform/Launcher.h"
 #include "platform/PageModel.h"
@@ -22,6 +21,7 @@
 #include "requests/RoutePrints.h"
 #include "support/Controls.h"
 #include "support/DeskRace.h"
+#include "support/MainWindowFixture.h"
 #include "support/PrintCapture.h"
 
 #include <QApplication>
@@ -43,7 +43,7 @@ namespace {
 const QString kNotSetUp = "The map page is not set up.  Please ask your administrator to enter its web address.";
 
 // The ten boxes: the starting point's five, then the ending point's.
-const char* const kBoxes[] = {"txtName1", "txtAddress1", "txtCity1", "txtState1", "txtPostalCode1",
+const char* const kPointBoxes[] = {"txtName1", "txtAddress1", "txtCity1", "txtState1", "txtPostalCode1",
                               "txtName2", "txtAddress2", "txtCity2", "txtState2", "txtPostalCode2"};
 using Points = std::array<QString, 10>;
 
@@ -67,7 +67,7 @@ protected:
     AdminMapPage& open(Kind kind = Kind::Admin) {
         load();
         logOn(addStaff("ADA", "Ada", "AD", kind, {{"Tabs", "1111111"}, {"Others", "000001"}, {"Administration", "000000001"}}));
-        EXPECT_TRUE(window->tabControlMain->selectItem(4));
+        EXPECT_TRUE(window->tabControlMain->selectItem(window->placeOf(MainList::Others)));
         window->tabPageOthers->imgOthers_DblClick(kMap);
         EXPECT_EQ(window->tabPageAdministration->shownPage(), 7);
         auto* page = window->tabPageAdministration->findChild<AdminMapPage*>();
@@ -78,11 +78,11 @@ protected:
     QLineEdit* box(const char* name) { return control<QLineEdit>(*window->tabPageAdministration, name); }
     Points points() {
         Points p;
-        for (size_t i = 0; i < 10; ++i) p[i] = box(kBoxes[i])->text();
+        for (size_t i = 0; i < 10; ++i) p[i] = box(kPointBoxes[i])->text();
         return p;
     }
     void type(const Points& p) {
-        for (size_t i = 0; i < 10; ++i) box(kBoxes[i])->setText(p[i]);
+        for (size_t i = 0; i < 10; ++i) box(kPointBoxes[i])->setText(p[i]);
     }
     bool saveShown() { return !control<QPushButton>(*window->tabPageAdministration, "cmdSaveAddress")->isHidden(); }
 };

@@ -5,7 +5,6 @@
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "profiles/ProfilesPageUi.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
@@ -13,6 +12,7 @@
 #include "requests/MainWindowListsUi.h"
 #include "requests/frmProfileEdit.h"
 #include "support/AppSeed.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +39,7 @@ protected:
     void logOnAs(Kind kind, const QString& profileRights = "0") {
         const QString n = QString::number(++staffMade);
         logOn(addStaff("USER" + n, "Desk User " + n, "D" + n, kind, {{"Tabs", QString(8, '1')}, {"Profiles", profileRights}}));
-        ASSERT_TRUE(window->tabControlMain->selectItem(5));
+        ASSERT_TRUE(window->tabControlMain->selectItem(window->placeOf(MainList::Profiles)));
     }
     qint32 profile(const QString& last, const QString& first, const QString& type = "VIP") {
         const test::WidthChecksOff imported; // an importer's long name
@@ -64,6 +64,11 @@ protected:
 };
 
 TEST_F(ProfilesTab, PreparationOffersTheColumnsAndFilter) {
+    // The groups' reads, as the groups area hands them over.
+    SetProfileGroupReads({[] { return std::vector<ProfileGroup>{}; }, [](qint32) { return QString(); }, {}});
+    struct Forget {
+        ~Forget() { SetProfileGroupReads({}); }
+    } forget;
     AppSeed(conn).other("ProType", "VIP");
     ProfileSeed(conn).indicatorType("Drink", {{"PublicPrivate", 0}});
     ProfileSeed(conn).indicatorType("Allergy", {{"PublicPrivate", 1}});
@@ -74,7 +79,7 @@ TEST_F(ProfilesTab, PreparationOffersTheColumnsAndFilter) {
     EXPECT_EQ(columns, (QStringList{"*Business Email", "*Group Name", "*Job/Title", "*Last Contacted", "Drink"}));
     EXPECT_EQ(page->cboProfileFilter->currentText(), "No Filter");
     EXPECT_EQ(page->optPISelect[2]->text(), "State");
-    EXPECT_TRUE(page->optPISelect[4]->isVisibleTo(page)); // the groups area gives the group filter
+    EXPECT_TRUE(page->optPISelect[4]->isVisibleTo(page)); // the groups' reads give the group filter
     EXPECT_EQ(window->defaultButton(), page->pbSearch3);
 
     choose(3);

@@ -4,7 +4,7 @@
 #include "events/EventSeed.h"
 #include "events/EventsPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
-#include "mainwindow/MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include <QComboBox>
 #include <QFrame>

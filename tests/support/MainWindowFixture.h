@@ -1,7 +1,9 @@
 // The main window on a desk database: a shared folder and a workstation name, staff rows
 // with their rights put in directly, stand-ins registered under the other areas' window
 // names that record how they were opened, and a logon stand-in that logs on whom the test
-// names (or is cancelled as the real dialog's Cancel is).
+// names (or is cancelled as the real dialog's Cancel is). The main window's tests use it, and
+// so do the areas' tests of the tabs and pages they place in the window; a program that
+// includes it names mainwindow among its areas.
 #pragma once
 #include "app/AppState.h"
 #include "app/HandoverState.h"
@@ -105,9 +107,9 @@ protected:
     }
     // Registers a stand-in page of an area at a place of the Administration tab, as the area's
     // install would.
-    std::shared_ptr<PageCalls> standInAdminPage(int place, const QString& caption, qint16 right) {
+    std::shared_ptr<PageCalls> standInAdminPage(AdminPage place, const QString& caption) {
         auto calls = std::make_shared<PageCalls>();
-        AddAdminPage({place, caption, right, [calls](QWidget* page) { return new StandInPage(calls, page); }});
+        AddAdminPage({place, caption, [calls](QWidget* page) { return new StandInPage(calls, page); }});
         return calls;
     }
     // The page of a placed tab, as its area made it; null while the tab is not placed.

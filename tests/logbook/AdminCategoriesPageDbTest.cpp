@@ -9,11 +9,11 @@
 #include "logbook/LogbookSeed.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/frmDesignEdit.h"
 #include "requests/frmTickler.h"
 #include "security/SecurityLog.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,7 +124,7 @@ TEST_F(AdminCategoriesPageTest, ChoosingLoadsTheCategoryAndTheTextsToggleAndClon
                                                       page().cmdTickler, page().chkRestriction, page().cboTextDefinitions})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
     // The staff window reads the "Authorized Users Only" box.
-    EXPECT_TRUE(MainWindowLists::isChecked("chkAuthorized"));
+    EXPECT_TRUE(MainWindowLists::isChecked(MainCheckBox::AuthorizedUsersOnly));
 
     // The caption switches between the two texts; an emptied box keeps the stored text.
     page().lblCaption28_Click();

@@ -1,0 +1,135 @@
+// The profile indicators page of the Administration tab, driven through its controls: the
+// pattern of the Administration pages (add, replace, delete with its count and question) as one
+// table with the indicator panel's hint, sequence and private flag, the protected "GuestID"
+// type, and the list texts.
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainTabControlUi.h"
+#include "profiles/AdminIndicatorsPageUi.h"
+#include "profiles/ProfileIndicators.h"
+#include "profiles/ProfileSeed.h"
+#include "support/AdminPageFixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+
+class AdminPagesTest : public AdminPageFixture {
+protected:
+    AdminIndicatorsPage& indicators() { return *admin().findChild<AdminIndicatorsPage*>(); }
+
+    void indicatorType(const QString& name, int sequence, bool isPrivate = false, const QString& hint = {}) {
+        ProfileSeed(conn).indicatorType(
+            name, {{"SequenceNo", sequence}, {"PublicPrivate", isPrivate ? 1 : 0}, {"EntryHint", hint}, {"EmailAddress", ""}});
+    }
+    void indicatorValue(const QString& type, int sequence) {
+        ProfileSeed(conn).indicator(1, type, "x", {{"SequenceNo", sequence}, {"PublicPrivate", 0}});
+    }
+};
+
+} // namespace
+
+TEST_F(AdminPagesTest, IndicatorPagePattern) {
+    indicatorType("Room Number", 5);
+    indicatorType("Spouse", 20);
+    indicatorValue("Room Number", 5);
+    indicatorValue("Room Number", 5);
+    admin().cmdSelect_Click(3);
+    EXPECT_EQ(items(indicators().lvwPrefTypes), QStringList({"0005 - Room Number", "0020 - Spouse"}));
+
+    // Each type as name:sequence:private:hint.
+    const QString sql =
+        "SELECT PreferenceType || ':' || SequenceNo || ':' || PublicPrivate || ':' || COALESCE(EntryHint, '') FROM ProfileTS "
+        "ORDER BY PreferenceType";
+    const QStringList before{"Room Number:5:0:", "Spouse:20:0:"};
+    const QStringList added{"Pet:1000:1:Guest's pet and food!bowl", "Room Number:5:0:", "Spouse:20:0:"};
+    const QStringList replaced{"Pet:1000:1:Guest's pet and food!bowl", "Room:7:0:", "Spouse:20:0:"};
+    const QStringList updated{"Pet:1000:1:Guest's pet and food!bowl", "Room:7:0:", "Spouse:3:0:Partner"};
+    const QString question = "Press <Yes> to DELETE this Preference Type.\rPress <No> if you DO NOT wish to delete.";
+    const QString typeError = "Occurred at:  %1 of Module modDatabase*";
+    run({{"blank add", Command::Add, "  ", "", {}, {"Cannot Add a Blank Indicator."}, before, ""},
+         {"existing add", Command::Add, "room number", "", {}, {"The Indicator already exists in the list of available indicators."},
+          before, ""},
+         {"add", Command::Add, " Pet ", "", {}, {}, added, "", " Guest's pet & food|bowl ", "", true},
+         {"sequence 12a", Command::Add, "Allergy", "", {}, {typeError.arg("InsertProfleType")}, added, "", "", "12a"},
+         {"blank replace", Command::Add, " ", "Locker", {}, {"Cannot Replace a Blank Indicator."}, added, ""},
+         {"missing replace", Command::Add, "Nope", "Locker", {},
+          {"The Indicator to replace does not exist\rin the list of available Indicators."}, added, ""},
+         {"same-name replace", Command::Add, "Spouse", "SPOUSE", {},
+          {"The Indicator already exists in the list of available indicators."}, added, ""},
+         {"replace into a new type", Command::Add, "room number", "Room", {}, {}, replaced, "", "", "7"},
+         {"update", Command::Update, "Spouse ", "", {}, {}, updated, "", "Partner", "3"},
+         {"update 12a", Command::Update, "Spouse", "", {}, {typeError.arg("UpdatePrefSequenceNo")}, updated, "", "Partner", "12a"},
+         {"used delete", Command::Delete, "Room", "", {}, {}, updated, "2"},
+         {"delete answered No", Command::Delete, "Pet", "", vb::vbNo, {question}, updated, ""},
+         {"delete", Command::Delete, "pet", "", vb::vbYes, {question}, {"Room:7:0:", "Spouse:3:0:Partner"}, ""}},
+        indicators().txtPreferenceType, indicators().txtReplacePreference,
+        [&](const Step& s) {
+            indicators().txtEntryHint->setText(s.hint);
+            indicators().txtTSSequence->setText(s.sequence);
+            indicators().chkPubPriv->setChecked(s.isPrivate);
+            if (s.command == Command::Add) indicators().cmdAddPreference_Click();
+            if (s.command == Command::Delete) indicators().cmdDeletePreference_Click();
+            if (s.command == Command::Update) indicators().cmdUpdateSequence_Click();
+            // After every command the panel is emptied and the list read again.
+            for (QLineEdit* box : {indicators().txtPreferenceType, indicators().txtReplacePreference, indicators().txtEntryHint,
+                                   indicators().txtPIEmailAddress, indicators().txtTSSequence})
+                EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+            EXPECT_FALSE(indicators().chkPubPriv->isChecked());
+            EXPECT_EQ(indicators().lvwPrefTypes->count(), int(column(sql).size()));
+        },
+        sql, indicators().picPrefTypeMessage, indicators().lblPrefTypeCount);
+    // The values moved with the rename take the new type's sequence.
+    EXPECT_EQ(column("SELECT PreferenceType || ':' || SequenceNo FROM ProfilePI"), QStringList({"Room:7", "Room:7"}));
+}
+
+TEST_F(AdminPagesTest, GuestIdIsProtectedInEitherLetterCaseWhileTheDeskUsesIt) {
+    EnsureGuestIdType();
+    setOption(opt::UseGuestID, true);
+    admin().cmdSelect_Click(3);
+    const QString noReplace =
+        "You have opted to use the Mandatory Guest ID.  You may NOT Change/Replace this Profile Indicator.";
+    const QString noDelete = "You have opted to use the Mandatory Guest ID.  You may NOT delete this Profile Indicator.";
+    for (const QString name : {"GuestID", "guestid"}) {
+        SCOPED_TRACE(name.toStdString());
+        ui->messages.clear();
+        indicators().txtPreferenceType->setText(name);
+        indicators().txtReplacePreference->setText("Member Number");
+        indicators().cmdAddPreference_Click();
+        indicators().txtPreferenceType->setText(name);
+        indicators().cmdDeletePreference_Click();
+        EXPECT_EQ(ui->texts(), QStringList({noReplace, noDelete}));
+        EXPECT_EQ(column("SELECT PreferenceType FROM ProfileTS"), QStringList{"GuestID"});
+    }
+    setOption(opt::UseGuestID, false);
+    indicators().txtPreferenceType->setText("guestid");
+    ui->answers.push_back(vb::vbYes);
+    indicators().cmdDeletePreference_Click();
+    EXPECT_EQ(column("SELECT COUNT(*) FROM ProfileTS"), QStringList{"0"});
+}
+
+TEST_F(AdminPagesTest, TheListShowsSequenceAndNameAndPrivateTypesOnlyToAdministrators) {
+    indicatorType("A - B", 12, false, "Two letters");
+    indicatorType("Safe Code", 1, true);
+    admin().cmdSelect_Click(3);
+    EXPECT_EQ(items(indicators().lvwPrefTypes), QStringList({"0001 - Safe Code", "0012 - A - B"}));
+    indicators().txtReplacePreference->setText("Typed before");
+    indicators().lvwPrefTypes_ItemClick(1);
+    EXPECT_EQ(indicators().txtPreferenceType->text(), "A - B");
+    EXPECT_EQ(indicators().txtReplacePreference->text(), "");
+    EXPECT_EQ(indicators().txtEntryHint->text(), "Two letters");
+    EXPECT_EQ(indicators().txtTSSequence->text(), "12");
+    EXPECT_FALSE(indicators().chkPubPriv->isChecked());
+    indicators().lvwPrefTypes_ItemClick(0);
+    EXPECT_TRUE(indicators().chkPubPriv->isChecked());
+
+    window->CommandBarMain_Execute(cmd::Logoff);
+    logOn(addStaff("SAM", "Sam User", "SU", Kind::User, {{"Administration", "000100000000000"}, {"Tabs", "1111111"}}));
+    ASSERT_TRUE(window->tabControlMain->selectItem(window->placeOf(MainList::Administration)));
+    EXPECT_EQ(admin().shownPage(), 3);
+    EXPECT_EQ(items(indicators().lvwPrefTypes), QStringList{"0012 - A - B"});
+}
