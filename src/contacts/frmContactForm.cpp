@@ -1,10 +1,10 @@
 #include "contacts/frmContactForm.h"
-#include "app/GuestFormTexts.h"
 #include "contacts/frmContactFormPages.h"
 #include "contacts/ContactFormShared.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/PrintRequest.h"

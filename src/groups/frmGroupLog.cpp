@@ -1,11 +1,11 @@
 #include "groups/frmGroupLog.h"
-#include "app/Options.h"
 #include "groups/GroupTextsUi.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"

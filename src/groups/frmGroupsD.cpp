@@ -1,10 +1,10 @@
 #include "groups/frmGroupsD.h"
-#include "app/Options.h"
 #include "groups/GroupTextsUi.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"

@@ -1,6 +1,5 @@
 // The logbook entry window's data-entry panel (EntryDataPanelUi.h).
 #include "logbook/EntryDataPanelUi.h"
-#include "app/GuestFormTexts.h"
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryStatusMessagesUi.h"
 #include "logbook/EntryWindowHostUi.h"
@@ -8,6 +7,7 @@
 #include "logbook/EntryWindowTextsUi.h"
 
 #include "app/AppState.h"
+#include "app/GuestFormTexts.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/Options.h"

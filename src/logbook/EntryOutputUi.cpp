@@ -1,12 +1,12 @@
 // The logbook entry window's output (EntryOutputUi.h).
 #include "logbook/EntryOutputUi.h"
-#include "app/GuestFormTexts.h"
 #include "logbook/DataEntryPanelUi.h"
 #include "logbook/EntryWindowHostUi.h"
 #include "logbook/EntryWindowTextsUi.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/PrintRequest.h"

@@ -124,7 +124,7 @@ ProcessResult QtUiService::runProgram(const QString& program, const QStringList&
     text->setWordWrap(true);
     auto* layout = new QVBoxLayout(&wait);
     layout->addWidget(text);
-    wait.setMinimumWidth(360);
+    wait.setMinimumWidth(440);
     wait.show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ProcessResult result = runProgramAndWait(program, arguments, timeoutMs);
