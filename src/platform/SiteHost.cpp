@@ -29,6 +29,22 @@ std::optional<QString> portOf(const QString& text) {
     return QString::number(port);
 }
 
+// Whether a name is read as an IPv4 address: web addresses take one whose last label is a
+// number, decimal or "0x" hex, and then read "127.1", "1234" and a part led by a zero as an
+// old-style address (octal "010" is 8). Such a name is taken only as four decimal parts.
+bool endsInNumber(const QString& name) {
+    static const QRegularExpression number(QStringLiteral("^(0[xX][0-9A-Fa-f]*|[0-9]+)$"));
+    return number.match(name.section(u'.', -1)).hasMatch();
+}
+
+// An IPv4 address written as the site meant it: four parts of 0 to 255 in decimal digits, no
+// part led by a zero, so that every client reads it as the same address.
+bool plainDecimalAddress(const QString& name) {
+    static const QRegularExpression quad(
+        QStringLiteral("^((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\\.){3}(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$"));
+    return quad.match(name).hasMatch();
+}
+
 } // namespace
 
 QString SiteHost::authority() const {
@@ -69,13 +85,17 @@ std::optional<SiteHost> ReadSiteHost(const QString& text) {
         if (!p) return std::nullopt;
         site.port = *p;
     }
-    const QHostAddress address(name);
     if (bracketed) {
-        if (address.protocol() != QAbstractSocket::IPv6Protocol) return std::nullopt;
+        // A zone ("%eth0") names an interface of this workstation, which a web address cannot
+        // carry as written.
+        const QHostAddress address(name);
+        if (address.protocol() != QAbstractSocket::IPv6Protocol || !address.scopeId().isEmpty() || name.contains(u'%'))
+            return std::nullopt;
         site.name = address.toString();
         return site;
     }
-    if (address.protocol() == QAbstractSocket::IPv4Protocol && name.count(u'.') == 3) {
+    if (endsInNumber(name)) {
+        if (!plainDecimalAddress(name)) return std::nullopt;
         site.name = name;
         return site;
     }
@@ -89,7 +109,7 @@ QString PartnerHostProblem(const QString& host) {
     if (host.trimmed().isEmpty() || ReadSiteHost(host)) return {};
     return QStringLiteral(
         "The Open Table host must be a host name or address, followed by a colon and a port where the site needs one "
-        "(for example concierge.example.com or 10.0.0.5:8443); write \"http://\" in front of it only for a partner "
+        "(for example concierge.example.com or 10.0.0.5:8443; an address in four numbers without leading zeros); write \"http://\" in front of it only for a partner "
         "that speaks plain HTTP.");
 }
 

@@ -20,7 +20,10 @@ struct SiteHost {
 
 // The host a text names, outer blanks aside; nothing for a text that is not one: anything
 // before the name but "http://", a path, a user, a blank inside, a port that is not 1 to
-// 65535 in digits alone, a name that is neither an address nor a host name.
+// 65535 in digits alone, a name that is neither an address nor a host name. A name that web
+// addresses read as an IPv4 address (its last label a number) is taken only as four decimal
+// parts without leading zeros, so it is never read as another machine's address ("010" as
+// octal 8, "127.1" as 127.0.0.1); an IPv6 address with a zone ("%eth0") is refused.
 std::optional<SiteHost> ReadSiteHost(const QString& text);
 
 // Why a partner host cannot be used, or "" when it can (an empty one, not set, included).
