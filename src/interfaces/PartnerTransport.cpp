@@ -1,16 +1,13 @@
 #include "interfaces/PartnerTransport.h"
 
 #include "platform/HttpExchange.h"
+#include "platform/HttpOnce.h"
 #include "platform/SiteHost.h"
 #include "platform/UiService.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
 #include <QNetworkInformation>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslError>
 #include <QUrl>
 #include <array>
 #include <map>
@@ -60,17 +57,18 @@ const std::map<int, QString>& errorTexts() {
     return texts;
 }
 
-// The failure code the user is shown for a reply that ended without an HTTP status.
-int failureCode(QNetworkReply::NetworkError error, const QList<QSslError>& sslErrors) {
-    switch (FailureOf(error, sslErrors)) {
+// The failure code the user is shown for a request that ended without an answer.
+int failureCode(HttpFailure failure) {
+    switch (failure) {
     case HttpFailure::CertificateHostName: return 12038;
     case HttpFailure::CertificateDates: return 12037;
     case HttpFailure::CertificateUntrusted: return 12045;
     case HttpFailure::Refused: return 12029;
     case HttpFailure::HostNotFound: return 12007;
-    case HttpFailure::TimedOut: return 12002; // only the transfer time-out cancels
+    case HttpFailure::TimedOut: return 12002;
     case HttpFailure::Handshake: return 12157;
     case HttpFailure::UnknownScheme: return 12006;
+    case HttpFailure::InvalidAddress: return 12005;
     case HttpFailure::Closed: break;
     }
     return 12030;
@@ -195,83 +193,62 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
         return;
     }
 
-    QNetworkAccessManager manager;
-    QNetworkRequest request = PrepareHttpRequest(url, {m_caFile, QByteArrayLiteral("Brevane"), m_timeoutMs});
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setRawHeader("Pragma", "no-cache");
-    request.setRawHeader("Cache-Control", "no-cache");
-
-    status(QStringLiteral("Connecting to ") + server + QStringLiteral(" ..."));
-    QNetworkReply* reply = nullptr;
-    if (get) {
-        reply = manager.get(request);
-    } else {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-        reply = manager.post(request, ToWindows1252(query));
+    HttpOnceRequest request;
+    request.url = url;
+    request.method = get ? QByteArrayLiteral("GET") : QByteArrayLiteral("POST");
+    request.setup = {m_caFile, QByteArrayLiteral("Brevane"), m_timeoutMs};
+    request.headers = {{"Pragma", "no-cache"}, {"Cache-Control", "no-cache"}};
+    if (!get) {
+        request.headers.append(qMakePair(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/x-www-form-urlencoded")));
+        request.body = ToWindows1252(query);
     }
-    KeepRedirectsOnHost(reply);
-    QList<QSslError> sslErrors;
-    QObject::connect(reply, &QNetworkReply::sslErrors, [&sslErrors](const QList<QSslError>& e) { sslErrors = e; });
 
-    // Each status paints with the event loop running, so a signal may come in the middle of
-    // another's statuses: the flags are set before the texts, and no piece of the reply is
-    // taken while the request's own statuses are being shown (the final read takes it).
-    bool connected = false, sent = false, announcing = false;
-    const auto markConnected = [&] {
-        if (connected) return;
-        connected = true;
-        status(QStringLiteral("Connected"));
-    };
-    const auto markSent = [&] {
-        if (sent) return;
-        sent = true;
-        announcing = true;
-        markConnected();
-        status(QStringLiteral("Sending request ..."));
-        status(QStringLiteral("Request sent, waiting for reply..."));
-        announcing = false;
-    };
-    QByteArray body;
     // The reply is taken in pieces of 1024 bytes, with a status text after each.
+    QByteArray body, unread;
     const auto take = [&](bool all) {
-        if (announcing || reply->bytesAvailable() == 0) return;
-        markSent();  // a reply came, so the request went
-        while (reply->bytesAvailable() >= 1024 || (all && reply->bytesAvailable() > 0)) {
-            body += reply->read(1024);
+        while (unread.size() >= 1024 || (all && !unread.isEmpty())) {
+            const QByteArray piece = unread.left(1024);
+            unread.remove(0, piece.size());
+            body += piece;
             status(QStringLiteral("Receiving response (%1 bytes)...").arg(body.size()));
         }
     };
-    QObject::connect(reply, &QNetworkReply::encrypted, [&] { markConnected(); });
-    QObject::connect(reply, &QNetworkReply::uploadProgress, [&](qint64, qint64) { markSent(); });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, [&] { markSent(); });
-    QObject::connect(reply, &QNetworkReply::readyRead, [&] { take(false); });
-    AwaitReplies({reply});
+    HttpOnceProgress progress;
+    progress.connected = [this] { status(QStringLiteral("Connected")); };
+    progress.sent = [this] {
+        status(QStringLiteral("Sending request ..."));
+        status(QStringLiteral("Request sent, waiting for reply..."));
+    };
+    progress.data = [&](const QByteArray& piece) {
+        unread += piece;
+        take(false);
+    };
+    status(QStringLiteral("Connecting to ") + server + QStringLiteral(" ..."));
+    // Sent once whatever the connection does: a booking the partner may have taken is never
+    // sent again on the transport's own account.
+    const HttpOnceResult reply = SendOnce(request, progress);
     take(true);
 
-    if (const auto refused = RefusedRedirectOf(*reply)) {
+    if (reply.refused) {
         // The partner had the request and answered it elsewhere: a booking may have been made.
         m_answerMissing = true;
-        reply->deleteLater();
         closing();
-        Ui().msgBox(RefusedRedirectText(QStringLiteral("Open Table site"), *refused), vb::vbExclamation,
+        Ui().msgBox(RefusedRedirectText(QStringLiteral("Open Table site"), *reply.refused), vb::vbExclamation,
                     QStringLiteral("Communications Failure"));
         closing();
         return;
     }
-    const QVariant statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!statusCode.isValid()) {
-        const int code = failureCode(reply->error(), sslErrors);
-        m_answerMissing = code == 12002 || (sent && (code == 12030 || code == 12031));
-        reply->deleteLater();
+    if (reply.failure) {
+        const int code = failureCode(*reply.failure);
+        m_answerMissing = code == 12002 || (reply.reached && code == 12030);
         closing();
         showFailure(code);
         closing();
         return;
     }
     m_lastResponse = FromWindows1252(body);
-    reply->deleteLater();
-    if (statusCode.toInt() != 200) {
-        Ui().msgBox(QStringLiteral("Server returned error response %1.").arg(statusCode.toInt()), vb::vbOKOnly);
+    if (reply.status != 200) {
+        Ui().msgBox(QStringLiteral("Server returned error response %1.").arg(reply.status), vb::vbOKOnly);
         closing();
         m_lastResponse.clear();
     }

@@ -3,7 +3,9 @@
 // HTTPS with the certificate and host name checked (the system's authorities, or those of the
 // site's CA file); a host written "http://..." is the site's own choice of plain HTTP for a
 // partner that speaks only that. A redirect is followed only on the host the site named (and
-// never from HTTPS to plain HTTP), so a booking's details go to no other. Every step is
+// never from HTTPS to plain HTTP), so a booking's details go to no other. Each request reaches
+// the partner at most once (platform/HttpOnce.h): a connection that breaks off before the
+// answer never makes the transport send a booking again. Every step is
 // announced through the status callback, and every failure is told to the user here, so
 // callers only look at whether LastResponseHTML() holds a reply.
 #pragma once

@@ -44,20 +44,25 @@ bool sameHost(const QUrl& a, const QUrl& b) {
 
 } // namespace
 
+std::optional<RefusedRedirect> RefuseRedirect(const QUrl& origin, const QUrl& last, const QUrl& target) {
+    const bool onHost = isWeb(target) && sameHost(target, origin);
+    const bool toPlain = isHttps(last) && !isHttps(target);
+    if (onHost && !toPlain) return std::nullopt;
+    return RefusedRedirect{target, onHost};
+}
+
 void KeepRedirectsOnHost(QNetworkReply* reply) {
     const QUrl origin = reply->url();
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, origin, last = origin](const QUrl& to) mutable {
         const QUrl target = last.resolved(to);
-        const bool onHost = isWeb(target) && sameHost(target, origin);
-        const bool toPlain = isHttps(last) && !isHttps(target);
-        if (onHost && !toPlain) {
-            last = target;
-            emit reply->redirectAllowed();
+        if (const auto refused = RefuseRedirect(origin, last, target)) {
+            reply->setProperty(kRefusedTarget, refused->target);
+            reply->setProperty(kRefusedToPlain, refused->toPlainHttp);
+            reply->abort();
             return;
         }
-        reply->setProperty(kRefusedTarget, target);
-        reply->setProperty(kRefusedToPlain, onHost);
-        reply->abort();
+        last = target;
+        emit reply->redirectAllowed();
     });
 }
 

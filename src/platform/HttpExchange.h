@@ -42,6 +42,9 @@ struct RefusedRedirect {
     bool toPlainHttp = false;
 };
 std::optional<RefusedRedirect> RefusedRedirectOf(const QNetworkReply& reply);
+// The rule itself, for a request first sent to `origin` that `last` (the address just asked)
+// sends on to `target` (resolved): nothing when it may be followed.
+std::optional<RefusedRedirect> RefuseRedirect(const QUrl& origin, const QUrl& last, const QUrl& target);
 // The sentence that tells the user, naming the service ("geocoder", "Open Table site"):
 // "The geocoder sent the desk to another host (elsewhere.example), which it did not follow."
 QString RefusedRedirectText(const QString& service, const RefusedRedirect& refused);
@@ -60,6 +63,7 @@ enum class HttpFailure {
     CertificateUntrusted, // not issued by a trusted authority, or otherwise refused
     Handshake,            // the secure connection could not be agreed
     UnknownScheme,
+    InvalidAddress,       // the address could not be sent as written
     Closed,               // the peer closed the connection, or any other failure
 };
 // The failure of a reply from its error and the TLS errors it met (sslErrors signal).

@@ -67,7 +67,8 @@ QString problemOf(const QString& service, const Fetched& f, int limitMs, qint64 
         return QStringLiteral("The %1's certificate has expired or is not valid yet.").arg(service);
     case HttpFailure::CertificateUntrusted: return QStringLiteral("The %1's certificate is not trusted.").arg(service);
     case HttpFailure::Handshake: return QStringLiteral("The secure connection to the %1 could not be made.").arg(service);
-    case HttpFailure::UnknownScheme: return QStringLiteral("The %1's address is not a web address.").arg(service);
+    case HttpFailure::UnknownScheme:
+    case HttpFailure::InvalidAddress: return QStringLiteral("The %1's address is not a web address.").arg(service);
     case HttpFailure::TimedOut: return QStringLiteral("The %1 did not answer within %2.").arg(service, seconds(limitMs));
     case HttpFailure::Closed: break;
     }

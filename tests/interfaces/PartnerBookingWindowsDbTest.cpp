@@ -246,8 +246,26 @@ TEST_F(PartnerBookingWindowsTest, ABookingThatTimesOutMayHaveBeenMade) {
     EXPECT_FALSE(r->booking);
     EXPECT_FALSE(book->isEnabled());
 
-    // A reply that holds no confirmation is a plain refusal, as before.
+    // The partner takes the form and drops the connection before its answer: the booking went
+    // once, and the concierge is told it may have been made.
     w.client()->setTimeoutMs(OTService::kDefaultTimeoutMs);
+    const auto confirms = [this] {
+        int n = 0;
+        for (const auto& q : site.requests()) n += q["target"].toString() == "/cs_confirm.asp";
+        return n;
+    };
+    const int sentBefore = confirms();
+    site.reply(200, test::PartnerConfirmation("R-78"), 0, QString(), "close");
+    w.grdSchedule_Click(1, 5);
+    ui->messages.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(confirms(), sentBefore + 1);
+    ASSERT_EQ(ui->messages.size(), 2u) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(ui->messages[0].text, "Error 12030: Connection Aborted");
+    EXPECT_TRUE(ui->messages[1].text.startsWith("No answer came from Open Table, so the reservation may have been made"));
+    EXPECT_FALSE(r->booking);
+
+    // A reply that holds no confirmation is a plain refusal, as before.
     site.reply(200, "<html>thank you</html>");
     w.grdSchedule_Click(1, 5);
     ui->messages.clear();

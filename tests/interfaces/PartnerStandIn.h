@@ -18,10 +18,13 @@ class PartnerStandIn {
 public:
     explicit PartnerStandIn(const TestCertificates* certs) : m_server(arguments(certs)), port(m_server.port) {}
 
-    // redirect: a base address every request is sent on to first (see partner_server.py).
-    void reply(int status, const QByteArray& latin1Body, double delay = 0, const QString& redirect = QString()) {
+    // redirect: a base address every request is sent on to first; drop: "close", "reset" or
+    // "status", how the answer breaks off after the whole request was read (see partner_server.py).
+    void reply(int status, const QByteArray& latin1Body, double delay = 0, const QString& redirect = QString(),
+               const QString& drop = QString()) {
         QJsonObject o{{"status", status}, {"body", QString::fromLatin1(latin1Body)}, {"delay", delay}};
         if (!redirect.isEmpty()) o["redirect"] = redirect;
+        if (!drop.isEmpty()) o["drop"] = drop;
         QFile f(m_dir.path() + "/reply.json");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QJsonDocument(o).toJson());

@@ -13,6 +13,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 using namespace brv;
@@ -221,19 +222,73 @@ TEST_F(PartnerTransportTest, ARedirectIsFollowedOnlyOnTheSitesOwnHost) {
         }
         EXPECT_EQ(s->answerMissing(), !c.message.isEmpty()) << "the partner had the request";
         // Only a redirect on its own host reached the plain site again, with the guest's details;
-        // nothing came under another name. (Counted by target: under load Qt may send a
-        // redirected request's first POST twice, whatever the redirect policy.)
+        // nothing came under another name.
         const QList<QJsonObject> got = plain.requests();
-        bool again = false;
+        int again = 0;
         for (qsizetype i = before; i < got.size(); ++i) {
             EXPECT_TRUE(got[i]["headers"].toObject()["host"].toString().startsWith("localhost:"));
             if (got[i]["target"].toString() != "/again/cs_confirm.asp") continue;
-            again = true;
+            ++again;
             EXPECT_EQ(got[i]["body"].toString(), "FirstName=Ann&LastName=Smith");
         }
-        EXPECT_EQ(again, !c.reply.isEmpty());
+        EXPECT_EQ(again, c.reply.isEmpty() ? 0 : 1);
         if (c.site == &secure) {
             EXPECT_EQ(got.size(), before) << "nothing went in the clear";
+        }
+    }
+}
+
+// The partner (or a proxy before it) takes the whole booking form and then breaks the
+// connection off before its answer is whole: the form reached it once, never again on the
+// transport's own account, and the desk knows a reservation may have been made.
+TEST_F(PartnerTransportTest, ABookingFormReachesThePartnerOnceWhateverTheConnectionDoes) {
+    constexpr int kTries = 20;
+    for (const bool secure : {true, false}) {
+        PartnerStandIn site(secure ? certs.get() : nullptr);
+        ASSERT_GT(site.port, 0);
+        const QString host = QString(secure ? "localhost:%1" : "http://localhost:%1").arg(site.port);
+        for (const char* drop : {"close", "reset", "status"}) {
+            SCOPED_TRACE(QString("%1 %2").arg(host, drop).toStdString());
+            site.reply(200, "booked", 0, QString(), drop);
+            const qsizetype before = site.requests().size();
+            for (int i = 0; i < kTries; ++i) {
+                ui->messages.clear();
+                auto s = client(host, secure ? certs->ca : QString());
+                s->HTTPRequest("", "POST", "/cs_confirm.asp", {{"FirstName", "Ann"}, {"Try", QString::number(i)}});
+                EXPECT_EQ(s->LastResponseHTML(), "");
+                EXPECT_TRUE(s->answerMissing());
+                EXPECT_EQ(ui->texts(), QStringList{"Error 12030: Connection Aborted"});
+            }
+            const QList<QJsonObject> got = site.requests().mid(before);
+            ASSERT_EQ(got.size(), kTries);
+            for (int i = 0; i < kTries; ++i)
+                EXPECT_EQ(got[i]["body"].toString(), QString("FirstName=Ann&Try=%1").arg(i));
+        }
+    }
+}
+
+// A booking the partner sends on, with its form, on its own host: each address receives the
+// form once.
+TEST_F(PartnerTransportTest, ARedirectedBookingReachesEachAddressOnce) {
+    constexpr int kTries = 40;
+    for (const bool secure : {true, false}) {
+        PartnerStandIn site(secure ? certs.get() : nullptr);
+        ASSERT_GT(site.port, 0);
+        const QString base = QString(secure ? "https://localhost:%1" : "http://localhost:%1").arg(site.port);
+        SCOPED_TRACE(base.toStdString());
+        site.reply(200, "booked", 0, base);
+        for (int i = 0; i < kTries; ++i) {
+            auto s = client(secure ? base.mid(8) : base, secure ? certs->ca : QString());
+            s->HTTPRequest("", "POST", "/cs_confirm.asp", {{"Try", QString::number(i)}});
+            EXPECT_EQ(s->LastResponseHTML(), "booked");
+        }
+        EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('|').toStdString();
+        std::map<QString, int> received;
+        for (const QJsonObject& r : site.requests()) ++received[r["target"].toString() + ' ' + r["body"].toString()];
+        ASSERT_EQ(received.size(), std::size_t(2 * kTries));
+        for (int i = 0; i < kTries; ++i) {
+            EXPECT_EQ(received[QString("/cs_confirm.asp Try=%1").arg(i)], 1) << i;
+            EXPECT_EQ(received[QString("/again/cs_confirm.asp Try=%1").arg(i)], 1) << i;
         }
     }
 }

@@ -6,15 +6,19 @@ the port on its first line and serves until its standard input closes. Every req
 to requestN.json in the output folder (method, request target, headers, body as Latin-1 text)
 before it is answered; the answer is the one in reply.json of that folder at that moment:
 {"status": 200, "body": "<Latin-1 text>", "delay": seconds to wait before answering,
-"redirect": a base address}. With "redirect" a request is sent on (307, which keeps the method
-and the body) to the base followed by "/again" and its target; a request under "/again" is
-answered with the reply.
+"redirect": a base address, "drop": how the answer breaks off}. With "redirect" a request is
+sent on (307, which keeps the method and the body) to the base followed by "/again" and its
+target; a request under "/again" is answered with the reply. With "drop" the whole request is
+read and recorded, and then the connection ends without a whole answer: "close" closes it,
+"reset" resets it, "status" sends the status line alone and closes it.
 """
 import argparse
 import http.server
 import json
 import os
+import socket
 import ssl
+import struct
 import sys
 import threading
 import time
@@ -54,6 +58,9 @@ def main():
                 pass
             if reply["delay"]:
                 time.sleep(reply["delay"])
+            if reply.get("drop"):
+                self.drop(reply["drop"])
+                return
             if reply.get("redirect") and not self.path.startswith("/again/"):
                 try:
                     self.send_response(307)
@@ -70,6 +77,19 @@ def main():
                 self.send_header("Content-Length", str(len(data)))
                 self.end_headers()
                 self.wfile.write(data)
+            except OSError:
+                pass
+
+        def drop(self, how):
+            self.close_connection = True
+            try:
+                if how == "status":
+                    self.wfile.write(b"HTTP/1.1 200 OK\r\n")
+                    self.wfile.flush()
+                elif how == "reset":
+                    # No lingering: the close sends a reset instead of the end of the stream.
+                    self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                    self.connection.close()
             except OSError:
                 pass
 

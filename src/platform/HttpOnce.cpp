@@ -1,0 +1,293 @@
+#include "platform/HttpOnce.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <chrono>
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+#include <openssl/x509_vfy.h>
+#include <utility>
+
+namespace brv {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// More legs than this is a loop of redirects.
+constexpr int kMostRedirects = 20;
+// The longest the wait sleeps between two looks at the transfer and the windows.
+constexpr int kPollMs = 20;
+
+// libcurl's handles are all plain pointers to void: each kind has its own deleter.
+struct EasyFree {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct MultiFree {
+    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+struct ListFree {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+using EasyPtr = std::unique_ptr<CURL, EasyFree>;
+using MultiPtr = std::unique_ptr<CURLM, MultiFree>;
+using ListPtr = std::unique_ptr<curl_slist, ListFree>;
+
+bool isRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// One leg as libcurl's callbacks see it; the wait reads it between two steps of the transfer.
+struct Leg {
+    CURL* easy = nullptr;
+    QByteArray pending;    // body bytes not handed on yet
+    QByteArray body;       // the whole body of the answer
+    bool headersOut = false;
+    qint64 bodyOut = 0;
+    bool answerStarted = false;
+    bool headersEnded = false; // the answer's header block came whole
+    bool location = false;     // the answer names where to go
+    Clock::time_point lastActivity = Clock::now();
+};
+
+int onDebug(CURL*, curl_infotype type, char*, size_t size, void* p) {
+    auto* leg = static_cast<Leg*>(p);
+    if (type == CURLINFO_TEXT) return 0; // libcurl's own remarks, never written anywhere
+    if (type == CURLINFO_HEADER_OUT) leg->headersOut = true;
+    if (type == CURLINFO_DATA_OUT) leg->bodyOut += qint64(size);
+    leg->lastActivity = Clock::now();
+    return 0;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* p) {
+    auto* leg = static_cast<Leg*>(p);
+    const QByteArray line(data, qsizetype(size * count));
+    if (line.startsWith("HTTP/")) {
+        leg->answerStarted = true;
+        leg->headersEnded = false;
+        leg->location = false;
+    } else if (line == "\r\n" || line == "\n") {
+        leg->headersEnded = true;
+    } else if (line.toLower().startsWith("location:")) {
+        leg->location = true;
+    }
+    leg->lastActivity = Clock::now();
+    return size * count;
+}
+
+size_t onBody(char* data, size_t size, size_t count, void* p) {
+    auto* leg = static_cast<Leg*>(p);
+    long status = 0;
+    curl_easy_getinfo(leg->easy, CURLINFO_RESPONSE_CODE, &status);
+    // A redirect's own body is nobody's answer.
+    if (!(isRedirect(status) && leg->location)) {
+        leg->pending.append(data, qsizetype(size * count));
+        leg->body.append(data, qsizetype(size * count));
+    }
+    leg->lastActivity = Clock::now();
+    return size * count;
+}
+
+HttpFailure failureOf(CURLcode code, CURL* easy) {
+    switch (code) {
+    case CURLE_COULDNT_CONNECT: return HttpFailure::Refused;
+    case CURLE_COULDNT_RESOLVE_HOST: return HttpFailure::HostNotFound;
+    case CURLE_OPERATION_TIMEDOUT: return HttpFailure::TimedOut;
+    case CURLE_SSL_CONNECT_ERROR: return HttpFailure::Handshake;
+    case CURLE_UNSUPPORTED_PROTOCOL: return HttpFailure::UnknownScheme;
+    case CURLE_URL_MALFORMAT: return HttpFailure::InvalidAddress;
+    case CURLE_SSL_CACERT_BADFILE: return HttpFailure::CertificateUntrusted; // an unreadable file trusts nobody
+    case CURLE_PEER_FAILED_VERIFICATION: {
+        long verify = X509_V_OK;
+        curl_easy_getinfo(easy, CURLINFO_SSL_VERIFYRESULT, &verify);
+        // A chain the authorities vouch for fails only its host name, which libcurl checks
+        // itself (leaving no reason of the chain's, or an unspecified one) or has OpenSSL check.
+        if (verify == X509_V_OK || verify == X509_V_ERR_UNSPECIFIED || verify == X509_V_ERR_HOSTNAME_MISMATCH ||
+            verify == X509_V_ERR_IP_ADDRESS_MISMATCH)
+            return HttpFailure::CertificateHostName;
+        if (verify == X509_V_ERR_CERT_HAS_EXPIRED || verify == X509_V_ERR_CERT_NOT_YET_VALID)
+            return HttpFailure::CertificateDates;
+        return HttpFailure::CertificateUntrusted;
+    }
+    default: return HttpFailure::Closed;
+    }
+}
+
+bool isHttps(const QUrl& url) { return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0; }
+
+// The handle of one leg: a connection of its own, never kept for another request.
+EasyPtr prepare(const HttpOnceRequest& request, const QUrl& url, const QByteArray& method,
+                      const QByteArray& body, const QByteArray& encodedUrl, curl_slist* headers, Leg& leg) {
+    EasyPtr easy(curl_easy_init());
+    if (!easy) return easy;
+    CURL* e = easy.get();
+    leg.easy = e;
+    curl_easy_setopt(e, CURLOPT_URL, encodedUrl.constData());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROXY, ""); // as the desk's other requests: straight to the peer
+    curl_easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    if (isHttps(url)) {
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!request.setup.caFile.isEmpty()) {
+            // The site's own authorities only.
+            curl_easy_setopt(e, CURLOPT_CAINFO, QFile::encodeName(request.setup.caFile).constData());
+            curl_easy_setopt(e, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+        }
+    }
+    curl_easy_setopt(e, CURLOPT_USERAGENT, request.setup.userAgent.constData());
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers);
+    if (method == "POST") {
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.constData());
+    } else {
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    }
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &leg);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &leg);
+    // The debug hook tells when the request went out; nothing of it is written anywhere.
+    curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, onDebug);
+    curl_easy_setopt(e, CURLOPT_DEBUGDATA, &leg);
+    curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
+    return easy;
+}
+
+// What the caller has been told so far, over every leg.
+struct Told {
+    bool connected = false;
+    bool sent = false;
+};
+
+void tell(const HttpOnceProgress& progress, Told& told, Leg& leg, bool https, qint64 bodySize) {
+    if (!told.connected) {
+        curl_off_t at = 0;
+        curl_easy_getinfo(leg.easy, https ? CURLINFO_APPCONNECT_TIME_T : CURLINFO_CONNECT_TIME_T, &at);
+        if (at > 0 || leg.headersOut) {
+            told.connected = true;
+            if (progress.connected) progress.connected();
+        }
+    }
+    // An answer that has begun tells that the request went, whatever was counted of it.
+    if (!told.sent && ((leg.headersOut && leg.bodyOut >= bodySize) || leg.answerStarted)) {
+        told.sent = true;
+        if (progress.sent) progress.sent();
+    }
+    if (!leg.pending.isEmpty()) {
+        const QByteArray piece = std::exchange(leg.pending, QByteArray());
+        if (progress.data) progress.data(piece);
+    }
+}
+
+void initCurl() {
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Runs one leg to its end: its result code, or CURLE_OPERATION_TIMEDOUT when it waited for the
+// connection or the next bytes longer than the set-up allows.
+CURLcode runLeg(CURLM* multi, Leg& leg, const HttpOnceProgress& progress, Told& told, bool https,
+                qint64 bodySize, int idleTimeoutMs) {
+    curl_multi_add_handle(multi, leg.easy);
+    leg.lastActivity = Clock::now();
+    CURLcode code = CURLE_OK;
+    for (;;) {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        tell(progress, told, leg, https, bodySize);
+        if (running == 0) {
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+                if (msg->msg == CURLMSG_DONE && msg->easy_handle == leg.easy) code = msg->data.result;
+            break;
+        }
+        if (Clock::now() - leg.lastActivity > std::chrono::milliseconds(idleTimeoutMs)) {
+            code = CURLE_OPERATION_TIMEDOUT;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
+        // The windows are painted; the user's clicks and keys wait, so nothing starts a second
+        // request inside this one.
+        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    curl_multi_remove_handle(multi, leg.easy);
+    return code;
+}
+
+} // namespace
+
+HttpOnceResult SendOnce(const HttpOnceRequest& request, const HttpOnceProgress& progress) {
+    initCurl();
+    HttpOnceResult result;
+    ListPtr headers;
+    const auto addHeader = [&headers](const QByteArray& line) {
+        if (curl_slist* grown = curl_slist_append(headers.get(), line.constData())) {
+            (void)headers.release();
+            headers.reset(grown);
+        }
+    };
+    for (const auto& [name, value] : request.headers) addHeader(name + ": " + value);
+    addHeader("Expect:"); // the body goes with the request, not after a wait for leave
+
+    MultiPtr multi(curl_multi_init());
+    QUrl url = request.url;
+    QByteArray method = request.method.toUpper();
+    QByteArray body = method == "POST" ? request.body : QByteArray();
+    Told told;
+    for (int legs = 0;; ++legs) {
+        if (legs > kMostRedirects || !multi) {
+            result.failure = HttpFailure::Closed;
+            return result;
+        }
+        Leg leg;
+        const QByteArray encoded = url.toEncoded();
+        EasyPtr easy = prepare(request, url, method, body, encoded, headers.get(), leg);
+        if (!easy) {
+            result.failure = HttpFailure::Closed;
+            return result;
+        }
+        const CURLcode code = runLeg(multi.get(), leg, progress, told, isHttps(url), body.size(),
+                                     request.setup.idleTimeoutMs);
+        result.reached = result.reached || leg.headersOut;
+        if (code != CURLE_OK) {
+            result.failure = failureOf(code, leg.easy);
+            return result;
+        }
+        // A status line whose headers never ended is no answer, though libcurl takes it.
+        if (!leg.headersEnded) {
+            result.failure = HttpFailure::Closed;
+            return result;
+        }
+        long status = 0;
+        curl_easy_getinfo(leg.easy, CURLINFO_RESPONSE_CODE, &status);
+        const char* next = nullptr;
+        curl_easy_getinfo(leg.easy, CURLINFO_REDIRECT_URL, &next);
+        if (!isRedirect(status) || !next || !*next) {
+            result.status = int(status);
+            result.body = leg.body;
+            return result;
+        }
+        const QUrl target = QUrl::fromEncoded(QByteArray(next));
+        if (const auto refused = RefuseRedirect(request.url, url, target)) {
+            result.refused = refused;
+            return result;
+        }
+        // As browsers do: a 303, and a 301 or 302 after a form, ask the new address plainly;
+        // 307 and 308 send the same request there.
+        if (status == 303 || ((status == 301 || status == 302) && method == "POST")) {
+            method = "GET";
+            body.clear();
+        }
+        url = target;
+    }
+}
+
+} // namespace brv

@@ -1,0 +1,53 @@
+// A request that reaches its peer at most once: each leg of it (the request, then each
+// redirect followed) goes on a new connection of its own through libcurl, which sends a request
+// on a fresh connection once and never again on its own. Qt's network access sends a request
+// again when its connection closes before the whole answer came (a dropped, reset or half
+// answer, a kept-alive connection found dead), which a request with an effect, such as a
+// booking, must never be.
+//
+// Everything else is as HttpExchange.h prepares a request: HTTPS with the peer's certificate
+// and host name checked against the system's authorities or only those of a site's CA file; an
+// "http://" address in the clear, the site's own choice; a redirect followed only on the
+// request's host and never from "https" to "http"; a time limit on each wait for the
+// connection or for the next bytes. The caller waits with its windows painted but without the
+// user's input, as AwaitReplies does.
+#pragma once
+#include "platform/HttpExchange.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+namespace brv {
+
+struct HttpOnceRequest {
+    QUrl url;                   // "http" or "https"
+    QByteArray method = "GET";  // "GET" or "POST"
+    QByteArray body;            // sent with a POST
+    QList<QPair<QByteArray, QByteArray>> headers;
+    HttpSetup setup;
+};
+
+// What the caller is told while the request runs, on its own thread and never from inside
+// libcurl: each at most once but the data, which comes in the order it arrived. Only the
+// answer that ends the request hands on its body; a redirect's does not.
+struct HttpOnceProgress {
+    std::function<void()> connected; // the connection (and its secure layer) stands
+    std::function<void()> sent;      // the whole request went out
+    std::function<void(const QByteArray&)> data;
+};
+
+struct HttpOnceResult {
+    int status = 0;                          // the HTTP status of the last answer; 0: none came whole
+    QByteArray body;                         // the last answer's body
+    std::optional<HttpFailure> failure;      // why no whole answer came
+    std::optional<RefusedRedirect> refused;  // the redirect that ended the request
+    bool reached = false;                    // some of the request left: the peer may have it
+};
+
+HttpOnceResult SendOnce(const HttpOnceRequest& request, const HttpOnceProgress& progress = {});
+
+} // namespace brv
