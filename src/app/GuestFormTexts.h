@@ -28,17 +28,17 @@ const std::array<QString, kGuestTextCount>& GuestTextDefaults();
 
 // A guest-form text of the language as the documents print it (the marker "@~~", which
 // prints nothing, as empty). A time word stored as its window's label, as earlier versions
-// stored it, prints as "at".
+// stored it, prints as "at". A language without texts is given them now, unless another desk
+// holds the write lock; it prints the English texts meanwhile.
 QString GuestFormText(qint32 languageId, int n);
 
 // Stores the English texts for the language unless it holds guest-form texts already: a site
 // that never saved the guest texts window prints its documents with captions. True when the
 // texts were added. Errors reach the caller.
 bool AddDefaultGuestTexts(db::Connection& c, qint32 languageId);
-// The same on the main connection, in a transaction of its own, for a language just chosen
-// for printing: two desks choosing it at once add the texts once. A failure shows its box.
-void EnsureGuestTexts(qint32 languageId);
-// Makes the language the printing language of this desk, with its texts there at once.
+// Makes the language the printing language of this desk at once. A language without texts is
+// given them when the write lock is free at once; otherwise they wait for the next choice or
+// print, and nothing is shown: a language that has its texts writes nothing and never waits.
 void UsePrintLanguage(qint32 languageId);
 
 } // namespace brv

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
@@ -245,6 +246,44 @@ TEST_F(PrintOptionsTest, ALanguageChosenHoldsUnsavedWithItsFont) {
     }
     EXPECT_EQ(GuestFormText(1, 19), "Nom du client:");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType = 'I' AND EvConKey = 1").toInt(), kGuestTextCount);
+}
+
+// Another desk holds the write lock (a purge, a long save): a language that has its texts is
+// chosen at once and writes nothing; one without is chosen all the same, prints its English
+// texts and shows nothing, and is given them at the next choice once the lock is free (on
+// PostgreSQL nothing waits, so it has them at once).
+TEST_F(PrintOptionsTest, ALanguageChoiceNeverWaitsForAnotherDesksWrite) {
+    const auto rows = [this](int language) {
+        return scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType = 'I' AND EvConKey = ?", {language}).toInt();
+    };
+    SaveGuestTexts(1, GuestTextDefaults());
+    auto other = testDb->connect();
+    other->beginTransaction();
+    other->execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, ?, ?, ?)",
+                   {9999, "C", 1, "a long save"});
+    const bool waits = conn->engine() == db::Engine::SQLite;
+    for (const char* language : {"French", "German"}) {
+        SCOPED_TRACE(language);
+        QElapsedTimer clock;
+        clock.start();
+        frmPrintOpt w;
+        chooseLanguage(w, language);
+        w.cmdExit_Click();
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(ui->texts(), QStringList());
+    }
+    EXPECT_EQ(App().Options.CurrentLanguageID, 2);
+    EXPECT_EQ(rows(1), kGuestTextCount);
+    EXPECT_EQ(rows(2), waits ? 0 : kGuestTextCount);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(GuestFormText(2, 19), "Guest Name:");
+    EXPECT_EQ(GuestFormText(2, kTimeWordText), "at");
+    EXPECT_LT(clock.elapsed(), 1000);
+    other->commit();
+    UsePrintLanguage(2);
+    EXPECT_EQ(rows(2), kGuestTextCount);
+    EXPECT_EQ(ui->texts(), QStringList());
 }
 
 TEST_F(PrintOptionsTest, TheNotificationListKeepsItsTextAndIsRefilledAfterAChange) {
