@@ -29,6 +29,8 @@ T readOptionColumn(db::Connection* c, const Key& key, T (db::Row::*convert)(cons
 
 db::Connection* mainConnection() { return App().MainConnection.get(); }
 
+qint64 cardProtectionReads = 0;
+
 } // namespace
 
 bool GetOption(const BoolOption& key) { return readOptionColumn(mainConnection(), key, &db::Row::boolean); }
@@ -39,6 +41,7 @@ bool FollowCardProtection() {
     bool& on = App().Options.CardProtectionOn;
     db::Connection* c = mainConnection();
     if (!c) return on;
+    ++cardProtectionReads;
     try {
         const auto row = c->selectOne(OptionColumnQuery(opt::CardProtection));
         const QString column = QLatin1String(opt::CardProtection.column);
@@ -48,6 +51,8 @@ bool FollowCardProtection() {
     }
     return on;
 }
+
+qint64 CardProtectionReads() { return cardProtectionReads; }
 
 QString OptionSubquery(const BoolOption& key) {
     return QStringLiteral("(SELECT %1 FROM GlobalValues LIMIT 1)").arg(QLatin1String(key.column));

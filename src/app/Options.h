@@ -42,8 +42,12 @@ QString GetOption(const TextOption& key);
 // Card protection as the database holds it now, which another desk may have switched since
 // this one started: read, kept in the options snapshot (App().Options.CardProtectionOn, which
 // what prints and shows follows) and returned. A failed read keeps the value followed last.
-// Read it before text is screened for storing or sending.
+// Read it before text is screened for storing or sending: once for a save or a document, the
+// value kept for all it screens.
 bool FollowCardProtection();
+// How many times FollowCardProtection has asked the database since the program started, by
+// which the tests hold a save or a document to one read.
+qint64 CardProtectionReads();
 
 // The letters' closing word ("Valediction") with the one comma and blank that follow it
 // ("Sincerely, "): the stored word may end in a comma of its own (a new database's

@@ -12,6 +12,7 @@
 #include "platform/Vb.h"
 
 #include <QHash>
+#include <algorithm>
 #include <functional>
 
 namespace brv {
@@ -71,10 +72,25 @@ QStringList columns(const db::Row& row, std::initializer_list<const char*> names
     return out;
 }
 
+// One line of a file a mail program imports: the import would keep the guard's apostrophe in
+// front of "+41 ...", so the phone columns write a phone number as it stands; every other
+// cell, and anything in a phone column that is no phone number, keeps the guard.
+void writeMailImportLine(GridCsvFile& file, const QStringList& line, std::initializer_list<qsizetype> phoneColumns) {
+    QStringList fields;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        fields << CsvField(line.at(i), CsvQuoting::Always,
+                           std::find(phoneColumns.begin(), phoneColumns.end(), i) != phoneColumns.end()
+                               ? CsvGuard::PhoneNumberAsIs
+                               : CsvGuard::Formula);
+    file.writeFields(fields);
+}
+
 } // namespace
 
 // "Business Phone", which holds the contact's data line.
 constexpr qsizetype kContactPhoneColumn = 1;
+// "Home Phone", "Mobile Phone" and "Business Phone".
+constexpr qsizetype kProfileHomePhoneColumn = 4, kProfileMobilePhoneColumn = 6, kProfileBusinessPhoneColumn = 7;
 
 bool BuildAllContactCSV() {
     const QStringList heading{"Company",       "Business Phone", "Business Street",      "Business Street 2", "Business City",
@@ -86,13 +102,7 @@ bool BuildAllContactCSV() {
             line << r.text(QStringLiteral("KeywordSet")) + QStringLiteral("\r\nRating = ") + r.text(QStringLiteral("Rating")) +
                         QStringLiteral("  Ranking = ") + r.text(QStringLiteral("Ranking"))
                  << dateField(r, QStringLiteral("UpdateDate"));
-            // A mail program imports this file, and would keep the guard's apostrophe in front
-            // of "+41 ...": the phone column writes a phone number as it stands.
-            QStringList fields;
-            for (qsizetype i = 0; i < line.size(); ++i)
-                fields << CsvField(line.at(i), CsvQuoting::Always,
-                                   i == kContactPhoneColumn ? CsvGuard::PhoneNumberAsIs : CsvGuard::Formula);
-            file.writeFields(fields);
+            writeMailImportLine(file, line, {kContactPhoneColumn});
         });
     });
 }
@@ -143,7 +153,7 @@ bool BuildAllProfileCSV(const UserState& user) {
                                            "PostalCode3", "Country3"});
             line << notes.value(id);
             if (arrivalColumn) line << arrivals.value(id);
-            file.writeRow(line);
+            writeMailImportLine(file, line, {kProfileHomePhoneColumn, kProfileMobilePhoneColumn, kProfileBusinessPhoneColumn});
         });
     });
 }

@@ -2,7 +2,8 @@
 // program's contact import reads: every contact ("AllContacts.csv"), every event
 // ("AllEvents.csv") and every profile the user may see ("AllProfiles.csv"). Every field is in
 // double quotes (inner quotes doubled), with the desk's formula guard (but for a phone number
-// in the contact file's "Business Phone", which the mail program takes as it stands); dates are
+// in the contact file's "Business Phone" and the profile file's "Home Phone", "Mobile Phone"
+// and "Business Phone", which the mail program takes as they stand); dates are
 // "yyyy/mm/dd". Each file is written whole or not at all: after a failure an older file of
 // that name stays as it was. Each procedure shows its own box on failure and answers
 // whether the file was written; none opens the file (the caller does).

@@ -386,14 +386,14 @@ int EntryDataPanel::CheckInList(const QString& text) const {
 
 bool EntryDataPanel::holdsUncomposedRows() const { return shown(m_c.picFrame[2]) && m_rowsTyped; }
 
-bool EntryDataPanel::savePanel() {
+bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
     if (!m_messages.acknowledgeFirst(QStringLiteral("Contact"), QStringLiteral("Save this"))) {
         return false;
     }
     const QString record = m_c.txtFirstName->text() + QLatin1Char(' ') + m_c.txtLastName->text();
-    if (FollowCardProtection()) {
+    if (cardProtection ? *cardProtection : FollowCardProtection()) {
         // A screening that could not run stops the panel's save: nothing is composed.
-        if (!CheckFormCCFields(m_host.entryWindow(), QStringLiteral("Logbook"), record,
+        if (!ScreenFormCCFields(m_host.entryWindow(), QStringLiteral("Logbook"), record,
                                {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")})) {
             return false;
         }

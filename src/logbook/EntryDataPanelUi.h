@@ -10,6 +10,7 @@
 #include <QChar>
 #include <QString>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -90,8 +91,9 @@ public:
     // Lays the panel out again from the entry's text, emptying the row of this caption.
     void relayWithout(const QString& caption);
     // The panel's Save: the rows composed into the entry's text; false when it stopped before
-    // (a status message to acknowledge, a card screening that could not run).
-    bool savePanel();
+    // (a status message to acknowledge, a card screening that could not run). An entry's save
+    // that takes the rows with it hands over the card protection it read; else it is read here.
+    bool savePanel(std::optional<bool> cardProtection = std::nullopt);
     // The panel is open with rows changed since they were laid out or composed into the entry:
     // an entry save composes them first, so that they are not lost.
     bool holdsUncomposedRows() const;

@@ -288,6 +288,8 @@ QString EntryOutput::EntryMailBody(int kind) {
     const QDate arrival = blank(e.arrival) ? QDate() : e.arrivalDate;
     const bool printId = GetOption(opt::PrintLogID);
     const bool printRoom = GetOption(opt::PrintRoom);
+    // Card protection as stored now, read once for every value the document screens.
+    const bool protect = FollowCardProtection();
     auto timeText = [&] {
         const QString typed = e.referTime;
         if (GetOption(opt::TimeSegments)) return typed;
@@ -299,7 +301,7 @@ QString EntryOutput::EntryMailBody(int kind) {
     auto screen = [&](int i) {
         QString& value = e.fields[size_t(i)].value;
         QString hit;
-        if (FollowCardProtection() && value.size() >= 14 && CheckForCCNumber(value, false, &hit))
+        if (protect && value.size() >= 14 && CheckForCCNumber(value, false, &hit))
             value = m_host.setRowValue(i, ReplaceAllCardNumbers(CreditCardISM(value, hit, false), false));
     };
     auto listed = [&](int i) {
@@ -338,8 +340,7 @@ QString EntryOutput::EntryMailBody(int kind) {
         // The guest's copy: with card protection on, card numbers go out masked (the row keeps them).
         for (int i = 0; i < EntryPrint::kFields; ++i)
             if (rowShown(i) && !e.fields[size_t(i)].doNotPrint && !blank(value(i)))
-                body += label(i) + QStringLiteral("   ") +
-                        (App().Options.CardProtectionOn ? ReplaceAllCardNumbers(value(i), false) : value(i)) + kCRLF;
+                body += label(i) + QStringLiteral("   ") + (protect ? ReplaceAllCardNumbers(value(i), false) : value(i)) + kCRLF;
         body += kCRLF;
         const QString text = GetECT(e.logTypeId, QStringLiteral("W"));
         if (!blank(text)) body += entryFormText(8) + kCRLF + text + kCRLF + kCRLF;
@@ -383,7 +384,7 @@ QString EntryOutput::EntryMailBody(int kind) {
             QString found = GetDataElement(source, item).value;
             // A card number kept in the entry's text goes out masked, as in the requests.
             QString hit;
-            if (FollowCardProtection() && found.size() >= 14 && CheckForCCNumber(found, false, &hit))
+            if (protect && found.size() >= 14 && CheckForCCNumber(found, false, &hit))
                 found = ReplaceAllCardNumbers(CreditCardISM(found, hit, false), false);
             if (!blank(found)) body += item + QLatin1Char(' ') + found + kCRLF;
         }

@@ -139,13 +139,13 @@ bool EntryStore::mayStore(bool quiet) {
     return true;
 }
 
-bool EntryStore::SaveLogEntry() {
+bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
     if (!mayStore(false)) return false;
     try {
         // The screening asks about each number found and goes on whatever the answers; only a
         // screening that could not run stops the save.
-        if (FollowCardProtection() &&
-            !CheckFormCCFields(m_host.entryWindow(), QStringLiteral("Logbook Front Page"),
+        if ((cardProtection ? *cardProtection : FollowCardProtection()) &&
+            !ScreenFormCCFields(m_host.entryWindow(), QStringLiteral("Logbook Front Page"),
                                m_c.txtFirstName->text() + QLatin1Char(' ') + m_c.txtLastName->text(),
                                {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")}))
             return false;

@@ -6,6 +6,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -61,8 +62,10 @@ public:
     // The status marks from the boxes.
     void SetStatusFlags();
 
-    // Stores the entry as the window shows it; false when refused or not stored.
-    bool SaveLogEntry();
+    // Stores the entry as the window shows it; false when refused or not stored. A save that
+    // took the panel's rows first hands over the card protection it read for them; else it is
+    // read here.
+    bool SaveLogEntry(std::optional<bool> cardProtection = std::nullopt);
     void cmdDelete_Click();
     // Notes on an entry shown from the archive.
     void cmdSaveAText_Click();

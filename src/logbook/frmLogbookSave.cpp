@@ -232,12 +232,14 @@ void frmLogbook::cmdSave_Click(int index) {
                 m_state.SaveBusy = false;
                 return;
             }
-            // Rows typed on the open panel join the entry as the panel's own save puts them.
-            if (m_panel->holdsUncomposedRows() && !m_panel->savePanel()) {
+            // Rows typed on the open panel join the entry as the panel's own save puts them;
+            // card protection is read once for both.
+            const bool cardProtection = FollowCardProtection();
+            if (m_panel->holdsUncomposedRows() && !m_panel->savePanel(cardProtection)) {
                 m_state.SaveBusy = false;
                 return;
             }
-            if (m_store->SaveLogEntry()) {
+            if (m_store->SaveLogEntry(cardProtection)) {
                 m_state.LastSaveStored = true;
                 m_state.DataChanged = false;
                 if (index == 0) {

@@ -85,7 +85,12 @@ void removeCardNumbers(QWidget* box) {
 
 bool CheckFormCCFields(QWidget* window, const QString& formTitle, const QString& recordText,
                        const QStringList& exemptNames) {
-    if (!FollowCardProtection() || !window) return true;
+    return !FollowCardProtection() || ScreenFormCCFields(window, formTitle, recordText, exemptNames);
+}
+
+bool ScreenFormCCFields(QWidget* window, const QString& formTitle, const QString& recordText,
+                        const QStringList& exemptNames) {
+    if (!window) return true;
     try {
         for (QWidget* box : window->findChildren<QWidget*>()) {
             if (!isTextBox(box)) continue;

@@ -20,5 +20,9 @@ namespace brv {
 // protection off; false after an unexpected error (shown in the procedure's box).
 bool CheckFormCCFields(QWidget* window, const QString& formTitle, const QString& recordText,
                        const QStringList& exemptNames = {QStringLiteral("none")});
+// The same screening, without reading card protection again, for a save that read it once
+// (FollowCardProtection) for all it screens and found it on.
+bool ScreenFormCCFields(QWidget* window, const QString& formTitle, const QString& recordText,
+                        const QStringList& exemptNames = {QStringLiteral("none")});
 
 } // namespace brv

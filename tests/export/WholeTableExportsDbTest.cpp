@@ -1,7 +1,7 @@
 // The whole contact, event and profile files read back: headings, quoting, dates, prices,
 // private profiles by the user's kind, the arrival column, the formula guard (telephone
-// numbers behind a "+" too, but for the contact file's phone column), and a failure that keeps
-// the older file.
+// numbers behind a "+" too, but for the phone columns of the contact and profile files), and a
+// failure that keeps the older file.
 #include "app/AppState.h"
 #include "contacts/ContactSeed.h"
 #include "events/EventSeed.h"
@@ -33,6 +33,13 @@ protected:
     }
     // The first line of a file, behind the byte-order mark.
     static QByteArray first(const QStringList& fields) { return "\xEF\xBB\xBF" + line(fields); }
+    static QStringList profileHeading() {
+        return {"First Name", "Last Name", "Job Title", "E-Mail Address", "Home Phone", "Home Fax",
+                "Mobile Phone", "Business Phone", "Home Street", "Home Street 2", "Home City", "Home State",
+                "Home Postal Code", "Home Country", "Business Street", "Business Street 2", "Business City",
+                "Business State", "Business Postal Code", "Business Country", "Other Street",
+                "Other Street 2", "Other City", "Other State", "Other Postal Code", "Other Country", "Notes"};
+    }
 };
 
 } // namespace
@@ -100,13 +107,9 @@ TEST_F(WholeTableExportsTest, PrivateProfilesOnlyForAnAdministratorAndTheArrival
     AppSeed(conn).text(smith, "P", 1, "Likes tea");
     profiles.indicator(smith, "Arrival Date", "2026/12/01");
     profiles.indicator(zed, "Arrival Date", "2026/12/24");
-    const QStringList heading{"First Name", "Last Name", "Job Title", "E-Mail Address", "Home Phone", "Home Fax",
-                              "Mobile Phone", "Business Phone", "Home Street", "Home Street 2", "Home City", "Home State",
-                              "Home Postal Code", "Home Country", "Business Street", "Business Street 2", "Business City",
-                              "Business State", "Business Postal Code", "Business Country", "Other Street",
-                              "Other Street 2", "Other City", "Other State", "Other Postal Code", "Other Country", "Notes"};
+    const QStringList heading = profileHeading();
     QStringList smithLine(27), zedLine(27);
-    smithLine[0] = "Ann", smithLine[1] = "Smith", smithLine[3] = "'@x", smithLine[4] = "'+1 555 0100";
+    smithLine[0] = "Ann", smithLine[1] = "Smith", smithLine[3] = "'@x", smithLine[4] = "+1 555 0100";
     smithLine[16] = "Bern", smithLine[25] = "CH", smithLine[26] = "Likes tea";
     zedLine[0] = "Bo", zedLine[1] = "Zed";
 
@@ -123,5 +126,25 @@ TEST_F(WholeTableExportsTest, PrivateProfilesOnlyForAnAdministratorAndTheArrival
     EXPECT_EQ(file("AllProfiles.csv"), first(heading + QStringList{"Arrival Date"}) +
                                            line(smithLine + QStringList{"2026/12/01"}) +
                                            line(zedLine + QStringList{"2026/12/24"}));
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+// The profile file goes to the same mail program as the contact file: its three phone columns
+// write a phone number as it stands. Anything else there, and a phone number in any other
+// column, keeps the guard.
+TEST_F(WholeTableExportsTest, ProfilePhoneColumnsWritePhoneNumbersAsTheyStandAndGuardEverythingElse) {
+    ProfileSeed profiles(conn);
+    profiles.profile("Adler", {{"FirstName", "Ann"}, {"HomePhone", "+41 44 123 45 67"}, {"CellPhone", "+1-800-555-0100"},
+                               {"BusinessPhone", "+44 20 7946 0000"}, {"City", "+SUM(A1)"}});
+    profiles.profile("Brand", {{"FirstName", "Bo"}, {"Title", "+41 44 123 45 67"}, {"HomePhone", "=HYPERLINK(A1)"},
+                               {"CellPhone", "+SUM(A1)"}, {"BusinessPhone", "-2+3"}});
+    QStringList adler(27), brand(27);
+    adler[0] = "Ann", adler[1] = "Adler", adler[4] = "+41 44 123 45 67", adler[6] = "+1-800-555-0100";
+    adler[7] = "+44 20 7946 0000", adler[10] = "'+SUM(A1)";
+    brand[0] = "Bo", brand[1] = "Brand", brand[2] = "'+41 44 123 45 67", brand[4] = "'=HYPERLINK(A1)";
+    brand[6] = "'+SUM(A1)", brand[7] = "'-2+3";
+
+    ASSERT_TRUE(BuildAllProfileCSV(UserState()));
+    EXPECT_EQ(file("AllProfiles.csv"), first(profileHeading()) + line(adler) + line(brand));
     EXPECT_TRUE(ui->messages.empty());
 }

@@ -8,6 +8,7 @@
 #include "requests/Opener.h"
 #include "common/frmShowRecord.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/frmCalendar.h"
@@ -793,6 +794,37 @@ TEST_F(LogbookWindowTest, CardProtectionSwitchedAtAnotherDeskIsFollowedByTheNext
         EXPECT_EQ(note.contains(kVisa), !on) << note.toStdString();
         EXPECT_EQ(note.contains("xxxxxxxxxxxx1111"), on) << note.toStdString();
         EXPECT_EQ(App().Options.CardProtectionOn, on);
+    }
+}
+
+// A save reads card protection once for all it screens: the window's boxes and the panel's rows
+// saved with the entry, Save and Repeat alike, the panel's own save, and with protection off.
+TEST_F(LogbookWindowTest, ASaveReadsCardProtectionOnceForThePanelRowsAndTheWindow) {
+    struct Case {
+        const char* name;
+        int index;
+        bool on;
+    };
+    const Case cases[] = {{"Save", 0, true}, {"Save and Repeat", 1, true}, {"the panel's Save", 2, true},
+                          {"Save without protection", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        protectCards(c.on);
+        auto w = open();
+        w->txtLastName->setText("Lind");
+        choose(*w, "Transport");
+        w->panel().imgShowForm_Click();
+        w->txtTextBox[0]->setNote("Blue Cars");
+        w->txtTextBox[5]->setNote(kVisa);
+        const qint64 before = CardProtectionReads();
+        w->cmdSave_Click(c.index);
+        EXPECT_EQ(CardProtectionReads() - before, 1);
+        ASSERT_TRUE(w->state().LastSaveStored) << ui->texts().join("|").toStdString();
+        const QString note = c.index == 2 ? w->txtDescription->note()
+                                          : scalar("SELECT NoteField FROM LogBook WHERE LastName = 'Lind'").toString();
+        EXPECT_EQ(note.contains(kVisa), !c.on) << note.toStdString();
+        EXPECT_EQ(note.contains("xxxxxxxxxxxx1111"), c.on) << note.toStdString();
+        execute("DELETE FROM LogBook");
     }
 }
 

@@ -230,6 +230,27 @@ TEST_F(LogbookFormsTest, CustomFormMessageBodies) {
     EXPECT_EQ(fresh.output().EntryMailBody(3), "Company Red Cabs" + CRLFLogbookForms + CRLFLogbookForms);
 }
 
+// Each guest document reads card protection once, however many rows it screens; another desk
+// switched it on since this one read it, and each document masks the card.
+TEST_F(LogbookFormsTest, EachMailedDocumentReadsCardProtectionOnce) {
+    form("000000", false, 2, {"Company", "Pick-up Time", "Credit Card Number"});
+    const qint32 id = stored(DataEntryLine("Company", "Blue Cars") + DataEntryLine("Pick-up Time", "19:30") +
+                             DataEntryLine("Credit Card Number", kVisa) + " (AN 2026/12/01 10:00)");
+    setOption(opt::CardProtection, true);
+    for (const int kind : {0, 1, 2, 3}) {
+        SCOPED_TRACE(kind);
+        App().Options.CardProtectionOn = false; // as this desk read it before the switch
+        auto w = open(id);
+        w->panel().imgShowForm_Click();
+        w->output().DEFormLogTypeID = transport;
+        const qint64 before = CardProtectionReads();
+        const QString body = w->output().EntryMailBody(kind);
+        EXPECT_EQ(CardProtectionReads() - before, 1);
+        EXPECT_TRUE(body.contains(kMaskedVisa)) << body.toStdString();
+        EXPECT_FALSE(body.contains(kVisa)) << body.toStdString();
+    }
+}
+
 // ---- The custom-form icon ---------------------------------------------------------------------
 
 TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
