@@ -856,7 +856,7 @@ bool frmContactForm::SaveTheContact() {
         if (!hostFits()) return false;
         cleanFields();
         if (FollowCardProtection() &&
-            !CheckFormCCFields(this, "Contacts", txtName->text(), {QStringLiteral("none"), QString()}))
+            !ScreenFormCCFields(this, "Contacts", txtName->text(), {QStringLiteral("none"), QString()}))
             return false;
         ContactRecord c = readFields();
         if (RecordMode == "Add") {
@@ -955,7 +955,7 @@ void frmContactForm::cmdClone_Click() {
     cleanFields();
     // A copy is a new record: its texts are screened for card numbers as a save's are.
     if (FollowCardProtection() &&
-        !CheckFormCCFields(this, "Contacts", txtName->text(), {QStringLiteral("none"), QString()}))
+        !ScreenFormCCFields(this, "Contacts", txtName->text(), {QStringLiteral("none"), QString()}))
         return;
     ContactRecord c = readFields();
     c.CommissionType = QString::number(App().Options.CurrentLanguageID);

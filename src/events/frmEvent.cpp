@@ -494,7 +494,7 @@ bool frmEvent::SaveEvent() {
     }
     // A screening that could not run (its error shown) saves nothing: the boxes may still hold
     // a card number.
-    if (FollowCardProtection() && !CheckFormCCFields(this, QStringLiteral("Events"), txtName->text()))
+    if (FollowCardProtection() && !ScreenFormCCFields(this, QStringLiteral("Events"), txtName->text()))
         return false;
     // The notes are read after the screening, so that a number it took out stays out.
     QString notes = txtNotes->toPlainText();

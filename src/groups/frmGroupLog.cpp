@@ -346,7 +346,7 @@ bool frmGroupLog::cmdSave_Click(int index) {
     const QDate refer = ReadDateText(txtSelect0->text().trimmed());
     if (txtSelect0->text().trimmed().isEmpty() || !refer.isValid())
         return refuse("Please enter a valid Reference Date for this Logbook Entry." + group_texts::kThanks, txtSelect0);
-    if (FollowCardProtection() && !CheckFormCCFields(this, QStringLiteral("Group Logbook"), txtLogName->text()))
+    if (FollowCardProtection() && !ScreenFormCCFields(this, QStringLiteral("Group Logbook"), txtLogName->text()))
         return false;
     // Only the rows of the panel on show count: a category without fields has nothing to save.
     const QString composed = picFrame2->isHidden() ? QString() : ComposeDEBlock(DataEntryPanelValues(panelRows()));

@@ -413,7 +413,7 @@ bool frmGroupsD::SaveGroup() {
     }
     QString notes = txtNotes->toPlainText();
     txtNotes->setPlainText(CleanText(notes, false));
-    if (FollowCardProtection()) CheckFormCCFields(this, QStringLiteral("Groups"), txtGroupName->text());
+    if (FollowCardProtection()) ScreenFormCCFields(this, QStringLiteral("Groups"), txtGroupName->text());
     GroupValue g;
     g.id = groupId();
     g.name = txtGroupName->text();

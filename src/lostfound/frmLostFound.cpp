@@ -299,7 +299,7 @@ void frmLostFound::cmdSave_Click() {
         return;
     }
     if (FollowCardProtection() &&
-        !CheckFormCCFields(this, QStringLiteral("L&F Found"), txtDescription->toPlainText()))
+        !ScreenFormCCFields(this, QStringLiteral("L&F Found"), txtDescription->toPlainText()))
         return;
     LostFoundItem item;
     item.id = itemId();

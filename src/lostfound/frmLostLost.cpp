@@ -208,7 +208,7 @@ void frmLostLost::cmdSave_Click(int index) {
                         QStringLiteral("modDatabaseLF"), typeMismatchError());
         return;
     }
-    if (FollowCardProtection() && !CheckFormCCFields(this, QStringLiteral("L&F Lost"), txtDescription->toPlainText()))
+    if (FollowCardProtection() && !ScreenFormCCFields(this, QStringLiteral("L&F Lost"), txtDescription->toPlainText()))
         return;
     LostFoundItem item;
     item.id = itemId();

@@ -174,7 +174,7 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
 
 void frmLostMatched::cmdMatch_Click() {
     if (FollowCardProtection() &&
-        !CheckFormCCFields(this, QStringLiteral("L&F Matched"), txtDisposed[0]->text()))
+        !ScreenFormCCFields(this, QStringLiteral("L&F Matched"), txtDisposed[0]->text()))
         return;
     const QString disposed = txtSelect[1]->text().trimmed(), returned = txtSelect[0]->text().trimmed();
     if (!disposed.isEmpty() && !ReadDateText(disposed).isValid()) {

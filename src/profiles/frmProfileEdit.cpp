@@ -593,7 +593,7 @@ qint16 frmProfileEdit::ValidateProfile() {
     }
     // The screening asks, masks or records as it finds; only its own failure stops the save.
     if (FollowCardProtection() &&
-        !CheckFormCCFields(this, "Guest Profile", txtFirstName->text() + " " + txtLastName->text(), {QStringLiteral("none")}))
+        !ScreenFormCCFields(this, "Guest Profile", txtFirstName->text() + " " + txtLastName->text(), {QStringLiteral("none")}))
         return 99;
     return 0;
 }

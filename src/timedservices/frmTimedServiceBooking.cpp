@@ -551,7 +551,7 @@ void TSBookingPage::save() {
         box->setText(CleanText(text, false));
     }
     if (FollowCardProtection())
-        CheckFormCCFields(window(), QStringLiteral("Timed Services"), txtFirstName->text() + QStringLiteral(" ") + txtLastName->text());
+        ScreenFormCCFields(window(), QStringLiteral("Timed Services"), txtFirstName->text() + QStringLiteral(" ") + txtLastName->text());
 
     TimedBooking b;
     b.id = lblTimedServiceID->text().toInt();
