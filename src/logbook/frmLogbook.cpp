@@ -114,8 +114,8 @@ void frmLogbook::buildWindow() {
     auto* side = new QWidget(this);
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    // The type and profile panes share one place; the data-entry panel, the contact pane and
-    // the summary stand over them while any of them shows.
+    // The type and profile panes share one place; the data-entry panel and the summary stand
+    // over them while either of them shows.
     auto* stackHost = new QWidget(side);
     auto* stack = new QGridLayout(stackHost);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -144,11 +144,6 @@ void frmLogbook::buildWindow() {
     picFrame[3]->hide();
     overlayLayout->addWidget(picFrame[3]);
 
-    // Contact pane.
-    new LogbookContactPane(*this, side);
-    picContactFrame->hide();
-    overlayLayout->addWidget(picContactFrame);
-
     // Dated status messages.
     new LogbookStatusNote(*this, side);
     picTNotes->hide();
@@ -156,14 +151,10 @@ void frmLogbook::buildWindow() {
     overlayLayout->addStretch();
     stack->addWidget(m_overlay, 0, 0);
     m_overlay->hide();
-    for (QWidget* w : {picFrame[2], picFrame[3], picContactFrame}) w->installEventFilter(this);
-    // The contact's data is dragged from the pane's labels onto the rows.
-    for (QLabel* l : {lblContactName, lblContactAddress, lblContactCrossStreets, lblContactCData, lblContactGuestInfo,
-                      lblContactDirections, lblCuisine, lblPriceRange})
-        l->installEventFilter(this);
+    for (QWidget* w : {picFrame[2], picFrame[3]}) w->installEventFilter(this);
     for (NoteBox* b : txtTextBox) b->viewport()->installEventFilter(this);
     // The panes scroll when they need more height than the window has (a panel of many rows
-    // with the contact pane under it), so the window stays within the screen.
+    // with the summary under it), so the window stays within the screen.
     auto* sideScroll = new QScrollArea(side);
     sideScroll->setFrameShape(QFrame::NoFrame);
     sideScroll->setWidgetResizable(true);
@@ -171,6 +162,15 @@ void frmLogbook::buildWindow() {
     sideScroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     sideScroll->setWidget(stackHost);
     sideLayout->addWidget(sideScroll, 1);
+    // The contact pane stands under the panes, outside their scrolling, so that its data can be
+    // dragged onto any row and its commands are in view however far the rows are scrolled.
+    new LogbookContactPane(*this, side);
+    picContactFrame->hide();
+    sideLayout->addWidget(picContactFrame);
+    // The contact's data is dragged from the pane's labels onto the rows.
+    for (QLabel* l : {lblContactName, lblContactAddress, lblContactCrossStreets, lblContactCData, lblContactGuestInfo,
+                      lblContactDirections, lblCuisine, lblPriceRange})
+        l->installEventFilter(this);
     outer->addWidget(side, 2);
 
     connectHandlers();
@@ -475,15 +475,15 @@ void frmLogbook::cmdClose_Click() {
 bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if ((type == QEvent::ShowToParent || type == QEvent::HideToParent) &&
-        (watched == picFrame[2] || watched == picFrame[3] || watched == picContactFrame))
+        (watched == picFrame[2] || watched == picFrame[3]))
     {
-        m_overlay->setVisible(shown(picFrame[2]) || shown(picFrame[3]) || shown(picContactFrame));
+        m_overlay->setVisible(shown(picFrame[2]) || shown(picFrame[3]));
         m_overlay->raise();
     }
     if (watched == txtDescription && type == QEvent::FocusIn) {
         m_panel->txtDescription_GotFocus();
     } else if (type == QEvent::MouseButtonPress && qobject_cast<QLabel*>(watched) &&
-               static_cast<QWidget*>(watched)->parentWidget() == picContactFrame) {
+               picContactFrame->isAncestorOf(static_cast<QWidget*>(watched))) {
         DragLabelText(static_cast<QLabel*>(watched));
         return true;
     } else if (type == QEvent::DragEnter || type == QEvent::DragMove) {

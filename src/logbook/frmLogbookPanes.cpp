@@ -12,11 +12,51 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace brv {
 
 using namespace logbook_ui;
+
+namespace {
+
+// The contact pane's data: as high as its text needs at the pane's width, up to fourteen
+// lines, past which it scrolls, so that a long contact (its directions have no limit) leaves
+// the pane's commands and the rows above it in view.
+class ContactDataArea : public QScrollArea {
+public:
+    explicit ContactDataArea(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    QSize sizeHint() const override {
+        QSize hint = QScrollArea::sizeHint();
+        if (const QWidget* data = widget()) {
+            const int width = viewport()->width() > 0 ? viewport()->width() : data->sizeHint().width();
+            const int needed = data->hasHeightForWidth() ? data->heightForWidth(width) : data->sizeHint().height();
+            hint.setHeight(std::min(needed, fontMetrics().lineSpacing() * 14) + 2 * frameWidth());
+        }
+        return hint;
+    }
+
+protected:
+    // The height it asks for follows the width it gets and the text its labels are given.
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width()) updateGeometry();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 LogbookTypePane::LogbookTypePane(frmLogbook& w, QWidget* parent) : QWidget(parent) {
     setObjectName("picFrame(0)");
@@ -73,9 +113,13 @@ LogbookContactPane::LogbookContactPane(frmLogbook& w, QWidget* parent) : QWidget
     w.picContactFrame = this;
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel("Drag and Drop Contact Information to your Data Entry Panel", this));
+    auto* data = new ContactDataArea(this);
+    auto* labels = new QWidget(data);
+    auto* dataLayout = new QVBoxLayout(labels);
+    dataLayout->setContentsMargins(0, 0, 0, 0);
     auto add = [&](QLabel*& label, const QString& name) {
-        label = valueLabel(named(new QLabel(this), name));
-        l->addWidget(label);
+        label = valueLabel(named(new QLabel(labels), name));
+        dataLayout->addWidget(label);
     };
     add(w.lblContactName, "lblContactName");
     add(w.lblContactAddress, "lblContactAddress");
@@ -85,6 +129,10 @@ LogbookContactPane::LogbookContactPane(frmLogbook& w, QWidget* parent) : QWidget
     add(w.lblContactDirections, "lblContactDirections");
     add(w.lblCuisine, "lblCuisine");
     add(w.lblPriceRange, "lblPriceRange");
+    dataLayout->addStretch();
+    data->setWidget(labels);
+    labels->installEventFilter(data);
+    l->addWidget(data, 1);
     w.cmdSendAll = named(new QPushButton("--->", this), "cmdSendAll");
     w.cmdClosePane = named(new QPushButton("Close", this), "cmdClosePane");
     auto* line = new QHBoxLayout;

@@ -1,10 +1,14 @@
 // Boxes of several lines with a limit: what goes past it is refused where it was typed or
-// pasted, the text around it and the cursor stay, and a text stored longer is kept whole.
+// pasted, the text around it and the cursor stay, a character of two UTF-16 units is never cut
+// in half, Undo takes back cut edits and those before them, and a text stored longer is kept
+// whole.
 #include "common/ColumnLimits.h"
 #include "support/Controls.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -28,7 +32,42 @@ struct Box {
     }
     void paste() const { plain ? plain->paste() : rich->paste(); }
     void undo() const { plain ? plain->undo() : rich->undo(); }
+    void redo() const { plain ? plain->redo() : rich->redo(); }
 };
+
+// The ways text comes into a box: a key whose text is the whole character, an input method's
+// committed text, a paste.
+enum class Input { Key, InputMethod, Paste };
+
+void enter(const Box& box, Input how, const QString& text) {
+    switch (how) {
+    case Input::Key:
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, text);
+            QApplication::sendEvent(box.widget(), &key);
+        }
+        break;
+    case Input::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box.widget(), &commit);
+        break;
+    }
+    case Input::Paste:
+        QApplication::clipboard()->setText(text);
+        box.paste();
+        break;
+    }
+}
+
+// No half of a character of two UTF-16 units stands alone.
+bool wholeCharacters(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        else if (text[i].isSurrogate()) return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -49,6 +88,7 @@ TEST(TextLimits, WhatGoesPastTheLimitIsRefusedWhereItWentIn) {
         {"typing near the limit in the middle", "abcdefgh", 2, "XYZ", "", "abXYcdefgh", 4},
         {"a long paste at the end keeps its start", "ab", 2, "", pasted, "ab" + pasted.left(8), 10},
         {"a long paste in the middle keeps the text after it", "abcd", 2, "", pasted, "ab" + pasted.left(6) + "cd", 8},
+        {"a long paste at the start keeps the text after it", "abcd", 0, "", pasted, pasted.left(6) + "abcd", 6},
         {"a paste into an empty box", "", 0, "", pasted, pasted.left(10), 10},
         {"a new line counts as one", "abcdefgh", 8, "", "\nxyz", "abcdefgh\nx", 10},
     };
@@ -91,4 +131,80 @@ TEST(TextLimits, AStoredLongerTextIsKeptAndOnlyCannotGrow) {
     box.undo();
     box.redo();
     EXPECT_LE(box.toPlainText().size(), 80);
+}
+
+TEST(TextLimits, ACharacterOfTwoUnitsIsKeptOrRefusedWholeAndUndoTakesTheEditBack) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x99\x82"); // U+1F642, two UTF-16 units
+    const QString rare = QString::fromUtf8("\xF0\xA0\xAE\xB7");  // U+20BB7, two UTF-16 units
+    const struct {
+        const char* what;
+        QString before; // the text when the edit comes; its first letter was typed as an edit of its own
+        int at;
+        Input how;
+        QString added, result;
+    } cases[] = {
+        {"a key one unit short of the limit", "abcdefghi", 9, Input::Key, smile, "abcdefghi"},
+        {"a key in the middle one unit short", "abcdefghi", 4, Input::Key, rare, "abcdefghi"},
+        {"a key that fits exactly", "abcdefgh", 8, Input::Key, smile, "abcdefgh" + smile},
+        {"a key of two characters that fits only in part", "abcdefgh", 8, Input::Key, "x" + smile, "abcdefgh"},
+        {"an input method's text whose end straddles the limit", "abcdefgh", 8, Input::InputMethod, "x" + smile, "abcdefghx"},
+        {"an input method's character one unit short", "abcdefghi", 9, Input::InputMethod, rare, "abcdefghi"},
+        {"a paste straddling the limit at the end", "abcdefgh", 8, Input::Paste, "x" + rare + "yz", "abcdefghx"},
+        {"a paste straddling the limit in the middle", "abcdefg", 3, Input::Paste, smile + smile + smile, "abc" + smile + "defg"},
+    };
+    for (bool rich : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(rich ? "rich: " : "plain: ") + c.what);
+            QPlainTextEdit plain;
+            QTextEdit richBox;
+            const Box box = rich ? Box{nullptr, &richBox} : Box{&plain, nullptr};
+            rich ? LimitLength(&richBox, 10) : LimitLength(&plain, 10);
+            box.setText(c.before.mid(1));
+            box.setCursorAt(0);
+            test::TypeKeys(box.widget(), c.before.left(1));
+            ASSERT_EQ(box.text(), c.before);
+            box.setCursorAt(c.at);
+            enter(box, c.how, c.added);
+            EXPECT_EQ(box.text(), c.result);
+            EXPECT_TRUE(wholeCharacters(box.text()));
+            EXPECT_EQ(box.cursor().position(), c.at + c.result.size() - c.before.size());
+            // Undo takes back what the edit kept (an edit refused whole left nothing to take
+            // back), redo brings it again, and the edit before it can be taken back as well.
+            if (c.result != c.before) {
+                box.undo();
+                EXPECT_EQ(box.text(), c.before);
+                box.redo();
+                EXPECT_EQ(box.text(), c.result);
+                box.undo();
+            }
+            box.undo();
+            EXPECT_EQ(box.text(), c.before.mid(1));
+        }
+    }
+}
+
+TEST(TextLimits, UndoTakesBackCutEditsAndTheEditsBeforeThem) {
+    const QString pasted = QString("0123456789").repeated(3);
+    for (bool rich : {false, true}) {
+        SCOPED_TRACE(rich ? "rich" : "plain");
+        QPlainTextEdit plain;
+        QTextEdit richBox;
+        const Box box = rich ? Box{nullptr, &richBox} : Box{&plain, nullptr};
+        rich ? LimitLength(&richBox, 10) : LimitLength(&plain, 10);
+        test::TypeKeys(box.widget(), "ab");
+        enter(box, Input::Paste, pasted);
+        ASSERT_EQ(box.text(), "ab01234567");
+        // A key and a new line at the limit are refused and leave nothing to undo.
+        test::TypeKeys(box.widget(), "X");
+        QKeyEvent enterKey(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(box.widget(), &enterKey);
+        EXPECT_EQ(box.text(), "ab01234567");
+        box.undo();
+        EXPECT_EQ(box.text(), "ab");
+        box.undo();
+        EXPECT_EQ(box.text(), "");
+        box.redo();
+        box.redo();
+        EXPECT_EQ(box.text(), "ab01234567");
+    }
 }

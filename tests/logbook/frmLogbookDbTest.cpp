@@ -903,6 +903,58 @@ TEST_F(LogbookWindowTest, ContactCodesFillTheirRows) {
     EXPECT_EQ(w->txtSelect[2]->text(), "B&B");
 }
 
+// The contact pane over a restaurant booking's full panel, on a screen of 1366 x 768: the
+// window opens within the screen, and at its own size and at the screen's the pane's commands
+// can be clicked without scrolling and its contact's data is shown, however long the contact's
+// directions are.
+TEST_F(LogbookWindowTest, TheContactPanesCommandsAreInViewOnASmallScreen) {
+    execute("DELETE FROM DEDesign");
+    std::vector<std::pair<int, QString>> rows;
+    for (int i = 0; i < frmLogbook::kRows; ++i) rows.push_back({i, QString("Booking detail %1").arg(i + 1)});
+    design(dining, rows, "12345678");
+    const qint32 bistro = test::ContactSeed(conn).contact(
+        "Bistro on the Quay", {{"Address", "1 Quay"}, {"City", "Port Town"}, {"CrossStreets", "Main and Harbour"},
+                               {"GuestInfo", "Ask for a table by the window; the terrace closes at ten."},
+                               {"OTCuisine", "Seafood"}, {"OTPrice", "$$$"}});
+    auto w = open();
+    const QSize screen(1366, 768);
+    EXPECT_LE(w->width(), screen.width());
+    EXPECT_LE(w->height(), screen.height());
+    const QSize opening = w->size();
+    w->show();
+    choose(*w, "Dining");
+    w->panel().imgShowForm_Click();
+    // The contact search's choice, as Ctrl+R leaves it.
+    App().Handover.CurrentContactID = bistro;
+    w->panel().ShowContactPane();
+    ASSERT_TRUE(w->txtTextBox[frmLogbook::kRows - 1]->isVisibleTo(w.get()));
+    const QString shortWay = "North on the coast road, left at the lighthouse,\nthen the second quay on the right.";
+    const QString longWay = QStringList(40, "Then straight on along the harbour wall.").join('\n');
+    for (const QString& directions : {shortWay, longWay}) {
+        w->lblContactDirections->setText(directions);
+        for (const QSize size : {opening, screen}) {
+            SCOPED_TRACE(QString("%1 x %2, %3 lines of directions")
+                             .arg(size.width()).arg(size.height()).arg(directions.count('\n') + 1).toStdString());
+            w->resize(size);
+            QApplication::processEvents();
+            EXPECT_LE(w->height(), screen.height());
+            for (QWidget* item : std::initializer_list<QWidget*>{w->cmdSendAll, w->cmdClosePane, w->lblContactName}) {
+                ASSERT_TRUE(item->isVisible()) << item->objectName().toStdString();
+                // Every widget around it, a scrolling pane's viewport too, shows it whole.
+                for (QWidget* around = item->parentWidget(); around; around = around->parentWidget()) {
+                    const QRect at(item->mapTo(around, QPoint(0, 0)), item->size());
+                    if (!around->rect().contains(at)) {
+                        ADD_FAILURE() << item->objectName().toStdString() << " lies outside "
+                                      << around->metaObject()->className() << " " << around->objectName().toStdString();
+                        break;
+                    }
+                    if (around == w.get()) break;
+                }
+            }
+        }
+    }
+}
+
 // ---- Category, status boxes, time and dates ----------------------------------------------
 
 TEST_F(LogbookWindowTest, CategoryChangeIsAskedAndTheDailyLimitNoticedOnce) {
