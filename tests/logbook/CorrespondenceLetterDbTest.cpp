@@ -175,6 +175,7 @@ TEST_F(CorrespondenceLetterTest, TheTemplateIsFoundByTheCategorysNameAndTheRoomB
         {"Guest's Transfer", 5, QString(), "First  12"},  // a language without the caption
         {"Transfer's", 0, QString(), ""},  // no template of that name: an empty letter
     };
+    test::AppSeed(conn).text(5, "I", 0, QString::fromUtf8("Itinéraire pour:")); // texts, but not the room's
     for (const Case& c : cases) {
         App().Options.CurrentLanguageID = c.language;
         if (!c.caption.isNull()) test::AppSeed(conn).text(c.language, "I", 3, c.caption);

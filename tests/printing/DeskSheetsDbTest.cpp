@@ -4,6 +4,7 @@
 // the desk brings. Card numbers with protection on and off, and one PDF of each as a reader
 // sees it.
 #include "app/AppState.h"
+#include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
@@ -301,7 +302,9 @@ TEST_F(DeskSheetsTest, TheReceiptsLabelsAreTheGuestFormTextsOfTheLanguage) {
         {"a text saved as do-not-print", 0, "Guest Name:|Ann O'Neil", "|1204",
          {"", "Thank You,  ", "Anna Lind", "Concierge Services"}},
         {"a language with only one text", 12, "Gast:|Ann O'Neil", "|1204", {"", ",  ", "Anna Lind", ""}},
-        {"a language without texts", 7, "|Ann O'Neil", "|1204", {"", ",  ", "Anna Lind", ""}},
+        // A language that never had texts is given the English ones at its first print.
+        {"a language without texts", 7, "Guest Name:|Ann O'Neil", "Room Number:|1204",
+         {"", "Thank You,  ", "Anna Lind", "Concierge Services"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,6 +316,8 @@ TEST_F(DeskSheetsTest, TheReceiptsLabelsAreTheGuestFormTextsOfTheLanguage) {
             EXPECT_EQ(texts(paragraphs(w.doc(), true)), c.closing);
         });
     }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType = 'I' AND EvConKey = 7").toInt(), kGuestTextCount);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType = 'I' AND EvConKey = 12").toInt(), 1);
 }
 
 // ---- The route sheet --------------------------------------------------------------------------

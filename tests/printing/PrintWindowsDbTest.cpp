@@ -482,7 +482,7 @@ TEST_F(PrintWindowsTest, ThePageHeadingHasThreePartsOfLinesInFourForms) {
     setOption(opt::ConfirmationText1, "The Grand");
     setOption(opt::ConfirmationText2, "1 Quay Street");
     setOption(opt::ConfirmationText3, "Harbour Town");
-    test::SeedGuestFormTexts(*conn, {}, 0); // English without its page label and signature line
+    test::SeedGuestFormTexts(*conn, {0}, 0); // English without its page label and signature line
     setSetting(setting::ConfirmationText1, 12, "Le Grand");
     setSetting(setting::ConfirmationText3, 12, "Port");
     setText(12, 27, "Seite:");
