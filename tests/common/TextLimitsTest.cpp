@@ -35,6 +35,16 @@ struct Box {
     void redo() const { plain ? plain->redo() : rich->redo(); }
 };
 
+// A box of ten characters at the most, plain or rich.
+struct LimitedBox {
+    explicit LimitedBox(bool rich) : box(rich ? Box{nullptr, &richBox} : Box{&plain, nullptr}) {
+        rich ? LimitLength(&richBox, 10) : LimitLength(&plain, 10);
+    }
+    QPlainTextEdit plain;
+    QTextEdit richBox;
+    const Box box;
+};
+
 // The ways text comes into a box: a key whose text is the whole character, an input method's
 // committed text, a paste.
 enum class Input { Key, InputMethod, Paste };
@@ -95,10 +105,8 @@ TEST(TextLimits, WhatGoesPastTheLimitIsRefusedWhereItWentIn) {
     for (bool rich : {false, true}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(rich ? "rich: " : "plain: ") + c.what);
-            QPlainTextEdit plain;
-            QTextEdit richBox;
-            const Box box = rich ? Box{nullptr, &richBox} : Box{&plain, nullptr};
-            rich ? LimitLength(&richBox, 10) : LimitLength(&plain, 10);
+            const LimitedBox limited(rich);
+            const Box& box = limited.box;
             box.setText(c.start);
             box.setCursorAt(c.cursorAt);
             if (!c.typed.isEmpty()) test::TypeKeys(box.widget(), c.typed);
@@ -155,10 +163,8 @@ TEST(TextLimits, ACharacterOfTwoUnitsIsKeptOrRefusedWholeAndUndoTakesTheEditBack
     for (bool rich : {false, true}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(rich ? "rich: " : "plain: ") + c.what);
-            QPlainTextEdit plain;
-            QTextEdit richBox;
-            const Box box = rich ? Box{nullptr, &richBox} : Box{&plain, nullptr};
-            rich ? LimitLength(&richBox, 10) : LimitLength(&plain, 10);
+            const LimitedBox limited(rich);
+            const Box& box = limited.box;
             box.setText(c.before.mid(1));
             box.setCursorAt(0);
             test::TypeKeys(box.widget(), c.before.left(1));
@@ -187,10 +193,8 @@ TEST(TextLimits, UndoTakesBackCutEditsAndTheEditsBeforeThem) {
     const QString pasted = QString("0123456789").repeated(3);
     for (bool rich : {false, true}) {
         SCOPED_TRACE(rich ? "rich" : "plain");
-        QPlainTextEdit plain;
-        QTextEdit richBox;
-        const Box box = rich ? Box{nullptr, &richBox} : Box{&plain, nullptr};
-        rich ? LimitLength(&richBox, 10) : LimitLength(&plain, 10);
+        const LimitedBox limited(rich);
+        const Box& box = limited.box;
         test::TypeKeys(box.widget(), "ab");
         enter(box, Input::Paste, pasted);
         ASSERT_EQ(box.text(), "ab01234567");
