@@ -9,6 +9,8 @@
 
 namespace brv {
 
+bool IsHttpsUrl(const QUrl& url) { return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0; }
+
 QNetworkRequest PrepareHttpRequest(const QUrl& url, const HttpSetup& setup) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -17,7 +19,7 @@ QNetworkRequest PrepareHttpRequest(const QUrl& url, const HttpSetup& setup) {
     request.setTransferTimeout(setup.idleTimeoutMs);
     // Qt's own policy would follow a redirect to any host; KeepRedirectsOnHost decides.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) {
+    if (IsHttpsUrl(url)) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
         if (!setup.caFile.isEmpty()) {
@@ -34,9 +36,8 @@ namespace {
 constexpr char kRefusedTarget[] = "brvRefusedRedirect";
 constexpr char kRefusedToPlain[] = "brvRefusedRedirectToPlainHttp";
 
-bool isHttps(const QUrl& url) { return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0; }
 bool isWeb(const QUrl& url) {
-    return isHttps(url) || url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
+    return IsHttpsUrl(url) || url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
 }
 bool sameHost(const QUrl& a, const QUrl& b) {
     return a.host(QUrl::EncodeUnicode).compare(b.host(QUrl::EncodeUnicode), Qt::CaseInsensitive) == 0;
@@ -46,7 +47,7 @@ bool sameHost(const QUrl& a, const QUrl& b) {
 
 std::optional<RefusedRedirect> RefuseRedirect(const QUrl& origin, const QUrl& last, const QUrl& target) {
     const bool onHost = isWeb(target) && sameHost(target, origin);
-    const bool toPlain = isHttps(last) && !isHttps(target);
+    const bool toPlain = IsHttpsUrl(last) && !IsHttpsUrl(target);
     if (onHost && !toPlain) return std::nullopt;
     return RefusedRedirect{target, onHost};
 }

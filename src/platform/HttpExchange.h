@@ -25,6 +25,9 @@ struct HttpSetup {
     int idleTimeoutMs = 30000; // the longest wait for the connection or for the next bytes
 };
 
+// Whether the address is a secure web address ("https", any case).
+bool IsHttpsUrl(const QUrl& url);
+
 // A request for the address, never from a cache: certificate and host name checked for
 // "https", the user agent and idle time limit of the set-up, and each redirect left to
 // KeepRedirectsOnHost.

@@ -14,7 +14,7 @@ namespace brv {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // More legs than this is a loop of redirects.
 constexpr int kMostRedirects = 20;
@@ -49,7 +49,7 @@ struct Leg {
     bool answerStarted = false;
     bool headersEnded = false; // the answer's header block came whole
     bool location = false;     // the answer names where to go
-    Clock::time_point lastActivity = Clock::now();
+    SteadyClock::time_point lastActivity = SteadyClock::now();
 };
 
 int onDebug(CURL*, curl_infotype type, char*, size_t size, void* p) {
@@ -57,7 +57,7 @@ int onDebug(CURL*, curl_infotype type, char*, size_t size, void* p) {
     if (type == CURLINFO_TEXT) return 0; // libcurl's own remarks, never written anywhere
     if (type == CURLINFO_HEADER_OUT) leg->headersOut = true;
     if (type == CURLINFO_DATA_OUT) leg->bodyOut += qint64(size);
-    leg->lastActivity = Clock::now();
+    leg->lastActivity = SteadyClock::now();
     return 0;
 }
 
@@ -73,7 +73,7 @@ size_t onHeader(char* data, size_t size, size_t count, void* p) {
     } else if (line.toLower().startsWith("location:")) {
         leg->location = true;
     }
-    leg->lastActivity = Clock::now();
+    leg->lastActivity = SteadyClock::now();
     return size * count;
 }
 
@@ -86,7 +86,7 @@ size_t onBody(char* data, size_t size, size_t count, void* p) {
         leg->pending.append(data, qsizetype(size * count));
         leg->body.append(data, qsizetype(size * count));
     }
-    leg->lastActivity = Clock::now();
+    leg->lastActivity = SteadyClock::now();
     return size * count;
 }
 
@@ -115,8 +115,6 @@ HttpFailure failureOf(CURLcode code, CURL* easy) {
     }
 }
 
-bool isHttps(const QUrl& url) { return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0; }
-
 // The handle of one leg: a connection of its own, never kept for another request.
 EasyPtr prepare(const HttpOnceRequest& request, const QUrl& url, const QByteArray& method,
                       const QByteArray& body, const QByteArray& encodedUrl, curl_slist* headers, Leg& leg) {
@@ -132,7 +130,7 @@ EasyPtr prepare(const HttpOnceRequest& request, const QUrl& url, const QByteArra
     curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    if (isHttps(url)) {
+    if (IsHttpsUrl(url)) {
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!request.setup.caFile.isEmpty()) {
@@ -197,7 +195,7 @@ void initCurl() {
 CURLcode runLeg(CURLM* multi, Leg& leg, const HttpOnceProgress& progress, Told& told, bool https,
                 qint64 bodySize, int idleTimeoutMs) {
     curl_multi_add_handle(multi, leg.easy);
-    leg.lastActivity = Clock::now();
+    leg.lastActivity = SteadyClock::now();
     CURLcode code = CURLE_OK;
     for (;;) {
         int running = 0;
@@ -209,7 +207,7 @@ CURLcode runLeg(CURLM* multi, Leg& leg, const HttpOnceProgress& progress, Told& 
                 if (msg->msg == CURLMSG_DONE && msg->easy_handle == leg.easy) code = msg->data.result;
             break;
         }
-        if (Clock::now() - leg.lastActivity > std::chrono::milliseconds(idleTimeoutMs)) {
+        if (SteadyClock::now() - leg.lastActivity > std::chrono::milliseconds(idleTimeoutMs)) {
             code = CURLE_OPERATION_TIMEDOUT;
             break;
         }
@@ -254,7 +252,7 @@ HttpOnceResult SendOnce(const HttpOnceRequest& request, const HttpOnceProgress& 
             result.failure = HttpFailure::Closed;
             return result;
         }
-        const CURLcode code = runLeg(multi.get(), leg, progress, told, isHttps(url), body.size(),
+        const CURLcode code = runLeg(multi.get(), leg, progress, told, IsHttpsUrl(url), body.size(),
                                      request.setup.idleTimeoutMs);
         result.reached = result.reached || leg.headersOut;
         if (code != CURLE_OK) {
