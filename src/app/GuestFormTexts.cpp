@@ -82,7 +82,11 @@ bool TryGuestTexts(qint32 languageId) {
         db::inTransaction(c, [&] { AddDefaultGuestTexts(c, languageId); });
         return true;
     } catch (const std::exception& e) {
-        LogErrorBox(QStringLiteral("AddDefaultGuestTexts"), kModDatabase, asProcError(e));
+        // Another desk's write lock (SQLite's busy or locked) is the wait this avoids, not a
+        // fault; anything else is written down for support.
+        const ProcError error = asProcError(e);
+        if (error.nativeCode() != QLatin1String("5") && error.nativeCode() != QLatin1String("6"))
+            LogErrorBox(QStringLiteral("AddDefaultGuestTexts"), kModDatabase, error);
         return false;
     }
 }

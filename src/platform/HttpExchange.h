@@ -1,7 +1,8 @@
-// What the desk's clients of outside services over HTTP share (the restaurant partner's
-// transport, the route service): a request prepared with the peer's certificate and host name
-// checked, the wait for its reply that blocks the caller but keeps the windows painted, and
-// the reason a reply ended without an answer.
+// What the desk's clients of outside services over HTTP share: a request over Qt's network
+// access prepared with the peer's certificate and host name checked, and the wait for its reply
+// that blocks the caller but keeps the windows painted (the route service's reads); the
+// redirect rule and the reasons a reply ended without an answer, which requests sent once
+// (HttpOnce.h, the restaurant partner's) share too.
 //
 // HTTPS trusts the system's authorities, or only those of a site's CA file (PEM); a file that
 // cannot be read trusts nobody. An "http://" address goes in the clear: a site's own choice.

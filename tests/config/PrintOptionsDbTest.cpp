@@ -3,6 +3,7 @@
 // the notification list, the date boxes, the logo rule and the previews, the tool buttons,
 // and the export and handheld buttons over stand-in procedures.
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
@@ -280,6 +281,9 @@ TEST_F(PrintOptionsTest, ALanguageChoiceNeverWaitsForAnotherDesksWrite) {
     EXPECT_EQ(GuestFormText(2, 19), "Guest Name:");
     EXPECT_EQ(GuestFormText(2, kTimeWordText), "at");
     EXPECT_LT(clock.elapsed(), 1000);
+    // Another desk's lock is nothing for support to read about.
+    QFile log(ErrorLogPath());
+    EXPECT_FALSE(log.open(QIODevice::ReadOnly) && log.readAll().contains("AddDefaultGuestTexts"));
     other->commit();
     UsePrintLanguage(2);
     EXPECT_EQ(rows(2), kGuestTextCount);
