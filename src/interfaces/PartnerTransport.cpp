@@ -187,7 +187,9 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
         if (get) target += '?' + ToWindows1252(query);
     }
     const QUrl url = QUrl::fromEncoded(target, QUrl::StrictMode);
-    if (!site || !url.isValid() || url.host().isEmpty()) {
+    // The address the client sends to is the one the host was read as, never another that the
+    // address's own reading made of it.
+    if (!site || !url.isValid() || url.host(QUrl::FullyEncoded).compare(site->name, Qt::CaseInsensitive) != 0) {
         showFailure(12005);
         closing();
         return;
@@ -240,7 +242,9 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     }
     if (reply.failure) {
         const int code = failureCode(*reply.failure);
-        m_answerMissing = code == 12002 || (reply.reached && code == 12030);
+        // Only a request that left can have booked: a time-out while connecting, or in a secure
+        // handshake that never ended, has not.
+        m_answerMissing = reply.reached && (code == 12002 || code == 12030);
         closing();
         showFailure(code);
         closing();

@@ -74,6 +74,10 @@ std::optional<RefusedRedirect> RefusedRedirectOf(const QNetworkReply& reply) {
 }
 
 QString RefusedRedirectText(const QString& service, const RefusedRedirect& refused) {
+    if (refused.backAgain)
+        return QStringLiteral("The %1 sent the desk back to an address it had already asked (%2), which it did not "
+                              "follow.")
+            .arg(service, refused.target.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
     if (refused.toPlainHttp)
         return QStringLiteral("The %1 sent the desk from its secure address to one without encryption (%2), which it "
                               "did not follow.")

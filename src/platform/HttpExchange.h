@@ -40,17 +40,20 @@ QNetworkRequest PrepareHttpRequest(const QUrl& url, const HttpSetup& setup);
 void KeepRedirectsOnHost(QNetworkReply* reply);
 
 // A redirect the desk did not follow: where it pointed, and whether it stayed on the host and
-// only left HTTPS.
+// only left HTTPS, or led back to an address the request had asked already (a loop).
 struct RefusedRedirect {
     QUrl target;
     bool toPlainHttp = false;
+    bool backAgain = false;
 };
 std::optional<RefusedRedirect> RefusedRedirectOf(const QNetworkReply& reply);
 // The rule itself, for a request first sent to `origin` that `last` (the address just asked)
 // sends on to `target` (resolved): nothing when it may be followed.
 std::optional<RefusedRedirect> RefuseRedirect(const QUrl& origin, const QUrl& last, const QUrl& target);
 // The sentence that tells the user, naming the service ("geocoder", "Open Table site"):
-// "The geocoder sent the desk to another host (elsewhere.example), which it did not follow."
+// "The geocoder sent the desk to another host (elsewhere.example), which it did not follow.";
+// a loop: "The Open Table site sent the desk back to an address it had already asked
+// (https://partner.example/cs_confirm.asp), which it did not follow."
 QString RefusedRedirectText(const QString& service, const RefusedRedirect& refused);
 
 // Runs the event loop, without the user's input, until every reply has finished. With a

@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QSet>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
 #include <openssl/x509_vfy.h>
+#include <thread>
 #include <utility>
 
 namespace brv {
@@ -16,10 +20,12 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// More legs than this is a loop of redirects.
+// More legs than this is a chain of redirects that does not end.
 constexpr int kMostRedirects = 20;
-// The longest the wait sleeps between two looks at the transfer and the windows.
+// The longest the caller's wait sleeps between two looks at the transfer and the windows.
 constexpr int kPollMs = 20;
+// The longest the transfer sleeps between two looks at its idle time and at a cancel.
+constexpr int kTransferPollMs = 50;
 
 // libcurl's handles are all plain pointers to void: each kind has its own deleter.
 struct EasyFree {
@@ -159,30 +165,31 @@ EasyPtr prepare(const HttpOnceRequest& request, const QUrl& url, const QByteArra
     return easy;
 }
 
-// What the caller has been told so far, over every leg.
-struct Told {
-    bool connected = false;
-    bool sent = false;
+// What the transfer's thread hands the caller's: each of the first two once, the data in the
+// order it came, then the result. The caller tells its progress from its own thread.
+struct Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool connected = false, sent = false; // happened (over every leg)
+    QByteArray data;                      // body bytes the caller has not taken yet
+    bool done = false;
+    HttpOnceResult result;
+    std::atomic<bool> cancel{false};      // the caller left the wait (an exception in its progress)
 };
 
-void tell(const HttpOnceProgress& progress, Told& told, Leg& leg, bool https, qint64 bodySize) {
-    if (!told.connected) {
-        curl_off_t at = 0;
-        curl_easy_getinfo(leg.easy, https ? CURLINFO_APPCONNECT_TIME_T : CURLINFO_CONNECT_TIME_T, &at);
-        if (at > 0 || leg.headersOut) {
-            told.connected = true;
-            if (progress.connected) progress.connected();
-        }
-    }
+void noteProgress(Shared& shared, Leg& leg, bool https, qint64 bodySize) {
+    curl_off_t at = 0;
+    curl_easy_getinfo(leg.easy, https ? CURLINFO_APPCONNECT_TIME_T : CURLINFO_CONNECT_TIME_T, &at);
+    const bool connected = at > 0 || leg.headersOut;
     // An answer that has begun tells that the request went, whatever was counted of it.
-    if (!told.sent && ((leg.headersOut && leg.bodyOut >= bodySize) || leg.answerStarted)) {
-        told.sent = true;
-        if (progress.sent) progress.sent();
-    }
-    if (!leg.pending.isEmpty()) {
-        const QByteArray piece = std::exchange(leg.pending, QByteArray());
-        if (progress.data) progress.data(piece);
-    }
+    const bool sent = (leg.headersOut && leg.bodyOut >= bodySize) || leg.answerStarted;
+    const QByteArray piece = std::exchange(leg.pending, QByteArray());
+    std::lock_guard lock(shared.mutex);
+    const bool news = (!shared.connected && connected) || (!shared.sent && sent) || !piece.isEmpty();
+    shared.connected = shared.connected || connected;
+    shared.sent = shared.sent || sent;
+    shared.data += piece;
+    if (news) shared.changed.notify_all();
 }
 
 void initCurl() {
@@ -190,40 +197,44 @@ void initCurl() {
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// Runs one leg to its end: its result code, or CURLE_OPERATION_TIMEDOUT when it waited for the
-// connection or the next bytes longer than the set-up allows.
-CURLcode runLeg(CURLM* multi, Leg& leg, const HttpOnceProgress& progress, Told& told, bool https,
-                qint64 bodySize, int idleTimeoutMs) {
+// Runs one leg to its end on the transfer's thread: its result code, or CURLE_OPERATION_TIMEDOUT
+// when the peer was silent longer than the set-up allows (the connection, the secure layer or
+// the next bytes), whatever the caller's thread is doing meanwhile.
+CURLcode runLeg(CURLM* multi, Leg& leg, Shared& shared, bool https, qint64 bodySize, int idleTimeoutMs) {
     curl_multi_add_handle(multi, leg.easy);
     leg.lastActivity = SteadyClock::now();
     CURLcode code = CURLE_OK;
     for (;;) {
         int running = 0;
         curl_multi_perform(multi, &running);
-        tell(progress, told, leg, https, bodySize);
+        noteProgress(shared, leg, https, bodySize);
         if (running == 0) {
             int left = 0;
             while (CURLMsg* msg = curl_multi_info_read(multi, &left))
                 if (msg->msg == CURLMSG_DONE && msg->easy_handle == leg.easy) code = msg->data.result;
             break;
         }
-        if (SteadyClock::now() - leg.lastActivity > std::chrono::milliseconds(idleTimeoutMs)) {
+        if (shared.cancel || SteadyClock::now() - leg.lastActivity > std::chrono::milliseconds(idleTimeoutMs)) {
             code = CURLE_OPERATION_TIMEDOUT;
             break;
         }
-        curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
-        // The windows are painted; the user's clicks and keys wait, so nothing starts a second
-        // request inside this one.
-        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        curl_multi_poll(multi, nullptr, 0, kTransferPollMs, nullptr);
     }
     curl_multi_remove_handle(multi, leg.easy);
     return code;
 }
 
-} // namespace
+// An address as a request asks it, for finding one asked before: the scheme and host in lower
+// case, the port the scheme implies written out, the path and the query as they travel.
+QString askedAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return scheme + QStringLiteral("://") + url.host(QUrl::EncodeUnicode).toLower() + u':' +
+           QString::number(url.port(scheme == QLatin1String("https") ? 443 : 80)) +
+           url.path(QUrl::FullyEncoded) + u'?' + url.query(QUrl::FullyEncoded);
+}
 
-HttpOnceResult SendOnce(const HttpOnceRequest& request, const HttpOnceProgress& progress) {
-    initCurl();
+// The whole request, leg by leg, on the transfer's thread.
+HttpOnceResult transfer(const HttpOnceRequest& request, Shared& shared) {
     HttpOnceResult result;
     ListPtr headers;
     const auto addHeader = [&headers](const QByteArray& line) {
@@ -239,7 +250,7 @@ HttpOnceResult SendOnce(const HttpOnceRequest& request, const HttpOnceProgress& 
     QUrl url = request.url;
     QByteArray method = request.method.toUpper();
     QByteArray body = method == "POST" ? request.body : QByteArray();
-    Told told;
+    QSet<QString> asked;
     for (int legs = 0;; ++legs) {
         if (legs > kMostRedirects || !multi) {
             result.failure = HttpFailure::Closed;
@@ -252,8 +263,8 @@ HttpOnceResult SendOnce(const HttpOnceRequest& request, const HttpOnceProgress& 
             result.failure = HttpFailure::Closed;
             return result;
         }
-        const CURLcode code = runLeg(multi.get(), leg, progress, told, IsHttpsUrl(url), body.size(),
-                                     request.setup.idleTimeoutMs);
+        asked.insert(askedAddress(url));
+        const CURLcode code = runLeg(multi.get(), leg, shared, IsHttpsUrl(url), body.size(), request.setup.idleTimeoutMs);
         result.reached = result.reached || leg.headersOut;
         if (code != CURLE_OK) {
             result.failure = failureOf(code, leg.easy);
@@ -278,6 +289,12 @@ HttpOnceResult SendOnce(const HttpOnceRequest& request, const HttpOnceProgress& 
             result.refused = refused;
             return result;
         }
+        // Sent back to an address this request has asked already: a loop, which would send the
+        // request there again.
+        if (asked.contains(askedAddress(target))) {
+            result.refused = RefusedRedirect{target, false, true};
+            return result;
+        }
         // As browsers do: a 303, and a 301 or 302 after a form, ask the new address plainly;
         // 307 and 308 send the same request there.
         if (status == 303 || ((status == 301 || status == 302) && method == "POST")) {
@@ -286,6 +303,68 @@ HttpOnceResult SendOnce(const HttpOnceRequest& request, const HttpOnceProgress& 
         }
         url = target;
     }
+}
+
+// Tells the caller what happened since it last looked; true once the transfer has ended and
+// everything has been told.
+bool tellProgress(Shared& shared, const HttpOnceProgress& progress, bool& toldConnected, bool& toldSent) {
+    std::unique_lock lock(shared.mutex);
+    const bool connected = shared.connected && !toldConnected;
+    const bool sent = shared.sent && !toldSent;
+    const QByteArray data = std::exchange(shared.data, QByteArray());
+    const bool done = shared.done;
+    lock.unlock();
+    // The caller's handlers run unlocked: they may paint, and a prompt may stand in them.
+    if (connected) {
+        toldConnected = true;
+        if (progress.connected) progress.connected();
+    }
+    if (sent) {
+        toldSent = true;
+        if (progress.sent) progress.sent();
+    }
+    if (!data.isEmpty() && progress.data) progress.data(data);
+    return done && data.isEmpty() && !connected && !sent;
+}
+
+} // namespace
+
+HttpOnceResult SendOnce(const HttpOnceRequest& request, const HttpOnceProgress& progress) {
+    initCurl();
+    auto shared = std::make_shared<Shared>();
+    std::thread worker([shared, request] {
+        HttpOnceResult result = transfer(request, *shared);
+        std::lock_guard lock(shared->mutex);
+        shared->result = std::move(result);
+        shared->done = true;
+        shared->changed.notify_all();
+    });
+    // The transfer's thread ends before this frame does, whatever the handlers throw.
+    struct Join {
+        std::thread& worker;
+        Shared& shared;
+        ~Join() {
+            shared.cancel = true;
+            worker.join();
+        }
+    } join{worker, *shared};
+
+    bool toldConnected = false, toldSent = false;
+    for (;;) {
+        if (tellProgress(*shared, progress, toldConnected, toldSent)) break;
+        {
+            std::unique_lock lock(shared->mutex);
+            shared->changed.wait_for(lock, std::chrono::milliseconds(kPollMs),
+                                     [&] { return shared->done || !shared->data.isEmpty() ||
+                                                  (shared->connected && !toldConnected) || (shared->sent && !toldSent); });
+        }
+        // The windows are painted; the user's clicks and keys wait, so nothing starts a second
+        // request inside this one. A prompt a timer opens here stands in its own loop while the
+        // transfer goes on.
+        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    std::lock_guard lock(shared->mutex);
+    return shared->result;
 }
 
 } // namespace brv

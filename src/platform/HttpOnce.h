@@ -9,8 +9,13 @@
 // and host name checked against the system's authorities or only those of a site's CA file; an
 // "http://" address in the clear, the site's own choice; a redirect followed only on the
 // request's host and never from "https" to "http"; a time limit on each wait for the
-// connection or for the next bytes. The caller waits with its windows painted but without the
-// user's input, as AwaitReplies does.
+// connection or for the next bytes. A redirect back to an address the request asked already is
+// a loop and ends the request, so no address receives it twice.
+//
+// The transfer runs on a thread of its own. The caller's thread waits with its windows painted
+// but without the user's input, as AwaitReplies does, and tells the progress: a prompt that a
+// timer opens during the wait (a nested event loop) holds back only the telling, never the
+// transfer, and the time limit counts only the peer's silence.
 #pragma once
 #include "platform/HttpExchange.h"
 
@@ -31,8 +36,8 @@ struct HttpOnceRequest {
     HttpSetup setup;
 };
 
-// What the caller is told while the request runs, on its own thread and never from inside
-// libcurl: each at most once but the data, which comes in the order it arrived. Only the
+// What the caller is told while the request runs, on the caller's own thread and never from
+// inside libcurl: each at most once but the data, which comes in the order it arrived. Only the
 // answer that ends the request hands on its body; a redirect's does not.
 struct HttpOnceProgress {
     std::function<void()> connected; // the connection (and its secure layer) stands
@@ -45,7 +50,8 @@ struct HttpOnceResult {
     QByteArray body;                         // the last answer's body
     std::optional<HttpFailure> failure;      // why no whole answer came
     std::optional<RefusedRedirect> refused;  // the redirect that ended the request
-    bool reached = false;                    // some of the request left: the peer may have it
+    bool reached = false;                    // some of the request left: the peer may have it (a time-out
+                                             // in the connection or its secure layer has not)
 };
 
 HttpOnceResult SendOnce(const HttpOnceRequest& request, const HttpOnceProgress& progress = {});

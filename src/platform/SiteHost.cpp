@@ -94,13 +94,11 @@ std::optional<SiteHost> ReadSiteHost(const QString& text) {
         site.name = address.toString();
         return site;
     }
-    if (endsInNumber(name)) {
-        if (!plainDecimalAddress(name)) return std::nullopt;
-        site.name = name;
-        return site;
-    }
+    // The number rule reads the form the client addresses: a full-width input method's digits
+    // and ideographic dots ("１２７．０．０．０１０") become ASCII ones there.
     const auto ascii = asciiHostName(name);
     if (!ascii) return std::nullopt;
+    if (endsInNumber(*ascii) && !plainDecimalAddress(*ascii)) return std::nullopt;
     site.name = *ascii;
     return site;
 }

@@ -23,7 +23,9 @@ struct SiteHost {
 // 65535 in digits alone, a name that is neither an address nor a host name. A name that web
 // addresses read as an IPv4 address (its last label a number) is taken only as four decimal
 // parts without leading zeros, so it is never read as another machine's address ("010" as
-// octal 8, "127.1" as 127.0.0.1); an IPv6 address with a zone ("%eth0") is refused.
+// octal 8, "127.1" as 127.0.0.1); the rule reads the name in its ASCII form, the one the client
+// addresses, so full-width digits and ideographic dots are read as ASCII ones. An IPv6 address
+// with a zone ("%eth0") is refused.
 std::optional<SiteHost> ReadSiteHost(const QString& text);
 
 // Why a partner host cannot be used, or "" when it can (an empty one, not set, included).

@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTimer>
 
 using namespace brv;
@@ -271,6 +273,62 @@ TEST_F(PartnerBookingWindowsTest, ABookingThatTimesOutMayHaveBeenMade) {
     ui->messages.clear();
     w.cmdSave_Click();
     EXPECT_EQ(ui->texts(), QStringList{"Unable to confirm reservation at this time."});
+}
+
+// A prompt a timer opens while a booking waits (the messages waiting, the idle warning) stands
+// longer than the time limit: the booking goes on meanwhile, and its confirmation is taken.
+TEST_F(PartnerBookingWindowsTest, ABookingGoesOnWhileAPromptStands) {
+    configure();
+    auto r = request("07:00 PM");
+    frmOpenTable w(r);
+    ASSERT_TRUE(w.ready());
+    site.reply(200, test::PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
+    w.cmdSearch_Click();
+    w.grdSchedule_Click(1, 5);
+    w.client()->setTimeoutMs(1000);
+    site.reply(200, test::PartnerConfirmation("R-80"));
+    // Once the form has gone, a prompt comes up and stands for 2.5 seconds in its own loop.
+    const qsizetype before = site.requests().size();
+    bool prompted = false;
+    const auto showStatus = w.client()->StatusChanged;
+    w.client()->StatusChanged = [&](const QString& text) {
+        showStatus(text);
+        if (text != "Request sent, waiting for reply..." || prompted) return;
+        prompted = true;
+        QTimer::singleShot(0, [] {
+            QEventLoop prompt;
+            QTimer::singleShot(2500, &prompt, &QEventLoop::quit);
+            prompt.exec();
+        });
+    };
+    ui->messages.clear();
+    w.cmdSave_Click();
+    EXPECT_TRUE(prompted);
+    EXPECT_EQ(ui->texts(), QStringList{"Reservation confirmed, confirmation #R-80."});
+    ASSERT_TRUE(r->booking);
+    EXPECT_EQ(r->booking->number, "R-80");
+    EXPECT_EQ(site.requests().size(), before + 1);
+}
+
+// A partner that takes the connection but never completes the secure handshake has had
+// nothing of the booking: the plain failure, without the warning that it may have been made.
+TEST_F(PartnerBookingWindowsTest, ABookingWhoseHandshakeNeverEndsIsAPlainFailure) {
+    configure();
+    auto r = request("07:00 PM");
+    frmOpenTable w(r);
+    ASSERT_TRUE(w.ready());
+    site.reply(200, test::PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
+    w.cmdSearch_Click();
+    w.grdSchedule_Click(1, 5);
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    w.client()->Initialize(QString("localhost:%1").arg(silent.serverPort()), 15, 5, 29, 4);
+    w.client()->setTimeoutMs(500);
+    ui->messages.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(ui->texts(), (QStringList{"Error 12002: Timeout", "Unable to confirm reservation at this time."}));
+    EXPECT_FALSE(r->booking);
+    EXPECT_TRUE(test::control<QPushButton>(w, "cmdSave")->isEnabled()) << "nothing was booked: the time may be booked again";
 }
 
 TEST_F(PartnerBookingWindowsTest, WhileARequestRunsNothingCanBePressedAndCloseIsRefused) {

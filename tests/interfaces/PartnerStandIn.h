@@ -25,13 +25,18 @@ public:
         QJsonObject o{{"status", status}, {"body", QString::fromLatin1(latin1Body)}, {"delay", delay}};
         if (!redirect.isEmpty()) o["redirect"] = redirect;
         if (!drop.isEmpty()) o["drop"] = drop;
+        write(o);
+    }
+    // Every request is sent back (307) to its own address.
+    void loop() { write(QJsonObject{{"loop", true}}); }
+    QList<QJsonObject> requests() const { return RecordedRequests(m_dir.path()); }
+
+private:
+    void write(const QJsonObject& o) {
         QFile f(m_dir.path() + "/reply.json");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QJsonDocument(o).toJson());
     }
-    QList<QJsonObject> requests() const { return RecordedRequests(m_dir.path()); }
-
-private:
     QStringList arguments(const TestCertificates* certs) const {
         return StandInArguments(BREVANE_PARTNER_TEST_SERVER, m_dir.path(), certs);
     }

@@ -118,6 +118,9 @@ TEST_F(PartnerTransportTest, FailuresAreToldWithTheirCodeAndNothingIsSentToAnUnt
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
     const int refusedPort = closed.serverPort();
     closed.close();
+    // Takes the connection and never answers: the secure handshake never ends.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     const struct {
         QString name, host, caFile;
         int timeoutMs;
@@ -128,6 +131,8 @@ TEST_F(PartnerTransportTest, FailuresAreToldWithTheirCodeAndNothingIsSentToAnUnt
          "Error 12045: Invalid Ca"},
         {"wrong host", QString("127.0.0.1:%1").arg(site.port), certs->ca, 30000, "Error 12038: Sec Cert Cn Invalid"},
         {"time-out", QString("localhost:%1").arg(slow.port), certs->ca, 500, "Error 12002: Timeout"},
+        {"handshake never ends", QString("localhost:%1").arg(silent.serverPort()), certs->ca, 500,
+         "Error 12002: Timeout"},
         {"unknown host", "no-such-host.invalid", certs->ca, 30000, "Error 12007: Name Not Resolved"},
     };
     for (const auto& c : cases) {
@@ -146,11 +151,12 @@ TEST_F(PartnerTransportTest, FailuresAreToldWithTheirCodeAndNothingIsSentToAnUnt
         EXPECT_EQ(ui->messages[0].text, c.message);
         EXPECT_EQ(ui->messages[0].title, "Communications Failure");
         EXPECT_EQ(ui->messages[0].icon(), vb::vbExclamation);
-        // Only a request that may have reached the partner leaves its answer missing.
+        // Only a request that may have reached the partner leaves its answer missing: nothing of
+        // it left before the handshake ended.
         EXPECT_EQ(s->answerMissing(), c.name == "time-out");
     }
     // Only the successful requests reached the site: none to the untrusted or wrong peer.
-    EXPECT_EQ(site.requests().size(), 4);
+    EXPECT_EQ(site.requests().size(), 5);
 }
 
 // A host the settings take is one the client can address: an international name goes in its
@@ -167,6 +173,53 @@ TEST_F(PartnerTransportTest, AnInternationalNameIsAddressedInItsAsciiForm) {
         auto s = client(c.host, certs->ca);
         s->HTTPRequest("", "GET", "/cs_multi.asp", pairs());
         EXPECT_EQ(ui->texts(), QStringList{c.message});
+    }
+}
+
+// A host written so that the client would address another machine (a part led by a zero read
+// as octal, a short or single-number form), typed in ASCII or by a full-width input method, is
+// refused, and nothing reaches the address it would have given (127.0.0.8 for each here).
+TEST_F(PartnerTransportTest, AHostReadAsAnotherAddressIsRefusedAndNothingReachesThatAddress) {
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress("127.0.0.8")));
+    const QString written[] = {QString::fromUtf8("http://１２７．０．０．０１０:%1"),
+                               QString::fromUtf8("１２７．０．０．０１０:%1"),
+                               QString::fromUtf8("http://127。0。0。010:%1"),
+                               "http://127.0.0.010:%1",
+                               "http://127.0.8:%1",
+                               "http://2130706440:%1",
+                               QString::fromUtf8("http://０ｘ７ｆ．０．０．０ｘ８:%1")};
+    for (const QString& w : written) {
+        const QString host = w.arg(other.serverPort());
+        SCOPED_TRACE(host.toStdString());
+        ui->messages.clear();
+        auto s = client(host, certs->ca);
+        s->HTTPRequest("", "POST", "/cs_confirm.asp", {{"FirstName", "Ann"}, {"Phone", "555 0100"}});
+        EXPECT_EQ(ui->texts(), QStringList{"Error 12005: Invalid Url"});
+        EXPECT_FALSE(s->answerMissing());
+    }
+    EXPECT_FALSE(other.waitForNewConnection(200)) << "a request reached 127.0.0.8";
+}
+
+// A partner (or a proxy before it) that sends a request back to its own address would have it
+// again and again: the desk ends the request at the loop, so the address has the form once.
+TEST_F(PartnerTransportTest, ARedirectBackToAnAddressAskedEndsTheRequest) {
+    for (const bool secure : {true, false}) {
+        PartnerStandIn site(secure ? certs.get() : nullptr);
+        ASSERT_GT(site.port, 0);
+        const QString base = QString(secure ? "https://localhost:%1" : "http://localhost:%1").arg(site.port);
+        SCOPED_TRACE(base.toStdString());
+        site.loop();
+        ui->messages.clear();
+        auto s = client(secure ? base.mid(8) : base, secure ? certs->ca : QString());
+        s->HTTPRequest("", "POST", "/cs_confirm.asp", {{"FirstName", "Ann"}});
+        EXPECT_EQ(s->LastResponseHTML(), "");
+        EXPECT_EQ(ui->texts(), QStringList{QString("The Open Table site sent the desk back to an address it had already "
+                                                   "asked (%1/cs_confirm.asp), which it did not follow.")
+                                               .arg(base)});
+        EXPECT_TRUE(s->answerMissing()) << "the partner had the request";
+        ASSERT_EQ(site.requests().size(), 1);
+        EXPECT_EQ(site.requests()[0]["body"].toString(), "FirstName=Ann");
     }
 }
 

@@ -6,9 +6,10 @@ the port on its first line and serves until its standard input closes. Every req
 to requestN.json in the output folder (method, request target, headers, body as Latin-1 text)
 before it is answered; the answer is the one in reply.json of that folder at that moment:
 {"status": 200, "body": "<Latin-1 text>", "delay": seconds to wait before answering,
-"redirect": a base address, "drop": how the answer breaks off}. With "redirect" a request is
-sent on (307, which keeps the method and the body) to the base followed by "/again" and its
-target; a request under "/again" is answered with the reply. With "drop" the whole request is
+"redirect": a base address, "loop": true, "drop": how the answer breaks off}. With "redirect" a
+request is sent on (307, which keeps the method and the body) to the base followed by "/again"
+and its target; a request under "/again" is answered with the reply. With "loop" every request
+is sent back (307) to its own target. With "drop" the whole request is
 read and recorded, and then the connection ends without a whole answer: "close" closes it,
 "reset" resets it, "status" sends the status line alone and closes it.
 """
@@ -61,10 +62,11 @@ def main():
             if reply.get("drop"):
                 self.drop(reply["drop"])
                 return
-            if reply.get("redirect") and not self.path.startswith("/again/"):
+            if reply.get("loop") or (reply.get("redirect") and not self.path.startswith("/again/")):
                 try:
                     self.send_response(307)
-                    self.send_header("Location", reply["redirect"] + "/again" + self.path)
+                    self.send_header("Location", self.path if reply.get("loop") else
+                                     reply["redirect"] + "/again" + self.path)
                     self.send_header("Content-Length", "0")
                     self.end_headers()
                 except OSError:

@@ -48,6 +48,18 @@ TEST(SiteHost, AHostIsReadInTheFormTheClientAddressesAndAnythingElseIsRefused) {
         {"10.0.0.256", false, ""},
         {"10.0.0.1.5", false, ""},
         {"example.0x", false, ""},
+        // The same in full-width digits and ideographic dots, as a full-width input method types
+        // them: the rule reads the ASCII form the client sends.
+        {QString::fromUtf8("１９２．１６８．００１．０１０"), false, ""},
+        {QString::fromUtf8("192。168。001。010"), false, ""},
+        {QString::fromUtf8("１２７．１"), false, ""},
+        {QString::fromUtf8("１２３４"), false, ""},
+        {QString::fromUtf8("10.0.0.０１０"), false, ""},
+        {QString::fromUtf8("http://１２７．０．０．０１０:8080"), false, ""},
+        {QString::fromUtf8("０ｘ７ｆ．０．０．１"), false, ""},
+        {QString::fromUtf8("１２７．０．０．１：８０８０"), false, ""},
+        {QString::fromUtf8("１２７．０．０．１"), false, "127.0.0.1"},
+        {QString::fromUtf8("ＬＯＣＡＬＨＯＳＴ:8443"), false, "localhost:8443"},
         {"[fe80::1%eth0]", false, ""},
         {"[fe80::1%25eth0]:8443", false, ""},
         {"http://0.0.0.0:80", true, "0.0.0.0:80"},
@@ -56,6 +68,9 @@ TEST(SiteHost, AHostIsReadInTheFormTheClientAddressesAndAnythingElseIsRefused) {
         {"10.0.0.example", false, "10.0.0.example"},
         {"1234.example.com", false, "1234.example.com"},
         {"[fe80::1]", false, "[fe80::1]"},
+        {"localhost", false, "localhost"},
+        {"partner.example:8443", false, "partner.example:8443"},
+        {"1.2.3.4:80", false, "1.2.3.4:80"},
         {"", false, ""},
     };
     for (const auto& c : cases) {
