@@ -219,6 +219,7 @@ TEST_P(ContactFormTest, ThePartnerHostBoxTakesOnlyAHostTheClientCanAddress) {
     } cases[] = {{"concierge.example.com: 443", false},
                  {"concierge.example.com :443", false},
                  {"two words", false},
+                 {QString::fromUtf8("http://１２７．０．０．０１０:8080"), false},
                  {QString::fromUtf8("bücher.example"), true},
                  {"http://localhost:8080", true},
                  {"", true}};

@@ -279,6 +279,7 @@ TEST_F(PartnerSettingsTab, TheSitesHostAndCertificateFileAreCheckedBeforeAnythin
         {"a..example", "", "txtPartnerHost"},
         {"http://", "", "txtPartnerHost"},
         {"::1", "", "txtPartnerHost"},
+        {"１２７．０．０．０１０:8443", "", "txtPartnerHost"}, // full-width: 127.0.0.8 to the client
         {"localhost", home.path() + "/missing.pem", "txtPartnerCAFile"},
         {"localhost", notPem, "txtPartnerCAFile"},
         {"localhost", home.path(), "txtPartnerCAFile"},
