@@ -1460,7 +1460,9 @@ TEST_F(LogbookWindowTest, ASaveMeetingAnotherDesksWriteSaysSoAndKeepsTheTypedTex
             EXPECT_TRUE(other.release()) << "the save did not wait for the other desk";
         }
         EXPECT_EQ(entries(), before);
-        if (existing) EXPECT_EQ(column(id, "FirstName"), sqlite ? "Ada" : "Typed");
+        if (existing) {
+            EXPECT_EQ(column(id, "FirstName"), sqlite ? "Ada" : "Typed");
+        }
         if (sqlite) {
             QFile log(ErrorLogPath());
             ASSERT_TRUE(log.open(QIODevice::ReadOnly));
