@@ -1,6 +1,7 @@
 #include "app/ErrorBoxes.h"
 
 #include "platform/Clock.h"
+#include "platform/Db.h"
 #include "platform/Folders.h"
 #include "platform/UiService.h"
 
@@ -8,6 +9,14 @@
 #include <QTextStream>
 
 namespace brv {
+
+const QString kAnotherDeskWritingText =
+    QStringLiteral("Another workstation is writing to the database just now, so nothing was saved.  What you typed is "
+                   "still in the window: please try again in a moment.");
+
+QString ErrorBoxText(const ProcError& error, const QString& own) {
+    return db::isLockedByAnotherWriter(error) ? kAnotherDeskWritingText : own;
+}
 
 QString ErrorLogPath() { return Folders::userData() + QStringLiteral("Errors.log"); }
 
@@ -33,38 +42,38 @@ QString ModuleErrorText(const QString& procedure, const QString& module, const P
 
 void ShowModuleError(const QString& procedure, const QString& module, const ProcError& error) {
     LogErrorBox(procedure, module, error);
-    Ui().msgBox(ModuleErrorText(procedure, module, error), vb::vbExclamation);
+    Ui().msgBox(ErrorBoxText(error, ModuleErrorText(procedure, module, error)), vb::vbExclamation);
 }
 
 void ShowFormError(const QString& procedure, const QString& form, const ProcError& error) {
     LogErrorBox(procedure, form, error);
-    Ui().msgBox(QStringLiteral("Error %1 (%2)\nProcedure: %3 of Form %4")
-                    .arg(error.number())
-                    .arg(error.description(), procedure, form),
+    Ui().msgBox(ErrorBoxText(error, QStringLiteral("Error %1 (%2)\nProcedure: %3 of Form %4")
+                                        .arg(error.number())
+                                        .arg(error.description(), procedure, form)),
                 vb::vbOKOnly);
 }
 
 void ShowProcedureError(const QString& procedure, const QString& module, const ProcError& error) {
     LogErrorBox(procedure, module, error);
-    Ui().msgBox(QStringLiteral("Error %1 (%2)\nProcedure: %3 of Module %4")
-                    .arg(error.number())
-                    .arg(error.description(), procedure, module),
+    Ui().msgBox(ErrorBoxText(error, QStringLiteral("Error %1 (%2)\nProcedure: %3 of Module %4")
+                                        .arg(error.number())
+                                        .arg(error.description(), procedure, module)),
                 vb::vbOKOnly);
 }
 
 void ShowInlineProcedureError(const QString& procedure, const QString& module, const ProcError& error) {
     LogErrorBox(procedure, module, error);
-    Ui().msgBox(QStringLiteral("Error %1 (%2) in procedure %3 of Module %4")
-                    .arg(error.number())
-                    .arg(error.description(), procedure, module),
+    Ui().msgBox(ErrorBoxText(error, QStringLiteral("Error %1 (%2) in procedure %3 of Module %4")
+                                        .arg(error.number())
+                                        .arg(error.description(), procedure, module)),
                 vb::vbOKOnly);
 }
 
 void ShowInlineFormError(const QString& procedure, const QString& form, const ProcError& error) {
     LogErrorBox(procedure, form, error);
-    Ui().msgBox(QStringLiteral("Error %1 (%2) in procedure %3 of Form %4")
-                    .arg(error.number())
-                    .arg(error.description(), procedure, form),
+    Ui().msgBox(ErrorBoxText(error, QStringLiteral("Error %1 (%2) in procedure %3 of Form %4")
+                                        .arg(error.number())
+                                        .arg(error.description(), procedure, form)),
                 vb::vbOKOnly);
 }
 

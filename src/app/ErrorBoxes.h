@@ -32,6 +32,14 @@ void ShowInlineProcedureError(const QString& procedure, const QString& module, c
 // A few window handlers: one line "Error n (text) in procedure Proc of Form frm", a plain OK box.
 void ShowInlineFormError(const QString& procedure, const QString& form, const ProcError& error);
 
+// Another workstation held the database's write lock past the wait (a long purge or archive,
+// a console update): every box, whoever shows it, says so in plain words in place of its own
+// text, keeping its title and icon. Nothing was written, and the window keeps what was typed.
+extern const QString kAnotherDeskWritingText;
+// The text a box shows for the error: the plain words above for another desk's write lock,
+// else the box's own text. Boxes of their own wording use it too.
+QString ErrorBoxText(const ProcError& error, const QString& own);
+
 // The support log: one line per error box (time, procedure and module or window, number,
 // the driver's code and the statement with its placeholders; never a value).
 void LogErrorBox(const QString& procedure, const QString& owner, const ProcError& error);

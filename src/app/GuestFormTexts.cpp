@@ -85,8 +85,7 @@ bool TryGuestTexts(qint32 languageId) {
         // Another desk's write lock (SQLite's busy or locked) is the wait this avoids, not a
         // fault; anything else is written down for support.
         const ProcError error = asProcError(e);
-        if (error.nativeCode() != QLatin1String("5") && error.nativeCode() != QLatin1String("6"))
-            LogErrorBox(QStringLiteral("AddDefaultGuestTexts"), kModDatabase, error);
+        if (!db::isLockedByAnotherWriter(error)) LogErrorBox(QStringLiteral("AddDefaultGuestTexts"), kModDatabase, error);
         return false;
     }
 }

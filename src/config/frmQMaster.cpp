@@ -266,6 +266,11 @@ void frmQMaster::listRows(const ConsoleResult& result, std::optional<Finder> fin
 }
 
 void frmQMaster::cmdRunQuery_Click() {
+    // Blanks and line breaks are no statement: nothing runs, nothing is logged.
+    if (txtQuery->toPlainText().trimmed().isEmpty()) {
+        Ui().msgBox(QStringLiteral("There is no statement to run.  Please type one in the query box."));
+        return;
+    }
     try {
         const QString sql = AdjustSQLBooleans(txtQuery->toPlainText(), App().Options.TrueWord, App().Options.FalseWord);
         txtQuery->setPlainText(sql);

@@ -45,6 +45,14 @@ std::pair<QString, QString> folderAndName(const QString& path) {
     return {path.left(cut + 1), path.mid(cut + 1)};
 }
 
+// The file a typed name means: a name without a folder, or with a folder relative to none,
+// lies in the user's work folder, where the desk writes its other files, never in the folder
+// the program happens to run in.
+QString inWorkFolder(const QString& typed) {
+    if (typed.isEmpty() || !QDir::isRelativePath(typed)) return typed;
+    return App().WorkFolder + typed;
+}
+
 void CreateDirectoryTree(const QString& folder) {
     if (!QDir().mkpath(folder))
         ShowFormError(QStringLiteral("CreateDirectoryTree"), QStringLiteral("frmExport"),
@@ -143,8 +151,9 @@ void frmExport::txtExportFile_GotFocus() { m_exportFileTag = txtExportFile->text
 bool frmExport::txtExportFile_Validate() {
     if (m_validating) return true;
     m_validating = true;
-    const auto [folder, name] = folderAndName(txtExportFile->text().trimmed());
+    const QString name = folderAndName(txtExportFile->text().trimmed()).second;
     if (!name.contains(u'.')) txtExportFile->setText(txtExportFile->text() + QStringLiteral(".csv"));
+    const QString folder = folderAndName(inWorkFolder(txtExportFile->text().trimmed())).first;
     bool keep = true;
     if (!IsFolder(folder)) {
         const int answer = Ui().msgBox(
@@ -160,7 +169,7 @@ bool frmExport::txtExportFile_Validate() {
 }
 
 void frmExport::pbBrowse_Click() {
-    const auto [folder, name] = folderAndName(txtExportFile->text().trimmed());
+    const auto [folder, name] = folderAndName(inWorkFolder(txtExportFile->text().trimmed()));
     const QString proposed = name.contains(u'.') ? name : kDefaultFile;
     const QString start = IsFolder(folder) ? folder : App().WorkFolder;
     for (;;) {
@@ -193,7 +202,7 @@ void frmExport::pbExportCSV_Click() {
         if (storeDefinition(id, ExportDefinitionText(c))) SetDefFilename(id, c.path.trimmed());
         else if (m_reloaded) return;
     }
-    const QString& path = c.path;
+    const QString path = inWorkFolder(c.path);
     if (QFileInfo::exists(path) &&
         Ui().msgBox(QStringLiteral("The output file you have selected already exists.\r\n") + path +
                         QStringLiteral("\r\n\r\nWould you like to overwrite this file?"),

@@ -205,6 +205,8 @@ void ItineraryWindow::showItinerary(std::vector<ItineraryRow> rows) {
             for (int c = 0; c < 4; ++c) grdGuestSearch->setCellForeColor(n, c, vb::colorFromNumber(r.color));
     }
     grdGuestSearch->setRedraw(true);
+    // The dates whole in the list's font, however long the user's date format writes them.
+    for (const int dateColumn : {0, 3}) grdGuestSearch->widenColumnToContents(dateColumn);
     m_rows = std::move(rows);
     // The guest's profile: the first the entries name.
     qint32 profile = 0;

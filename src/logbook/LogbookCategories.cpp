@@ -262,7 +262,8 @@ bool UpdateConfirmationText(qint32 logTypeId, const CategorySettings& settings, 
     } catch (const std::exception& e) {
         const ProcError err = asProcError(e);
         LogErrorBox("UpdateConfirmationText", kModDatabase, err);
-        Ui().msgBox(stage + QString::number(err.number()) + QStringLiteral(":  ") + err.description(), vb::vbOKOnly);
+        Ui().msgBox(ErrorBoxText(err, stage + QString::number(err.number()) + QStringLiteral(":  ") + err.description()),
+                    vb::vbOKOnly);
         return false;
     }
 }

@@ -159,9 +159,10 @@ void frmLostDisposed::cmdSave_Click() {
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
         LogErrorBox(QStringLiteral("cmdSave_Click"), QStringLiteral("frmLostDisposed"), error);
-        Ui().msgBox(QStringLiteral("Error: %1\r\nOccurred at:  cmdSave_Click of Form frmLostDisposed\r\nDescription:")
-                            .arg(error.number()) +
-                        error.description(),
+        Ui().msgBox(ErrorBoxText(error, QStringLiteral("Error: %1\r\nOccurred at:  cmdSave_Click of Form frmLostDisposed\r\n"
+                                                       "Description:")
+                                                .arg(error.number()) +
+                                            error.description()),
                     vb::vbExclamation);
     }
 }

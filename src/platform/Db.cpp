@@ -327,6 +327,16 @@ bool isDuplicateKey(const ProcError& e) {
     return code == QLatin1String("19") && e.description().contains(QLatin1String("UNIQUE constraint failed"));
 }
 
+bool isLockedByAnotherWriter(const ProcError& e) {
+    // SQLite's codes are numbers whose low byte is the primary code (5 busy, 6 locked);
+    // PostgreSQL's are five-character states and never match.
+    const QString& code = e.nativeCode();
+    bool number = false;
+    const int value = code.toInt(&number);
+    if (!number || code.size() > 4 || value < 0) return false;
+    return (value & 0xFF) == 5 || (value & 0xFF) == 6;
+}
+
 ProcError asDuplicateKeyError(const ProcError& e) {
     if (!isDuplicateKey(e)) return e;
     return ProcError(vberr::DuplicateKey,

@@ -58,6 +58,10 @@ public:
 
 // A unique key refused the row: PostgreSQL's unique_violation, SQLite's unique constraint.
 bool isDuplicateKey(const ProcError& error);
+// Another connection held SQLite's write lock beyond the busy wait (SQLite's busy or locked,
+// with any extended code): the statement wrote nothing. PostgreSQL waits for a row lock
+// instead, and the desk sets no lock time-out there, so no PostgreSQL error counts.
+bool isLockedByAnotherWriter(const ProcError& error);
 // Such a failure as the desk's duplicate-key error (3022, with its long-standing text); any
 // other error as it is.
 ProcError asDuplicateKeyError(const ProcError& error);

@@ -496,18 +496,21 @@ void FlexGrid::setColWidth(int c, int twips) {
 }
 
 void FlexGrid::widenColumnsToContents(int lastColumn) {
+    const int last = std::min(lastColumn, cols() - 1);
+    for (int c = 0; c <= last; ++c) widenColumnToContents(c);
+}
+
+void FlexGrid::widenColumnToContents(int c) {
+    if (c < 0 || c >= cols() || m_table->isColumnHidden(c)) return;
     const QFontMetrics cells = m_table->fontMetrics();
     const QFontMetrics heading = m_table->horizontalHeader()->fontMetrics();
     // The room the cells and the heading leave beside their text.
     const int margin = 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1) + 6;
-    const int last = std::min(lastColumn, cols() - 1), lastRow = std::min(rows() - 1, 1000);
-    for (int c = 0; c <= last; ++c) {
-        if (m_table->isColumnHidden(c)) continue;
-        int need = headerOffset() && !textMatrix(0, c).isEmpty() ? heading.horizontalAdvance(textMatrix(0, c)) + margin + 8 : 0;
-        for (int r = headerOffset(); r <= lastRow; ++r)
-            if (!textMatrix(r, c).isEmpty()) need = std::max(need, cells.horizontalAdvance(textMatrix(r, c)) + margin);
-        if (m_table->columnWidth(c) < need) m_table->setColumnWidth(c, need);
-    }
+    const int lastRow = std::min(rows() - 1, 1000);
+    int need = headerOffset() && !textMatrix(0, c).isEmpty() ? heading.horizontalAdvance(textMatrix(0, c)) + margin + 8 : 0;
+    for (int r = headerOffset(); r <= lastRow; ++r)
+        if (!textMatrix(r, c).isEmpty()) need = std::max(need, cells.horizontalAdvance(textMatrix(r, c)) + margin);
+    if (m_table->columnWidth(c) < need) m_table->setColumnWidth(c, need);
 }
 
 int FlexGrid::widthForColumns() const {

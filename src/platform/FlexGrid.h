@@ -111,6 +111,8 @@ public:
     // heading and the first thousand data rows), so that a list cuts no value; never narrows one,
     // nor widens one that holds no text.
     void widenColumnsToContents(int lastColumn);
+    // The same for one column.
+    void widenColumnToContents(int c);
     // The width in pixels that shows every shown column whole beside the vertical scroll bar.
     int widthForColumns() const;
     // Alignment of the column's data cells.

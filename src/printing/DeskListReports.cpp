@@ -2,6 +2,10 @@
 
 #include "platform/Vb.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
 namespace brv {
 
 namespace {
@@ -26,6 +30,44 @@ void startTable(PageModel& vp, const std::vector<QString>& widths, int rows, con
     for (int c = 0; c < cols; ++c) vp.setColWidth(c + 1, widths[size_t(c)]);
     for (int c : rightAligned) vp.setCellAlign(CellSpan::column(c), kAlignRight);
     vp.setTableBorder(TableBorder::None);
+}
+
+// Widens the open table's columns so that no word of a heading in its first row is broken:
+// the designed widths, as the page will scale them, each at least as wide as its heading's
+// longest word in the heading's bold font (the font this machine gives the table may be wider
+// than the one the widths were chosen for), the room taken from the column that can best spare
+// it, so that the table keeps its width on the page.
+void keepHeadingsWhole(PageModel& vp, const std::vector<QString>& designed, const QStringList& headings) {
+    std::vector<double> widths;
+    double total = 0;
+    for (const QString& w : designed) {
+        widths.push_back(ParseLength(w).value_or(kTwipsPerInch));
+        total += widths.back();
+    }
+    const double available = vp.pageSize().width() - vp.settings().marginLeft - vp.settings().marginRight;
+    if (total > available && available > 0)
+        for (double& w : widths) w *= available / total;
+    FontSpec bold = vp.font();
+    bold.bold = true;
+    const QFontMetricsF metrics(bold.toFont());
+    std::vector<double> need(widths.size(), 0);
+    for (size_t c = 0; c < widths.size(); ++c)
+        for (const QString& word : headings.value(int(c)).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            need[c] = std::max(need[c], std::ceil(metrics.horizontalAdvance(word)) + 2 * kCellPadX + 1);
+    for (size_t c = 0; c < widths.size(); ++c) {
+        if (widths[c] >= need[c]) continue;
+        const double more = need[c] - widths[c];
+        widths[c] = need[c];
+        size_t donor = c;
+        double spare = 0;
+        for (size_t d = 0; d < widths.size(); ++d)
+            if (d != c && widths[d] - need[d] > spare) {
+                donor = d;
+                spare = widths[d] - need[d];
+            }
+        if (donor != c) widths[donor] -= std::min(more, spare);
+    }
+    for (size_t c = 0; c < widths.size(); ++c) vp.setColWidth(int(c) + 1, QString::number(widths[c], 'f', 1));
 }
 
 // One table row: the given cells of a grid row, from the first column.
@@ -138,6 +180,11 @@ void LayOutWaitList(PageModel& vp, const ReservationListPrint& value) {
 
 namespace {
 
+// The report writer's two lists: the widths of their columns as designed.
+const std::vector<QString> kReportWriterListWidths = {".45in", ".6in", ".6in", "1.0in", "1.0in",
+                                                      ".95in", "0.5in", "1.9in", "1.7in", "1.7in"};
+const std::vector<QString> kByVendorWidths = {".45in", ".6in", "1.0in", "1.0in", ".95in", "0.5in", "2.0in", "1.9in", "1.9in"};
+
 // The result grid's columns.
 constexpr int kDateColumn = 2, kSecondElement = 5, kThirdElement = 6, kLogIdColumn = 8, kCompleteColumn = 11;
 
@@ -193,11 +240,12 @@ bool ReportWriterRowDone(const QStringList& row) {
 void LayOutReportWriterList(PageModel& vp, const ReportWriterPrint& value, const QImage& checkMark) {
     vp.applyStyle(QStringLiteral("LandHeader"));
     vp.applyStyle(kGridTable);
-    startTable(vp, {".45in", ".6in", ".6in", "1.0in", "1.0in", ".95in", "0.5in", "1.9in", "1.7in", "1.7in"},
-               1 + int(value.rows.size()));
+    startTable(vp, kReportWriterListWidths, 1 + int(value.rows.size()));
     const std::vector<int> sources = {-1, kLogIdColumn, 9, 0, 1, 2, 3, 4, 5, 6};
-    vp.setCellText(1, 1, QStringLiteral("Done"));
-    for (size_t c = 1; c < sources.size(); ++c) vp.setCellText(1, int(c) + 1, value.headings.value(sources[c]));
+    QStringList headings{QStringLiteral("Done")};
+    for (size_t c = 1; c < sources.size(); ++c) headings << value.headings.value(sources[c]);
+    for (int c = 0; c < headings.size(); ++c) vp.setCellText(1, c + 1, headings[c]);
+    keepHeadingsWhole(vp, kReportWriterListWidths, headings);
     const QStringList* total = totalRowOf(value);
     int t = 1;
     for (const QStringList& row : value.rows) {
@@ -236,10 +284,11 @@ void LayOutReportWriterByVendor(PageModel& vp, const ReportWriterPrint& value, c
                 vp.newPage();
             }
             vp.applyStyle(kGridTable);
-            startTable(vp, {".45in", ".6in", "1.0in", "1.0in", ".95in", "0.5in", "2.0in", "1.9in", "1.9in"}, 1);
-            vp.setCellText(1, 1, QStringLiteral("Done"));
-            vp.setCellText(1, 2, QStringLiteral("Log ID"));
-            for (int c = 2; c < cols; ++c) vp.setCellText(1, c + 1, value.headings.value(sources[size_t(c)]));
+            startTable(vp, kByVendorWidths, 1);
+            QStringList headings{QStringLiteral("Done"), QStringLiteral("Log ID")};
+            for (int c = 2; c < cols; ++c) headings << value.headings.value(sources[size_t(c)]);
+            for (int c = 0; c < cols; ++c) vp.setCellText(1, c + 1, headings[c]);
+            keepHeadingsWhole(vp, kByVendorWidths, headings);
             t = 1;
         }
         key = rowKey;

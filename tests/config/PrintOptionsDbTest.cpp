@@ -18,6 +18,7 @@
 #include "requests/ConfigPrints.h"
 #include "requests/frmItinText.h"
 #include "requests/frmOtherData.h"
+#include "support/AnotherDeskWriting.h"
 #include "support/AppSeed.h"
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
@@ -215,6 +216,49 @@ TEST_F(PrintOptionsTest, TheSaveIsRefusedWithoutALanguageAndIsOneTransaction) {
     EXPECT_TRUE(ui->last().text.contains("SetOptions2")) << ui->last().text.toStdString();
     EXPECT_EQ(GetOption(opt::ConfirmationText1), "Grand Hotel");
     EXPECT_EQ(App().Options.LetterheadPaperSize, 1);
+}
+
+// Another desk holds the write lock past the wait (a long purge, a console update): on SQLite
+// the save says so in plain words in its module's box, writes nothing, keeps the typed values
+// and the program's own, and the next save stores them; on PostgreSQL the save waits for the
+// other desk's row and then stores them.
+TEST_F(PrintOptionsTest, ASaveMeetingAnotherDesksWriteSaysSoAndKeepsTheTypedValues) {
+    const bool sqlite = conn->engine() == db::Engine::SQLite;
+    setOption(opt::Valediction, "Sincerely");
+    frmPrintOpt w;
+    type(w, "txtValediction", "Warm regards");
+    type(w, "txtLHMargin(0)", "2.5");
+    const double margin = App().Options.LetterheadMargins.top, storedMargin = GetOption(opt::LetterheadTopMargin);
+    {
+        AnotherDeskWriting other(*testDb, *App().MainConnection,
+                                 "SELECT StringValue FROM GlobalString WHERE StringName = ? FOR UPDATE",
+                                 {QString::fromLatin1(opt::Valediction.row)});
+        w.cmdSaveOptions2_Click();
+        if (sqlite) {
+            ASSERT_EQ(ui->messages.size(), 1u) << ui->texts().join("|").toStdString();
+            EXPECT_EQ(ui->messages[0].text, "Another workstation is writing to the database just now, so nothing was "
+                                            "saved.  What you typed is still in the window: please try again in a "
+                                            "moment.");
+            EXPECT_EQ(ui->messages[0].icon(), vb::vbExclamation);
+            EXPECT_EQ(box(w, "txtValediction")->text(), "Warm regards");
+            EXPECT_EQ(box(w, "txtLHMargin(0)")->text(), "2.5");
+            EXPECT_DOUBLE_EQ(App().Options.LetterheadMargins.top, margin);
+        }
+        EXPECT_TRUE(other.release()) << "the save did not wait for the other desk";
+    }
+    if (sqlite) {
+        EXPECT_EQ(GetOption(opt::Valediction), "Sincerely");
+        EXPECT_DOUBLE_EQ(GetOption(opt::LetterheadTopMargin), storedMargin);
+        QFile log(ErrorLogPath());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(log.readAll().contains("| SavePrintOptions of modDatabase | error -2147467259 | native 5"));
+        ui->messages.clear();
+        w.cmdSaveOptions2_Click();
+    }
+    EXPECT_EQ(ui->texts(), QStringList());
+    EXPECT_EQ(GetOption(opt::Valediction), "Warm regards");
+    EXPECT_DOUBLE_EQ(GetOption(opt::LetterheadTopMargin), 2.5);
+    EXPECT_DOUBLE_EQ(App().Options.LetterheadMargins.top, 2.5);
 }
 
 TEST_F(PrintOptionsTest, ALanguageChosenHoldsUnsavedWithItsFont) {

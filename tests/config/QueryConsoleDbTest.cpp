@@ -2,6 +2,7 @@
 // texts, the statements it runs, the orphan finders with their deletes, the archive test, the
 // test panel, and the security-log line of each change.
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
 #include "app/SettingKeys.h"
 #include "app/UserState.h"
@@ -203,6 +204,27 @@ TEST_F(QueryConsoleTest, RunQueryListsRowsReportsChangesAndErrorsAndLogsEachStat
     EXPECT_TRUE(ui->last().text.contains("\nOccurred at:  cmdRunQuery_Click of Form frmQMaster\n"));
     EXPECT_FALSE(securityLog().contains("4111 1111 1111 1111"));
     EXPECT_TRUE(securityLog().contains("xxxxxxxxxxxx1111"));
+}
+
+// A box that is empty, or holds only blanks and line breaks, holds no statement: nothing runs
+// or is logged, the results stay, and the console says so in a plain sentence.
+TEST_F(QueryConsoleTest, AnEmptyQueryRunsNothingAndSaysSo) {
+    open();
+    setQuery("SELECT COUNT(*) FROM LogBook");
+    w->cmdRunQuery_Click();
+    const QStringList shown = lines("lstResults");
+    ASSERT_EQ(shown.size(), 2);
+    for (const QString& typed : {QString(), QString("   "), QString("\n \t\n")}) {
+        ui->messages.clear();
+        setQuery(typed);
+        w->cmdRunQuery_Click();
+        EXPECT_EQ(ui->texts(), QStringList{"There is no statement to run.  Please type one in the query box."});
+        EXPECT_EQ(lines("lstResults"), shown);
+        EXPECT_EQ(query(), typed);
+    }
+    EXPECT_EQ(securityLog().count("ran in the Master Control Center"), 1);
+    QFile support(ErrorLogPath());
+    EXPECT_FALSE(support.open(QIODevice::ReadOnly) && support.readAll().contains("cmdRunQuery_Click"));
 }
 
 // Rows whose parent is there but holds Nulls stay; rows whose parent is gone are found, and

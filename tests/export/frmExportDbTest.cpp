@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace brv;
@@ -429,6 +430,57 @@ TEST_F(ExportWindowTest, ATypedNameGetsItsExtensionAndItsFolderOnlyWhenWanted) {
     EXPECT_TRUE(w->txtExportFile_Validate());
     EXPECT_EQ(box->text(), path("plain.csv"));
     EXPECT_TRUE(ui->messages.empty());
+}
+
+// A name without a folder, or with a folder relative to none, names a file of the user's work
+// folder wherever the program was started: a bare name asks nothing, a missing relative
+// folder is offered and made there, and nothing is written in the folder the program runs in.
+TEST_F(ExportWindowTest, ABareOrRelativeNameIsAFileOfTheWorkFolder) {
+    App().WorkFolder = path("work/");
+    ASSERT_TRUE(QDir().mkpath(App().WorkFolder));
+    QTemporaryDir started;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(started.path()));
+    const struct Restore {
+        QString folder;
+        ~Restore() { QDir::setCurrent(folder); }
+    } restore{before};
+    open();
+    show("Dining");
+    tick("lvwLogCatItems", "Party Size");
+    QLineEdit* box = c<QLineEdit>("txtExportFile");
+    const struct {
+        QString typed, shown, written;
+        bool asked;
+    } cases[] = {
+        {"guests", "guests.csv", "guests.csv", false},
+        {"exports/december/guests.csv", "exports/december/guests.csv", "exports/december/guests.csv", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.typed.toStdString());
+        w->txtExportFile_GotFocus();
+        box->setText(k.typed);
+        ui->messages.clear();
+        if (k.asked) ui->answers = {vb::vbYes};
+        EXPECT_TRUE(w->txtExportFile_Validate());
+        if (k.asked) {
+            ASSERT_EQ(ui->messages.size(), 1u);
+            EXPECT_EQ(ui->messages[0].text, "The filename you have selected is located in a directory that does not "
+                                             "exist.\r\n" + App().WorkFolder + "exports/december/\r\n\r\nWould you like "
+                                             "this directory to be created for you?");
+        } else {
+            EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+        }
+        EXPECT_EQ(box->text(), k.shown);
+        ui->messages.clear();
+        ui->answers = {vb::vbNo};
+        c<QPushButton>("pbExportCSV")->click();
+        EXPECT_EQ(ui->texts(), QStringList{"You have successfully exported 2 records\r\nat the following location:\r\n" +
+                                           App().WorkFolder + k.written + "\r\n\r\nWould you like to view this in Excel?"});
+        EXPECT_EQ(file(App().WorkFolder + k.written).count('\n'), 3);
+    }
+    EXPECT_TRUE(QDir(started.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << QDir(started.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", ").toStdString();
 }
 
 TEST_F(ExportWindowTest, DefinitionsAreSavedChosenAndDeleted) {

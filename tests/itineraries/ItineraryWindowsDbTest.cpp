@@ -41,6 +41,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
 #include <QToolButton>
 
 namespace brv {
@@ -140,6 +142,33 @@ TEST_F(ItineraryWindowsTest, OpensWithTheSearchTextPicksAGuestAndRemovesEntries)
     EXPECT_EQ(guest->text(), "No Guests Found for the Last Name Selected");
     EXPECT_TRUE(control<QPushButton>(w, "cmdPrintItinerary")->isHidden());
     EXPECT_TRUE(ui->messages.empty());
+}
+
+// The date columns show their dates whole in the font the list has ("17 Dec 2026", not
+// "17 Dec 2..."), in both windows.
+TEST_F(ItineraryWindowsTest, TheDateColumnsHoldTheirLongestDates) {
+    entry("Smith", "John", "Dinner", "2026/12/17", {{"ArrivalDate", "2026/09/27"}, {"GuestID", "G-1"}});
+    entry("Smith", "John", "Dinner", "2026/05/01", {{"ArrivalDate", "2026/12/28"}, {"GuestID", "G-1"}});
+    frmItinerary byName("smith");
+    byName.grdGuestSearch_DblClick(1);
+    frmItineraryGI byId("G-1");
+    for (QDialog* w : {static_cast<QDialog*>(&byName), static_cast<QDialog*>(&byId)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        auto* grid = control<FlexGrid>(*w, "grdGuestSearch");
+        ASSERT_EQ(grid->rows(), 3);
+        const auto* view = grid->findChild<QTableView*>();
+        ASSERT_TRUE(view);
+        const QFontMetrics metrics = view->fontMetrics();
+        // The room a cell keeps beside its text on each side.
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        for (const int c : {0, 3}) {
+            int longest = 0;
+            for (const QString& date : column(grid, c)) longest = std::max(longest, metrics.horizontalAdvance(date));
+            EXPECT_GT(longest, 0);
+            EXPECT_GE(grid->colWidth(c) / 15, longest + 2 * margin)
+                << grid->textMatrix(0, c).toStdString() << ": " << column(grid, c).join(", ").toStdString();
+        }
+    }
 }
 
 TEST_F(ItineraryWindowsTest, PrintsOnLetterheadWithTheLogoOrOnPlainPaper) {

@@ -2,6 +2,7 @@
 // and texts, deleting with the design and custom form, each change in one transaction; the
 // category lists by selector and kind of user, the boxes filled from them; the lookups.
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "app/TextStore.h"
 #include "app/UserState.h"
 #include "logbook/CategoryLists.h"
@@ -9,6 +10,7 @@
 #include "logbook/CategoryLookups.h"
 #include "logbook/LogbookCategories.h"
 #include "logbook/LogbookSeed.h"
+#include "support/AnotherDeskWriting.h"
 #include "support/DeskFixture.h"
 
 #include <QComboBox>
@@ -316,6 +318,26 @@ TEST_F(CategoriesTest, SavingThePageWritesTextsFlagsAndTheEntriesRestrictedCopie
 
     EXPECT_FALSE(GetLogTypeSettings(9999));
     EXPECT_EQ(AllCategoriesForEdit(), (std::vector<CategoryItem>{{"Spa", spa}, {"Tours", spa + 1}}));
+}
+
+// Another desk holds the write lock past the wait: on SQLite the page's own box says so in
+// plain words and nothing is written; on PostgreSQL the save waits for the category's row.
+TEST_F(CategoriesTest, APageSaveMeetingAnotherDesksWriteSaysSoInPlainWords) {
+    const bool sqlite = conn->engine() == db::Engine::SQLite;
+    const qint32 spa = category("Spa");
+    CategorySettings on;
+    on.DayLogs = 2;
+    {
+        test::AnotherDeskWriting other(*testDb, *App().MainConnection,
+                                       "SELECT LogTypeID FROM LogType WHERE LogTypeID = ? FOR UPDATE", {spa});
+        EXPECT_EQ(UpdateConfirmationText(spa, on, {"Guest", ""}), !sqlite);
+        EXPECT_TRUE(other.release()) << "the save did not wait for the other desk";
+    }
+    EXPECT_EQ(ui->texts(), sqlite ? QStringList{kAnotherDeskWritingText} : QStringList());
+    EXPECT_EQ(GetLogTypeSettings(spa)->DayLogs, sqlite ? 0 : 2);
+    EXPECT_EQ(GetCurrentCategoryTexts(spa).guest, sqlite ? "" : "Guest");
+    ASSERT_TRUE(UpdateConfirmationText(spa, on, {"Guest", ""}));
+    EXPECT_EQ(GetLogTypeSettings(spa)->DayLogs, 2);
 }
 
 TEST_F(CategoriesTest, AFailedPageSaveNamesItsStageAndKeepsEverything) {

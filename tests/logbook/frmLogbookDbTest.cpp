@@ -36,6 +36,7 @@
 #include "requests/frmOdsCodes.h"
 #include "requests/frmReservation.h"
 #include "security/SecuritySeed.h"
+#include "support/AnotherDeskWriting.h"
 #include "support/AppSeed.h"
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
@@ -1424,6 +1425,60 @@ TEST_F(LogbookWindowTest, ASaveOverAnotherDesksChangeKeepsTheTypedTextUntilTheUs
     }
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
     EXPECT_EQ(column(id, "RoomNumber"), "512");
+}
+
+// Another desk holds the write lock past the wait (a long purge or archive): on SQLite a save
+// of a stored or a new entry says so in plain words in the module's box, writes nothing and
+// keeps what was typed, and the next save stores it; on PostgreSQL the save waits for the
+// other desk's row and then stores it.
+TEST_F(LogbookWindowTest, ASaveMeetingAnotherDesksWriteSaysSoAndKeepsTheTypedText) {
+    const bool sqlite = conn->engine() == db::Engine::SQLite;
+    const qint32 id = stored();
+    for (const bool existing : {true, false}) {
+        if (!existing && !sqlite) break; // a new row waits for no other desk's row on PostgreSQL
+        SCOPED_TRACE(existing ? "stored entry" : "new entry");
+        auto w = existing ? openStored(id) : newEntry("Typed note");
+        w->txtFirstName->setText("Typed");
+        w->txtDescription->setNote("Typed note");
+        const int before = entries();
+        ui->messages.clear();
+        {
+            test::AnotherDeskWriting other(*testDb, *App().MainConnection,
+                                           "SELECT LogID FROM LogBook WHERE LogID = ? FOR UPDATE", {id});
+            w->cmdSave_Click(0);
+            if (sqlite) {
+                ASSERT_EQ(ui->messages.size(), 1u) << ui->texts().join("|").toStdString();
+                EXPECT_EQ(ui->messages[0].text, "Another workstation is writing to the database just now, so nothing "
+                                                "was saved.  What you typed is still in the window: please try again "
+                                                "in a moment.");
+                EXPECT_EQ(ui->messages[0].icon(), vb::vbExclamation);
+                EXPECT_EQ(ui->messages[0].title, QString());
+                EXPECT_EQ(w->txtFirstName->text(), "Typed");
+                EXPECT_EQ(w->txtDescription->note(), "Typed note");
+                EXPECT_TRUE(w->state().DataChanged);
+            }
+            EXPECT_TRUE(other.release()) << "the save did not wait for the other desk";
+        }
+        EXPECT_EQ(entries(), before);
+        if (existing) {
+            EXPECT_EQ(column(id, "FirstName"), sqlite ? "Ada" : "Typed");
+        }
+        if (sqlite) {
+            QFile log(ErrorLogPath());
+            ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(QString::fromUtf8(log.readAll())
+                            .contains(QString("| %1 of modDatabase | error -2147467259 | native 5")
+                                          .arg(existing ? "UpdateLogBook" : "InsertLogBook")));
+            ui->messages.clear();
+            w->cmdSave_Click(0);
+        }
+        EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+        EXPECT_EQ(column(w->logId(), "FirstName"), "Typed");
+        const auto saved = GetTheLogEntry(w->logId(), "Current");
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(saved->NoteText.contains("Typed note"));
+        EXPECT_FALSE(w->state().DataChanged);
+    }
 }
 
 TEST_F(LogbookWindowTest, TheGuestBoxesTakeNoMoreThanTheirColumnsHold) {

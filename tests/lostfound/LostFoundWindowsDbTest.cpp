@@ -3,6 +3,7 @@
 // save and return; the return window's checks and its refusal of a return made elsewhere;
 // the mass actions' date checks and CSV file.
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "lostfound/LostFoundItems.h"
@@ -16,6 +17,7 @@
 #include "platform/Launcher.h"
 #include "requests/frmLogon.h"
 #include "security/SecuritySeed.h"
+#include "support/AnotherDeskWriting.h"
 #include "support/AppSeed.h"
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
@@ -433,6 +435,34 @@ TEST_F(LostFoundWindowsTest, DisposedNotesSaveWholeAndTheCardViewAsksItsRights) 
     EXPECT_TRUE(viewer.cmdDecrypt->isHidden());
     EXPECT_TRUE(viewer.cmdSave->isHidden());
     EXPECT_TRUE(viewer.txtNotes->isReadOnly());
+}
+
+// Another desk holds the write lock past the wait: on SQLite the notes' box says so in plain
+// words, keeps its icon, writes nothing and the typed notes stay; on PostgreSQL the save waits
+// for the other desk's rows and then stores them.
+TEST_F(LostFoundWindowsTest, DisposedNotesMeetingAnotherDesksWriteSaySoInPlainWords) {
+    const bool sqlite = conn->engine() == db::Engine::SQLite;
+    const qint32 id = LostFoundSeed(conn).disposed("Ring", "2026/12/01");
+    AppSeed(conn).text(id, "M", 1, "Old note");
+    frmLostDisposed w({id});
+    w.txtNotes->setPlainText("Sent by post");
+    {
+        AnotherDeskWriting other(*testDb, *App().MainConnection,
+                                 "SELECT EvConTextID FROM EvConText WHERE EvConKey = ? FOR UPDATE", {id});
+        w.cmdSave_Click();
+        EXPECT_TRUE(other.release()) << "the save did not wait for the other desk";
+    }
+    ASSERT_EQ(ui->messages.size(), 1u);
+    if (sqlite) {
+        EXPECT_EQ(ui->messages[0].text, kAnotherDeskWritingText);
+        EXPECT_EQ(ui->messages[0].icon(), vb::vbExclamation);
+        EXPECT_EQ(w.txtNotes->toPlainText(), "Sent by post");
+        EXPECT_EQ(scalar("SELECT NoteField FROM EvConText WHERE EvConKey = ?", {id}).toString(), "Old note");
+        ui->messages.clear();
+        w.cmdSave_Click();
+    }
+    EXPECT_EQ(lastMessage(), "The return notes have been saved.");
+    EXPECT_EQ(scalar("SELECT NoteField FROM EvConText WHERE EvConKey = ?", {id}).toString(), "Sent by post");
 }
 
 // A description pasted longer than its 100 characters keeps its start and is saved so; a key

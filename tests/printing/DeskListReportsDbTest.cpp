@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 
 using namespace brv;
 
@@ -394,6 +395,28 @@ TEST_F(DeskListReportsTest, TheReportWriterListPrintsItsTotalRowWhereItStands) {
         << "no TOTAL row, no third element";
 }
 
+// The report writer's lists print every heading whole on the papers the desk prints on, in
+// the fonts this machine has: no word of a heading is broken over two lines ("Don", "e").
+TEST_F(DeskListReportsTest, TheReportWriterListsPrintTheirHeadingsWhole) {
+    const ReportWriterPrint value = result({{"Adams", "Acme", "12.50", "x", true}}, totalRow("ZZZ", "12.50", "ZZZ"));
+    for (const int paper : {1, 5, 9}) {
+        App().Options.ReportPaperSize = paper;
+        for (const Report<ReportWriterPrint>* report : {&rpt::obj::PrintVCLogs, &rpt::obj::PrintVCLogsDE1}) {
+            SCOPED_TRACE(std::string(report->name) + " on paper " + std::to_string(paper));
+            request(*report, value, [&](PrintWindowBase& w) {
+                ASSERT_GT(w.doc().pageCount(), 0);
+                QStringList words;
+                for (const QString& text : test::BodyTexts(w.doc().pages()[0])) words << text.split(' ', Qt::SkipEmptyParts);
+                const TableData* table = test::FirstTable(w.doc());
+                ASSERT_TRUE(table);
+                for (const QString& heading : test::TableRow(*table, 0))
+                    for (const QString& word : heading.split(' ', Qt::SkipEmptyParts))
+                        EXPECT_TRUE(words.contains(word)) << word.toStdString() << " is cut: " << words.join('|').toStdString();
+            });
+        }
+    }
+}
+
 TEST_F(DeskListReportsTest, TheByVendorReportGroupsNeighbouringKeysWithTheirSubtotals) {
     struct Case {
         const char* what;
@@ -477,6 +500,7 @@ TEST_F(DeskListReportsTest, RentalResultsAndATwoGroupByVendorReportReadBackFromT
             [](PrintWindowBase& w) { w.cmdPDF_Click(0); }, "Report Writer By Vendor");
     const QStringList vendor = test::PdfLines(vendorPdf);
     EXPECT_EQ(vendor.filter("By Vendor").size(), 2) << vendor.join('\n').toStdString();
+    EXPECT_EQ(vendor.filter(QRegularExpression("^Done Log ID Last Name")).size(), 2) << "the headings whole";
     EXPECT_EQ(vendor.filter("** TOTAL:").size(), 2);
     EXPECT_EQ(vendor.filter("** TOTAL: 20.00").size(), 1) << vendor.join('\n').toStdString();
     EXPECT_EQ(vendor.filter("** TOTAL: 4.00").size(), 1);
