@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "app/PrintRequest.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/SafeOpen.h"
@@ -134,7 +135,7 @@ void frmEvent::buildControls() {
 void frmEvent::buildFields() {
     auto line = [this](const QString& name, int max, bool dateBox = false) {
         auto* e = named(new QLineEdit(this), name);
-        e->setMaxLength(max);
+        LimitLength(e, max);
         connect(e, &QLineEdit::textChanged, this, [this, dateBox] { markChanged(dateBox); });
         return e;
     };
@@ -321,7 +322,7 @@ QWidget* frmEvent::buildExceptions() {
     const char* captions[] = {"From Date OR Every:", "Through Date or DoW:", "Description of Exception:"};
     for (int i = 0; i < 3; ++i) {
         txtSE[i] = named(new QLineEdit(frame), QStringLiteral("txtSE(%1)").arg(i));
-        txtSE[i]->setMaxLength(50);
+        LimitLength(txtSE[i], 50);
         boxes->addWidget(new QLabel(QString::fromLatin1(captions[i]), frame), i, 0);
         boxes->addWidget(txtSE[i], i, 1);
     }

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "common/ChangedElsewhere.h"
+#include "common/ColumnLimits.h"
 #include "common/modCommon.h"
 #include "itineraries/DesignStore.h"
 #include "itineraries/frmDEForm.h"
@@ -37,7 +38,7 @@ const char* const kFieldCaptions[] = {"Last Name, First Name", "First Name Last 
 QLineEdit* box(QWidget* parent, const QString& name, int maxLength) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setMaxLength(maxLength);
+    LimitLength(e, maxLength);
     e->setMaximumWidth(60);
     return e;
 }

@@ -81,7 +81,7 @@ AdminCategoriesPage::AdminCategoriesPage(QWidget* parent) : AdminPageContent(par
     chkDNP = named(new QCheckBox(QStringLiteral("Do Not Print on Guest Itinerary"), this), "chkDNP");
     chkDayLogs = named(new QCheckBox(QStringLiteral("Allow Only"), this), "chkDayLogs");
     txtDayLogs = named(new QLineEdit(QStringLiteral("0"), this), "txtDayLogs");
-    txtDayLogs->setMaxLength(2);
+    LimitLength(txtDayLogs, 2);
     txtDayLogs->setAlignment(Qt::AlignCenter);
     txtDayLogs->setFixedWidth(txtDayLogs->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     chkLocked = named(new QCheckBox(this), "chkLocked");

@@ -376,7 +376,8 @@ void frmTickler::picDropDown_Click(int index) {
     OpenCalendarFor(txtSelect[size_t(index)]);
 }
 
-void frmTickler::txtSample_DblClick(int index) { txtTMessage->setPlainText(txtSample[size_t(index)]->toPlainText()); }
+// A sample picked is the user's text: the message's limit holds for it as for a paste.
+void frmTickler::txtSample_DblClick(int index) { ReplaceAsTyped(txtTMessage, txtSample[size_t(index)]->toPlainText()); }
 
 } // namespace brv
 

@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
@@ -147,7 +148,7 @@ void QvDiaryPanel::buildDisplayDates() {
     fraFramerDD[1]->setObjectName("fraFramerDD(1)");
     txtDoM = new QLineEdit(fraFramerDD[1]);
     txtDoM->setObjectName("txtDoM");
-    txtDoM->setMaxLength(2);
+    LimitLength(txtDoM, 2);
     txtDoM->setMaximumWidth(40);
     auto* dom = new QHBoxLayout(fraFramerDD[1]);
     dom->setContentsMargins(0, 0, 0, 0);
