@@ -10,6 +10,7 @@
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/SafeOpen.h"
+#include "common/TextBoxes.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -188,7 +189,7 @@ void frmEvent::buildFields() {
         const QString formatted = FormatPhoneNumber(text);
         if (formatted != txtTelephone->text()) txtTelephone->setText(formatted);
     });
-    txtNotes = named(new QPlainTextEdit(this), "txtNotes");
+    txtNotes = named(new PlainTextBox(this), "txtNotes");
     connect(txtNotes, &QPlainTextEdit::textChanged, this, [this] { markChanged(); });
     for (QWidget* box : std::initializer_list<QWidget*>{txtName, txtSelect[0], txtSelect[1], txtTime, txtLocation,
                                                        txtTelephone, txtLowPrice, txtHighPrice, txtNotes})

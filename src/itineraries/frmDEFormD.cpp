@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "common/ChangedElsewhere.h"
 #include "common/ColumnLimits.h"
+#include "common/TextBoxes.h"
 #include "common/modCommon.h"
 #include "itineraries/DesignStore.h"
 #include "itineraries/frmDEForm.h"
@@ -183,7 +184,7 @@ QWidget* frmDEFormD::buildFields() {
     grid->addWidget(new QLabel(QStringLiteral("Selected DE Design Elements:"), fields), 5, 1);
     grid->addWidget(lstDynamic, 6, 0);
     grid->addWidget(lstFormDynamic, 6, 1);
-    txtDisclaimer = new QPlainTextEdit(fields);
+    txtDisclaimer = new PlainTextBox(fields);
     txtDisclaimer->setObjectName(QStringLiteral("txtDisclaimer"));
     txtDisclaimer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->addWidget(new QLabel(QStringLiteral("Additional Information:"), fields), 7, 0, 1, 2);

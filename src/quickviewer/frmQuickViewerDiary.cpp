@@ -4,6 +4,7 @@
 #include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
+#include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/frmOtherData.h"
 #include "common/modCommon.h"
@@ -197,7 +198,7 @@ void QvDiaryPanel::buildDisplayDates() {
 
 // The entry's text with its counter and who wrote it when.
 void QvDiaryPanel::buildNote() {
-    txtDailyNotes = new QTextEdit(this);
+    txtDailyNotes = new RichTextBox(this);
     txtDailyNotes->setObjectName("txtDailyNotes");
     txtDailyNotes->setAcceptRichText(false);
     txtDailyNotes->setMaximumHeight(90);
