@@ -4,7 +4,8 @@
 # Every configure checks that no data library or data benchmark links Qt Widgets
 # (scripts/check-widget-free.cmake). BREVANE_CI=1 adds what CI checks: every include named by
 # the areas' CMake dependencies (scripts/check-includes.py, before building), no function of
-# src/ over 150 lines but the data tables (scripts/long-functions.py --check), warnings are
+# src/ over 150 lines but the data tables (scripts/long-functions.py --check), every text box of
+# several lines one of the desk's own (scripts/check-text-boxes.py), warnings are
 # errors, and the SQLite and plain test programs run once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
 # folder of their own (BREVANE_ASAN_BUILD_DIR, default build-asan).
 set -euo pipefail
@@ -24,6 +25,7 @@ configure_and_build() {
 bash "$root/scripts/install-deps.sh"
 [ "$ci" = 1 ] && python3 "$root/scripts/check-includes.py"
 [ "$ci" = 1 ] && python3 "$root/scripts/long-functions.py" --check
+[ "$ci" = 1 ] && python3 "$root/scripts/check-text-boxes.py"
 # Compiler cache hits across checkouts in other folders.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # A folder configured with Make would otherwise build one file at a time.

@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QValidator>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -18,8 +20,7 @@
 namespace brv {
 
 void LimitToColumn(QLineEdit* box, const QString& table, const QString& column) {
-    const int width = db::declaredWidth(table, column);
-    if (box && width > 0) box->setMaxLength(width);
+    LimitLength(box, db::declaredWidth(table, column));
 }
 
 void LimitToColumn(QComboBox* box, const QString& table, const QString& column) {
@@ -35,6 +36,16 @@ namespace {
 // The document's text with the paragraph mark that ends it, so that its positions and lengths
 // are those the document reports.
 QString documentText(const QTextDocument* doc) { return doc->toRawText() + QChar::ParagraphSeparator; }
+
+// The last place at or before `at`, and not before `floor`, that splits no character the user
+// sees as one (a letter and its combining marks, an emoji and its modifier, the two units of
+// one character); `floor` when there is none between them.
+int wholeCharacterStart(const QString& text, int at, int floor) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(at);
+    if (finder.isAtBoundary()) return at;
+    return int(std::max<qsizetype>(floor, finder.toPreviousBoundary()));
+}
 
 // Where what an edit put in ends. The document reports the span the edit touched, in the text
 // before it (position, removed) and after it (position, added); that span is mostly just what
@@ -68,8 +79,10 @@ bool typesText(const QKeyEvent& key, bool tabIsText) {
 // join. Everything else (a paste, a drop, an input method's text, a new line) comes as an undo
 // step of its own and is weighed once it is in: what it put in past the limit is taken out
 // again from the end of what it put in, in the same undo step, so that Undo takes back the
-// edit as it was kept and the edits before it stay within reach. A character of two units
-// that does not fit whole is refused whole; an edit refused whole leaves no step to undo.
+// edit as it was kept and the edits before it stay within reach. A character the user sees
+// as one that does not fit whole is refused whole; an edit refused whole leaves no step to
+// undo. A text the program sets (Qt loads it with the undo history off) and a text that Undo
+// brings back are not the user's edits and stay whole.
 class LengthLimit : public QObject {
 public:
     LengthLimit(QWidget* box, QTextDocument* doc, int maxChars, std::function<QTextCursor()> cursor)
@@ -103,15 +116,14 @@ private:
         const bool newStep = std::exchange(m_newStep, false);
         const QString after = documentText(m_doc);
         const QString before = std::exchange(m_before, after);
+        if (!m_doc->isUndoRedoEnabled() || m_doc->isRedoAvailable()) return;
         // The document counts the paragraph mark that ends it.
         const int length = m_doc->characterCount() - 1;
         int refused = std::min(length - m_max, edit.added - edit.removed);
         if (refused <= 0 || edit.position + edit.removed > before.size() || edit.position + edit.added > after.size())
             return;
         const int end = std::min(insertedEnd(before, after, edit.position, edit.removed, edit.added, m_cursor().position()), length);
-        refused = std::min(refused, end - edit.position);
-        const int from = end - refused;
-        if (from > edit.position && after.at(from - 1).isHighSurrogate() && after.at(from).isLowSurrogate()) ++refused;
+        refused = end - wholeCharacterStart(after, end - std::min(refused, end - edit.position), edit.position);
         if (newStep && QString(after).remove(end - refused, refused) == before) {
             m_doc->undo();
             m_doc->clearUndoRedoStacks(QTextDocument::RedoStack);
@@ -134,7 +146,64 @@ private:
     bool m_newStep = false;
 };
 
+// Keeps a box of one line within maxChars UTF-16 units, as its validator: Qt asks it after
+// every change, before the change shows, and takes an edit back whole (its undo step with it)
+// when it answers Invalid. An edit that put in more than fits keeps the part of what it put in
+// that does (Qt then sets the kept text, which starts the box's undo history afresh), or is
+// refused whole when none of it fits. A text the program sets, after which the box has nothing
+// to undo, and a text that Undo brings back, after which it has something to redo, are kept
+// whole, however long.
+class LineLengthLimit : public QValidator {
+public:
+    LineLengthLimit(QLineEdit* box, int maxChars) : QValidator(box), m_box(box), m_max(maxChars), m_last(box->text()) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
+    }
+    void setLimit(int maxChars) { m_max = maxChars; }
+
+    State validate(QString& input, int& pos) const override {
+        // A text already longer than the limit only cannot grow.
+        const qsizetype room = std::max<qsizetype>(m_max, m_last.size());
+        if (input.size() <= room || !m_box->isUndoAvailable() || m_box->isRedoAvailable()) return Acceptable;
+        const auto [start, end] = insertedSpan(m_last, input, pos);
+        const qsizetype fits = end - (input.size() - room);
+        const int keep = fits > start ? wholeCharacterStart(input, int(fits), int(start)) : int(start);
+        if (keep <= start) return Invalid;
+        input.remove(keep, end - keep);
+        pos = keep;
+        return Acceptable;
+    }
+
+private:
+    // Where what an edit put in ends in the text after it, and a start at or after the one it
+    // has, so that what lies between is the end of it: the text after the cursor (which Qt
+    // leaves at the end of what went in) stood so before the edit, and the text before the
+    // start stood so too, nearer than the growth of the text to the end.
+    static std::pair<qsizetype, qsizetype> insertedSpan(const QString& before, const QString& after, int cursor) {
+        const qsizetype most = std::min(before.size(), after.size());
+        qsizetype head = 0;
+        while (head < most && before.at(head) == after.at(head)) ++head;
+        qsizetype end = cursor;
+        if (cursor < 0 || cursor > after.size() || after.size() - cursor > before.size() ||
+            QStringView(after).mid(cursor) != QStringView(before).right(after.size() - cursor)) {
+            qsizetype tail = 0;
+            while (tail < most - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail)) ++tail;
+            end = after.size() - tail;
+        }
+        return {std::clamp<qsizetype>(end - (after.size() - before.size()), 0, std::min(head, end)), end};
+    }
+
+    QLineEdit* m_box;
+    int m_max;
+    QString m_last;
+};
+
 } // namespace
+
+void LimitLength(QLineEdit* box, int maxChars) {
+    if (!box || maxChars <= 0) return;
+    if (auto* limit = dynamic_cast<LineLengthLimit*>(const_cast<QValidator*>(box->validator()))) limit->setLimit(maxChars);
+    else box->setValidator(new LineLengthLimit(box, maxChars));
+}
 
 void LimitLength(QTextEdit* box, int maxChars) {
     if (box && maxChars > 0) new LengthLimit(box, box->document(), maxChars, [box] { return box->textCursor(); });
@@ -144,12 +213,24 @@ void LimitLength(QPlainTextEdit* box, int maxChars) {
     if (box && maxChars > 0) new LengthLimit(box, box->document(), maxChars, [box] { return box->textCursor(); });
 }
 
+void ReplaceAsTyped(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    box->insert(text);
+}
+
+void ReplaceAsTyped(QPlainTextEdit* box, const QString& text) {
+    box->selectAll();
+    box->insertPlainText(text);
+}
+
 void RefuseBeyondColumn(QLineEdit* box, const QString& table, const QString& column, const QString& caption) {
     const int width = db::declaredWidth(table, column);
     if (!box || width <= 0) return;
     auto kept = std::make_shared<QString>(box->text());
     QObject::connect(box, &QLineEdit::textChanged, box, [box, width, kept, caption](const QString& text) {
-        if (text.size() <= width) {
+        // A text the program set leaves the box nothing to undo; one that Undo brought back
+        // leaves something to redo: neither is the user's edit.
+        if (text.size() <= width || !box->isUndoAvailable() || box->isRedoAvailable()) {
             *kept = text;
             return;
         }

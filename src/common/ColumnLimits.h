@@ -1,5 +1,11 @@
 // Text boxes take no more than the column they are stored in holds: their longest text comes
 // from the table declarations, so that a box and its column never disagree.
+//
+// A limit is for what the user puts in (keys, a paste, a drop, an input method's text): a
+// text the program puts in a box (a stored one, read back) is shown and kept whole however
+// long it is, and such a longer text then only cannot grow. Limits count UTF-16 units, as the
+// columns do; what the user sees as one character (a letter with its combining marks, an
+// emoji with its modifier, a character of two units) goes in whole or not at all.
 #pragma once
 #include <QString>
 
@@ -10,23 +16,32 @@ class QTextEdit;
 
 namespace brv {
 
-// Limits the box to the declared width of table.column; no limit when the column has none.
+// Limits the box to the declared width of table.column, as LimitLength does; no limit when
+// the column has none.
 void LimitToColumn(QLineEdit* box, const QString& table, const QString& column);
 // The same for the text box of an editable combo.
 void LimitToColumn(QComboBox* box, const QString& table, const QString& column);
 // A text of several lines within the width, as LimitLength keeps it.
 void LimitToColumn(QTextEdit* box, const QString& table, const QString& column);
-// A text of several lines that holds at most maxChars characters, whatever its column holds;
-// like the column, it counts UTF-16 units. What an edit would take past the limit is refused
-// where it went in: a key typed at the limit changes nothing, a paste keeps the part of it that
-// fits, and the text around it and the cursor stay where they were. A character of two units
-// goes in whole or not at all. Undo takes back a cut edit as it was kept, and the edits before
-// it; an edit refused whole leaves nothing to undo. A text already longer (a stored one) is not
-// cut; it only cannot grow.
+// A box of one line that takes at most maxChars from the user. An edit that would go past it
+// keeps the part of what it put in that fits, or is refused whole when none of it does; the
+// text around it stays. It is checked by the box's validator (the one it sets; a validator
+// set afterwards replaces the limit). Called again, it changes the limit of the box.
+void LimitLength(QLineEdit* box, int maxChars);
+// A text of several lines that holds at most maxChars whatever its column holds. What an edit
+// would take past the limit is refused where it went in: a key typed at the limit changes
+// nothing, a paste keeps the part of it that fits, and the text around it and the cursor stay
+// where they were. Undo takes back a cut edit as it was kept, and the edits before it; an edit
+// refused whole leaves nothing to undo.
 void LimitLength(QTextEdit* box, int maxChars);
 void LimitLength(QPlainTextEdit* box, int maxChars);
+// Puts the text in the box in place of all it holds as the user's own edit (a drop, a pick
+// among samples), so that the box's limit holds for it as for a paste; Undo takes it back.
+void ReplaceAsTyped(QLineEdit* box, const QString& text);
+void ReplaceAsTyped(QPlainTextEdit* box, const QString& text);
 // A name that must be stored whole: a typed or pasted text longer than the column is refused
-// with a message naming the box's caption, and the box keeps the text it had.
+// with a message naming the box's caption, and the box keeps the text it had. A longer text
+// the program puts in (a stored one) is kept.
 void RefuseBeyondColumn(QLineEdit* box, const QString& table, const QString& column, const QString& caption);
 
 } // namespace brv

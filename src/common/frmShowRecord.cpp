@@ -1,5 +1,6 @@
 #include "common/frmShowRecord.h"
 
+#include "common/TextBoxes.h"
 #include "platform/UiService.h"
 
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@ frmShowRecord::frmShowRecord(QWidget* parent, const QString& text) : QDialog(par
     setWindowTitle("  Data Transfer Display");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6); // the text keeps 90 twips free around it
-    txtRecord = new QPlainTextEdit(this);
+    txtRecord = new PlainTextBox(this);
     txtRecord->setObjectName("txtRecord");
     cmdCopy = new QPushButton("Copy and Close", this);
     cmdCopy->setObjectName("cmdCopy");

@@ -5,6 +5,7 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/TextBoxes.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
 #include "common/modCommonKeys.h"
@@ -265,7 +266,7 @@ QWidget* ConfigSecurityLogs::buildCardViewsTab() {
 QWidget* ConfigSecurityLogs::buildSuspiciousTab() {
     auto* page = new QWidget;
     grdSA = newGrid(page, "grdSA");
-    rtfShow = new QTextEdit(page);
+    rtfShow = new RichTextBox(page);
     rtfShow->setObjectName("rtfShow");
     rtfShow->setReadOnly(true);
     rtfShow->setFixedHeight(120);

@@ -9,6 +9,7 @@
 #include "app/modWhereDB.h"
 #include "common/ChangedElsewhere.h"
 #include "common/DeskPictures.h"
+#include "common/TextBoxes.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
@@ -106,7 +107,7 @@ frmConfigOpt::frmConfigOpt(QWidget* parent) : QDialog(parent) {
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     lblTitle->setFont(bold);
-    txtMsgCenter = new QTextEdit(this);
+    txtMsgCenter = new RichTextBox(this);
     txtMsgCenter->setObjectName("txtMsgCenter");
     txtMsgCenter->setPlainText(MessageCenterTemplate());
     txtMsgCenter->hide();

@@ -9,6 +9,7 @@
 #include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
+#include "common/TextBoxes.h"
 #include "common/frmShowList.h"
 #include "common/modCommonKeys.h"
 #include "config/CorrespondenceTemplates.h"
@@ -59,7 +60,7 @@ ConfigLettersPage::ConfigLettersPage(QWidget* parent) : QWidget(parent) {
     cmdFindTypes = button(QStringLiteral("?"), "cmdFindTypes", this);
     cmdFindTypes->setToolTip(QStringLiteral("Logbook Entry Types"));
     cmdFindTypes->setMaximumWidth(cmdFindTypes->sizeHint().height() * 2);
-    txtCorrespondence = named(new QTextEdit(this), "txtCorrespondence");
+    txtCorrespondence = named(new RichTextBox(this), "txtCorrespondence");
     txtCorrespondence->setAcceptRichText(false);
     cmdSave = button(QStringLiteral("Save"), "cmdSave", this);
     cmdDelete = button(QStringLiteral("Delete"), "cmdDelete", this);

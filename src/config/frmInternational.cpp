@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "common/ChangedElsewhere.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
@@ -47,7 +48,7 @@ frmInternational::frmInternational(QWidget* owner) : QDialog(owner) {
     for (int n = 0; n < kGuestTextCount; ++n) {
         auto* box = named(new QLineEdit(this), QStringLiteral("txtInternational(%1)").arg(n));
         // A text is one row of the text store, which holds 255 characters.
-        box->setMaxLength(255);
+        LimitLength(box, 255);
         SelectAllOnFocus(box);
         connect(box, &QLineEdit::textChanged, this, [this] { cmdSave->setDefault(true); });
         txtInternational[size_t(n)] = box;

@@ -10,6 +10,7 @@
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
+#include "common/TextBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
@@ -192,7 +193,7 @@ QWidget* frmPrintOpt::buildLanguagePage() {
     cmdPreview->setAutoDefault(false);
     picPreview = named(new QFrame(page), "picPreview");
     picPreview->setFrameShape(QFrame::StyledPanel);
-    rtfOne = named(new QTextEdit(picPreview), "rtfOne");
+    rtfOne = named(new RichTextBox(picPreview), "rtfOne");
     rtfOne->setReadOnly(true);
     (new QVBoxLayout(picPreview))->addWidget(rtfOne);
     picPreview->hide();

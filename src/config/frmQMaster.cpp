@@ -6,6 +6,7 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
+#include "common/TextBoxes.h"
 #include "common/frmAbout.h"
 #include "common/frmShowRecord.h"
 #include "config/frmQMasterPanes.h"
@@ -135,7 +136,7 @@ frmQMaster::frmQMaster(QWidget* owner) : QDialog(owner) {
 }
 
 void frmQMaster::buildQueryArea() {
-    txtQuery = new QPlainTextEdit(this);
+    txtQuery = new PlainTextBox(this);
     txtQuery->setObjectName("txtQuery");
     txtQuery->setMinimumHeight(txtQuery->fontMetrics().lineSpacing() * 4 + 12);
     auto button = [this](QPushButton*& b, const char* name, const QString& caption) {

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/SafeOpen.h"
 #include "common/frmAbout.h"
@@ -76,7 +77,7 @@ frmContactDoc::frmContactDoc(const DocOwner& owner, const QString& ownerName, QW
     lblCaption27 = label("lblCaption(27)", "Describe the Document:");
     txtDescription = new QLineEdit(this);
     txtDescription->setObjectName("txtDescription");
-    txtDescription->setMaxLength(kMaxDescriptionLength);
+    LimitLength(txtDescription, kMaxDescriptionLength);
     lblDocumentID = label("lblDocumentID", "0");
     lblDocumentID->hide();
 

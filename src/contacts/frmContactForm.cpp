@@ -17,6 +17,7 @@
 #include "common/OtherDataBoxes.h"
 #include "common/RouteChoice.h"
 #include "common/SafeOpen.h"
+#include "common/TextBoxes.h"
 #include "common/WebMapLink.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -131,10 +132,10 @@ void frmContactForm::createControls() {
     chkColorCode = named(new QCheckBox("Color Code this Contact on Search Display", this), "chkColorCode");
     chkIsClosed = named(new QCheckBox("Color Code in Red to Indicate \"Closed\" Status", this), "chkIsClosed");
     chkGuestList = named(new QCheckBox("Print on Guest List", this), "chkGuestList");
-    txtNotes = named(new QTextEdit(this), "txtNotes");
-    txtDirections = named(new QTextEdit(this), "txtDirections");
-    txtGuestInfo = named(new QTextEdit(this), "txtGuestInfo");
-    txtGuestList = named(new QTextEdit(this), "txtGuestList");
+    txtNotes = named(new RichTextBox(this), "txtNotes");
+    txtDirections = named(new RichTextBox(this), "txtDirections");
+    txtGuestInfo = named(new RichTextBox(this), "txtGuestInfo");
+    txtGuestList = named(new RichTextBox(this), "txtGuestList");
     lblCounter = named(new QLabel("250", this), "lblCounter");
     txtOTRestaurantID = line("txtOTRestaurantID");
     txtOTCuisine = line("txtOTCuisine");

@@ -276,7 +276,8 @@ void frmContactForm::lstKeywords_Click() {
     QStringList picked;
     for (int i = 0; i < lstKeywords->count(); ++i)
         if (lstKeywords->item(i)->isSelected()) picked << lstKeywords->item(i)->text();
-    txtKeywordSet->setText(picked.join(", "));
+    // The user's pick: the box's limit holds for it as for typing.
+    ReplaceAsTyped(txtKeywordSet, picked.join(", "));
     markChanged();
 }
 

@@ -6,9 +6,11 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "app/PrintRequest.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/SafeOpen.h"
+#include "common/TextBoxes.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -134,7 +136,7 @@ void frmEvent::buildControls() {
 void frmEvent::buildFields() {
     auto line = [this](const QString& name, int max, bool dateBox = false) {
         auto* e = named(new QLineEdit(this), name);
-        e->setMaxLength(max);
+        LimitLength(e, max);
         connect(e, &QLineEdit::textChanged, this, [this, dateBox] { markChanged(dateBox); });
         return e;
     };
@@ -187,7 +189,7 @@ void frmEvent::buildFields() {
         const QString formatted = FormatPhoneNumber(text);
         if (formatted != txtTelephone->text()) txtTelephone->setText(formatted);
     });
-    txtNotes = named(new QPlainTextEdit(this), "txtNotes");
+    txtNotes = named(new PlainTextBox(this), "txtNotes");
     connect(txtNotes, &QPlainTextEdit::textChanged, this, [this] { markChanged(); });
     for (QWidget* box : std::initializer_list<QWidget*>{txtName, txtSelect[0], txtSelect[1], txtTime, txtLocation,
                                                        txtTelephone, txtLowPrice, txtHighPrice, txtNotes})
@@ -321,7 +323,7 @@ QWidget* frmEvent::buildExceptions() {
     const char* captions[] = {"From Date OR Every:", "Through Date or DoW:", "Description of Exception:"};
     for (int i = 0; i < 3; ++i) {
         txtSE[i] = named(new QLineEdit(frame), QStringLiteral("txtSE(%1)").arg(i));
-        txtSE[i]->setMaxLength(50);
+        LimitLength(txtSE[i], 50);
         boxes->addWidget(new QLabel(QString::fromLatin1(captions[i]), frame), i, 0);
         boxes->addWidget(txtSE[i], i, 1);
     }

@@ -6,6 +6,7 @@
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
+#include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "groups/GroupRecords.h"
 #include "platform/Clock.h"
@@ -66,7 +67,7 @@ frmGroups::frmGroups(QWidget* parent) : QDialog(parent) {
     imgPrint->setText("Print");
     ShowPicture(imgPrint, Picture::Print, "DoubleClick to Print the Group List");
     grdGroup = named(new FlexGrid(this), "grdGroup");
-    txtOverlay = named(new QPlainTextEdit(this), "txtOverlay");
+    txtOverlay = named(new PlainTextBox(this), "txtOverlay");
     txtOverlay->setReadOnly(true);
     txtOverlay->hide();
     cmdAdd = named(new QPushButton("&Add a Group", this), "cmdAdd");

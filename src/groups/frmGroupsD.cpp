@@ -12,6 +12,7 @@
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/SafeOpen.h"
+#include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
@@ -143,7 +144,7 @@ void frmGroupsD::buildRecord(QWidget* parent) {
     for (const auto& [box, column] : {std::pair{txtGroupName, "GroupName"}, std::pair{txtMeetingPlanner, "MeetingPlanner"},
                                       std::pair{txtGroupContact, "GroupContact"}})
         LimitToColumn(box, QStringLiteral("GroupName"), QLatin1String(column));
-    txtNotes = named(new QPlainTextEdit(parent), "txtNotes");
+    txtNotes = named(new PlainTextBox(parent), "txtNotes");
     txtNotes->setFixedHeight(60);
     lblCharacterCount = named(new QLabel("250", parent), "lblCharacterCount");
     lblGroupID = named(new QLabel("0", parent), "lblGroupID");

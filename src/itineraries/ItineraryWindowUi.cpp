@@ -8,6 +8,7 @@
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
+#include "common/TextBoxes.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "itineraries/ItineraryMail.h"
@@ -101,7 +102,7 @@ QWidget* ItineraryWindow::buildOptions() {
     column->addWidget(closing);
     auto* closingRow = new QHBoxLayout;
     closingRow->addWidget(new QLabel(QStringLiteral("---- >"), panel), 0, Qt::AlignTop);
-    txtValediction = named(new QPlainTextEdit(panel), QStringLiteral("txtValediction"));
+    txtValediction = named(new PlainTextBox(panel), QStringLiteral("txtValediction"));
     txtValediction->setMinimumHeight(60);
     closingRow->addWidget(txtValediction, 1);
     column->addLayout(closingRow, 1);

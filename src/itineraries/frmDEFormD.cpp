@@ -3,6 +3,8 @@
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "common/ChangedElsewhere.h"
+#include "common/ColumnLimits.h"
+#include "common/TextBoxes.h"
 #include "common/modCommon.h"
 #include "itineraries/DesignStore.h"
 #include "itineraries/frmDEForm.h"
@@ -37,7 +39,7 @@ const char* const kFieldCaptions[] = {"Last Name, First Name", "First Name Last 
 QLineEdit* box(QWidget* parent, const QString& name, int maxLength) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setMaxLength(maxLength);
+    LimitLength(e, maxLength);
     e->setMaximumWidth(60);
     return e;
 }
@@ -182,7 +184,7 @@ QWidget* frmDEFormD::buildFields() {
     grid->addWidget(new QLabel(QStringLiteral("Selected DE Design Elements:"), fields), 5, 1);
     grid->addWidget(lstDynamic, 6, 0);
     grid->addWidget(lstFormDynamic, 6, 1);
-    txtDisclaimer = new QPlainTextEdit(fields);
+    txtDisclaimer = new PlainTextBox(fields);
     txtDisclaimer->setObjectName(QStringLiteral("txtDisclaimer"));
     txtDisclaimer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->addWidget(new QLabel(QStringLiteral("Additional Information:"), fields), 7, 0, 1, 2);

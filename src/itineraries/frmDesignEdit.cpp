@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "common/ChangedElsewhere.h"
+#include "common/ColumnLimits.h"
 #include "logbook/LogbookCategories.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -131,7 +132,7 @@ QWidget* frmDesignEdit::buildEntry() {
     auto* box = new QWidget(this);
     txtLabel = new QLineEdit(box);
     txtLabel->setObjectName(QStringLiteral("txtLabel"));
-    txtLabel->setMaxLength(50);
+    LimitLength(txtLabel, 50);
     chkEncrypt = new QCheckBox(QStringLiteral("0-9"), box);
     chkEncrypt->setObjectName(QStringLiteral("chkEncrypt"));
     chkEncrypt->setToolTip(QStringLiteral("Allow ONLY Numbers in this Field (and .-$)"));

@@ -6,6 +6,7 @@
 #include "common/ChangedElsewhere.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
+#include "common/TextBoxes.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "itineraries/ItineraryData.h"
@@ -45,7 +46,7 @@ frmItinText::frmItinText(QWidget* parent) : QDialog(parent) {
                                                      {"Portuguese", 5}, {"Spanish", 6}, {"User Defined", 4}};
     for (const auto& [text, id] : languages) cboLanguage->addItem(QString::fromLatin1(text), id);
     auto box = [this](const QString& name) {
-        auto* t = named(new QPlainTextEdit(this), name);
+        auto* t = named(new PlainTextBox(this), name);
         t->setMinimumHeight(50);
         return t;
     };

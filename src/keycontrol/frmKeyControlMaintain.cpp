@@ -7,6 +7,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/Settings.h"
 #include "common/OtherDataBoxes.h"
+#include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
@@ -41,7 +42,7 @@ namespace {
 const QString kGroupList = QStringLiteral("KeyGroup");
 
 QPlainTextEdit* instructions(const QString& name, const QString& text, QWidget* parent) {
-    auto* box = new QPlainTextEdit(text, parent);
+    auto* box = new PlainTextBox(text, parent);
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setMaximumHeight(90);

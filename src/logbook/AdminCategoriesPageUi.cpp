@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"
+#include "common/TextBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -81,7 +82,7 @@ AdminCategoriesPage::AdminCategoriesPage(QWidget* parent) : AdminPageContent(par
     chkDNP = named(new QCheckBox(QStringLiteral("Do Not Print on Guest Itinerary"), this), "chkDNP");
     chkDayLogs = named(new QCheckBox(QStringLiteral("Allow Only"), this), "chkDayLogs");
     txtDayLogs = named(new QLineEdit(QStringLiteral("0"), this), "txtDayLogs");
-    txtDayLogs->setMaxLength(2);
+    LimitLength(txtDayLogs, 2);
     txtDayLogs->setAlignment(Qt::AlignCenter);
     txtDayLogs->setFixedWidth(txtDayLogs->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     chkLocked = named(new QCheckBox(this), "chkLocked");
@@ -92,7 +93,7 @@ AdminCategoriesPage::AdminCategoriesPage(QWidget* parent) : AdminPageContent(par
 
     lblCaption28 = named(new QPushButton(kGuestCaption, this), "lblCaption(28)");
     lblCaption28->setFlat(true);
-    txtConfirmationText = named(new QTextEdit(this), "txtConfirmationText");
+    txtConfirmationText = named(new RichTextBox(this), "txtConfirmationText");
     txtConfirmationText->setAcceptRichText(false);
     cboTextDefinitions = named(new QComboBox(this), "cboTextDefinitions");
     cboTextDefinitions->setEditable(true);

@@ -80,7 +80,7 @@ std::vector<DERow> DataEntryPanelValues(const DataEntryPanelRows& rows) {
 
 // ---- NoteBox ------------------------------------------------------------------------------
 
-NoteBox::NoteBox(QWidget* parent) : QPlainTextEdit(parent) {
+NoteBox::NoteBox(QWidget* parent) : PlainTextBox(parent) {
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (!m_setting) m_rawValid = false;
     });

@@ -3,10 +3,10 @@
 // hidden marks (not printed, contact code, numbers only). One lay-out and one key check for
 // every such window.
 #pragma once
+#include "common/TextBoxes.h"
 #include "logbook/DataEntryLines.h"
 
 #include <QColor>
-#include <QPlainTextEdit>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -20,7 +20,7 @@ namespace brv {
 // A note box that gives back exactly the line ends it was given: a CR LF and a lone LF stay
 // apart (a text box alone turns both into one kind of line break). Text the user types
 // breaks lines with CR LF.
-class NoteBox : public QPlainTextEdit {
+class NoteBox : public PlainTextBox {
     Q_OBJECT
 public:
     explicit NoteBox(QWidget* parent = nullptr);

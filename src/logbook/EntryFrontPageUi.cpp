@@ -13,6 +13,7 @@
 #include "app/Options.h"
 #include "app/TextRules.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -325,7 +326,7 @@ void EntryFrontPage::txtGuestBox_Drop(QLineEdit* box, QWidget* source) {
     else if (auto* line = qobject_cast<QLineEdit*>(source)) text = line->text();
     else if (auto* note = qobject_cast<NoteBox*>(source)) text = note->note();
     else return;
-    box->setText(text);
+    ReplaceAsTyped(box, text);
     markChange();
 }
 

@@ -3,6 +3,7 @@
 #include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookPanes.h"
 
+#include "common/TextBoxes.h"
 #include "platform/FlexGrid.h"
 
 #include <QGridLayout>
@@ -27,7 +28,7 @@ LogbookProfilePane::LogbookProfilePane(frmLogbook& w, QWidget* parent) : QWidget
     w.lblUnit = named(new QLabel(this), "lblUnit");
     w.lblUnitCap->hide();
     w.lblUnit->hide();
-    w.txtNotes = named(new QPlainTextEdit(this), "txtNotes");
+    w.txtNotes = named(new PlainTextBox(this), "txtNotes");
     w.txtDragDrop = named(new QLineEdit(this), "txtDragDrop");
     w.txtDragDrop->hide();
     w.lblPicProfileID = hiddenLabel(this, "lblPicProfileID", "0");

@@ -9,6 +9,7 @@
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/SafeOpen.h"
+#include "common/TextBoxes.h"
 #include "common/frmAbout.h"
 #include "lostfound/LostFoundItemUi.h"
 #include "lostfound/LostFoundItems.h"
@@ -82,7 +83,7 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
     grid->addWidget(lblTagCap, row / 2, (row % 2) * 2);
     grid->addWidget(txtDisposed[9], row / 2, (row % 2) * 2 + 1);
     ++row;
-    txtNotes = named(new QPlainTextEdit(this), QStringLiteral("txtDisposed(24)"));
+    txtNotes = named(new PlainTextBox(this), QStringLiteral("txtDisposed(24)"));
     txtNotes->setMaximumHeight(60);
     txtNotes->setTabChangesFocus(true);
     auto* notesLabel = new QLabel(QStringLiteral("Return Notes:"), this);

@@ -11,6 +11,7 @@
 #include "common/NamedWidgets.h"
 #include "common/ColumnLimits.h"
 #include "common/SafeOpen.h"
+#include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "lostfound/LostFoundItemUi.h"
 #include "lostfound/LostFoundItems.h"
@@ -110,7 +111,7 @@ QHBoxLayout* frmLostFound::buildHeader() {
 QHBoxLayout* frmLostFound::buildItemFields() {
     auto* body = new QHBoxLayout;
     auto* fields = new QGridLayout;
-    txtDescription = named(new QPlainTextEdit(this), QStringLiteral("txtFound(0)"));
+    txtDescription = named(new PlainTextBox(this), QStringLiteral("txtFound(0)"));
     txtDescription->setMaximumHeight(60);
     txtDescription->setTabChangesFocus(true);
     LimitLength(txtDescription, 100);

@@ -9,6 +9,7 @@
 #include "common/NamedWidgets.h"
 #include "common/ColumnLimits.h"
 #include "common/SafeOpen.h"
+#include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "lostfound/LostFoundItemUi.h"
 #include "lostfound/LostFoundItems.h"
@@ -62,7 +63,7 @@ frmLostLost::frmLostLost(const frmLostLostRequest& request, QWidget* parent) : Q
     top->addLayout(head);
 
     auto* fields = new QGridLayout;
-    txtDescription = named(new QPlainTextEdit(this), QStringLiteral("txtLost(0)"));
+    txtDescription = named(new PlainTextBox(this), QStringLiteral("txtLost(0)"));
     txtDescription->setMaximumHeight(60);
     txtDescription->setTabChangesFocus(true);
     for (int i = 1; i < 13; ++i) {

@@ -9,6 +9,7 @@
 #include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
+#include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/SafeOpen.h"
 #include "lostfound/LostFoundItemUi.h"
@@ -70,7 +71,7 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     for (int i = 0; i < 10; ++i)
         LimitToColumn(txtDisposed[size_t(12 + i)], QStringLiteral("LostAndFound"), QString::fromLatin1(typed[i]));
     LimitToColumn(txtDisposed[23], QStringLiteral("LostAndFound"), QStringLiteral("PaymentMethod"));
-    txtNotes = named(new QPlainTextEdit(this), QStringLiteral("txtDisposed(24)"));
+    txtNotes = named(new PlainTextBox(this), QStringLiteral("txtDisposed(24)"));
     txtNotes->setMaximumHeight(60);
     txtNotes->setTabChangesFocus(true);
     auto* band = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "mail/frmMail.h"
 
+#include "common/TextBoxes.h"
 #include "common/modCommon.h"
 #include "mail/MailAccount.h"
 #include "mail/MailUi.h"
@@ -60,7 +61,7 @@ frmMail::frmMail(QWidget* parent, const MailMessage& message) : QDialog(parent),
     lstAttachments->setVisible(!m_attachments.isEmpty());
     lblAttachments->setVisible(!m_attachments.isEmpty());
 
-    txtBody = new QPlainTextEdit(this);
+    txtBody = new PlainTextBox(this);
     txtBody->setObjectName("txtBody");
     QString body = message.body;
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

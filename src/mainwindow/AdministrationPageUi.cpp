@@ -7,6 +7,7 @@
 #include "app/TextRules.h"
 #include "app/UserState.h"
 #include "common/ListPages.h"
+#include "common/TextBoxes.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/MainWindowRules.h"
 #include "mainwindow/frmSearch.h"
@@ -152,7 +153,7 @@ QVBoxLayout* AdministrationPage::buildChooser() {
 // The whiteboard editor.
 void AdministrationPage::buildWhiteboardPage() {
     grdNews = grid(MainPageGrid::Whiteboard);
-    txtNewsNote = new QTextEdit(this);
+    txtNewsNote = new RichTextBox(this);
     txtNewsNote->setObjectName("txtNewsNote");
     txtNewsNote->setAcceptRichText(false);
     txtNewsNote->setMaximumHeight(70);
@@ -247,7 +248,7 @@ void AdministrationPage::buildMessagesPage() {
     pbSearch4 = button("pbSearch(4)", "Search Messages", mainicon::Search);
     lblMessageSort = button("lblMessageSort", "Sorted by Message Date and Time");
     lblMessageSort->setFlat(true);
-    txtMsgMgrText = new QTextEdit(this);
+    txtMsgMgrText = new RichTextBox(this);
     txtMsgMgrText->setObjectName("txtMsgMgrText");
     txtMsgMgrText->setReadOnly(true);
     txtMsgMgrText->setMaximumHeight(70);

@@ -8,6 +8,7 @@
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/DeskPictures.h"
+#include "common/TextBoxes.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -235,13 +236,13 @@ void frmSearch::buildHiddenControls() {
     };
     cmdTemp = new QPushButton(QStringLiteral("cmdTemp - Do Not Remove"), this);
     hidden(cmdTemp, "cmdTemp");
-    txtMsgCenter = new QPlainTextEdit(this);
+    txtMsgCenter = new PlainTextBox(this);
     hidden(txtMsgCenter, "txtMsgCenter");
     txtMsgCenter->setPlainText(MessageCenterTemplate());
     imgCheckMark = new QLabel(this);
     hidden(imgCheckMark, "imgCheckMark");
     imgCheckMark->setPixmap(DeskIcon(Picture::Check).pixmap(12, 12));
-    txtOverlay = new QPlainTextEdit(this);
+    txtOverlay = new PlainTextBox(this);
     hidden(txtOverlay, "txtOverlay");
     txtOverlay->setReadOnly(true);
     txtOverlay->viewport()->installEventFilter(this);

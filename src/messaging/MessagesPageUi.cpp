@@ -7,6 +7,7 @@
 #include "app/UserState.h"
 #include "common/ListPages.h"
 #include "common/MainIcons.h"
+#include "common/TextBoxes.h"
 #include "common/modCommon.h"
 #include "messaging/MessageCenterPages.h"
 #include "messaging/MessageCenterPost.h"
@@ -77,7 +78,7 @@ MessagesPage::MessagesPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageM
     lists->addWidget(lstSelected, 1, 1);
 
     Frame2_1 = frame("Frame2(1)", "Message Text");
-    txtMessageText = new QTextEdit(Frame2_1);
+    txtMessageText = new RichTextBox(Frame2_1);
     txtMessageText->setObjectName("txtMessageText");
     txtMessageText->setAcceptRichText(false);
     (new QVBoxLayout(Frame2_1))->addWidget(txtMessageText);

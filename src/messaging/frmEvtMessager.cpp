@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "messaging/MessageQueue.h"
 #include "messaging/MessageScreeningUi.h"
@@ -36,7 +37,7 @@ frmEvtMessager::frmEvtMessager(const RecordReminderRequest& record, QWidget* par
     : QDialog(parent), m_record(record) {
     setObjectName("frmEvtMessager");
     setWindowTitle("Send Message Reminder");
-    txtMessageText = new QPlainTextEdit(this);
+    txtMessageText = new PlainTextBox(this);
     txtMessageText->setObjectName("txtMessageText");
     lstConcierges = new QListWidget(this);
     lstConcierges->setObjectName("lstConcierges");

@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
+#include "common/TextBoxes.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -203,7 +204,7 @@ QFormLayout* frmPresentMsg::buildHeader(QWidget* main) {
 void frmPresentMsg::buildTextPanels(QWidget* main) {
     picFrame = new QFrame(main);
     picFrame->setObjectName("picFrame");
-    txtNote = new QPlainTextEdit(picFrame);
+    txtNote = new PlainTextBox(picFrame);
     txtNote->setObjectName("txtNote");
     txtNote->setReadOnly(true);
     txtNote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -218,7 +219,7 @@ void frmPresentMsg::buildTextPanels(QWidget* main) {
     txtRefDate = shownBox(picEntry, "txtRefDate");
     txtArrivalDate = shownBox(picEntry, "txtArrivalDate");
     txtRoomNumber = shownBox(picEntry, "txtRoomNumber");
-    txtDescription = new QPlainTextEdit(picEntry);
+    txtDescription = new PlainTextBox(picEntry);
     txtDescription->setObjectName("txtDescription");
     txtDescription->setReadOnly(true);
     txtDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -312,7 +313,7 @@ void frmPresentMsg::buildDispositions(QWidget* main) {
 void frmPresentMsg::buildReplyPanel() {
     picReply = new QFrame(this);
     picReply->setObjectName("picReply");
-    txtMessageText = new QPlainTextEdit(picReply);
+    txtMessageText = new PlainTextBox(picReply);
     txtMessageText->setObjectName("txtMessageText");
     cmdSendReply = new QPushButton("Send Reply", picReply);
     cmdSendReply->setObjectName("cmdSendReply");

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
+#include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -162,7 +163,7 @@ QGroupBox* frmTickler::buildDates() {
 
 // The message, its counter, the samples and the template; returns the samples' grid.
 QGridLayout* frmTickler::buildMessageBoxes() {
-    txtTMessage = new QPlainTextEdit(this);
+    txtTMessage = new PlainTextBox(this);
     txtTMessage->setObjectName("txtTMessage");
     txtTMessage->setMaximumHeight(60);
     lblCounter = new QLabel("250", this);
@@ -174,7 +175,7 @@ QGridLayout* frmTickler::buildMessageBoxes() {
     });
     auto* samples = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
-        auto* s = new QPlainTextEdit(this);
+        auto* s = new PlainTextBox(this);
         s->setObjectName(QStringLiteral("txtSample(%1)").arg(i));
         s->setReadOnly(true);
         s->setMaximumHeight(44);
@@ -182,7 +183,7 @@ QGridLayout* frmTickler::buildMessageBoxes() {
         txtSample[size_t(i)] = s;
         samples->addWidget(s, i / 2, i % 2);
     }
-    txtTemplate = new QPlainTextEdit("~~~ X\n", this);
+    txtTemplate = new PlainTextBox("~~~ X\n", this);
     txtTemplate->setObjectName("txtTemplate");
     txtTemplate->setMaximumHeight(44);
     return samples;
@@ -376,7 +377,8 @@ void frmTickler::picDropDown_Click(int index) {
     OpenCalendarFor(txtSelect[size_t(index)]);
 }
 
-void frmTickler::txtSample_DblClick(int index) { txtTMessage->setPlainText(txtSample[size_t(index)]->toPlainText()); }
+// A sample picked is the user's text: the message's limit holds for it as for a paste.
+void frmTickler::txtSample_DblClick(int index) { ReplaceAsTyped(txtTMessage, txtSample[size_t(index)]->toPlainText()); }
 
 } // namespace brv
 

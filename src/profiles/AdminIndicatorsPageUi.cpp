@@ -52,11 +52,11 @@ AdminIndicatorsPage::AdminIndicatorsPage(QWidget* parent) : AdminPageContent(par
     cmdAddPreference = named(new QPushButton(kAddCaptionAdminIndicatorsPage, this), "cmdAddPreference");
     cmdDeletePreference = named(new QPushButton(QStringLiteral("Delete"), this), "cmdDeletePreference");
     txtEntryHint = named(new QLineEdit(this), "txtEntryHint");
-    txtEntryHint->setMaxLength(100);
+    LimitLength(txtEntryHint, 100);
     txtPIEmailAddress = named(new QLineEdit(this), "txtPIEmailAddress");
-    txtPIEmailAddress->setMaxLength(100);
+    LimitLength(txtPIEmailAddress, 100);
     txtTSSequence = named(new QLineEdit(this), "txtTSSequence");
-    txtTSSequence->setMaxLength(4);
+    LimitLength(txtTSSequence, 4);
     txtTSSequence->setMaximumWidth(txtTSSequence->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     chkPubPriv = named(new QCheckBox(QStringLiteral("Private Entry (Shown Only to Authorized Users)"), this), "chkPubPriv");
     cmdUpdateSequence = named(new QPushButton(QStringLiteral("Update Entry Hint, Email Address, Sequence and Private Flag"), this),

@@ -1,6 +1,7 @@
 #include "profiles/frmProfileCHR.h"
 
 #include "app/AppState.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
@@ -74,7 +75,7 @@ frmProfileCHR::frmProfileCHR(qint32 profileId, const QString& contactType, const
     fraFramer[2]->setObjectName("fraFramer(2)");
     txtDayOfMonth = new QLineEdit(fraFramer[2]);
     txtDayOfMonth->setObjectName("txtDayOfMonth");
-    txtDayOfMonth->setMaxLength(2);
+    LimitLength(txtDayOfMonth, 2);
     txtDayOfMonth->installEventFilter(this);
     auto* month = new QGridLayout(fraFramer[2]);
     month->addWidget(new QLabel("Day of the Month:", fraFramer[2]), 0, 0);

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
+#include "common/TextBoxes.h"
 #include "platform/Clock.h"
 #include "platform/MailService.h"
 #include "platform/UiService.h"
@@ -46,7 +47,7 @@ frmProfileCor::frmProfileCor(const LetterValues& values, QWidget* parent) : QDia
     lblCorrespondenceID = new QLabel("0", this);
     lblCorrespondenceID->setObjectName("lblCorrespondenceID");
     lblCorrespondenceID->hide();
-    txtCorrespondence = new QTextEdit(this);
+    txtCorrespondence = new RichTextBox(this);
     txtCorrespondence->setObjectName("txtCorrespondence");
     txtCorrespondence->setAcceptRichText(false);
     auto* kind = new QGroupBox(this);

@@ -7,6 +7,7 @@
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
 #include "common/OtherDataBoxes.h"
+#include "common/TextBoxes.h"
 #include "common/frmOtherData.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -196,7 +197,7 @@ void frmProfileEdit::buildLayout() {
     picFrameA->addWidget(new ProfileAssistantPage(*this, picFrameA));
     picFrameA->addWidget(new ProfileLinksPage(*this, picFrameA));
     tabBottomLeft = named(new QTabWidget(this), "tabBottomLeft");
-    txtNotes = named(new QTextEdit(this), "txtNotes");
+    txtNotes = named(new RichTextBox(this), "txtNotes");
     txtNotes->setAcceptRichText(false);
     imgGuestPic = named(new QLabel(this), "imgGuestPic");
     imgGuestPic->setAlignment(Qt::AlignCenter);

@@ -9,6 +9,7 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/modCommonKeys.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -62,13 +63,13 @@ private:
 } // namespace
 
 void frmProfileEdit::setupCardsPage() {
-    txtCCNumber->setMaxLength(25);
-    txtCCExpiration->setMaxLength(5);
-    txtActualCCN[0]->setMaxLength(100);
-    txtActualCCN[1]->setMaxLength(25);
+    LimitLength(txtCCNumber, 25);
+    LimitLength(txtCCExpiration, 5);
+    LimitLength(txtActualCCN[0], 100);
+    LimitLength(txtActualCCN[1], 25);
     txtActualCCN[2]->setReadOnly(true);
     txtActualCCN[3]->setReadOnly(true);
-    txtReason->setMaxLength(100);
+    LimitLength(txtReason, 100);
     txtReason->setReadOnly(true);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdAddCC, cmdChangeCC, cmdDeleteCC, cmdShowCCN, cmdViewCCNH,
                                                        cmdChangeCCPW, cmdCloseCCV})

@@ -4,6 +4,7 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/modCommon.h"
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
@@ -128,7 +129,7 @@ ProfileIndicatorsPage::ProfileIndicatorsPage(frmProfileEdit& w, QWidget* parent)
     w.grdProfiler = named(new FlexGrid(this), "grdProfiler");
     w.lblEntryHint = named(new QLabel("", this), "lblEntryHint");
     w.txtProfileSelection = named(new QLineEdit(this), "txtProfileSelection");
-    w.txtProfileSelection->setMaxLength(250);
+    LimitLength(w.txtProfileSelection, 250);
     w.cmdAddXP = named(new QPushButton("Add", this), "cmdAddXP");
     w.cmdChangeXP = named(new QPushButton("Change", this), "cmdChangeXP");
     w.cmdDeleteXP = named(new QPushButton("Delete", this), "cmdDeleteXP");

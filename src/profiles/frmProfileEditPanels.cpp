@@ -3,6 +3,8 @@
 #include "profiles/frmProfileEdit.h"
 #include "profiles/frmProfileEditPages.h"
 
+#include "common/ColumnLimits.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -55,8 +57,8 @@ ProfileHeaderPanel::ProfileHeaderPanel(frmProfileEdit& w, QWidget* parent) : QWi
     }
     // Each box takes what its column holds.
     for (QLineEdit* b : {w.txtFirstName, w.txtLastName, w.txtCompanyName, w.txtJobTitle, w.txtEmailAddress, w.txtEMailAddrB})
-        b->setMaxLength(50);
-    w.txtUnit->setMaxLength(100);
+        LimitLength(b, 50);
+    LimitLength(w.txtUnit, 100);
 
     auto* head = new QFormLayout(this);
     head->setContentsMargins(0, 0, 0, 0);
@@ -95,7 +97,7 @@ ProfilePhonesPage::ProfilePhonesPage(frmProfileEdit& w, QWidget* parent) : QWidg
     w.txtFaxPhone = named(new QLineEdit(this), "txtFaxPhone");
     w.txtOtherPhone = named(new QLineEdit(this), "txtOtherPhone");
     for (QLineEdit* b : {w.txtHomePhone, w.txtCellPhone, w.txtBusinessPhone, w.txtFaxPhone, w.txtOtherPhone})
-        b->setMaxLength(25);
+        LimitLength(b, 25);
     auto* l = new QFormLayout(this);
     l->addRow("Home Phone:", w.txtHomePhone);
     l->addRow("Cell Phone:", w.txtCellPhone);
@@ -116,8 +118,8 @@ ProfileAddressPage::ProfileAddressPage(frmProfileEdit& w, int i, QWidget* parent
     w.txtCountry[i] = line("txtCountry");
     w.chkPrimaryAddr[i] = named(new QCheckBox("Is Primary Address", this), "chkPrimaryAddr" + n);
     for (QLineEdit* b : {w.txtAddress[i], w.txtAddress2[i], w.txtCity[i], w.txtState[i], w.txtCountry[i]})
-        b->setMaxLength(50);
-    w.txtPostalCode[i]->setMaxLength(25);
+        LimitLength(b, 50);
+    LimitLength(w.txtPostalCode[i], 25);
     auto* l = new QFormLayout(this);
     l->addRow("Address:", w.txtAddress[i]);
     l->addRow("Address 2:", w.txtAddress2[i]);
@@ -137,7 +139,7 @@ ProfileAssistantPage::ProfileAssistantPage(frmProfileEdit& w, QWidget* parent) :
     auto* l = new QFormLayout(this);
     for (int i = 0; i < 5; ++i) {
         w.txtAssociate[i] = named(new QLineEdit(this), QString("txtAssociate(%1)").arg(i));
-        w.txtAssociate[i]->setMaxLength(i < 2 ? 100 : 25); // the name and e-mail, then the phones
+        LimitLength(w.txtAssociate[i], i < 2 ? 100 : 25); // the name and e-mail, then the phones
         l->addRow(captions[i], w.txtAssociate[i]);
     }
 }

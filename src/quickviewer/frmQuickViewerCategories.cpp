@@ -1,6 +1,7 @@
 #include "platform/UiService.h"
 #include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
+#include "common/TextBoxes.h"
 #include "platform/Vb.h"
 #include "quickviewer/CardFiles.h"
 #include "quickviewer/frmQuickViewer.h"
@@ -40,7 +41,7 @@ QvCategoryPanel::QvCategoryPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
         connect(txtLabel[size_t(i)], &QLineEdit::textEdited, this, [this] { this->w.makeDefault(cmdSave); });
         entry->addRow(captions[i], txtLabel[size_t(i)]);
     }
-    txtNotes = new QTextEdit(this);
+    txtNotes = new RichTextBox(this);
     txtNotes->setObjectName("txtLabel(6)");
     txtNotes->setAcceptRichText(false);
     lblCounterCN = new QLabel(QString::number(kNoteLimit), this);

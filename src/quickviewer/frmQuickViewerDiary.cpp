@@ -1,8 +1,10 @@
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
+#include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/frmOtherData.h"
 #include "common/modCommon.h"
@@ -147,7 +149,7 @@ void QvDiaryPanel::buildDisplayDates() {
     fraFramerDD[1]->setObjectName("fraFramerDD(1)");
     txtDoM = new QLineEdit(fraFramerDD[1]);
     txtDoM->setObjectName("txtDoM");
-    txtDoM->setMaxLength(2);
+    LimitLength(txtDoM, 2);
     txtDoM->setMaximumWidth(40);
     auto* dom = new QHBoxLayout(fraFramerDD[1]);
     dom->setContentsMargins(0, 0, 0, 0);
@@ -196,7 +198,7 @@ void QvDiaryPanel::buildDisplayDates() {
 
 // The entry's text with its counter and who wrote it when.
 void QvDiaryPanel::buildNote() {
-    txtDailyNotes = new QTextEdit(this);
+    txtDailyNotes = new RichTextBox(this);
     txtDailyNotes->setObjectName("txtDailyNotes");
     txtDailyNotes->setAcceptRichText(false);
     txtDailyNotes->setMaximumHeight(90);

@@ -5,6 +5,7 @@
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
+#include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "platform/Clock.h"
@@ -100,7 +101,7 @@ QvTaskListPanel::QvTaskListPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
     connect(grdTaskStatus, &FlexGrid::clicked, this,
             [this] { grdTaskStatus_Click(grdTaskStatus->mouseRow(), grdTaskStatus->mouseCol()); });
     connect(grdTaskStatus, &FlexGrid::mouseMoved, this, [this] { txtOverlay->hide(); });
-    txtOverlay = new QTextEdit(this);
+    txtOverlay = new RichTextBox(this);
     txtOverlay->setObjectName("txtOverlay");
     txtOverlay->setReadOnly(true);
     txtOverlay->hide();

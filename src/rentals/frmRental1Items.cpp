@@ -11,6 +11,7 @@
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
 #include "common/ColumnLimits.h"
+#include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/frmOtherData.h"
 #include "common/modCommon.h"
@@ -261,7 +262,7 @@ void RentalItemPage::buildSidePanels(frmRental1& w, int k, QHBoxLayout* upper) {
     w.picHistory[i]->hide();
     w.picHistory[i]->setMinimumWidth(410);
     w.picConfirm[i] = named(new QGroupBox("Rental Confirmation Text", this), "picConfirm", k);
-    w.txtConfirmation[i] = named(new QTextEdit(w.picConfirm[i]), "txtConfirmation", k);
+    w.txtConfirmation[i] = named(new RichTextBox(w.picConfirm[i]), "txtConfirmation", k);
     w.txtConfirmation[i]->setAcceptRichText(false);
     // A confirmation text holds at most 500 characters.
     LimitLength(w.txtConfirmation[i], 500);

@@ -8,6 +8,7 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
+#include "common/TextBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/ColumnLimits.h"
 #include "common/frmCalendar.h"
@@ -121,7 +122,7 @@ RentalSearchPage::RentalSearchPage(frmRental1& w, QWidget* parent) : QWidget(par
 }
 
 RentalDefaultsPage::RentalDefaultsPage(frmRental1& w, QWidget* parent) : QWidget(parent) {
-    w.txtConfirmation[0] = new QTextEdit(this);
+    w.txtConfirmation[0] = new RichTextBox(this);
     w.txtConfirmation[0]->setObjectName("txtConfirmation(0)");
     w.txtConfirmation[0]->setAcceptRichText(false);
     // A confirmation text holds at most 500 characters.

@@ -179,7 +179,7 @@ void ReservationSetupPage::buildItemControls(frmReservation& w) {
     InstallKeyPressFilter(w.txtSequence, [](int& key) { NumericKeyPress(key); });
     w.txtItemName = new QLineEdit(this);
     w.txtItemName->setObjectName("txtItemName");
-    w.txtItemName->setMaxLength(20);
+    LimitLength(w.txtItemName, 20);
     w.lblItemLimit = new QLabel("(Max 20 Characters)", this);
     w.lblItemLimit->setObjectName("lblCaption(53)");
     w.cmdResequence = buttonReservationSetup("Resequence the List", "cmdResequence", this);
@@ -293,7 +293,7 @@ void frmReservation::optType_Click(int k) {
     optType[size_t(k)]->setChecked(true);
     m_setupListKind = k;
     const bool items = k == 1;
-    txtItemName->setMaxLength(items ? 50 : 20);
+    LimitLength(txtItemName, items ? 50 : 20);
     lblItemLimit->setText(items ? "(Max 50 Characters)" : "(Max 20 Characters)");
     if (items) {
         optMinutes_Click(4);
@@ -319,7 +319,7 @@ void frmReservation::chkOption_Click(int k) {
     lblPrice->setText("Price per Unit:");
     if (k == 1) {
         const bool on = chkOption[1]->isChecked();
-        txtItemName->setMaxLength(on ? 50 : 20);
+        LimitLength(txtItemName, on ? 50 : 20);
         lblItemLimit->setText(on ? "(Max 50 Characters)" : "(Max 20 Characters)");
     }
     if (k == 3 && chkOption[3]->isChecked()) {
@@ -375,7 +375,7 @@ void frmReservation::cmdClear_Click(int index) {
     for (int o = 0; o < 3; ++o) chkOption[size_t(o)]->setChecked(false);
     optType_Click(1);
     optType_Click(0);
-    txtItemName->setMaxLength(20);
+    LimitLength(txtItemName, 20);
     lblItemLimit->setText("(Max 20 Characters)");
     optMinutes_Click(3);
     optMinutes_Click(4);

@@ -9,6 +9,7 @@
 #include "app/OptionState.h"
 #include "common/ColumnLimits.h"
 #include "common/SafeOpen.h"
+#include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommonKeys.h"
 #include "contacts/ContactDocs.h"
@@ -112,7 +113,7 @@ ReservationSheetPage::ReservationSheetPage(frmReservation& w, int tab, QWidget* 
     w.txtCorrespondenceName = new QLineEdit(this);
     w.txtCorrespondenceName->setObjectName("txtCorrespondenceName");
     LimitToColumn(w.txtCorrespondenceName, QStringLiteral("Other"), QStringLiteral("OtherValue"));
-    w.txtCorrespondence = new QTextEdit(this);
+    w.txtCorrespondence = new RichTextBox(this);
     w.txtCorrespondence->setObjectName("txtCorrespondence");
     w.txtCorrespondence->setAcceptRichText(false);
     w.txtAttendees = new QLineEdit(this);

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/frmAbout.h"
 #include "platform/Clock.h"
@@ -35,10 +36,10 @@ frmWaitList::frmWaitList(const WaitListRequest& request, QWidget* parent) : QDia
     setObjectName("frmWaitList");
     txtName = new QLineEdit(this);
     txtName->setObjectName("txtName");
-    txtName->setMaxLength(50);
+    LimitLength(txtName, 50);
     txtContact = new QLineEdit(this);
     txtContact->setObjectName("txtContact");
-    txtContact->setMaxLength(100);
+    LimitLength(txtContact, 100);
     cmdSave = buttonWaitList("&Add", "cmdSave", this);
     cmdRemove = buttonWaitList("&Remove", "cmdRemove", this);
     cmdRemove->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "requests/frmChangePWCC.h"
 #include "security/CardViews.h"
 #include "security/Passwords.h"
+#include "common/ColumnLimits.h"
 #include "common/modCommonKeys.h"
 #include "security/SecurityUi.h"
 
@@ -32,7 +33,7 @@ CardViewForm::CardViewForm(QWidget* parent, const QString& title, Boxes boxes) :
     if (whole) {
         m_reason = new QLineEdit(this);
         m_reason->setObjectName("txtActualCCN(0)");
-        m_reason->setMaxLength(250);
+        LimitLength(m_reason, 250);
         SelectAllOnFocus(m_reason);
     }
     m_password = NewPasswordBox(this, "txtActualCCN(1)");

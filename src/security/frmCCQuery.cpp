@@ -1,5 +1,6 @@
 #include "security/frmCCQuery.h"
 
+#include "common/TextBoxes.h"
 #include "platform/UiService.h"
 
 #include <QCloseEvent>
@@ -40,7 +41,7 @@ frmCCQuery::frmCCQuery(QWidget* parent) : QDialog(parent) {
     for (int i : {3, 5, 6}) lblCaption[i]->setFont(bold);
     lblCaption[1]->setWordWrap(true);
 
-    rtfText = new QTextEdit(this);
+    rtfText = new RichTextBox(this);
     rtfText->setObjectName(QStringLiteral("rtfText"));
     rtfText->setReadOnly(true);
 

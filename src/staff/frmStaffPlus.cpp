@@ -60,7 +60,7 @@ const QString kDuplicateInitials = QStringLiteral(
 QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength = 0) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    if (maxLength > 0) box->setMaxLength(maxLength);
+    if (maxLength > 0) LimitLength(box, maxLength);
     return box;
 }
 

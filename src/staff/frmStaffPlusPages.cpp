@@ -427,10 +427,8 @@ void frmStaffPlus::imgMsgGroup_DblClick() {
     const auto& holds = StaffMessaging().listHoldsGroup;
     const bool held = holds && holds(txtMsgGroups->text(), group);
     if (!group.isEmpty() && !held) {
-        if (txtMsgGroups->text().isEmpty())
-            txtMsgGroups->setText(group);
-        else
-            txtMsgGroups->setText(txtMsgGroups->text() + ", " + group);
+        // The user's addition: the box's limit holds for it as for typing.
+        ReplaceAsTyped(txtMsgGroups, txtMsgGroups->text().isEmpty() ? group : txtMsgGroups->text() + ", " + group);
         pageEdited();
     }
     txtMsgGroup->clear();

@@ -8,6 +8,7 @@
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
+#include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -86,7 +87,7 @@ TSBookingPage::TSBookingPage(frmTimedService& window, QWidget* parent) : QWidget
     txtLastName = named(new QLineEdit(this), "txtLastName");
     txtFirstName = named(new QLineEdit(this), "txtFirstName");
     txtGratuity = named(new QLineEdit(this), "txtGratuity");
-    txtInstructions = named(new QTextEdit(this), "txtInstructions");
+    txtInstructions = named(new RichTextBox(this), "txtInstructions");
     txtConfirmation = named(new QLineEdit(this), "txtConfirmation");
     txtPOSNumber = named(new QLineEdit(this), "txtPOSNumber");
     for (const auto& [box, column] : {std::pair{txtLastName, "LastName"}, std::pair{txtFirstName, "FirstName"},

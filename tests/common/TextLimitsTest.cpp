@@ -1,47 +1,61 @@
-// Boxes of several lines with a limit: what goes past it is refused where it was typed or
-// pasted, the text around it and the cursor stay, a character of two UTF-16 units is never cut
-// in half, Undo takes back cut edits and those before them, and a text stored longer is kept
-// whole.
+// Boxes with a limit, of one line or several: what goes past it is refused where it was typed
+// or pasted, the text around it and the cursor stay, what the user sees as one character is
+// never cut in half, Undo takes back cut edits and those before them, and a text the program
+// puts in (a stored one) is kept whole however long.
 #include "common/ColumnLimits.h"
 #include "support/Controls.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace brv;
 
 namespace {
 
-// One box under test, a plain or a rich one, reached alike.
+enum class Kind { Plain, Rich, Line };
+
+const char* nameOf(Kind kind) { return kind == Kind::Plain ? "plain" : kind == Kind::Rich ? "rich" : "one line"; }
+
+// One box under test, of several lines (plain or rich) or of one, reached alike.
 struct Box {
     QPlainTextEdit* plain = nullptr;
     QTextEdit* rich = nullptr;
-    QWidget* widget() const { return plain ? static_cast<QWidget*>(plain) : rich; }
-    QString text() const { return plain ? plain->toPlainText() : rich->toPlainText(); }
-    void setText(const QString& t) const { plain ? plain->setPlainText(t) : rich->setPlainText(t); }
-    QTextCursor cursor() const { return plain ? plain->textCursor() : rich->textCursor(); }
+    QLineEdit* line = nullptr;
+    QWidget* widget() const { return plain ? static_cast<QWidget*>(plain) : rich ? static_cast<QWidget*>(rich) : line; }
+    QString text() const { return plain ? plain->toPlainText() : rich ? rich->toPlainText() : line->text(); }
+    void setText(const QString& t) const { plain ? plain->setPlainText(t) : rich ? rich->setPlainText(t) : line->setText(t); }
+    int cursorAt() const { return line ? line->cursorPosition() : (plain ? plain->textCursor() : rich->textCursor()).position(); }
     void setCursorAt(int at) const {
-        QTextCursor c = cursor();
+        if (line) return line->setCursorPosition(at);
+        QTextCursor c = plain ? plain->textCursor() : rich->textCursor();
         c.setPosition(at);
         plain ? plain->setTextCursor(c) : rich->setTextCursor(c);
     }
-    void paste() const { plain ? plain->paste() : rich->paste(); }
-    void undo() const { plain ? plain->undo() : rich->undo(); }
-    void redo() const { plain ? plain->redo() : rich->redo(); }
+    void paste() const { plain ? plain->paste() : rich ? rich->paste() : line->paste(); }
+    void undo() const { plain ? plain->undo() : rich ? rich->undo() : line->undo(); }
+    void redo() const { plain ? plain->redo() : rich ? rich->redo() : line->redo(); }
 };
 
-// A box of ten characters at the most, plain or rich.
+// A box of ten characters at the most.
 struct LimitedBox {
-    explicit LimitedBox(bool rich) : box(rich ? Box{nullptr, &richBox} : Box{&plain, nullptr}) {
-        rich ? LimitLength(&richBox, 10) : LimitLength(&plain, 10);
+    explicit LimitedBox(Kind kind)
+        : box(kind == Kind::Plain ? Box{&plain, nullptr, nullptr}
+              : kind == Kind::Rich ? Box{nullptr, &richBox, nullptr}
+                                   : Box{nullptr, nullptr, &line}) {
+        kind == Kind::Plain ? LimitLength(&plain, 10) : kind == Kind::Rich ? LimitLength(&richBox, 10) : LimitLength(&line, 10);
     }
     QPlainTextEdit plain;
     QTextEdit richBox;
+    QLineEdit line;
     const Box box;
 };
 
@@ -102,10 +116,12 @@ TEST(TextLimits, WhatGoesPastTheLimitIsRefusedWhereItWentIn) {
         {"a paste into an empty box", "", 0, "", pasted, pasted.left(10), 10},
         {"a new line counts as one", "abcdefgh", 8, "", "\nxyz", "abcdefgh\nx", 10},
     };
-    for (bool rich : {false, true}) {
+    for (Kind kind : {Kind::Plain, Kind::Rich, Kind::Line}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(rich ? "rich: " : "plain: ") + c.what);
-            const LimitedBox limited(rich);
+            // A box of one line takes no new line.
+            if (kind == Kind::Line && c.paste.contains('\n')) continue;
+            SCOPED_TRACE(std::string(nameOf(kind)) + ": " + c.what);
+            const LimitedBox limited(kind);
             const Box& box = limited.box;
             box.setText(c.start);
             box.setCursorAt(c.cursorAt);
@@ -115,7 +131,7 @@ TEST(TextLimits, WhatGoesPastTheLimitIsRefusedWhereItWentIn) {
                 box.paste();
             }
             EXPECT_EQ(box.text(), c.result);
-            EXPECT_EQ(box.cursor().position(), c.cursorAfter);
+            EXPECT_EQ(box.cursorAt(), c.cursorAfter);
         }
     }
 }
@@ -160,10 +176,10 @@ TEST(TextLimits, ACharacterOfTwoUnitsIsKeptOrRefusedWholeAndUndoTakesTheEditBack
         {"a paste straddling the limit at the end", "abcdefgh", 8, Input::Paste, "x" + rare + "yz", "abcdefghx"},
         {"a paste straddling the limit in the middle", "abcdefg", 3, Input::Paste, smile + smile + smile, "abc" + smile + "defg"},
     };
-    for (bool rich : {false, true}) {
+    for (Kind kind : {Kind::Plain, Kind::Rich}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(rich ? "rich: " : "plain: ") + c.what);
-            const LimitedBox limited(rich);
+            SCOPED_TRACE(std::string(nameOf(kind)) + ": " + c.what);
+            const LimitedBox limited(kind);
             const Box& box = limited.box;
             box.setText(c.before.mid(1));
             box.setCursorAt(0);
@@ -173,7 +189,7 @@ TEST(TextLimits, ACharacterOfTwoUnitsIsKeptOrRefusedWholeAndUndoTakesTheEditBack
             enter(box, c.how, c.added);
             EXPECT_EQ(box.text(), c.result);
             EXPECT_TRUE(wholeCharacters(box.text()));
-            EXPECT_EQ(box.cursor().position(), c.at + c.result.size() - c.before.size());
+            EXPECT_EQ(box.cursorAt(), c.at + c.result.size() - c.before.size());
             // Undo takes back what the edit kept (an edit refused whole left nothing to take
             // back), redo brings it again, and the edit before it can be taken back as well.
             if (c.result != c.before) {
@@ -191,9 +207,9 @@ TEST(TextLimits, ACharacterOfTwoUnitsIsKeptOrRefusedWholeAndUndoTakesTheEditBack
 
 TEST(TextLimits, UndoTakesBackCutEditsAndTheEditsBeforeThem) {
     const QString pasted = QString("0123456789").repeated(3);
-    for (bool rich : {false, true}) {
-        SCOPED_TRACE(rich ? "rich" : "plain");
-        const LimitedBox limited(rich);
+    for (Kind kind : {Kind::Plain, Kind::Rich}) {
+        SCOPED_TRACE(nameOf(kind));
+        const LimitedBox limited(kind);
         const Box& box = limited.box;
         test::TypeKeys(box.widget(), "ab");
         enter(box, Input::Paste, pasted);
@@ -210,5 +226,91 @@ TEST(TextLimits, UndoTakesBackCutEditsAndTheEditsBeforeThem) {
         box.redo();
         box.redo();
         EXPECT_EQ(box.text(), "ab01234567");
+    }
+}
+
+// A text the program puts in is shown and kept whole, whichever way it is set and whether the
+// limit came before it or after: typing, a paste or an input method's text cannot make it
+// grow, taking some out leaves it no room to grow again, and Undo brings back what was taken
+// out.
+TEST(TextLimits, ATextTheProgramPutsInIsKeptWholeAndOnlyCannotGrow) {
+    const QString stored = "0123456789ABCDE"; // five past the limit
+    const struct {
+        const char* what;
+        Kind kind;
+        std::function<void(const Box&)> set;
+    } ways[] = {
+        {"setPlainText", Kind::Plain, [&](const Box& b) { b.plain->setPlainText(stored); }},
+        {"the document's setPlainText", Kind::Plain, [&](const Box& b) { b.plain->document()->setPlainText(stored); }},
+        {"setPlainText", Kind::Rich, [&](const Box& b) { b.rich->setPlainText(stored); }},
+        {"setText", Kind::Rich, [&](const Box& b) { b.rich->setText(stored); }},
+        {"setHtml", Kind::Rich, [&](const Box& b) { b.rich->setHtml("<p>" + stored + "</p>"); }},
+        {"setText", Kind::Line, [&](const Box& b) { b.line->setText(stored); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(std::string(nameOf(way.kind)) + ": " + way.what);
+        const LimitedBox limited(way.kind);
+        const Box& box = limited.box;
+        box.setText("short");
+        way.set(box);
+        EXPECT_EQ(box.text(), stored);
+        box.setCursorAt(int(stored.size()));
+        test::TypeKeys(box.widget(), "x");
+        enter(box, Input::Paste, "yz");
+        enter(box, Input::InputMethod, "w");
+        EXPECT_EQ(box.text(), stored);
+        for (int i = 0; i < 2; ++i) {
+            QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QApplication::sendEvent(box.widget(), &back);
+        }
+        ASSERT_EQ(box.text(), stored.left(13));
+        test::TypeKeys(box.widget(), "x");
+        enter(box, Input::Paste, "yz");
+        EXPECT_EQ(box.text(), stored.left(13));
+        box.undo();
+        EXPECT_EQ(box.text(), stored);
+    }
+    // An editable combo's box is a box of one line.
+    QComboBox combo;
+    combo.setEditable(true);
+    LimitLength(combo.lineEdit(), 10);
+    combo.setEditText(stored);
+    EXPECT_EQ(combo.currentText(), stored);
+}
+
+// A letter with its combining mark, or an emoji with its skin tone, of which only the first
+// part would fit, is refused whole however it comes: it never loses its mark or tone.
+TEST(TextLimits, WhatTheUserSeesAsOneCharacterIsKeptOrRefusedWhole) {
+    const QString accented = QString("e") + QChar(0x0301);                           // é as e and a combining acute
+    const QString marked = QString("a") + QChar(0x0301) + QChar(0x0323);             // a with two marks
+    const QString thumb = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");     // U+1F44D U+1F3FD, four units
+    const struct {
+        const char* what;
+        QString before;
+        Input how;
+        QString added, result;
+    } cases[] = {
+        {"a pasted accented letter, one unit short", "abcdefghi", Input::Paste, accented, "abcdefghi"},
+        {"a paste ending in an accented letter", "abcdefgh", Input::Paste, "x" + accented, "abcdefghx"},
+        {"a paste of accented letters", "abcd", Input::Paste, accented.repeated(4), "abcd" + accented.repeated(3)},
+        {"an input method's accented letter", "abcdefghi", Input::InputMethod, accented, "abcdefghi"},
+        {"a typed accented letter", "abcdefghi", Input::Key, accented, "abcdefghi"},
+        {"a letter with two marks, one short", "abcdefgh", Input::Paste, marked, "abcdefgh"},
+        {"a letter with two marks that fits", "abcdefg", Input::InputMethod, marked, "abcdefg" + marked},
+        {"a toned emoji, one unit short", "abcdefg", Input::Paste, thumb, "abcdefg"},
+        {"an input method's toned emoji, two units short", "abcdefgh", Input::InputMethod, "x" + thumb, "abcdefghx"},
+        {"a toned emoji that fits", "abcdef", Input::Paste, thumb, "abcdef" + thumb},
+    };
+    for (Kind kind : {Kind::Plain, Kind::Rich, Kind::Line}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(nameOf(kind)) + ": " + c.what);
+            const LimitedBox limited(kind);
+            const Box& box = limited.box;
+            box.setText(c.before);
+            box.setCursorAt(int(c.before.size()));
+            enter(box, c.how, c.added);
+            EXPECT_EQ(box.text(), c.result);
+            EXPECT_EQ(box.cursorAt(), c.result.size());
+        }
     }
 }

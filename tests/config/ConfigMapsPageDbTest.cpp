@@ -309,7 +309,7 @@ TEST_F(ConfigMapsTest, TwoWindowsOpenAtOnceKeepEachOthersRouteSettings) {
 TEST_F(ConfigMapsTest, TheBoxesTakeNoMoreThanTheirColumn) {
     frmConfigOpt w;
     for (const char* name : {"txtGoogleURL", "txtGeocoderURL", "txtRouterURL", "txtTileURL", "txtRouteContact", "txtRouteCAFile"})
-        EXPECT_EQ(box(w, name)->maxLength(), 250) << name;
+        EXPECT_EQ(test::PasteIntoEmptied(box(w, name), QString(260, 'u')).size(), 250) << name;
 }
 
 TEST_F(ConfigMapsTest, GetMapPointSettingsReadsBothKeysANullAsEmpty) {

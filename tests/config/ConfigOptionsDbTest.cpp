@@ -549,10 +549,10 @@ TEST_F(ConfigOptionsTest, BoxesTakeNoMoreThanTheirColumns) {
         {"txtTrueValue", 10}, {"txtFalseValue", 10}, {"txtOnHold", 250}, {"txtGoogleURL", 250},
         {"txtQueryMasterUsers", 250}, {"txtCorrespondenceName", 250}, {"txtSupportPhone", 250}, {"txtSupportEmail", 250},
     };
-    for (const auto& [name, width] : widths) EXPECT_EQ(box<QLineEdit>(w, name)->maxLength(), width) << name;
-    auto* word = box<QLineEdit>(w, "txtTrueValue");
-    word->setText("Wahrscheinlich");
-    box<QLineEdit>(w, "txtOnHold")->setText(QString(300, QChar('h')));
+    for (const auto& [name, width] : widths)
+        EXPECT_EQ(PasteIntoEmptied(box<QLineEdit>(w, name), QString(width + 5, 'w')).size(), width) << name;
+    PasteIntoEmptied(box<QLineEdit>(w, "txtTrueValue"), "Wahrscheinlich");
+    PasteIntoEmptied(box<QLineEdit>(w, "txtOnHold"), QString(300, QChar('h')));
     w.cmdSaveOptions_Click();
     ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
     EXPECT_EQ(storedOption(opt::TrueWord).toString(), "Wahrschein");

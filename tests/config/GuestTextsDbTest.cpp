@@ -91,7 +91,7 @@ TEST_F(GuestTextsTest, AFailedSaveKeepsTheEarlierSetAndNoLanguageMeansNoSave) {
     EXPECT_EQ(GetECTLine(1, "I", 0, true), "Itinéraire pour:");
 
     frmInternational w;
-    EXPECT_EQ(text(w, 0)->maxLength(), 255);
+    EXPECT_EQ(PasteIntoEmptied(text(w, 0), QString(260, 't')).size(), 255);
     App().Options.CurrentLanguageID = 8;
     frmInternational none;
     EXPECT_FALSE(control<QPushButton>(none, "cmdSave")->isEnabled());

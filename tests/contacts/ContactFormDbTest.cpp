@@ -26,6 +26,7 @@
 #include "security/SecurityLog.h"
 #include "security/SecuritySeed.h"
 #include "support/AppSeed.h"
+#include "support/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,9 +151,9 @@ TEST_P(ContactFormTest, TheBoxesTakeNoMoreThanTheirColumnsHold) {
     auto f = open(roma);
     const std::pair<QLineEdit*, int> boxes[] = {{f->txtName, 50}, {f->txtCity, 30}, {f->txtState, 3},
                                                 {f->txtPostalCode, 20}, {f->txtKeywordSet, 255}, {f->txtOTHost, 100}};
-    for (const auto& [box, width] : boxes) EXPECT_EQ(box->maxLength(), width) << box->objectName().toStdString();
-    f->txtGuestInfo->setPlainText(QString(300, 'g'));
-    EXPECT_EQ(f->txtGuestInfo->toPlainText(), QString(250, 'g'));
+    for (const auto& [box, width] : boxes)
+        EXPECT_EQ(test::PasteIntoEmptied(box, QString(width + 5, 'w')).size(), width) << box->objectName().toStdString();
+    EXPECT_EQ(test::PasteIntoEmptied(f->txtGuestInfo, QString(300, 'g')), QString(250, 'g'));
 }
 
 TEST_P(ContactFormTest, ASaveOverAnotherDesksChangeKeepsTheTypedTextUntilTheUserReloads) {

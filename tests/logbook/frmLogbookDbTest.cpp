@@ -1486,13 +1486,11 @@ TEST_F(LogbookWindowTest, TheGuestBoxesTakeNoMoreThanTheirColumnsHold) {
     const std::pair<QLineEdit*, int> boxes[] = {
         {w->txtLastName, 50}, {w->txtFirstName, 50}, {w->txtRoomNumber, 25}, {w->txtGuestID, 50}};
     for (const auto& [box, width] : boxes) {
-        EXPECT_EQ(box->maxLength(), width) << box->objectName().toStdString();
-        box->setText(QString(width + 20, 'x'));
-        EXPECT_EQ(box->text().size(), width);
+        EXPECT_EQ(test::PasteIntoEmptied(box, QString(width + 20, 'x')).size(), width) << box->objectName().toStdString();
     }
     // So a pasted name is stored as far as it fits, and a NUL in it never reaches the server.
-    w->txtLastName->setText(QStringLiteral("Li") + QChar(0) + QStringLiteral("nd") + QString(100, 'z'));
-    const QString kept = QString(w->txtLastName->text()).remove(QChar(0));
+    const QString pasted = test::PasteIntoEmptied(w->txtLastName, QStringLiteral("Li") + QChar(0) + QStringLiteral("nd") + QString(100, 'z'));
+    const QString kept = QString(pasted).remove(QChar(0));
     EXPECT_TRUE(kept.startsWith("Lind"));
     choose(*w, "Dining");
     w->txtDescription->setNote("Pasted");

@@ -504,6 +504,27 @@ TEST_F(LostFoundWindowsTest, ItemTextsStopAtTheirLimitsKeepingWhatWasTyped) {
     EXPECT_EQ(stored.txtNotes->toPlainText(), QString(60, 'n'));
 }
 
+// A description stored longer than the 100 characters a user may type (the lost-item window
+// has no such limit, and older databases hold longer ones) is shown and saved whole; typing
+// cannot make it grow.
+TEST_F(LostFoundWindowsTest, AStoredLongerDescriptionIsShownAndSavedWhole) {
+    QString stored;
+    for (int i = 0; stored.size() < 150; ++i) stored += QString("part%1 ").arg(i);
+    const qint32 id = LostFoundSeed(conn).found(stored, "Bags", "2026/12/01", {{"Disposition", "Donate"}});
+    frmLostFound w({id});
+    EXPECT_EQ(w.txtDescription->toPlainText(), stored);
+    QTextCursor end = w.txtDescription->textCursor();
+    end.movePosition(QTextCursor::End);
+    w.txtDescription->setTextCursor(end);
+    TypeKeys(w.txtDescription, "more");
+    EXPECT_EQ(w.txtDescription->toPlainText(), stored);
+    w.txtFound[3]->setText("Nora");
+    w.cmdSave_Click();
+    EXPECT_TRUE(ui->messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(item("ItemText", id).toString(), stored);
+    EXPECT_EQ(item("FinderName", id).toString(), "Nora");
+}
+
 TEST_F(LostFoundWindowsTest, ListsTypeAheadDateBoxesStepAndLogosShowTheAboutBox) {
     const qint32 found = LostFoundSeed(conn).found("Bag", "Bags", "2026/12/02");
     frmLostAndFound hub({});

@@ -6,6 +6,7 @@
 // searches, texts stored in pieces or not at all); a box in neither list fails the test, so a
 // box added later has to be placed.
 #include "platform/Db.h"
+#include "support/Controls.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAbstractSpinBox>
@@ -65,20 +66,8 @@ std::vector<QWidget*> typedBoxes(QWidget& w) {
     return out;
 }
 
-// The most a box takes: its length limit, or for a text box what is left of a text longer
-// than the width typed into it.
-int mostTaken(QWidget* box, int width) {
-    if (auto* line = qobject_cast<QLineEdit*>(box)) return line->maxLength();
-    if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->lineEdit()->maxLength();
-    const QString longer(width + 20, QLatin1Char('x'));
-    if (auto* text = qobject_cast<QTextEdit*>(box)) {
-        text->setPlainText(longer);
-        return int(text->toPlainText().size());
-    }
-    auto* plain = qobject_cast<QPlainTextEdit*>(box);
-    plain->setPlainText(longer);
-    return int(plain->toPlainText().size());
-}
+// The most a box takes: what it keeps of a text longer than the width pasted into it.
+int mostTaken(QWidget* box, int width) { return int(PasteIntoEmptied(box, QString(width + 20, QLatin1Char('x'))).size()); }
 
 void checkBoxes(QWidget& w, const WindowBoxes& expected) {
     SCOPED_TRACE(expected.window.toStdString());

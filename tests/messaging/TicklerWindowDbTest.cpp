@@ -1,14 +1,17 @@
 // The dated status messages window: weekdays from the dates, open ends, the checks, editing a
-// listed message, the template, and a failed save that keeps what was typed.
+// listed message, the template, a failed save that keeps what was typed, and a stored message
+// longer than the limit.
 #include "MessagingFixture.h"
 #include "common/frmCalendar.h"
 #include "messaging/frmTickler.h"
 #include "platform/FlexGrid.h"
+#include "support/Controls.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 using namespace brv;
 
@@ -117,4 +120,32 @@ TEST_F(TicklerWindow, FailedSaveKeepsTheTypedFields) {
     EXPECT_TRUE(ui->messages.back().text.contains("InsertTickler"));
     EXPECT_EQ(w.txtTMessage->toPlainText(), "Keep me");
     EXPECT_EQ(w.txtSelect[0]->text(), "2024/03/01");
+}
+
+// A message stored longer than the 250 characters the column holds (an older database may hold
+// one; the data layer refuses to write it) is shown whole when picked from the list, typing
+// cannot make it grow, and a save that would keep it says so and leaves the row as it was. A
+// sample picked is the user's text: it is held to the limit.
+TEST_F(TicklerWindow, AStoredLongerMessageIsShownWholeAndAPickedSampleIsLimited) {
+    InsertTickler(TicklerOwner::fromKey("C3"), "2024/03/01", kPerpetual, "0101010", "MWF");
+    const QString stored = "MWF" + QString(297, 'm');
+    execute("UPDATE TicklerNotes SET TMessage = TMessage || ?", {QString(297, 'm')});
+    frmTickler w("C3", "Bistro");
+    w.grdTickler_DblClick(1);
+    EXPECT_EQ(w.txtTMessage->toPlainText(), stored);
+    QTextCursor end = w.txtTMessage->textCursor();
+    end.movePosition(QTextCursor::End);
+    w.txtTMessage->setTextCursor(end);
+    test::TypeKeys(w.txtTMessage, "more");
+    EXPECT_EQ(w.txtTMessage->toPlainText(), stored);
+    w.cmdSave_Click();
+    ASSERT_FALSE(ui->messages.empty());
+    EXPECT_TRUE(ui->messages.back().text.contains("longer than the 250 characters")) << ui->messages.back().text.toStdString();
+    EXPECT_EQ(GetTicklers(TicklerOwner::fromKey("C3"))[0].message, stored);
+
+    w.txtTemplate->setPlainText("is closed " + QString(300, 'x'));
+    w.cmdSaveT_Click();
+    w.ClearTickler();
+    w.txtSample_DblClick(5);
+    EXPECT_EQ(w.txtTMessage->toPlainText(), ("Bistro is closed " + QString(300, 'x')).left(250));
 }

@@ -14,6 +14,7 @@
 #include "rentals/RentalItems.h"
 #include "rentals/RentalLoans.h"
 #include "rentals/RentalSeed.h"
+#include "rentals/RentalTexts.h"
 #include "rentals/frmRental1.h"
 #include "requests/RentalPrints.h"
 #include "requests/frmGetProfile.h"
@@ -629,6 +630,33 @@ TEST_F(RentalWindowTest, TheShoppingListPrintsWhatIsBelowParWithTheQuantityRequi
     EXPECT_TRUE(ui->texts().filter("Error").isEmpty());
 }
 
+// A confirmation text stored longer than the 500 characters a user may type (its second part
+// is not limited) is shown and saved whole, a category's and the default alike.
+TEST_F(RentalWindowTest, StoredConfirmationTextsLongerThanTheTypingLimitStayWhole) {
+    const QString first(250, 'a'), rest = QString("bbbbb\r\n").repeated(50);
+    execute("INSERT INTO RentalCT (CategoryID, RentConf1, RentConf2) VALUES (?, ?, ?)", {sports, first, rest});
+    setOption(opt::RentConf1, first);
+    setOption(opt::RentConf2, rest);
+    ASSERT_EQ(DefaultRentalConfirmation(), first + rest);
+    const QString shown = first + QString("bbbbb\n").repeated(50); // 550 characters
+    open();
+    EXPECT_EQ(c<QTextEdit>("txtConfirmation(0)")->toPlainText(), shown);
+    auto* category = c<QComboBox>("cboCategory(4)");
+    category->setCurrentIndex(category->findText("Sports"));
+    auto* text = c<QTextEdit>("txtConfirmation(4)");
+    EXPECT_EQ(text->toPlainText(), shown);
+    QTextCursor end = text->textCursor();
+    end.movePosition(QTextCursor::End);
+    text->setTextCursor(end);
+    TypeKeys(text, "more");
+    EXPECT_EQ(text->toPlainText(), shown);
+    w->cmdSaveRText_Click(4);
+    w->cmdSaveRText_Click(0);
+    EXPECT_TRUE(ui->messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(GetRentalConfirmation(sports), shown);
+    EXPECT_EQ(DefaultRentalConfirmation(), first + rest);
+}
+
 TEST_F(RentalWindowTest, CategoryTextsAndTheDefaultsAreSavedFromTheirPanels) {
     open();
     w->tsTab_Click(2);
@@ -647,8 +675,8 @@ TEST_F(RentalWindowTest, CategoryTextsAndTheDefaultsAreSavedFromTheirPanels) {
     category->setCurrentIndex(category->findText("Beach"));
     category->setCurrentIndex(category->findText("Sports"));
     EXPECT_EQ(c<QTextEdit>("txtConfirmation(4)")->toPlainText(), "Line one\nLine two");
-    c<QTextEdit>("txtConfirmation(4)")->setPlainText(QString(501, 'x'));
-    EXPECT_EQ(c<QTextEdit>("txtConfirmation(4)")->toPlainText().size(), 500) << "the box holds 500 characters";
+    EXPECT_EQ(PasteIntoEmptied(c<QTextEdit>("txtConfirmation(4)"), QString(501, 'x')).size(), 500)
+        << "the box holds 500 characters";
 
     w->tsTab_Click(6);
     c<QTextEdit>("txtConfirmation(0)")->setPlainText("Guest's key, A & B");

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -352,17 +353,26 @@ TEST_F(DefinitionEditorTest, ASaveOverAnotherDesksSaveIsRefusedAndOffersAReload)
     EXPECT_EQ(GetRWDefault(id, RWLoadMode::Edit).definition.definition, "Dinner Tonight");
 }
 
-// A name longer than its column is refused at the box, never cut: the box keeps its text.
+// A name longer than its column is refused at the box, never cut: the box keeps its text. A
+// name stored longer (as an older database may hold it) is shown whole, without a word.
 TEST_F(DefinitionEditorTest, ANameLongerThanItsColumnIsRefusedNotCut) {
+    const qint32 spa = ReportWriterSeed(conn).definition("Spa Week", "Spa", "Treatment:");
+    // The data layer refuses to write such a name; an expression it does not check writes it.
+    execute("UPDATE RWDefaults SET Definition = Definition || ? WHERE DefaultID = ?", {QString(250, 'k'), spa});
     open();
     auto* name = c<QLineEdit>("txtDefinition");
     name->setText("Weekly Dinners");
-    name->setText(QString(256, QChar('n')));
+    QApplication::clipboard()->setText(QString(256, QChar('n')));
+    name->selectAll();
+    name->paste();
     EXPECT_EQ(ui->texts(), QStringList{"The Definition Name can hold no more than 255 characters."});
     EXPECT_EQ(name->text(), "Weekly Dinners");
     ui->messages.clear();
-    name->setText(QString(255, QChar('n')));
+    EXPECT_EQ(PasteIntoEmptied(name, QString(255, QChar('n'))).size(), 255);
     EXPECT_TRUE(ui->messages.empty());
-    EXPECT_EQ(name->text().size(), 255);
+
+    choose("cboDefinition", "Spa Week" + QString(250, 'k'));
+    EXPECT_EQ(name->text(), "Spa Week" + QString(250, 'k'));
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 

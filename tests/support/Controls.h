@@ -5,15 +5,21 @@
 #pragma once
 #include <QApplication>
 #include <QByteArray>
+#include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QString>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace brv::test {
@@ -76,6 +82,30 @@ inline void TypeKeys(QWidget* box, const QString& text) {
             QApplication::sendEvent(box, &key);
         }
     }
+}
+
+// Empties the box (of one line or several, or an editable combo) and pastes the text into it
+// as the user would; returns what the box kept, which is all a limit lets the user put in.
+inline QString PasteIntoEmptied(QWidget* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    if (auto* combo = qobject_cast<QComboBox*>(box)) box = combo->lineEdit();
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->clear();
+        line->paste();
+        return line->text();
+    }
+    if (auto* rich = qobject_cast<QTextEdit*>(box)) {
+        rich->clear();
+        rich->paste();
+        return rich->toPlainText();
+    }
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        plain->clear();
+        plain->paste();
+        return plain->toPlainText();
+    }
+    ADD_FAILURE() << "no text box to paste into: " << (box ? box->objectName().toStdString() : std::string("none"));
+    return {};
 }
 
 } // namespace brv::test
