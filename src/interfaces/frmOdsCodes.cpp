@@ -2,6 +2,7 @@
 
 #include "app/ErrorBoxes.h"
 #include "common/ChangedElsewhere.h"
+#include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "common/modCommonKeys.h"
 #include "interfaces/OdsStore.h"
@@ -68,9 +69,9 @@ frmOdsCodes::frmOdsCodes(std::shared_ptr<OdsCodesRequest> request, QWidget* pare
     txtOdsID = named(new QLineEdit(editPage), QStringLiteral("txtOdsID"));
     txtOdsID->setReadOnly(true);
     txtOdsCode = named(new QLineEdit(editPage), QStringLiteral("txtOdsCode"));
-    txtOdsCode->setMaxLength(50);
+    LimitLength(txtOdsCode, 50);
     txtDescription = named(new QLineEdit(editPage), QStringLiteral("txtDescription"));
-    txtDescription->setMaxLength(100);
+    LimitLength(txtDescription, 100);
     form->addRow(QStringLiteral("ID:"), txtOdsID);
     form->addRow(QStringLiteral("ODS Code:"), txtOdsCode);
     form->addRow(QStringLiteral("Description:"), txtDescription);

@@ -94,12 +94,17 @@ bool InsertTickler(const TicklerOwner& owner, const QString& start, const QStrin
 }
 
 bool UpdateTickler(qint32 id, const QString& start, const QString& through, const QString& mask,
-                   const QString& message) {
+                   const std::optional<QString>& message) {
     try {
-        RequireMainConnection().execute(
-            QStringLiteral("UPDATE TicklerNotes SET StartingDate = ?, ThroughDate = ?, TDayOfWeek = ?, TMessage = ? "
-                           "WHERE TicklerID = ?"),
-            {start, through, WeekdayText(mask), message, id});
+        if (message)
+            RequireMainConnection().execute(
+                QStringLiteral("UPDATE TicklerNotes SET StartingDate = ?, ThroughDate = ?, TDayOfWeek = ?, TMessage = ? "
+                               "WHERE TicklerID = ?"),
+                {start, through, WeekdayText(mask), *message, id});
+        else
+            RequireMainConnection().execute(
+                QStringLiteral("UPDATE TicklerNotes SET StartingDate = ?, ThroughDate = ?, TDayOfWeek = ? WHERE TicklerID = ?"),
+                {start, through, WeekdayText(mask), id});
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateTickler"), kModDatabase, asProcError(e));

@@ -34,8 +34,10 @@ struct TicklerRow {
 // the module box; nothing stored.
 bool InsertTickler(const TicklerOwner& owner, const QString& start, const QString& through, const QString& mask,
                    const QString& message);
+// The message as it is stored stays when none is given (a stored text the user did not change,
+// which may be longer than the column now takes).
 bool UpdateTickler(qint32 id, const QString& start, const QString& through, const QString& mask,
-                   const QString& message);
+                   const std::optional<QString>& message);
 // Deletes one message; false when it could not (no box).
 bool DeleteTickler(qint32 id);
 // The owner's messages by starting date; nothing more after the module box.

@@ -252,6 +252,7 @@ void frmTickler::fillList() {
 void frmTickler::ClearTickler() {
     lblTicklerID->setText(QStringLiteral("0"));
     txtTMessage->clear();
+    m_storedMessage.clear();
     txtSelect[0]->clear();
     txtSelect[1]->clear();
     chkSelect->setChecked(false);
@@ -300,10 +301,14 @@ void frmTickler::cmdSave_Click() {
         }
         through = vb::dateText(end);
     }
+    // A stored message the user left as it was stays as stored, though it may be longer than
+    // the box now lets anyone type.
+    const std::optional<QString> changed =
+        message == m_storedMessage ? std::nullopt : std::optional<QString>(message);
     const bool stored = lblTicklerID->text() == QLatin1String("0")
                             ? InsertTickler(m_owner, vb::dateText(start), through, lblWorkSchedule->text(), message)
                             : UpdateTickler(lblTicklerID->text().toInt(), vb::dateText(start), through,
-                                            lblWorkSchedule->text(), message);
+                                            lblWorkSchedule->text(), changed);
     // A save that failed keeps what was typed, to be saved again.
     if (!stored) return;
     ClearTickler();
@@ -341,7 +346,8 @@ void frmTickler::grdTickler_DblClick(int row) {
     txtSelect[0]->setText(grdTickler->textMatrix(row, 0));
     const QString through = grdTickler->textMatrix(row, 1);
     txtSelect[1]->setText(through == kPerpetual ? QString() : through);
-    txtTMessage->setPlainText(grdTickler->textMatrix(row, 3));
+    m_storedMessage = grdTickler->textMatrix(row, 3);
+    txtTMessage->setPlainText(m_storedMessage);
     lblTicklerID->setText(grdTickler->textMatrix(row, 5));
     for (int i = 0; i < 7; ++i)
         chkWorkSchedule[size_t(i)]->setChecked(grdTickler->textMatrix(row, 2).contains(QLatin1String(kDayNames[i])));

@@ -70,6 +70,7 @@ private:
     QString named(QString text) const;
     TicklerOwner m_owner;
     QString m_name;
+    QString m_storedMessage; // the picked message as stored, kept by a save that did not change it
 };
 
 } // namespace brv

@@ -112,6 +112,21 @@ TEST_F(OdsCodesWindowTest, TheCodeBoxTakesDigitsOnly) {
     EXPECT_EQ(ui->messages.back().title, "Blank code found");
 }
 
+// The limits are for typing: a code's texts as stored (an older database may hold a longer
+// description) are shown whole.
+TEST_F(OdsCodesWindowTest, StoredTextsAreShownWholeAndTypingIsLimited) {
+    const QString longer = "Late checkout " + QString(106, 'x');
+    auto r = request(OdsCodesRequest::Mode::Edit, 1, "9001", longer);
+    frmOdsCodes w(r);
+    w.show();
+    EXPECT_EQ(w.txtDescription->text(), longer);
+    w.txtDescription->setFocus();
+    w.txtDescription->end(false);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, "y");
+    QApplication::sendEvent(w.txtDescription, &press);
+    EXPECT_EQ(w.txtDescription->text(), longer) << "it cannot grow";
+}
+
 TEST_F(OdsCodesWindowTest, CancelSavesNothingAndAFailedSaveKeepsTheWindow) {
     auto r = request(OdsCodesRequest::Mode::Edit, 1, "9999", "Changed");
     {

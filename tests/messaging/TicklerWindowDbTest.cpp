@@ -124,8 +124,9 @@ TEST_F(TicklerWindow, FailedSaveKeepsTheTypedFields) {
 
 // A message stored longer than the 250 characters the column holds (an older database may hold
 // one; the data layer refuses to write it) is shown whole when picked from the list, typing
-// cannot make it grow, and a save that would keep it says so and leaves the row as it was. A
-// sample picked is the user's text: it is held to the limit.
+// cannot make it grow, and a save of the other fields keeps it as stored. A message changed
+// past the limit is refused, the row as it was. A sample picked is the user's text: it is held
+// to the limit.
 TEST_F(TicklerWindow, AStoredLongerMessageIsShownWholeAndAPickedSampleIsLimited) {
     InsertTickler(TicklerOwner::fromKey("C3"), "2024/03/01", kPerpetual, "0101010", "MWF");
     const QString stored = "MWF" + QString(297, 'm');
@@ -138,6 +139,18 @@ TEST_F(TicklerWindow, AStoredLongerMessageIsShownWholeAndAPickedSampleIsLimited)
     w.txtTMessage->setTextCursor(end);
     test::TypeKeys(w.txtTMessage, "more");
     EXPECT_EQ(w.txtTMessage->toPlainText(), stored);
+    w.txtSelect[0]->setText("2024/03/04");
+    ui->messages.clear();
+    w.cmdSave_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    auto rows = GetTicklers(TicklerOwner::fromKey("C3"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].message, stored);
+    EXPECT_EQ(rows[0].startingDate, "2024/03/04");
+
+    // Changed but still too long (a character taken from its middle): the data layer refuses it.
+    w.grdTickler_DblClick(1);
+    w.txtTMessage->setPlainText(stored.left(150) + stored.mid(151));
     w.cmdSave_Click();
     ASSERT_FALSE(ui->messages.empty());
     EXPECT_TRUE(ui->messages.back().text.contains("longer than the 250 characters")) << ui->messages.back().text.toStdString();
