@@ -47,6 +47,12 @@ protected:
         r->notes = "window";
         return r;
     }
+    // A search that offers 7:00 PM at Alpha Bistro, chosen in the grid.
+    void chooseOfferedTime(frmOpenTable& w) {
+        site.reply(200, test::PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
+        w.cmdSearch_Click();
+        w.grdSchedule_Click(1, 5);
+    }
 };
 
 TEST_F(PartnerBookingWindowsTest, TheClientIsRefusedUntilHostHotelAndUserAreSet) {
@@ -282,9 +288,7 @@ TEST_F(PartnerBookingWindowsTest, ABookingGoesOnWhileAPromptStands) {
     auto r = request("07:00 PM");
     frmOpenTable w(r);
     ASSERT_TRUE(w.ready());
-    site.reply(200, test::PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
-    w.cmdSearch_Click();
-    w.grdSchedule_Click(1, 5);
+    chooseOfferedTime(w);
     w.client()->setTimeoutMs(1000);
     site.reply(200, test::PartnerConfirmation("R-80"));
     // Once the form has gone, a prompt comes up and stands for 2.5 seconds in its own loop.
@@ -317,9 +321,7 @@ TEST_F(PartnerBookingWindowsTest, ABookingWhoseHandshakeNeverEndsIsAPlainFailure
     auto r = request("07:00 PM");
     frmOpenTable w(r);
     ASSERT_TRUE(w.ready());
-    site.reply(200, test::PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
-    w.cmdSearch_Click();
-    w.grdSchedule_Click(1, 5);
+    chooseOfferedTime(w);
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     w.client()->Initialize(QString("localhost:%1").arg(silent.serverPort()), 15, 5, 29, 4);
