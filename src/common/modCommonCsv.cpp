@@ -5,7 +5,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <algorithm>
 
 namespace brv {
@@ -79,8 +79,13 @@ bool CreateCSVFileP(FlexGrid& grid, int lastPosition, const QString& fileName) {
     }
 }
 
+QString WorkFolderFile(const QString& fileName) {
+    if (fileName.isEmpty() || !QDir::isRelativePath(fileName)) return fileName;
+    return App().WorkFolder + fileName;
+}
+
 void OpenCreatedFile(const QString& fileName) {
-    const QString path = QFileInfo(fileName).isAbsolute() ? fileName : App().WorkFolder + fileName;
+    const QString path = WorkFolderFile(fileName);
     if (!Ui().openWithDesktop(path)) Ui().msgBox(QStringLiteral("The file: ") + path + QStringLiteral(" has been created."));
 }
 

@@ -20,6 +20,11 @@ class FlexGrid;
 // the old file kept. Callers open the file only on true.
 bool CreateCSVFile(FlexGrid& grid, int lastColumn, const QString& fileName);
 
+// The file a name means: a bare name or a relative path lies in the user's work folder, where
+// the desk writes its files, never in the folder the program happens to run in; a full path
+// stands as it is, and so does an empty name.
+QString WorkFolderFile(const QString& fileName);
+
 // Opens a file the desk has just written in the work folder (a bare file name), or at the
 // full path given, with its program; only when none takes it is the file's place told ("The
 // file: ... has been created.").

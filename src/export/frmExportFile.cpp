@@ -45,14 +45,6 @@ std::pair<QString, QString> folderAndName(const QString& path) {
     return {path.left(cut + 1), path.mid(cut + 1)};
 }
 
-// The file a typed name means: a name without a folder, or with a folder relative to none,
-// lies in the user's work folder, where the desk writes its other files, never in the folder
-// the program happens to run in.
-QString inWorkFolder(const QString& typed) {
-    if (typed.isEmpty() || !QDir::isRelativePath(typed)) return typed;
-    return App().WorkFolder + typed;
-}
-
 void CreateDirectoryTree(const QString& folder) {
     if (!QDir().mkpath(folder))
         ShowFormError(QStringLiteral("CreateDirectoryTree"), QStringLiteral("frmExport"),
@@ -153,7 +145,7 @@ bool frmExport::txtExportFile_Validate() {
     m_validating = true;
     const QString name = folderAndName(txtExportFile->text().trimmed()).second;
     if (!name.contains(u'.')) txtExportFile->setText(txtExportFile->text() + QStringLiteral(".csv"));
-    const QString folder = folderAndName(inWorkFolder(txtExportFile->text().trimmed())).first;
+    const QString folder = folderAndName(WorkFolderFile(txtExportFile->text().trimmed())).first;
     bool keep = true;
     if (!IsFolder(folder)) {
         const int answer = Ui().msgBox(
@@ -169,7 +161,7 @@ bool frmExport::txtExportFile_Validate() {
 }
 
 void frmExport::pbBrowse_Click() {
-    const auto [folder, name] = folderAndName(inWorkFolder(txtExportFile->text().trimmed()));
+    const auto [folder, name] = folderAndName(WorkFolderFile(txtExportFile->text().trimmed()));
     const QString proposed = name.contains(u'.') ? name : kDefaultFile;
     const QString start = IsFolder(folder) ? folder : App().WorkFolder;
     for (;;) {
@@ -202,7 +194,7 @@ void frmExport::pbExportCSV_Click() {
         if (storeDefinition(id, ExportDefinitionText(c))) SetDefFilename(id, c.path.trimmed());
         else if (m_reloaded) return;
     }
-    const QString path = inWorkFolder(c.path);
+    const QString path = WorkFolderFile(c.path);
     if (QFileInfo::exists(path) &&
         Ui().msgBox(QStringLiteral("The output file you have selected already exists.\r\n") + path +
                         QStringLiteral("\r\n\r\nWould you like to overwrite this file?"),
