@@ -191,7 +191,7 @@ void frmContactDoc::listLinks() {
     grdDocument->setRows(1);
     grdDocument->setHighLight(false);
     for (const DocumentLinkRow& row : list.rows)
-        grdDocument->addItem(row.description + '\t' + row.link + "\t\t" + QString::number(row.documentId));
+        grdDocument->addRow({row.description, row.link, QString(), QString::number(row.documentId)});
 }
 
 void frmContactDoc::clearEdit() {

@@ -377,7 +377,7 @@ void frmEvent::showRecord(const EventRecord& record) {
     lblEventID->setText(QString::number(e.EventID));
     grdDocument->setRows(1);
     for (const EventLink& link : record.links)
-        grdDocument->addItem(link.Description + "\t" + link.Link + "\t\t" + QString::number(link.DocumentID));
+        grdDocument->addRow({link.Description, link.Link, QString(), QString::number(link.DocumentID)});
     lblWhoEntered->setText(e.EnteredBy);
     const QDate entered = vb::parseDateText(e.EntryDate);
     const QTime at = QTime::fromString(e.EntryTime, "hh:mm");
@@ -386,7 +386,7 @@ void frmEvent::showRecord(const EventRecord& record) {
                                               : QString());
     grdSchedule->setRows(1);
     for (const EventException& x : record.exceptions)
-        grdSchedule->addItem(x.SEFrom + "\t" + x.SEThrough + "\t" + x.SEDescription + "\t\t" + QString::number(x.EventSEID));
+        grdSchedule->addRow({x.SEFrom, x.SEThrough, x.SEDescription, QString(), QString::number(x.EventSEID)});
     loading = false;
 }
 
@@ -394,7 +394,7 @@ void frmEvent::fillExceptions(qint32 id) {
     grdSchedule->setRows(1);
     if (const auto rows = GetEventSEs(id))
         for (const EventException& x : *rows)
-            grdSchedule->addItem(x.SEFrom + "\t" + x.SEThrough + "\t" + x.SEDescription + "\t\t" + QString::number(x.EventSEID));
+            grdSchedule->addRow({x.SEFrom, x.SEThrough, x.SEDescription, QString(), QString::number(x.EventSEID)});
 }
 
 void frmEvent::markChanged(bool dateBox) {
@@ -710,7 +710,7 @@ void frmEvent::cmdDeleteSE_Click() {
 void frmEvent::fillDocuments() {
     grdDocument->setRows(1);
     for (const DocumentLinkRow& d : GetCDocuments({QStringLiteral("E"), eventId()}).rows)
-        grdDocument->addItem(d.description + "\t" + d.link + "\t\t" + QString::number(d.documentId));
+        grdDocument->addRow({d.description, d.link, QString(), QString::number(d.documentId)});
 }
 
 void frmEvent::cmdDocLink_Click() {

@@ -237,9 +237,8 @@ void frmOpenTable::cmdSearch_Click() {
     for (std::size_t i = 0; i < SearchResults.size(); ++i) {
         const OTSearchResult& result = SearchResults[i];
         const OTRestaurant r = FindOTRestaurant(result.RestaurantID());
-        grdSchedule->addItem(QStringList{r.Contact, r.OTNeighborhood, r.OTCuisine, r.OTPrice, result.ReserveTime1(),
-                                         result.ReserveTime2(), result.ReserveTime3()}
-                                 .join(QLatin1Char('\t')));
+        grdSchedule->addRow({r.Contact, r.OTNeighborhood, r.OTCuisine, r.OTPrice, result.ReserveTime1(), result.ReserveTime2(),
+                             result.ReserveTime3()});
         const int row = grdSchedule->rows() - 1;
         grdSchedule->setRow(row);
         grdSchedule->setCol(kTimeColumn);

@@ -131,7 +131,7 @@ void frmKeyAssign::Form_Load() {
         const QString key = QString::number(id);
         for (int r = 1; r < grdKeyMaster->rows(); ++r) {
             if (grdKeyMaster->textMatrix(r, 4) != key) continue;
-            grdKeySelected->addItem(rowCells(*grdKeyMaster, r).join(QLatin1Char('\t')));
+            grdKeySelected->addRow(rowCells(*grdKeyMaster, r));
             grdKeyMaster->removeItem(r);
             break;
         }
@@ -144,7 +144,7 @@ void frmKeyAssign::moveRow(FlexGrid* from, FlexGrid* to, int row) {
     if (row >= 1 && row < from->rows()) {
         QStringList cells = rowCells(*from, row);
         cells[3].clear();
-        to->addItem(cells.join(QLatin1Char('\t')));
+        to->addRow(cells);
         from->removeItem(row);
     }
     to->sortByColumn(1);
@@ -162,7 +162,7 @@ void frmKeyAssign::cmdAdd_Click() {
     const QString group = cboKeyGroup->currentText();
     for (int r = 1; r < grdKeyMaster->rows();) {
         if (grdKeyMaster->textMatrix(r, 0) == group) {
-            grdKeySelected->addItem(rowCells(*grdKeyMaster, r).join(QLatin1Char('\t')));
+            grdKeySelected->addRow(rowCells(*grdKeyMaster, r));
             grdKeyMaster->removeItem(r);
         } else {
             ++r;

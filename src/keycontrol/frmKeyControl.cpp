@@ -72,7 +72,7 @@ void FillKeyGrid(FlexGrid& grid, const std::vector<QStringList>& rows, int shade
     grid.setHighLight(false);
     grid.setRows(1);
     for (const QStringList& cells : rows) {
-        grid.addItem(cells.join(QLatin1Char('\t')));
+        grid.addRow(cells);
         const int r = grid.rows() - 1;
         const QColor back = vb::colorFromNumber(r % 2 == 0 ? colors.GridSearchAltColor1 : colors.GridSearchAltColor2);
         for (int c = 0; c <= shadeTo && c < grid.cols(); ++c) grid.setCellBackColor(r, c, back);

@@ -87,13 +87,13 @@ void frmLogbookMsgs::FormatGrids() {
 void frmLogbookMsgs::fillMessages(const std::vector<LogbookMessageRow>& rows) {
     grdMessages->setRows(1);
     grdMessages->setHighLight(false);
-    for (const auto& m : rows) grdMessages->addItem(m.MsgDateTime + '\t' + m.ConciergeName + '\t' + m.SentFrom);
+    for (const auto& m : rows) grdMessages->addRow({m.MsgDateTime, m.ConciergeName, m.SentFrom});
 }
 
 void frmLogbookMsgs::fillHistory(const std::vector<LogbookHistoryRow>& rows) {
     grdHistory->setRows(1);
     grdHistory->setHighLight(false);
-    for (const auto& h : rows) grdHistory->addItem(h.LogDateTime + '\t' + h.Initials + '\t' + h.Reason);
+    for (const auto& h : rows) grdHistory->addRow({h.LogDateTime, h.Initials, h.Reason});
 }
 
 void frmLogbookMsgs::cmdClose_Click() {

@@ -535,7 +535,7 @@ void AdministrationPage::fillViewLog() {
     const QLocale locale;
     for (const WhiteboardViewer& v : GetWhiteBoardViewLog()) {
         const QString shown = v.lastViewed.isValid() ? locale.toString(v.lastViewed, QLocale::ShortFormat) : QString();
-        grdWBViewer->addItem(v.name + u'\t' + shown + u'\t' + v.seconds + QStringLiteral("\t\t") + v.sortDate());
+        grdWBViewer->addRow({v.name, shown, v.seconds, QString(), v.sortDate()});
     }
 }
 

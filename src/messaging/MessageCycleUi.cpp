@@ -30,11 +30,7 @@ QString gridStamp(const QString& stored) {
     return t.isValid() ? vb::format(t, QStringLiteral("mm/dd/yyyy hh:mm am/pm")) : stored;
 }
 
-void appendRow(FlexGrid& grid, const QStringList& cells) {
-    grid.addItem(QString());
-    const int r = grid.rows() - 1;
-    for (int c = 0; c < int(cells.size()) && c < grid.cols(); ++c) grid.setTextMatrix(r, c, cells[c]);
-}
+void appendRow(FlexGrid& grid, const QStringList& cells) { grid.addRow(cells); }
 
 // Whether a row of the grid holds the TimerID; a row the grid has not read yet counts too.
 bool listed(FlexGrid& grid, int column, qint32 timerId) {

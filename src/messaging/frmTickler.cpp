@@ -245,8 +245,7 @@ void frmTickler::InitTicklerGrid() {
 void frmTickler::fillList() {
     grdTickler->setRows(1);
     for (const TicklerRow& r : GetTicklers(m_owner))
-        grdTickler->addItem(r.startingDate + u'\t' + r.throughDate + u'\t' + r.days + u'\t' + r.message + QStringLiteral("\t\t") +
-                            QString::number(r.id));
+        grdTickler->addRow({r.startingDate, r.throughDate, r.days, r.message, QString(), QString::number(r.id)});
 }
 
 void frmTickler::ClearTickler() {

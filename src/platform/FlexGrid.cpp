@@ -239,6 +239,9 @@ protected:
         // A mark written in its cell's own background colour is meant to stay unseen, selected or not.
         // Not drawn at all: under the selection's colours it would show.
         if (m_grid->cellForeColor(r, c) == m_grid->cellBackColor(r, c)) option->text.clear();
+        // A Tab a user typed or pasted into a text shows as a blank, as in the rest of the line;
+        // the cell keeps it, so a window that reads the cell back gets the text as stored.
+        else option->text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     }
 
 private:
@@ -662,17 +665,16 @@ void FlexGrid::setRedraw(bool on) {
 
 // ---- rows added, removed and moved
 
-bool FlexGrid::addItem(const QString& tabSeparatedText, int index) {
+bool FlexGrid::addRow(const QStringList& cells, int index) {
     const int r = index == -1 ? rows() : index;
     if (r < m_fixedRows || r > rows()) return false;
     // A row added at the end comes after the whole list.
     if (r == rows() && hasMoreRows()) {
         fetchAllRows();
-        return addItem(tabSeparatedText, rows());
+        return addRow(cells, rows());
     }
     m_model->insertGridRows(r, 1);
-    const QStringList parts = tabSeparatedText.split(QLatin1Char('\t'));
-    std::vector<QString> texts(parts.begin(), parts.end());
+    std::vector<QString> texts(cells.begin(), cells.end());
     m_rows[size_t(r)].cells.assign(texts, cols());
     cellChanged(r, 0);
     if (m_redraw && cols() > 1) m_model->changed(m_model->index(r - headerOffset(), 0), m_model->index(r - headerOffset(), cols() - 1));

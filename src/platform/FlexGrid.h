@@ -22,6 +22,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -139,10 +140,12 @@ public:
     bool selectionByRow() const { return m_selectionByRow; }
     void setSelectionByRow(bool on);
 
-    // Adds a data row whose cells take the text's tab-separated parts, at the end (after the
-    // whole list is read) or before row index; false (nothing added) when index is a fixed
-    // row or past the end.
-    bool addItem(const QString& tabSeparatedText, int index = -1);
+    // Adds a data row whose cells take the texts given, one text a cell from column 0 (cells
+    // beyond the texts stay empty, texts beyond the last column are dropped), at the end (after
+    // the whole list is read) or before row index; false (nothing added) when index is a fixed
+    // row or past the end. A text goes into its cell as it stands: a Tab or anything else a
+    // user typed in it never moves it into the next cell.
+    bool addRow(const QStringList& cells, int index = -1);
     // Removes a data row; false for a fixed or out-of-range row.
     bool removeItem(int r);
     // Sorts the data rows by a column's texts, ignoring letter case, ascending; rows with

@@ -304,10 +304,9 @@ void frmRental1::GetRentalItems1(int k) {
     const QColor windowText = palette().color(QPalette::WindowText);
     for (const RentalItemRow& item : *rows) {
         const QString due = item.returnDate.isEmpty() ? QString() : ShortDateText(vb::parseDateText(item.returnDate));
-        grid->addItem(item.category + "\t" + item.itemName + "\t" + item.itemNumber + "\t" +
-                      QString::number(item.rentalDays) + "\t" + vb::formatNumber(item.rentalCharge, "####.00") + "\t" +
-                      QString::number(item.par) + "\t" + QString::number(item.onHand) + "\t\t" + QString::number(item.id) +
-                      "\t" + item.renterName + "\t" + item.roomNumber + "\t" + due);
+        grid->addRow({item.category, item.itemName, item.itemNumber, QString::number(item.rentalDays),
+                      vb::formatNumber(item.rentalCharge, "####.00"), QString::number(item.par), QString::number(item.onHand),
+                      QString(), QString::number(item.id), item.renterName, item.roomNumber, due});
         const int r = grid->rows() - 1;
         for (int c = 0; c <= 6; ++c) grid->setCellForeColor(r, c, item.isOut() ? QColor(255, 0, 0) : windowText);
     }
@@ -640,10 +639,8 @@ void frmRental1::cmdHistory_Click(int i) {
     if (!rows) return;
     grdHistory[k]->setRows(1);
     for (const HistoryRow& h : *rows)
-        grdHistory[k]->addItem(h.renterName + "\t" + h.roomNumber + "\t" +
-                               ShortDateText(vb::parseDateText(h.checkoutDate)) + "\t" +
-                               (h.returnDate.isEmpty() ? QString() : ShortDateText(vb::parseDateText(h.returnDate))) +
-                               "\t");
+        grdHistory[k]->addRow({h.renterName, h.roomNumber, ShortDateText(vb::parseDateText(h.checkoutDate)),
+                                h.returnDate.isEmpty() ? QString() : ShortDateText(vb::parseDateText(h.returnDate))});
     picConfirm[k]->hide();
     picHistory[k]->show();
 }

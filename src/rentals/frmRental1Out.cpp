@@ -154,8 +154,7 @@ void frmRental1::GetReStockItems() {
     grdParCheck->setHighLight(false);
     if (!rows) return;
     for (const ReStockRow& r : *rows)
-        grdParCheck->addItem(r.itemName + "\t" + QString::number(r.par) + "\t" + QString::number(r.onHand) + "\t" +
-                             QString::number(r.toPar()));
+        grdParCheck->addRow({r.itemName, QString::number(r.par), QString::number(r.onHand), QString::number(r.toPar())});
 }
 
 void frmRental1::GetItemsRented() {
@@ -168,9 +167,8 @@ void frmRental1::GetItemsRented() {
     if (!rows) return;
     for (const OutItemRow& r : *rows) {
         const QString due = ShortDateText(vb::parseDateText(r.returnDate)) + " " + r.returnTime;
-        grdSchedule->addItem(due + "\t" + r.itemName + "\t" + r.itemNumber + "\t" + r.renterName + "\t" + r.roomNumber +
-                             "\t\t" + QString::number(r.stuffId) + "\t" + QString::number(r.rentalCharge, 'g', 15) +
-                             "\t" + QString::number(r.kind) + "\t" + r.category);
+        grdSchedule->addRow({due, r.itemName, r.itemNumber, r.renterName, r.roomNumber, QString(), QString::number(r.stuffId),
+                             QString::number(r.rentalCharge, 'g', 15), QString::number(r.kind), r.category});
     }
     if (grdSchedule->rows() > 2) {
         grdSchedule->setRow(1);

@@ -176,11 +176,12 @@ void frmRental1::cmdSearch_Click() {
             return stored.isEmpty() ? QString() : ShortDateText(vb::parseDateText(stored));
         };
         for (const ArchiveRow& a : found->rows)
-            grdSearch->addItem(date(a.checkoutDate) + " " + a.checkoutTime + "\t" + date(a.returnDate) + "\t" +
-                               a.returnTime + "\t" + a.itemName + "\t" + a.itemNumber + "\t" + a.renterName + "\t" +
-                               a.roomNumber + "\t" + AmountText(a.rentalCharge) + "\t\t" + QString::number(a.stuffId));
+            grdSearch->addRow({date(a.checkoutDate) + " " + a.checkoutTime, date(a.returnDate), a.returnTime, a.itemName,
+                               a.itemNumber, a.renterName, a.roomNumber, AmountText(a.rentalCharge), QString(),
+                               QString::number(a.stuffId)});
         if (found->total > 0)
-            grdSearch->addItem(QStringLiteral("\t\t\t\t\tTOTAL:\t\t") + vb::formatNumber(found->total, "##,###.00") + "\t\t");
+            grdSearch->addRow({QString(), QString(), QString(), QString(), QString(), QStringLiteral("TOTAL:"), QString(),
+                               vb::formatNumber(found->total, "##,###.00")});
     }
     m_searchBusy = false;
     App().LastActivityTime = Clock::now();

@@ -257,14 +257,13 @@ void frmReservation::cmdSearch_Click(int index) {
             if (const auto counts = GetResTrackUn(id, range->from, range->through)) {
                 grdUnavailable->setRows(1);
                 for (const TurnedAway& t : *counts)
-                    grdUnavailable->addItem(vb::dateText(t.date) + "\t" + QLocale::system().dayName(t.date.dayOfWeek()) +
-                                            "\t" + QString::number(t.count) + "\t");
+                    grdUnavailable->addRow({vb::dateText(t.date), QLocale::system().dayName(t.date.dayOfWeek()),
+                                            QString::number(t.count)});
             }
             if (const auto waiting = GetWaitList(id, range->from, range->through)) {
                 grdWaitList->setRows(1);
                 for (const WaitingRequest& r : *waiting)
-                    grdWaitList->addItem(vb::dateText(r.date) + "\t" + r.requestedBy + "\t" + r.howToContact + "\t\t" +
-                                         QString::number(r.id));
+                    grdWaitList->addRow({vb::dateText(r.date), r.requestedBy, r.howToContact, QString(), QString::number(r.id)});
             }
             return;
         }
@@ -274,11 +273,12 @@ void frmReservation::cmdSearch_Click(int index) {
         if (!found) return;
         grdSearch->setRows(1);
         for (const FoundBooking& b : found->rows)
-            grdSearch->addItem(vb::dateText(b.date) + "\t" + b.reservationFor + "\t" + b.listItem + "\t" + b.availableHere +
-                               "\t" + moneyReservationSearch(b.price) + "\t");
+            grdSearch->addRow(
+                {vb::dateText(b.date), b.reservationFor, b.listItem, b.availableHere, moneyReservationSearch(b.price)});
         // The total row: its first cells hold "ZZZ" in the background colour, so that a sort
         // by one of them keeps it last without showing it.
-        grdSearch->addItem(QStringLiteral("ZZZ\tZZZ\tZZZ\tTOTAL:\t") + moneyReservationSearch(found->total) + "\t");
+        grdSearch->addRow({QStringLiteral("ZZZ"), QStringLiteral("ZZZ"), QStringLiteral("ZZZ"), QStringLiteral("TOTAL:"),
+                           moneyReservationSearch(found->total)});
         const int last = grdSearch->rows() - 1;
         const QPalette colours = palette();
         for (int c = 0; c < 3; ++c) grdSearch->setCellForeColor(last, c, colours.color(QPalette::Window));
@@ -302,8 +302,8 @@ void frmReservation::cmdSearch_Click(int index) {
     if (!found) return;
     grdByName->setRows(1);
     for (const FoundBooking& b : *found)
-        grdByName->addItem(vb::dateText(b.date) + "\t" + b.reservationFor + "\t" + b.category + "\t" + b.listItem + "\t" +
-                           b.availableHere + "\t" + moneyReservationSearch(b.price) + "\t");
+        grdByName->addRow({vb::dateText(b.date), b.reservationFor, b.category, b.listItem, b.availableHere,
+                           moneyReservationSearch(b.price)});
 }
 
 void frmReservation::grdSearch_Click(int col) {

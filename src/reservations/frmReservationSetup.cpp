@@ -343,7 +343,7 @@ void frmReservation::fillItems(qint32 resTypeId) {
     if (!items) return;
     grdItems->setRows(1);
     for (const ResItemRow& item : *items)
-        grdItems->addItem(QString::number(item.sequence) + "\t" + item.name + "\t\t" + QString::number(item.id));
+        grdItems->addRow({QString::number(item.sequence), item.name, QString(), QString::number(item.id)});
 }
 
 void frmReservation::clearItem() {

@@ -238,7 +238,7 @@ void frmReservation::FillRowLimitGrid() {
     const auto limits = GetRowLimits(m_rowType->id, day, slotTexts, qint32(vb::roundHalfEven(m_rowType->price)));
     if (!limits) return;
     for (const SlotLimit& l : *limits)
-        grdRowLimits->addItem(l.slot + "\t" + QString::number(l.total) + "\t\t" + QString::number(l.resRowId));
+        grdRowLimits->addRow({l.slot, QString::number(l.total), QString(), QString::number(l.resRowId)});
     const GridColorSet& colors = App().Options.GridColors;
     for (int r = 1; r < grdRowLimits->rows(); ++r)
         for (int c = 1; c < 4; ++c)
@@ -311,7 +311,7 @@ void frmReservation::fillSheets() {
 void frmReservation::fillDocuments() {
     grdDocument->setRows(1);
     for (const DocumentLinkRow& d : GetCDocuments({QStringLiteral("S"), 0}).rows)
-        grdDocument->addItem(d.description + "\t" + d.link + "\t\t" + QString::number(d.documentId));
+        grdDocument->addRow({d.description, d.link, QString(), QString::number(d.documentId)});
 }
 
 void frmReservation::clearSheet() {

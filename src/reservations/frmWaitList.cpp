@@ -126,8 +126,7 @@ void frmWaitList::reload() {
     if (!rows) return;
     grdWaitList->setRows(1);
     for (const WaitingRequest& r : *rows)
-        grdWaitList->addItem(vb::dateText(r.date) + "\t" + r.requestedBy + "\t" + r.howToContact + "\t\t" +
-                             QString::number(r.id));
+        grdWaitList->addRow({vb::dateText(r.date), r.requestedBy, r.howToContact, QString(), QString::number(r.id)});
 }
 
 void frmWaitList::cmdSave_Click() {

@@ -102,6 +102,25 @@ protected:
     }
 };
 
+// A link's description and address holding Tabs and another link's number stay in their own
+// cells: each listed link keeps its own key and opens as itself.
+TEST_P(ContactDocWindowTest, ATabInALinksTextNeverMovesItsKey) {
+    const qint32 plain = InsertCDocument({"C", luna}, "Menu", "https://example.com/menu");
+    const QString other = QString::number(plain);
+    const qint32 tabbed = InsertCDocument({"C", luna}, "Wine\t\t" + other, "/srv/wine\t\t" + other);
+    ASSERT_GT(tabbed, 0);
+    auto w = open({"C", luna});
+    ASSERT_EQ(w->grdDocument->rows(), 3);
+    for (int r = 1; r < 3; ++r) {
+        w->grdDocument->setRow(r);
+        w->grdDocument_DblClick();
+        const qint32 id = w->lblDocumentID->text().toInt();
+        EXPECT_TRUE(id == plain || id == tabbed) << r;
+        EXPECT_EQ(w->txtDescription->text(), id == plain ? "Menu" : "Wine\t\t" + other) << r;
+        EXPECT_EQ(w->grdDocument->textMatrix(r, 1), id == plain ? "https://example.com/menu" : "/srv/wine\t\t" + other) << r;
+    }
+}
+
 TEST_P(ContactDocWindowTest, SaveEditAndDeleteTheLinkBeingEdited) {
     auto w = open({"C", luna}, "Bed & Breakfast");
     EXPECT_EQ(w->windowTitle(), "Maintain Contact Document Links - Ann Porter");

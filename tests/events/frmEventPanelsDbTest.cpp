@@ -5,6 +5,7 @@
 #include "app/PrintRequest.h"
 #include "common/SpellCheck.h"
 #include "common/frmCalendar.h"
+#include "contacts/ContactDocs.h"
 #include "events/EventWindowFixture.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -111,6 +112,39 @@ TEST_P(EventWindowPanels, MaintainLinksAndOpeningAStoredLink) {
     w.grdDocument_DblClick();
     EXPECT_EQ(ui->last().text, "You are not authorized to View Event Linked Documents.");
     EXPECT_EQ(ui->opened.size(), 1u);
+}
+
+// An exception's description or a link's description and address holding Tabs and another
+// row's number stays in its own cell: each listed row keeps its own key.
+TEST_P(EventWindowPanels, ATabInAScheduleOrLinkTextNeverMovesItsKey) {
+    const qint32 first = InsertEventSE(stored, {0, "2027/01/06", "2027/01/06", "Closed"});
+    const QString typed = "Closed\t\t" + QString::number(first) + "\t2";
+    const qint32 second = InsertEventSE(stored, {0, "2027/01/07", "2027/01/08", typed});
+    const qint32 link = InsertCDocument({"E", stored}, "Program", "https://example.com/p");
+    const qint32 tabbed = InsertCDocument({"E", stored}, "Seats\t\t" + QString::number(link), "/srv/a\t\t" + QString::number(link));
+    ASSERT_GT(second, 0);
+    ASSERT_GT(tabbed, 0);
+    frmEvent w({stored, nullptr});
+    auto* schedule = c<FlexGrid>(w, "grdSchedule");
+    ASSERT_EQ(schedule->rows(), 3);
+    for (int r = 1; r < 3; ++r) {
+        const qint32 id = schedule->textMatrix(r, 4).toInt();
+        EXPECT_TRUE(id == first || id == second) << r;
+        EXPECT_EQ(schedule->textMatrix(r, 2), id == first ? "Closed" : typed) << r;
+    }
+    auto* docs = c<FlexGrid>(w, "grdDocument");
+    ASSERT_EQ(docs->rows(), 3);
+    for (int r = 1; r < 3; ++r) {
+        const qint32 id = docs->textMatrix(r, 3).toInt();
+        EXPECT_TRUE(id == link || id == tabbed) << r;
+        EXPECT_EQ(docs->textMatrix(r, 1), id == link ? "https://example.com/p" : "/srv/a\t\t" + QString::number(link)) << r;
+    }
+    // Picked from the list, the exception opens as itself.
+    for (int r = 1; r < 3; ++r) {
+        schedule->setRow(r);
+        w.grdSchedule_Click();
+        EXPECT_EQ(c<QLabel>(w, "lblSEID")->text(), schedule->textMatrix(r, 4)) << r;
+    }
 }
 
 TEST_P(EventWindowPanels, ReminderAndPrintHandTheEventsFields) {

@@ -411,3 +411,55 @@ TEST_F(KeyControlWindowTest, TheAssignmentWindowMovesKeysAndSavesTheSelection) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM KeyAssignment WHERE KeyEmployeeID = ?", {ann}).toInt(), 2);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM KeyAssignment WHERE KeyMasterID = ?", {k0}).toInt(), 0);
 }
+
+// A key's description or a holder's title holding Tabs and another key's number stays in its
+// own cell: each listed key keeps its own key, on the maintenance lists and as it moves between
+// the assignment window's lists.
+TEST_F(KeyControlWindowTest, ATabInAUsersTextNeverMovesAListsKey) {
+    const QString n = QString::number(k1);
+    const qint32 tabbed = KeyControlSeed(conn).key("K9", "Master", {{"Description", "Side\t\t" + n + "\t\t" + n}});
+    KeyControlSeed(conn).assign(ann, tabbed);
+    const qint32 bo = KeyControlSeed(conn).holder("Bo", "7\t\t" + QString::number(ann), "Porter\t\t" + QString::number(ann));
+    open();
+    w->tsTab_Click(6);
+    FlexGrid* keys = grid("grdKeyMaster");
+    for (int r = 1; r < keys->rows(); ++r) {
+        const qint32 id = keys->textMatrix(r, 6).toInt();
+        EXPECT_EQ(keys->textMatrix(r, 1), scalar("SELECT KeyNumber FROM KeyMaster WHERE KeyMasterID = ?", {id}).toString()) << r;
+        if (id == tabbed) EXPECT_EQ(keys->textMatrix(r, 2), "Side\t\t" + n + "\t\t" + n);
+    }
+    w->tsTab_Click(7);
+    FlexGrid* holders = grid("grdEmployee");
+    ASSERT_EQ(holders->rows(), 3);
+    int annRow = 0;
+    for (int r = 1; r < holders->rows(); ++r) {
+        const qint32 id = holders->textMatrix(r, 4).toInt();
+        EXPECT_TRUE(id == ann || id == bo) << r;
+        EXPECT_EQ(holders->textMatrix(r, 0), id == ann ? "Ann" : "Bo") << r;
+        if (id == ann) annRow = r;
+    }
+    // Moved back and forth, a key's row keeps its cells; the saved selection is the keys chosen.
+    w->grdEmployee_DblClick(annRow);
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* assign = qobject_cast<frmKeyAssign*>(d);
+        FlexGrid* selected = control<FlexGrid>(*d, "grdKeySelected");
+        for (int r = 1; r < selected->rows(); ++r)
+            if (selected->textMatrix(r, 1) == "K9") {
+                assign->grdKeySelected_DblClick(r);
+                break;
+            }
+        FlexGrid* master = control<FlexGrid>(*d, "grdKeyMaster");
+        for (int r = 1; r < master->rows(); ++r)
+            if (master->textMatrix(r, 1) == "K9") {
+                EXPECT_EQ(master->textMatrix(r, 2), "Side\t\t" + n + "\t\t" + n);
+                EXPECT_EQ(master->textMatrix(r, 4).toInt(), tabbed);
+                assign->grdKeyMaster_DblClick(r);
+                break;
+            }
+        assign->cmdSave_Click();
+        return 0;
+    });
+    w->cmdShowKeys_Click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM KeyAssignment WHERE KeyEmployeeID = ? AND KeyMasterID = ?", {ann, tabbed}).toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM KeyAssignment WHERE KeyEmployeeID = ?", {ann}).toInt(), 3);
+}

@@ -181,18 +181,23 @@ TEST(FlexGridSizes, RowHeightZeroHidesDataAndHeaderRows) {
     EXPECT_FALSE(table->horizontalHeader()->isHidden());
 }
 
-TEST(FlexGridItems, AddItemSplitsAtTabsAppendsAndInserts) {
+TEST(FlexGridItems, AddRowSetsCellsOneByOneAppendsAndInserts) {
     FlexGrid g;
     g.setCols(3);
     g.clearData();
-    EXPECT_TRUE(g.addItem("1\tSmith\tRoom 12"));
-    EXPECT_TRUE(g.addItem("3\tJones"));                 // missing cells stay empty
-    EXPECT_TRUE(g.addItem("2\tBrown\t\textra", 2));      // extra parts are dropped, empty ones kept
-    EXPECT_TRUE(g.addItem("4", g.rows()));              // index rows() appends
+    EXPECT_TRUE(g.addRow({"1", "Smith", "Room 12"}));
+    EXPECT_TRUE(g.addRow({"3", "Jones"}));                  // missing cells stay empty
+    EXPECT_TRUE(g.addRow({"2", "Brown", "", "extra"}, 2));  // extra texts are dropped, empty ones kept
+    EXPECT_TRUE(g.addRow({"4"}, g.rows()));                 // index rows() appends
     EXPECT_EQ(texts(g), (QStringList{"||", "1|Smith|Room 12", "2|Brown|", "3|Jones|", "4||"}));
     // The header and places past the end are refused and change nothing.
-    for (int bad : {0, 6, -2}) EXPECT_FALSE(g.addItem("x", bad)) << bad;
+    for (int bad : {0, 6, -2}) EXPECT_FALSE(g.addRow({"x"}, bad)) << bad;
     EXPECT_EQ(g.rows(), 5);
+    // A text holding Tabs stays in its own cell whole: the key in the last cell keeps its place.
+    EXPECT_TRUE(g.addRow({"Closed\t\t1", "", "7"}));
+    EXPECT_EQ(g.textMatrix(5, 0), "Closed\t\t1");
+    EXPECT_EQ(g.textMatrix(5, 1), "");
+    EXPECT_EQ(g.textMatrix(5, 2), "7");
 }
 
 TEST(FlexGridItems, RemoveItemClearAndClearData) {
@@ -214,7 +219,7 @@ TEST(FlexGridItems, RemoveItemClearAndClearData) {
     EXPECT_EQ(g.rows(), 1);
     EXPECT_EQ(g.textMatrix(0, 0), "ID");
     // The last data row can go too.
-    g.addItem("7");
+    g.addRow({"7"});
     EXPECT_TRUE(g.removeItem(1));
     EXPECT_EQ(g.rows(), 1);
 }
@@ -268,10 +273,10 @@ TEST(FlexGridCurrent, FollowsRowsAddedAndRemoved) {
     g.clearData();
     EXPECT_LT(g.row(), g.fixedRows()); // no data row to be on
     EXPECT_EQ(g.textMatrix(g.row(), 5), "");
-    g.addItem("a\tb");
+    g.addRow({"a", "b"});
     EXPECT_EQ(g.row(), 1);
     g.setFixedRows(2); // row 1 turns into a header row; the current cell moves off it
-    g.addItem("c\td");
+    g.addRow({"c", "d"});
     EXPECT_EQ(g.row(), 2);
 }
 
@@ -331,7 +336,7 @@ TEST(FlexGridLooks, ColumnAlignmentAppliesToNewRowsToo) {
     FlexGrid g;
     fill(g, 3, 2);
     g.setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    g.addItem("a\t1.50");
+    g.addRow({"a", "1.50"});
     QTableView* table = tableOf(g);
     for (int tr = 0; tr < table->model()->rowCount(); ++tr)
         EXPECT_EQ(at(table, tr, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
@@ -346,7 +351,7 @@ TEST(FlexGridLooks, RedrawOffSuspendsPaintingButKeepsChanges) {
     g->setRedraw(false);
     EXPECT_FALSE(g->redraw());
     EXPECT_FALSE(tableOf(*g)->viewport()->updatesEnabled());
-    for (int i = 0; i < 50; ++i) g->addItem(QString("%1\tx").arg(i));
+    for (int i = 0; i < 50; ++i) g->addRow({QString::number(i), "x"});
     g->setTextMatrix(1, 1, "changed");
     g->setRedraw(false); // twice off, once on: on
     g->setRedraw(true);

@@ -687,3 +687,38 @@ TEST_F(RentalWindowTest, CategoryTextsAndTheDefaultsAreSavedFromTheirPanels) {
     EXPECT_TRUE(c<QCheckBox>("chkPrintCheckIn")->isChecked());
     EXPECT_FALSE(c<QCheckBox>("chkPrintCheckOut")->isChecked());
 }
+
+// Texts a user typed holding Tabs and another item's number (an item's name and number, a
+// renter's name and room) stay in their own cells: each listed item keeps its own key.
+TEST_F(RentalWindowTest, ATabInAUsersTextNeverMovesAListsKey) {
+    const QString n = QString::number(racket);
+    const QString name = "Ball\t\t" + n;
+    const qint32 ball = RentalSeed(conn).item(HourlyItem, "Sports", name,
+                                              {{"ItemNumber", "7\t\t" + n}, {"ReturnDate", "2026/12/13"},
+                                               {"ReturnTime", "01:00 PM"}, {"ReturnTimeSort", "PM 01:00"},
+                                               {"RenterName", "Lind\t\t" + n}, {"RoomNumber", "4\t\t" + n}});
+    RentalSeed(conn).loan(ball, "Lind\t\t" + n, "2026/12/13", {{"RoomNumber", "4\t\t" + n}});
+    open();
+    // The items out.
+    FlexGrid* out = grid("grdSchedule");
+    ASSERT_EQ(out->rows(), 3);
+    for (int r = 1; r < out->rows(); ++r) {
+        const qint32 id = out->textMatrix(r, 6).toInt();
+        EXPECT_TRUE(id == chair || id == ball) << r;
+        EXPECT_EQ(out->textMatrix(r, 1), id == chair ? "Chair" : name) << r;
+        EXPECT_EQ(out->textMatrix(r, 4), id == chair ? "12" : "4\t\t" + n) << r;
+    }
+    // The hourly items, each chosen as itself.
+    w->tsTab_Click(2);
+    FlexGrid* items = grid("grdItems(4)");
+    ASSERT_EQ(items->rows(), 4);
+    for (int r = 1; r < items->rows(); ++r) {
+        w->grdItems_Click(4, r, 1);
+        const qint32 id = c<QLabel>("lblStuffID(4)")->text().toInt();
+        EXPECT_EQ(id, scalar("SELECT StuffID FROM Stuff WHERE ItemName = ?", {items->textMatrix(r, 1)}).toInt()) << r;
+        if (id == ball) {
+            EXPECT_EQ(items->textMatrix(r, 2), "7\t\t" + n);
+            EXPECT_EQ(items->textMatrix(r, 10), "4\t\t" + n);
+        }
+    }
+}

@@ -4,6 +4,7 @@
 // the print and document requests with stand-in windows and a stand-in print command.
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "contacts/ContactDocs.h"
 #include "common/frmCalendar.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -605,4 +606,52 @@ TEST_F(ReservationTabsTest, TheWaitListWindowKeepsItsTextWhenTheStoreFails) {
     dlg.cmdSave_Click();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ResWaitList").toInt(), 2);
     EXPECT_TRUE(dlg.txtName->text().isEmpty());
+}
+
+// Texts a user typed holding Tabs and another row's number (an item's name, a waiting guest's
+// name and how to reach them, a shared document's description and address) stay in their own
+// cells: each listed row keeps its own key and opens as itself.
+TEST_F(ReservationTabsTest, ATabInAUsersTextNeverMovesAListsKey) {
+    ReservationSeed seed(conn);
+    const qint32 court = scalar("SELECT ResItemID FROM ResItem WHERE ItemName = 'Court A'").toInt();
+    const qint32 tabbedItem = seed.item(tennis, "Court\t\t" + QString::number(court), 20);
+    const qint32 early = seed.waiting(tennis, kDayReservationTabs, "Earlier", "Room 1");
+    const QString e = QString::number(early);
+    const qint32 late = seed.waiting(tennis, kDayReservationTabs, "Late\t\t" + e, "Room\t\t" + e);
+    const qint32 waiver = InsertCDocument({"S", 0}, "Waiver", "/tmp/w.pdf");
+    const QString d = QString::number(waiver);
+    const qint32 map = InsertCDocument({"S", 0}, "Map\t\t" + d, "/tmp/m\t\t" + d);
+    ASSERT_GT(map, 0);
+
+    open();
+    w->tsTab_Click(5);
+    auto* types = c<QListWidget>("lstResType");
+    types->setCurrentItem(types->findItems("Tennis", Qt::MatchExactly).first());
+    w->lstResType_Click();
+    FlexGrid* items = grid("grdItems");
+    ASSERT_EQ(items->rows(), 3);
+    for (int r = 1; r < 3; ++r) {
+        w->grdItems_Click(r);
+        const qint32 id = c<QLabel>("lblResItemID")->text().toInt();
+        EXPECT_TRUE(id == court || id == tabbedItem) << r;
+        EXPECT_EQ(box("txtItemName")->text(), id == court ? "Court A" : "Court\t\t" + QString::number(court)) << r;
+    }
+
+    frmWaitList dlg({tennis, "Tennis", vb::parseDateText(kDayReservationTabs), true});
+    ASSERT_EQ(dlg.grdWaitList->rows(), 3);
+    for (int r = 1; r < 3; ++r) {
+        dlg.grdWaitList_DblClick(r);
+        const qint32 id = dlg.lblWaitListID->text().toInt();
+        EXPECT_TRUE(id == early || id == late) << r;
+        EXPECT_EQ(dlg.txtContact->text(), id == early ? "Room 1" : "Room\t\t" + e) << r;
+    }
+
+    w->tsTab_Click(7);
+    FlexGrid* docs = grid("grdDocument");
+    ASSERT_EQ(docs->rows(), 3);
+    for (int r = 1; r < 3; ++r) {
+        const qint32 id = docs->textMatrix(r, 3).toInt();
+        EXPECT_TRUE(id == waiver || id == map) << r;
+        EXPECT_EQ(docs->textMatrix(r, 1), id == waiver ? "/tmp/w.pdf" : "/tmp/m\t\t" + d) << r;
+    }
 }
