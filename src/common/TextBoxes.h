@@ -7,6 +7,10 @@
 // paste goes through the boxes' insertion (Ctrl+V, Shift+Insert, the context menu's Paste, a
 // middle-click paste of the selection, a drop), so the guard there covers them all: such a
 // paste, or one of data without text, puts nothing in and the box goes on.
+//
+// Tab and Shift+Tab move to the next and previous control, as in every box of the desk, so a
+// Tab pressed to move on never ends up in the text. A pasted Tab is kept as it came; the lists
+// show it as a blank.
 #pragma once
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -17,8 +21,8 @@ namespace brv {
 
 class PlainTextBox : public QPlainTextEdit {
 public:
-    explicit PlainTextBox(QWidget* parent = nullptr) : QPlainTextEdit(parent) {}
-    PlainTextBox(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) {}
+    explicit PlainTextBox(QWidget* parent = nullptr) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
+    PlainTextBox(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) { setTabChangesFocus(true); }
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -27,7 +31,7 @@ protected:
 
 class RichTextBox : public QTextEdit {
 public:
-    explicit RichTextBox(QWidget* parent = nullptr) : QTextEdit(parent) {}
+    explicit RichTextBox(QWidget* parent = nullptr) : QTextEdit(parent) { setTabChangesFocus(true); }
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;

@@ -171,7 +171,6 @@ QWidget* frmGroupLog::buildPanel() {
         const size_t k = size_t(i);
         lblLabel[k] = named(new QLabel(picFrame2), QStringLiteral("lblLabel(%1)").arg(i));
         txtTextBox[k] = named(new NoteBox(picFrame2), QStringLiteral("txtTextBox(%1)").arg(i));
-        txtTextBox[k]->setTabChangesFocus(true);
         txtTextBox[k]->setFixedHeight(txtTextBox[k]->fontMetrics().lineSpacing() + 12);
         txtTextBox[k]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         txtTextBox[k]->installEventFilter(this);

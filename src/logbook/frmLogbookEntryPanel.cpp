@@ -39,7 +39,6 @@ LogbookEntryPanel::LogbookEntryPanel(frmLogbook& w, QWidget* parent) : QWidget(p
         // can leave the rows to the panel's own screening.
         w.txtTextBox[k] = named(new NoteBox(this), "txtTextBox");
         w.txtTextBox[k]->setProperty("index", i);
-        w.txtTextBox[k]->setTabChangesFocus(true);
         w.txtTextBox[k]->setFixedHeight(w.txtTextBox[k]->fontMetrics().lineSpacing() * 2 + 10);
         w.cmdRolodex[k] = named(new QPushButton("->", this), QStringLiteral("cmdRolodex(%1)").arg(i));
         w.lblDNP[k] = hiddenLabel(this, QStringLiteral("lblDNP(%1)").arg(i));

@@ -85,7 +85,6 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
     ++row;
     txtNotes = named(new PlainTextBox(this), QStringLiteral("txtDisposed(24)"));
     txtNotes->setMaximumHeight(60);
-    txtNotes->setTabChangesFocus(true);
     auto* notesLabel = new QLabel(QStringLiteral("Return Notes:"), this);
     notesLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     const int notesRow = (row + 1) / 2;

@@ -113,7 +113,6 @@ QHBoxLayout* frmLostFound::buildItemFields() {
     auto* fields = new QGridLayout;
     txtDescription = named(new PlainTextBox(this), QStringLiteral("txtFound(0)"));
     txtDescription->setMaximumHeight(60);
-    txtDescription->setTabChangesFocus(true);
     LimitLength(txtDescription, 100);
     connect(txtDescription, &QPlainTextEdit::textChanged, this, [this] { cmdSave->setDefault(true); });
     for (int i = 1; i < 5; ++i) {

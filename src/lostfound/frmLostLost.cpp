@@ -65,7 +65,6 @@ frmLostLost::frmLostLost(const frmLostLostRequest& request, QWidget* parent) : Q
     auto* fields = new QGridLayout;
     txtDescription = named(new PlainTextBox(this), QStringLiteral("txtLost(0)"));
     txtDescription->setMaximumHeight(60);
-    txtDescription->setTabChangesFocus(true);
     for (int i = 1; i < 13; ++i) {
         txtLost[size_t(i)] = named(new QLineEdit(this), QStringLiteral("txtLost(%1)").arg(i));
         connect(txtLost[size_t(i)], &QLineEdit::textChanged, this, [this] { cmdSave[0]->setDefault(true); });

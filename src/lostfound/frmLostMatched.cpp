@@ -73,7 +73,6 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     LimitToColumn(txtDisposed[23], QStringLiteral("LostAndFound"), QStringLiteral("PaymentMethod"));
     txtNotes = named(new PlainTextBox(this), QStringLiteral("txtDisposed(24)"));
     txtNotes->setMaximumHeight(60);
-    txtNotes->setTabChangesFocus(true);
     auto* band = new QHBoxLayout;
     auto* item = new QGridLayout;
     const int itemOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11};

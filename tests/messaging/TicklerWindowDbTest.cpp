@@ -1,17 +1,21 @@
 // The dated status messages window: weekdays from the dates, open ends, the checks, editing a
-// listed message, the template, a failed save that keeps what was typed, and a stored message
-// longer than the limit.
+// listed message, the template, a failed save that keeps what was typed, a stored message
+// longer than the limit, and Tabs in a message.
 #include "MessagingFixture.h"
 #include "common/frmCalendar.h"
 #include "messaging/frmTickler.h"
 #include "platform/FlexGrid.h"
 #include "support/Controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+
+#include <algorithm>
 
 using namespace brv;
 
@@ -161,4 +165,56 @@ TEST_F(TicklerWindow, AStoredLongerMessageIsShownWholeAndAPickedSampleIsLimited)
     w.ClearTickler();
     w.txtSample_DblClick(5);
     EXPECT_EQ(w.txtTMessage->toPlainText(), ("Bistro is closed " + QString(300, 'x')).left(250));
+}
+
+// A Tab pressed in the message moves on to the next control and never reaches the text; a Tab
+// pasted stays in the message, and the list's later cells (the key) stay where the desk put
+// them, so that a message that pastes "text, Tab, Tab, another message's key" opens and saves
+// as itself and never as that other message.
+TEST_F(TicklerWindow, ATabInAMessageNeverMovesTheListsKey) {
+    const TicklerOwner owner = TicklerOwner::fromKey("C3");
+    ASSERT_TRUE(InsertTickler(owner, "2024/03/01", kPerpetual, "1111111", "Another message"));
+    const qint32 other = GetTicklers(owner)[0].id;
+    frmTickler w("C3", "Bistro");
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.txtSelect[0]->setText("2024/03/05");
+    w.txtTMessage->setFocus();
+    test::TypeKeys(w.txtTMessage, "Closed");
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(w.txtTMessage, &tab);
+    EXPECT_FALSE(w.txtTMessage->hasFocus());
+    w.txtTMessage->setFocus();
+    test::TypeKeys(w.txtTMessage, " all day");
+    EXPECT_EQ(w.txtTMessage->toPlainText(), "Closed all day");
+    w.cmdSave_Click();
+
+    w.ClearTickler();
+    w.txtSelect[0]->setText("2024/03/06");
+    test::PasteIntoEmptied(w.txtTMessage, "Closed\t\t" + QString::number(other));
+    w.cmdSave_Click();
+    ASSERT_EQ(GetTicklers(owner).size(), 3u);
+
+    // Each listed message opens as itself, and a changed date lands on it alone.
+    for (int row = 1; row < w.grdTickler->rows(); ++row) {
+        w.grdTickler_DblClick(row);
+        const qint32 opened = w.lblTicklerID->text().toInt();
+        const auto before = GetTicklers(owner);
+        const auto it = std::find_if(before.begin(), before.end(), [&](const TicklerRow& r) { return r.id == opened; });
+        ASSERT_NE(it, before.end()) << row;
+        EXPECT_EQ(w.txtTMessage->toPlainText(), it->message) << row;
+        w.txtSelect[0]->setText("2024/04/0" + QString::number(row));
+        w.cmdSave_Click();
+        for (const TicklerRow& r : GetTicklers(owner)) {
+            const auto was = std::find_if(before.begin(), before.end(), [&](const TicklerRow& b) { return b.id == r.id; });
+            ASSERT_NE(was, before.end());
+            if (r.id == opened) EXPECT_EQ(r.startingDate, "2024/04/0" + QString::number(row)) << row;
+            else EXPECT_EQ(r.startingDate, was->startingDate) << row << " changed message " << r.id;
+            EXPECT_EQ(r.message, was->message);
+        }
+    }
+    const auto rows = GetTicklers(owner);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const TicklerRow& r) {
+        return r.message == "Closed\t\t" + QString::number(other);
+    }));
 }
