@@ -98,16 +98,17 @@ std::vector<OtherItem> OtherDataItems(const QString& listType, bool star, bool a
     if (listType == kProType) items.push_back({QStringLiteral("No Filter"), 0});
     for (const auto& row : rows) {
         QString text;
+        QString value, abbreviation;
         if (star) {
             text = "*" + row.text("OtherValue");
         } else {
-            text = TrimBlanks(row.text("OtherValue"));
+            text = value = TrimBlanks(row.text("OtherValue"));
             if (abbreviations && listType == kProType) {
-                const QString abbreviation = row.text("OtherValue1");
+                abbreviation = row.text("OtherValue1");
                 text += abbreviation.isEmpty() ? QStringLiteral("\t(No Abbreviation Entered)") : "\t(" + abbreviation + ")";
             }
         }
-        items.push_back({text, row.int32("OtherID")});
+        items.push_back({text, row.int32("OtherID"), value, abbreviation});
     }
     return items;
 }

@@ -20,10 +20,14 @@ struct WhereUsedColumn {
 };
 std::optional<WhereUsedColumn> OtherDataWhereUsed(const QString& listType);
 
-// An item of a filled box: its text and the entry's OtherID (0 for "No Filter").
+// An item of a filled box: its text and the entry's OtherID (0 for "No Filter"); where the text
+// shows an abbreviation beside the value, the two apart as stored, so that a window reads them
+// from the item and never from its text, where a Tab in the value would move the split.
 struct OtherItem {
     QString text;
     qint32 id = 0;
+    QString value;
+    QString abbreviation;
 };
 // The items of a list as a box shows them (GetOtherData fills boxes with them): star: "*"
 // before each stored value; abbreviations: profile types show their abbreviation after a

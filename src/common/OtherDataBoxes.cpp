@@ -34,6 +34,8 @@ void GetOtherData(const QString& listType, QListWidget* box, bool keep, bool sta
     for (const auto& item : *found) {
         auto* entry = new QListWidgetItem(item.text, box);
         entry->setData(Qt::UserRole, item.id);
+        entry->setData(kOtherValueRole, item.value);
+        entry->setData(kOtherAbbreviationRole, item.abbreviation);
     }
 }
 

@@ -1,6 +1,7 @@
 // Filling boxes with a lookup list.
 #pragma once
 #include <QString>
+#include <Qt>
 
 class QComboBox;
 class QListWidget;
@@ -12,5 +13,8 @@ namespace brv {
 // after a tab. The profile-type list always starts with "No Filter". A failure is shown.
 void GetOtherData(const QString& listType, QComboBox* box, bool keep, bool star, bool abbreviations);
 void GetOtherData(const QString& listType, QListWidget* box, bool keep, bool star, bool abbreviations);
+// What a list's item holds beside its text: the stored value and its abbreviation.
+inline constexpr int kOtherValueRole = Qt::UserRole + 1;
+inline constexpr int kOtherAbbreviationRole = Qt::UserRole + 2;
 
 } // namespace brv

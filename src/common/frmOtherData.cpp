@@ -179,18 +179,9 @@ void frmOtherData::showMessage(const QString& text) { Ui().msgBox(text, vb::vbOK
 void frmOtherData::lstOtherValue_Click() {
     QListWidgetItem* item = lstOtherValue->currentItem();
     if (!item) return;
-    QString value = item->text();
-    QString abbreviation;
-    if (m_abbreviations) {
-        const int tab = value.indexOf('\t');
-        if (tab >= 0) {
-            const QString tail = value.mid(tab + 1);
-            if (tail != "(No Abbreviation Entered)" && tail.startsWith('(') && tail.endsWith(')'))
-                abbreviation = tail.mid(1, tail.size() - 2);
-            value = value.left(tab);
-        }
-        txtOtherValue1->setText(abbreviation);
-    }
+    // The value and abbreviation as stored, never split from the shown text.
+    const QString value = item->data(kOtherValueRole).toString();
+    if (m_abbreviations) txtOtherValue1->setText(item->data(kOtherAbbreviationRole).toString());
     txtOtherValue->setText(value);
     lblOtherValue->setText(value);
     lblOtherID->setText(QString::number(item->data(Qt::UserRole).toInt()));

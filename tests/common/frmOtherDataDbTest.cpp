@@ -238,6 +238,20 @@ TEST_F(frmOtherDataTest, ProfileTypesWithAbbreviations) {
     EXPECT_EQ(entries("ProType"), QStringList({"Corporate", "Family", "VIP"}));
 }
 
+// A type whose name holds a Tab (pasted) opens with its name and abbreviation as stored: the
+// window reads them from the entry, never by splitting the text the list shows.
+TEST_F(frmOtherDataTest, ATypeNameHoldingATabOpensWithItsNameAndAbbreviation) {
+    add("ProType", "VIP\tGold", "G");
+    add("ProType", "Plain\t(X)", QVariant());
+    frmOtherData w(std::make_shared<OtherDataRequest>(OtherDataRequest{"ProType"}));
+    pick(w, "VIP\tGold\t(G)");
+    EXPECT_EQ(w.txtOtherValue->text(), "VIP\tGold");
+    EXPECT_EQ(w.txtOtherValue1->text(), "G");
+    pick(w, "Plain\t(X)\t(No Abbreviation Entered)");
+    EXPECT_EQ(w.txtOtherValue->text(), "Plain\t(X)");
+    EXPECT_EQ(w.txtOtherValue1->text(), "");
+}
+
 TEST_F(frmOtherDataTest, AnAbbreviationChangeKeepsTheTypesName) {
     addColumnIfMissing(*conn, "Profile", Text("ProfileType", 50));
     // Raw: this program links no area, so no area's seed builder.
