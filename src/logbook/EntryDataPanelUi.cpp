@@ -120,14 +120,11 @@ void EntryDataPanel::DoDEPanel(bool hideBackPanel, bool takeFocus) {
         if (!hideBackPanel) m_c.picFrame[3]->show();
         if (!shown(m_c.picContactFrame)) m_c.picFrame[3]->raise();
     }
-    if (!hideBackPanel) m_c.picFrame[2]->show();
-    // Only a row on screen takes the focus.
-    if (!hideBackPanel && takeFocus && m_host.entryWindow()->isVisible())
-        for (int i = 0; i < kRows; ++i)
-            if (m_c.txtTextBox[size_t(i)]->isVisible()) {
-                m_c.txtTextBox[size_t(i)]->setFocus();
-                break;
-            }
+    if (!hideBackPanel) {
+        m_c.picFrame[2]->show();
+        m_host.bringPaneToFront(m_c.picFrame[2]);
+    }
+    if (!hideBackPanel && takeFocus) focusFirstRow();
     if (m_host.logId() == 0 && App().Handover.CurrentContactID > 0) {
         ShowContactPane();
         cmdSendAll_Click();
@@ -139,8 +136,24 @@ void EntryDataPanel::DoDEPanel(bool hideBackPanel, bool takeFocus) {
     m_c.cmdExitDE->setDefault(true);
 }
 
+// Only a row on screen takes the focus.
+void EntryDataPanel::focusFirstRow() {
+    if (!m_host.entryWindow()->isVisible()) return;
+    for (int i = 0; i < kRows; ++i)
+        if (m_c.txtTextBox[size_t(i)]->isVisible()) {
+            m_c.txtTextBox[size_t(i)]->setFocus();
+            break;
+        }
+}
+
 void EntryDataPanel::imgShowForm_Click() {
     if (!m_messages.acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
+    // A panel the profile pane stands in front of comes back in front as it was, its rows kept.
+    if (shown(m_c.picFrame[2]) && !m_c.picFrame[2]->isVisibleTo(m_host.entryWindow())) {
+        m_host.bringPaneToFront(m_c.picFrame[2]);
+        focusFirstRow();
+        return;
+    }
     m_c.imgODS->setVisible(GetLimousineDispatch().handles && GetLimousineDispatch().handles(number(m_c.lblLogTypeID)));
     const QString typed = m_c.cboTypes->currentText();
     if (m_c.cboTypes->currentIndex() < 0 || typed != m_c.cboTypes->itemText(m_c.cboTypes->currentIndex())) {

@@ -122,6 +122,7 @@ public:
     QString DEClearRowCaption;
 
 private:
+    void focusFirstRow();
     // Lays the fifteen data-entry rows out for a category's design, all empty.
     void layOutDERows(qint32 logTypeId);
     DataEntryPanelRows panelRows() const;

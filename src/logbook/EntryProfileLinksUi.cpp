@@ -169,7 +169,7 @@ void EntryProfileLinks::picShowProfile_Click() {
         m_c.cmdEdit->setEnabled(!m_host.openedForProfile());
         m_c.typePane->hide();
         m_c.profilePane->show();
-        if (m_c.contactPane->isHidden()) m_c.profilePane->raise();
+        m_host.bringPaneToFront(m_c.profilePane);
     } catch (const std::exception& e) {
         ShowFormError(QStringLiteral("picShowProfile_Click"), kForm, asProcError(e));
     }

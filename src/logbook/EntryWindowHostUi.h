@@ -52,8 +52,12 @@ public:
     virtual QString setRowValue(int row, const QString& value) = 0;
     virtual void setRowReadOnly(int row, bool readOnly) = 0;
     virtual void focusRow(int row) = 0;
-    // Whether the data-entry panel shows (its rows are visible in the window).
+    // Whether the data-entry panel is open (its rows are laid out in the window), in front or
+    // behind the profile pane.
     virtual bool panelShown() const = 0;
+    // Puts a pane in front in the place the side panes share: the data-entry panel with the
+    // summary, or the profile pane. One of them stands there at a time, the last one opened.
+    virtual void bringPaneToFront(QWidget* pane) = 0;
     // Lays the panel out again from the entry's text, emptying the row of this caption.
     virtual void relayPanelWithout(const QString& caption) = 0;
     // The panel stays open over the next saves (while a partner's confirmation is awaited).

@@ -115,10 +115,15 @@ void frmLogbook::buildWindow() {
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
     // The type and profile panes share one place; the data-entry panel and the summary stand
-    // over them while either of them shows.
+    // there in their stead while either of them shows, unless the profile pane was opened
+    // after them: one pane at a time, the last one opened.
     auto* stackHost = new QWidget(side);
     auto* stack = new QGridLayout(stackHost);
     stack->setContentsMargins(0, 0, 0, 0);
+    m_lowerPanes = new QWidget(stackHost);
+    auto* lower = new QGridLayout(m_lowerPanes);
+    lower->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(m_lowerPanes, 0, 0);
     m_overlay = new QWidget(stackHost);
     m_overlay->setAutoFillBackground(true);
     auto* overlayLayout = new QVBoxLayout(m_overlay);
@@ -126,13 +131,13 @@ void frmLogbook::buildWindow() {
 
     // Type pane.
     new LogbookTypePane(*this, side);
-    stack->addWidget(picFrame[0], 0, 0);
+    lower->addWidget(picFrame[0], 0, 0);
 
     // Profile pane.
     new LogbookProfilePane(*this, side);
     buildProfilePane();
     picFrame[1]->hide();
-    stack->addWidget(picFrame[1], 0, 0);
+    lower->addWidget(picFrame[1], 0, 0);
 
     // Data-entry panel.
     new LogbookEntryPanel(*this, side);
@@ -151,7 +156,7 @@ void frmLogbook::buildWindow() {
     overlayLayout->addStretch();
     stack->addWidget(m_overlay, 0, 0);
     m_overlay->hide();
-    for (QWidget* w : {picFrame[2], picFrame[3]}) w->installEventFilter(this);
+    for (QWidget* w : {picFrame[1], picFrame[2], picFrame[3]}) w->installEventFilter(this);
     for (NoteBox* b : txtTextBox) b->viewport()->installEventFilter(this);
     // The panes scroll when they need more height than the window has (a panel of many rows
     // with the summary under it), so the window stays within the screen.
@@ -472,13 +477,26 @@ void frmLogbook::cmdClose_Click() {
     picFrame[1]->hide();
 }
 
+void frmLogbook::bringPaneToFront(QWidget* pane) {
+    m_panelsInFront = pane != picFrame[1];
+    placeSidePanes();
+}
+
+void frmLogbook::placeSidePanes() {
+    const bool panels = (shown(picFrame[2]) || shown(picFrame[3])) && (m_panelsInFront || !shown(picFrame[1]));
+    m_overlay->setVisible(panels);
+    m_lowerPanes->setVisible(!panels);
+}
+
 bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if ((type == QEvent::ShowToParent || type == QEvent::HideToParent) &&
-        (watched == picFrame[2] || watched == picFrame[3]))
+        (watched == picFrame[1] || watched == picFrame[2] || watched == picFrame[3]))
     {
-        m_overlay->setVisible(shown(picFrame[2]) || shown(picFrame[3]));
-        m_overlay->raise();
+        // A pane opened comes in front; the profile pane closed gives the place back to the panel.
+        if (type == QEvent::ShowToParent) m_panelsInFront = watched != picFrame[1];
+        else if (watched == picFrame[1]) m_panelsInFront = true;
+        placeSidePanes();
     }
     if (watched == txtDescription && type == QEvent::FocusIn) {
         m_panel->txtDescription_GotFocus();

@@ -106,6 +106,7 @@ public:
     void setRowReadOnly(int row, bool readOnly) override;
     void focusRow(int row) override;
     bool panelShown() const override;
+    void bringPaneToFront(QWidget* pane) override;
     void relayPanelWithout(const QString& caption) override;
     void readPanelRows() override;
     void checkDailyLimit() override;
@@ -214,7 +215,12 @@ private:
     void clearForNextEntry();
     EntryWindowState m_state;
     LogbookOpenRequest m_request;
-    QWidget* m_overlay = nullptr; // holds the panel, the summary and the contact pane
+    QWidget* m_overlay = nullptr; // holds the panel and the summary
+    QWidget* m_lowerPanes = nullptr; // holds the type and profile panes
+    // While the panel and the profile pane are both open, whether the panel stands in front.
+    bool m_panelsInFront = true;
+    // Shows the one pane that stands in the side panes' place.
+    void placeSidePanes();
     std::unique_ptr<EntryOutput> m_output;
     std::unique_ptr<EntryBookingLinks> m_booking;
     std::unique_ptr<EntryProfileLinks> m_profile;

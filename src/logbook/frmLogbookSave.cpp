@@ -143,7 +143,7 @@ QString frmLogbook::rowCaption(int row) const { return lblLabel[size_t(row)]->te
 QString frmLogbook::rowValue(int row) const { return txtTextBox[size_t(row)]->note(); }
 void frmLogbook::setRowReadOnly(int row, bool readOnly) { txtTextBox[size_t(row)]->setReadOnly(readOnly); }
 void frmLogbook::focusRow(int row) { txtTextBox[size_t(row)]->setFocus(); }
-bool frmLogbook::panelShown() const { return txtTextBox[0]->isVisibleTo(this); }
+bool frmLogbook::panelShown() const { return shown(picFrame[2]) && txtTextBox[0]->isVisibleTo(picFrame[2]); }
 
 void frmLogbook::relayPanelWithout(const QString& caption) {
     m_panel->relayWithout(caption);

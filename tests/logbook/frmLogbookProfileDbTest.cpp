@@ -399,3 +399,50 @@ TEST_F(LogbookProfileTest, NoCreditCardsCoversTheCardGrid) {
 }
 
 } // namespace
+
+// The data-entry panel and the profile pane share one place beside the front page: one of them
+// stands there at a time, the last one opened, with its own commands in view; closing the
+// profile pane gives the place back to the panel, which kept what was typed in its rows.
+TEST_F(LogbookProfileTest, OnePaneAtATimeStandsBesideTheEntryTheLastOneOpened) {
+    addTransport();
+    auto w = open(0);
+    w->resize(1200, 700);
+    w->show();
+    w->txtLastName->setText("Smith");
+    w->cboTypes->setCurrentIndex(w->cboTypes->findText("Transport"));
+    w->panel().cboTypes_Click();
+    w->panel().imgShowForm_Click();
+    ASSERT_TRUE(w->txtTextBox[0]->isVisible());
+    w->txtTextBox[0]->setNote("Blue Cars");
+    const auto panelCommands = [&] {
+        return w->cmdSave[2]->isVisible() && w->cmdSaveAndExit->isVisible() && w->cmdExitDE->isVisible();
+    };
+    EXPECT_TRUE(panelCommands());
+    EXPECT_FALSE(w->picFrame[1]->isVisible());
+
+    w->profile().picShowProfile_Click();
+    EXPECT_TRUE(w->picFrame[1]->isVisible());
+    EXPECT_TRUE(w->cmdSelect->isVisible());
+    EXPECT_FALSE(w->txtTextBox[0]->isVisible());
+    EXPECT_FALSE(panelCommands());
+    EXPECT_FALSE(w->lblLabel[0]->isVisible());
+    EXPECT_TRUE(w->panelShown()); // still open behind, for what reads its rows
+
+    // The panel opened again comes in front with its rows as typed.
+    w->panel().imgShowForm_Click();
+    EXPECT_TRUE(panelCommands());
+    EXPECT_FALSE(w->picFrame[1]->isVisible());
+    // And the profile pane again; its Close gives the place back to the panel.
+    w->profile().picShowProfile_Click();
+    EXPECT_FALSE(panelCommands());
+    w->cmdClose_Click();
+    EXPECT_TRUE(panelCommands());
+    EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
+    EXPECT_FALSE(w->picFrame[1]->isVisible());
+    EXPECT_TRUE(w->picFrame[0]->isHidden() || !w->picFrame[0]->isVisible());
+
+    // The panel closed: the type pane stands there again.
+    w->panel().cmdExitDE_Click();
+    EXPECT_TRUE(w->picFrame[0]->isVisible());
+    EXPECT_FALSE(panelCommands());
+}
