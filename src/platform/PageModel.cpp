@@ -44,11 +44,15 @@ std::vector<FontEntry>& fontCache() {
     return cache;
 }
 
+// A text as a page lays it out: its line ends as one "\n", and a Tab (a user's paste) as a
+// blank, which the line measures and wraps like any other; the page has no tab stops, and the
+// painter would draw one as a gap of its own width. An RTF file keeps the Tab.
 QString normalisedBreaks(QString text) {
     if (text.contains(QLatin1Char('\r'))) {
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     }
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return text;
 }
 

@@ -629,6 +629,9 @@ TEST(PageModel, ParagraphsWrapAppendedTextJoinsTheLineAndFullPagesBreak) {
         if (item.text.startsWith("word")) ++lines;
     }
     EXPECT_GT(lines, 5);
+    // A Tab pasted into a text is laid out as a blank: measured, wrapped and drawn as one.
+    m.paragraph("Closed\tall day");
+    EXPECT_TRUE(findText(m, "Closed all day"));
     m.paragraph("first\nsecond");
     EXPECT_GT(findText(m, "second")->rect.top(), findText(m, "first")->rect.top());
     while (m.pageCount() < 3) m.paragraph("more");
