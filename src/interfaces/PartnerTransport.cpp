@@ -152,6 +152,7 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     m_lastResponse.clear();
     if (m_busy) return; // one request at a time
     m_answerMissing = false;
+    m_redirectRefused = false;
     m_busy = true;
     struct Done {
         bool& busy;
@@ -234,6 +235,7 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     if (reply.refused) {
         // The partner had the request and answered it elsewhere: a booking may have been made.
         m_answerMissing = true;
+        m_redirectRefused = true;
         closing();
         Ui().msgBox(RefusedRedirectText(QStringLiteral("Open Table site"), *reply.refused), vb::vbExclamation,
                     QStringLiteral("Communications Failure"));

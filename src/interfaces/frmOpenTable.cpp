@@ -312,9 +312,11 @@ void frmOpenTable::cmdSave_Click() {
         // The partner may hold the booking although no confirmation came: a second booking
         // could book the guest twice.
         cmdSave->setEnabled(false);
-        Ui().msgBox(QStringLiteral("No answer came from Open Table, so the reservation may have been made all the same."
-                                   "\r\n\r\nPlease check with Open Table whether it holds this reservation before you "
-                                   "book again."),
+        const QString why = service->redirectRefused()
+                                ? QStringLiteral("Open Table sent the desk on to an address it did not follow")
+                                : QStringLiteral("No answer came from Open Table");
+        Ui().msgBox(why + QStringLiteral(", so the reservation may have been made all the same.\r\n\r\nPlease check with "
+                                         "Open Table whether it holds this reservation before you book again."),
                     vb::vbExclamation, QStringLiteral("Reservation Not Confirmed"));
         return;
     }
