@@ -1,5 +1,6 @@
 #include "interfaces/PartnerTransport.h"
 
+#include "app/LogoffHold.h"
 #include "platform/HttpExchange.h"
 #include "platform/HttpOnce.h"
 #include "platform/SiteHost.h"
@@ -158,6 +159,8 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
         bool& busy;
         ~Done() { busy = false; }
     } done{m_busy};
+    // The idle log-off ends no window while the partner may be taking a request of it.
+    const LogoffHold hold;
 
     const QString server = serverName.isEmpty() ? m_host : serverName;
     const bool get = method.compare(QLatin1String("GET"), Qt::CaseInsensitive) == 0;
