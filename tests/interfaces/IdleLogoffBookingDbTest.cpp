@@ -24,7 +24,7 @@ using namespace brv::test;
 
 namespace {
 
-const char* const kCaptions[] = {"Restaurant:", "Party Size:", "Time:", "Confirmation #:"};
+const char* const kBookingRows[] = {"Restaurant:", "Party Size:", "Time:", "Confirmation #:"};
 
 class IdleLogoffDuringBooking : public MainWindowFixture {
 protected:
@@ -42,11 +42,11 @@ protected:
         ContactSeed(conn).contact("Alpha Bistro", {{"OTRestaurantID", 7}});
         LogbookSeed seed(conn);
         const qint32 dining = seed.category("Dining Out");
-        for (int i = 0; i < 4; ++i) seed.designField(dining, kCaptions[i], {{"SequenceNo", i}});
-        setOption(opt::OTName, QString(kCaptions[0]));
-        setOption(opt::OTNumber, QString(kCaptions[1]));
-        setOption(opt::OTTime, QString(kCaptions[2]));
-        setOption(opt::OTConfirmation, QString(kCaptions[3]));
+        for (int i = 0; i < 4; ++i) seed.designField(dining, kBookingRows[i], {{"SequenceNo", i}});
+        setOption(opt::OTName, QString(kBookingRows[0]));
+        setOption(opt::OTNumber, QString(kBookingRows[1]));
+        setOption(opt::OTTime, QString(kBookingRows[2]));
+        setOption(opt::OTConfirmation, QString(kBookingRows[3]));
         load();
         logOn(sam);
         App().Options.AutoLogoffFlag = true;
