@@ -1,5 +1,6 @@
 #include "common/ColumnLimits.h"
 
+#include "common/TextBoxes.h"
 #include "platform/Db.h"
 #include "platform/UiService.h"
 
@@ -205,12 +206,18 @@ void LimitLength(QLineEdit* box, int maxChars) {
     else box->setValidator(new LineLengthLimit(box, maxChars));
 }
 
+// The desk's own boxes cut a paste to the limit before it goes in (common/TextBoxes.h); the
+// limit here holds for every other edit.
 void LimitLength(QTextEdit* box, int maxChars) {
-    if (box && maxChars > 0) new LengthLimit(box, box->document(), maxChars, [box] { return box->textCursor(); });
+    if (!box || maxChars <= 0) return;
+    if (auto* own = dynamic_cast<RichTextBox*>(box)) own->setPasteLimit(maxChars);
+    new LengthLimit(box, box->document(), maxChars, [box] { return box->textCursor(); });
 }
 
 void LimitLength(QPlainTextEdit* box, int maxChars) {
-    if (box && maxChars > 0) new LengthLimit(box, box->document(), maxChars, [box] { return box->textCursor(); });
+    if (!box || maxChars <= 0) return;
+    if (auto* own = dynamic_cast<PlainTextBox*>(box)) own->setPasteLimit(maxChars);
+    new LengthLimit(box, box->document(), maxChars, [box] { return box->textCursor(); });
 }
 
 void ReplaceAsTyped(QLineEdit* box, const QString& text) {

@@ -11,6 +11,12 @@
 // Tab and Shift+Tab move to the next and previous control, as in every box of the desk, so a
 // Tab pressed to move on never ends up in the text. A pasted Tab is kept as it came; the lists
 // show it as a blank.
+//
+// A paste is cut to what the box takes before it goes in: the room the box's limit leaves
+// (LimitLength, common/ColumnLimits.h), or, in a box without one, kMostPastedCharacters, after
+// which the box says what it left out. A rich box takes a paste's formatting but never its
+// pictures, and its document loads nothing its text names (a file, a pipe, a device, an
+// address of any scheme): a picture by reference shows as nothing.
 #pragma once
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -19,23 +25,47 @@ class QMimeData;
 
 namespace brv {
 
+// The most one paste or drop puts into a box of several lines without a limit of its own, as
+// many characters as a box of one line takes. A text the program sets is shown whole.
+inline constexpr int kMostPastedCharacters = 32767;
+// The longest formatted text (HTML) of a paste a rich box reads for its formatting; a longer
+// one goes in as its plain text.
+inline constexpr int kMostPastedHtml = 4 * kMostPastedCharacters;
+
 class PlainTextBox : public QPlainTextEdit {
 public:
     explicit PlainTextBox(QWidget* parent = nullptr) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
     PlainTextBox(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) { setTabChangesFocus(true); }
 
+    // The most the box holds from the user (LimitLength sets it); 0: no limit of its own.
+    void setPasteLimit(int maxChars) { m_maxChars = maxChars; }
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    int m_maxChars = 0;
 };
 
 class RichTextBox : public QTextEdit {
 public:
     explicit RichTextBox(QWidget* parent = nullptr) : QTextEdit(parent) { setTabChangesFocus(true); }
 
+    // The most the box holds from the user (LimitLength sets it); 0: no limit of its own.
+    void setPasteLimit(int maxChars) { m_maxChars = maxChars; }
+
+    // Nothing is loaded: a picture shows as nothing, any other resource is empty.
+    QVariant loadResource(int type, const QUrl& name) override;
+
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    int m_maxChars = 0;
 };
 
 } // namespace brv

@@ -1,5 +1,6 @@
 #include "interfaces/PartnerTransport.h"
 
+#include "app/LogoffHold.h"
 #include "platform/HttpExchange.h"
 #include "platform/HttpOnce.h"
 #include "platform/SiteHost.h"
@@ -152,11 +153,14 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     m_lastResponse.clear();
     if (m_busy) return; // one request at a time
     m_answerMissing = false;
+    m_redirectRefused = false;
     m_busy = true;
     struct Done {
         bool& busy;
         ~Done() { busy = false; }
     } done{m_busy};
+    // The idle log-off ends no window while the partner may be taking a request of it.
+    const LogoffHold hold;
 
     const QString server = serverName.isEmpty() ? m_host : serverName;
     const bool get = method.compare(QLatin1String("GET"), Qt::CaseInsensitive) == 0;
@@ -234,6 +238,7 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     if (reply.refused) {
         // The partner had the request and answered it elsewhere: a booking may have been made.
         m_answerMissing = true;
+        m_redirectRefused = true;
         closing();
         Ui().msgBox(RefusedRedirectText(QStringLiteral("Open Table site"), *reply.refused), vb::vbExclamation,
                     QStringLiteral("Communications Failure"));

@@ -75,15 +75,19 @@ public:
     // user's input) run after it, so the text is painted while a request blocks.
     std::function<void(const QString&)> StatusChanged;
 
-    // The longest wait for the connection or for the next bytes of a reply.
+    // The longest wait for the connection or for the next bytes of a reply; a whole request
+    // ends within four times it, however the partner trickles its answer.
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
 
     // True while a request runs: a window refuses to close and offers no second request.
     bool busy() const { return m_busy; }
 
     // The last request got no reply although it may have reached the partner: it timed out,
-    // or the connection closed after the request went out. A booking may then have been made.
+    // the connection closed after the request went out, or the partner sent it on to an
+    // address the desk did not follow. A booking may then have been made.
     bool answerMissing() const { return m_answerMissing; }
+    // Of those, the partner's answer was a redirect the desk did not follow.
+    bool redirectRefused() const { return m_redirectRefused; }
 
 private:
     void status(const QString& text);
@@ -97,6 +101,7 @@ private:
     int m_timeoutMs = kDefaultTimeoutMs;
     bool m_busy = false;
     bool m_answerMissing = false;
+    bool m_redirectRefused = false;
 };
 
 } // namespace brv

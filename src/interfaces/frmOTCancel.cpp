@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -66,11 +67,20 @@ void frmOTCancel::Form_Activate() {
     lblCaption->setText(QStringLiteral("Cancelling reservation #") + OTReservationID);
     service = GetOpenTableService(App().User);
     if (service) {
-        service->StatusChanged = [this](const QString& status) { stsStatus->showMessage(status); };
+        // The window may be ended while the partner answers: the client lives through the
+        // request, and the window is not touched after it once it has gone.
+        service->StatusChanged = [bar = QPointer<QStatusBar>(stsStatus)](const QString& status) {
+            if (bar) bar->showMessage(status);
+        };
+        const QPointer<frmOTCancel> alive(this);
+        const std::shared_ptr<OTService> client = service;
+        const QString number = OTReservationID;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        m_cancelled = service->Cancel(OTReservationID);
+        const bool cancelled = alive && client->Cancel(number);
         QApplication::restoreOverrideCursor();
+        if (!alive) return;
+        m_cancelled = cancelled;
         if (m_cancelled) {
             lblCaption->setText(QStringLiteral("The reservation has been cancelled."));
         } else {

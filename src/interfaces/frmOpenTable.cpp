@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/LogoffHold.h"
 #include "app/SettingKeys.h"
 #include "app/Settings.h"
 #include "app/UserState.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -31,6 +33,14 @@ namespace brv {
 namespace {
 
 constexpr int kTimeColumn = 4; // "Earlier"; "Exact" and "Later" follow
+
+// The wait cursor while a partner request runs, given back whatever becomes of the window.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 } // namespace
 
@@ -128,7 +138,10 @@ void frmOpenTable::Form_Load() {
     for (const OTRestaurant& restaurant : GetOpenTables()) AddContact(restaurant);
     service = GetOpenTableService(App().User);
     if (!service) return;
-    service->StatusChanged = [this](const QString& status) { stsStatus->showMessage(status); };
+    // The status line of a window that may be ended while a request runs.
+    service->StatusChanged = [bar = QPointer<QStatusBar>(stsStatus)](const QString& status) {
+        if (bar) bar->showMessage(status);
+    };
 
     cboRestaurant->setCurrentIndex(r.restaurant ? cboRestaurant->findText(*r.restaurant, Qt::MatchExactly | Qt::MatchCaseSensitive)
                                                 : -1);
@@ -198,12 +211,7 @@ void frmOpenTable::cboTime_Click() {
 }
 
 void frmOpenTable::setRequestRunning(bool running) {
-    if (running) {
-        m_saveWasEnabled = cmdSave->isEnabled();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
+    if (running) m_saveWasEnabled = cmdSave->isEnabled();
     cmdSearch->setEnabled(!running);
     cmdExit->setEnabled(!running);
     cmdSave->setEnabled(!running && m_saveWasEnabled);
@@ -224,15 +232,22 @@ void frmOpenTable::cmdSearch_Click() {
     const QString date = txtSelect->text();
     const QString time = lblStartTime->text();
     const int chosen = cboRestaurant->currentIndex();
+    const qint32 restaurantID = chosen >= 0 ? Restaurants[size_t(cboRestaurant->itemData(chosen).toInt())].OTRestaurantID : 0;
     grdSchedule->setRows(1);
-    setRequestRunning(true);
-    if (chosen >= 0) {
-        const OTRestaurant& r = Restaurants[size_t(cboRestaurant->itemData(chosen).toInt())];
-        SearchResults = service->SingleSearch(r.OTRestaurantID, date, time, partySize);
-    } else {
-        SearchResults = service->MultiSearch(date, time, partySize);
+    // The window may be ended while the partner answers: the client lives through the request,
+    // and nothing of the window is touched after it once the window has gone.
+    const QPointer<frmOpenTable> alive(this);
+    const std::shared_ptr<OTService> client = service;
+    std::vector<OTSearchResult> found;
+    {
+        const WaitCursor wait;
+        setRequestRunning(true);
+        found = chosen >= 0 ? client->SingleSearch(restaurantID, date, time, partySize)
+                            : client->MultiSearch(date, time, partySize);
     }
+    if (!alive) return;
     setRequestRunning(false);
+    SearchResults = std::move(found);
     const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
     for (std::size_t i = 0; i < SearchResults.size(); ++i) {
         const OTSearchResult& result = SearchResults[i];
@@ -290,30 +305,44 @@ void frmOpenTable::cmdSave_Click() {
         cmdSave->setEnabled(false);
         return;
     }
-    const OpenTableRequest& r = *m_request;
-    if (!CheckFormCCFields(this, QStringLiteral("Open Table"), r.firstName + QLatin1Char(' ') + r.lastName,
+    // The window may be ended while the partner answers (its owner goes, or it is closed
+    // itself): what the booking needs lives in copies, and once the window has gone its
+    // outcome goes to the request, which its opener still holds, and to the user.
+    const std::shared_ptr<OpenTableRequest> request = m_request;
+    if (!CheckFormCCFields(this, QStringLiteral("Open Table"), request->firstName + QLatin1Char(' ') + request->lastName,
                            {QStringLiteral("txtSelect(0)")}))
         return;
     const auto slot = qint16(col - kTimeColumn + 1);
-    const OTSearchResult& result = SearchResults[size_t(resultOf(row))];
+    const OTSearchResult result = SearchResults[size_t(resultOf(row))];
     const OTRestaurant restaurant = FindOTRestaurant(result.RestaurantID());
+    const QString phone = txtPhone->text(), notes = txtNotes->text();
+    const std::shared_ptr<OTService> client = service;
+    const QPointer<frmOpenTable> alive(this);
+    // The idle log-off ends no window while the booking waits, nor before its entry has
+    // stored a confirmed one: the request carries the hold on to the opener.
+    const auto hold = std::make_shared<LogoffHold>();
     QString number;
-    setRequestRunning(true);
-    try {
-        number = result.Confirm(slot, r.firstName, r.lastName, txtPhone->text(), txtNotes->text(), 0, 0);
-    } catch (const std::exception& e) {
-        setRequestRunning(false);
-        ShowFormError(QStringLiteral("cmdSave_Click"), objectName(), asProcError(e));
-        return;
+    {
+        const WaitCursor wait;
+        setRequestRunning(true);
+        try {
+            number = result.Confirm(slot, request->firstName, request->lastName, phone, notes, 0, 0);
+        } catch (const std::exception& e) {
+            if (alive) setRequestRunning(false);
+            ShowFormError(QStringLiteral("cmdSave_Click"), QStringLiteral("frmOpenTable"), asProcError(e));
+            return;
+        }
     }
-    setRequestRunning(false);
-    if (number.isEmpty() && service->answerMissing()) {
+    if (alive) setRequestRunning(false);
+    if (number.isEmpty() && client->answerMissing()) {
         // The partner may hold the booking although no confirmation came: a second booking
         // could book the guest twice.
-        cmdSave->setEnabled(false);
-        Ui().msgBox(QStringLiteral("No answer came from Open Table, so the reservation may have been made all the same."
-                                   "\r\n\r\nPlease check with Open Table whether it holds this reservation before you "
-                                   "book again."),
+        if (alive) cmdSave->setEnabled(false);
+        const QString why = service->redirectRefused()
+                                ? QStringLiteral("Open Table sent the desk on to an address it did not follow")
+                                : QStringLiteral("No answer came from Open Table");
+        Ui().msgBox(why + QStringLiteral(", so the reservation may have been made all the same.\r\n\r\nPlease check with "
+                                         "Open Table whether it holds this reservation before you book again."),
                     vb::vbExclamation, QStringLiteral("Reservation Not Confirmed"));
         return;
     }
@@ -321,8 +350,8 @@ void frmOpenTable::cmdSave_Click() {
         Ui().msgBox(QStringLiteral("Unable to confirm reservation at this time."));
         return;
     }
-    ConfirmationID = number;
-    Ui().msgBox(QStringLiteral("Reservation confirmed, confirmation #") + number + QLatin1Char('.'));
+    // Handed back before anything else can run, so that the booking is kept whatever happens
+    // to the window from here.
     OpenTableBooking booking;
     booking.number = number;
     booking.contactId = restaurant.ContactID;
@@ -330,11 +359,14 @@ void frmOpenTable::cmdSave_Click() {
     booking.restaurantName = restaurant.Contact;
     booking.time = result.ReserveTime(slot);
     booking.partySize = result.PartySize();
-    booking.notes = txtNotes->text();
+    booking.notes = notes;
     const QDate booked = ReadDateText(result.ReserveDate());
     booking.date = booked.isValid() ? ShortDateText(booked) : result.ReserveDate();
-    m_request->booking = booking;
-    done(1);
+    request->booking = booking;
+    request->hold = hold;
+    if (alive) ConfirmationID = number;
+    Ui().msgBox(QStringLiteral("Reservation confirmed, confirmation #") + number + QLatin1Char('.'));
+    if (alive) done(1);
 }
 
 void frmOpenTable::cmdExit_Click() {

@@ -23,7 +23,9 @@
 #include "security/Rights.h"
 #include "staff/StaffMaintenance.h"
 
+#include <QDateTime>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 #include <QWidget>
 #include <cmath>
@@ -130,10 +132,21 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
     request->time = bookingRowValue(opt::OTTime);
     request->phone = bookingRowValue(opt::OTPhone);
     request->notes = bookingRowValue(opt::OTNotes);
-    if (!OpenModal(win::frmOpenTable, m_host.entryWindow(), request) || !request->booking) return;
+    // The window may be ended while the booking waits for the partner (the idle log-off waits
+    // for it, but not everything does): a booking made meanwhile is then told, never lost.
+    const QPointer<QWidget> entry = m_host.entryWindow();
+    if (!OpenModal(win::frmOpenTable, entry, request) || !request->booking) return;
+    const OpenTableBooking booked = *request->booking;
+    if (!entry) {
+        Ui().msgBox(QStringLiteral("The table is booked at Open Table, confirmation #") + booked.number +
+                        QStringLiteral(", but its entry was closed before it could be saved with it.  Please write the "
+                                       "confirmation number into the entry by hand.\r\n\r\nPlease note the confirmation "
+                                       "number before you go on."),
+                    vb::vbExclamation, QStringLiteral("Reservation Not Saved"));
+        return;
+    }
 
     // The restaurant's contact data first, then the booking over the rows it filled.
-    const OpenTableBooking& booked = *request->booking;
     m_host.takeContact(booked.contactId);
     setBookingRowValue(opt::OTConfirmation, booked.number);
     setBookingRowValue(opt::OTTime, booked.time);
@@ -145,9 +158,13 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
     m_c.lblOTRestaurantID->setText(QString::number(booked.restaurantId));
     m_host.markChanged();
     // The booking is made: a save refused here (a status message to acknowledge, a field to
-    // mend) leaves it in the window for the concierge's next save.
+    // mend) leaves it in the window for the concierge's next save. These saves are the desk's
+    // own, not the user's doing: an idle log-off that waited for the booking comes once it is
+    // stored.
+    const QDateTime lastActivity = App().LastActivityTime;
     m_host.save(EntryWindowHost::SaveStep::Panel);
     const bool stored = m_host.save(EntryWindowHost::SaveStep::Entry);
+    App().LastActivityTime = lastActivity;
     const bool held = m_c.lblOpenTableID->text() == booked.number;
     if (held) m_c.imgOTEntry->show();
     // The partner holds the booking whatever became of the save: one that the entry has not

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/HandoverState.h"
+#include "app/LogoffHold.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
@@ -22,7 +23,9 @@
 
 #include <QDialog>
 #include <QLocale>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 namespace brv {
@@ -101,25 +104,38 @@ void MainSession::tmrTimer_Timer() {
     // An earlier tick's idle step may still stand in its warning or its logon dialog: that
     // step decides alone, and this tick is passed over.
     if (m_idleStepRunning) return;
-    bool loggedOff = false;
-    {
-        m_idleStepRunning = true;
-        struct Done {
-            bool& flag;
-            ~Done() { flag = false; }
-        } done{m_idleStepRunning};
-        try {
-            loggedOff = IdleLogoffCheck([this] { idleLogOff(); });
-        } catch (const std::exception&) {
-            // A tick that fails tries again at the next minute.
-        }
-    }
     // The areas' tasks (the staff messages), unless the tick logged the user off.
-    if (loggedOff) return;
+    if (idleStep()) return;
     // What prints and shows follows another desk's switch of card protection within a minute.
     FollowCardProtection();
     for (const MainTimerTaskEntry& task : MainTimerTasks())
         if (task.run) task.run(m_host.window());
+}
+
+bool MainSession::idleStep() {
+    // A booking waits for the partner, or for its entry to store it: the session goes on, and
+    // the step runs again once that is over, outside the booking's own code.
+    if (LogoffHold::any()) {
+        QPointer<QWidget> window = m_host.window();
+        LogoffHold::whenReleased([this, window] {
+            if (!window) return;
+            QTimer::singleShot(0, window, [this] {
+                if (!m_idleStepRunning && !LogoffHold::any()) idleStep();
+            });
+        });
+        return false;
+    }
+    m_idleStepRunning = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_idleStepRunning};
+    try {
+        return IdleLogoffCheck([this] { idleLogOff(); });
+    } catch (const std::exception&) {
+        // A tick that fails tries again at the next minute.
+        return false;
+    }
 }
 
 void MainSession::idleLogOff() {

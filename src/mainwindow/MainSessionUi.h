@@ -48,10 +48,14 @@ public:
     // A logon is asking: another request waits for it.
     bool logonRunning() const { return m_logonRunning; }
     // The minute timer's tick: the idle log-off, then, unless that logged the user off, the
-    // areas' tasks.
+    // areas' tasks. While a booking waits, the idle log-off waits for it.
     void tmrTimer_Timer();
 
 private:
+    // The idle log-off's step: the warning at the limit, the log-off past it; true when it
+    // logged the user off. It passes while a booking holds the session (app/LogoffHold.h) and
+    // runs again once the last hold has ended.
+    bool idleStep();
     void idleLogOff();
 
     MainSessionHost& m_host;

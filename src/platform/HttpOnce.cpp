@@ -20,8 +20,12 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// More legs than this is a chain of redirects that does not end.
-constexpr int kMostRedirects = 20;
+// The most legs a request goes out on, the first and the redirects followed: a request with an
+// effect (a booking's form) reaches its peer at most so often, whatever the redirects name.
+constexpr int kMostLegs = 5;
+// The whole request, every leg and every wait included, ends within so many of its idle time
+// limits, however its peer trickles its answer.
+constexpr int kWholeRequestIdleLimits = 4;
 // The longest the caller's wait sleeps between two looks at the transfer and the windows.
 constexpr int kPollMs = 20;
 // The longest the transfer sleeps between two looks at its idle time and at a cancel.
@@ -199,8 +203,10 @@ void initCurl() {
 
 // Runs one leg to its end on the transfer's thread: its result code, or CURLE_OPERATION_TIMEDOUT
 // when the peer was silent longer than the set-up allows (the connection, the secure layer or
-// the next bytes), whatever the caller's thread is doing meanwhile.
-CURLcode runLeg(CURLM* multi, Leg& leg, Shared& shared, bool https, qint64 bodySize, int idleTimeoutMs) {
+// the next bytes) or the whole request's time is up, whatever the caller's thread is doing
+// meanwhile.
+CURLcode runLeg(CURLM* multi, Leg& leg, Shared& shared, bool https, qint64 bodySize, int idleTimeoutMs,
+                SteadyClock::time_point deadline) {
     curl_multi_add_handle(multi, leg.easy);
     leg.lastActivity = SteadyClock::now();
     CURLcode code = CURLE_OK;
@@ -214,7 +220,8 @@ CURLcode runLeg(CURLM* multi, Leg& leg, Shared& shared, bool https, qint64 bodyS
                 if (msg->msg == CURLMSG_DONE && msg->easy_handle == leg.easy) code = msg->data.result;
             break;
         }
-        if (shared.cancel || SteadyClock::now() - leg.lastActivity > std::chrono::milliseconds(idleTimeoutMs)) {
+        const auto now = SteadyClock::now();
+        if (shared.cancel || now - leg.lastActivity > std::chrono::milliseconds(idleTimeoutMs) || now >= deadline) {
             code = CURLE_OPERATION_TIMEDOUT;
             break;
         }
@@ -247,12 +254,14 @@ HttpOnceResult transfer(const HttpOnceRequest& request, Shared& shared) {
     addHeader("Expect:"); // the body goes with the request, not after a wait for leave
 
     MultiPtr multi(curl_multi_init());
+    const SteadyClock::time_point deadline =
+        SteadyClock::now() + std::chrono::milliseconds(qint64(kWholeRequestIdleLimits) * request.setup.idleTimeoutMs);
     QUrl url = request.url;
     QByteArray method = request.method.toUpper();
     QByteArray body = method == "POST" ? request.body : QByteArray();
     QSet<QString> asked;
-    for (int legs = 0;; ++legs) {
-        if (legs > kMostRedirects || !multi) {
+    for (int legs = 1;; ++legs) {
+        if (!multi) {
             result.failure = HttpFailure::Closed;
             return result;
         }
@@ -264,7 +273,8 @@ HttpOnceResult transfer(const HttpOnceRequest& request, Shared& shared) {
             return result;
         }
         asked.insert(askedAddress(url));
-        const CURLcode code = runLeg(multi.get(), leg, shared, IsHttpsUrl(url), body.size(), request.setup.idleTimeoutMs);
+        const CURLcode code =
+            runLeg(multi.get(), leg, shared, IsHttpsUrl(url), body.size(), request.setup.idleTimeoutMs, deadline);
         result.reached = result.reached || leg.headersOut;
         if (code != CURLE_OK) {
             result.failure = failureOf(code, leg.easy);
@@ -290,8 +300,9 @@ HttpOnceResult transfer(const HttpOnceRequest& request, Shared& shared) {
             return result;
         }
         // Sent back to an address this request has asked already: a loop, which would send the
-        // request there again.
-        if (asked.contains(askedAddress(target))) {
+        // request there again. A chain that names a new address each time (another query, the
+        // path in other letters) is one too once the request has gone out as often as it may.
+        if (asked.contains(askedAddress(target)) || legs >= kMostLegs) {
             result.refused = RefusedRedirect{target, false, true};
             return result;
         }

@@ -10,12 +10,15 @@
 // "http://" address in the clear, the site's own choice; a redirect followed only on the
 // request's host and never from "https" to "http"; a time limit on each wait for the
 // connection or for the next bytes. A redirect back to an address the request asked already is
-// a loop and ends the request, so no address receives it twice.
+// a loop and ends the request, so no address receives it twice; and the request goes out five
+// times at the most, its first leg and the redirects followed, whatever they name: a longer
+// chain ends as a loop does. The whole request ends within four times its time limit, however
+// its peer trickles the answer.
 //
 // The transfer runs on a thread of its own. The caller's thread waits with its windows painted
 // but without the user's input, as AwaitReplies does, and tells the progress: a prompt that a
 // timer opens during the wait (a nested event loop) holds back only the telling, never the
-// transfer, and the time limit counts only the peer's silence.
+// transfer or its time limits.
 #pragma once
 #include "platform/HttpExchange.h"
 

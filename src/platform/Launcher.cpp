@@ -86,7 +86,12 @@ std::optional<int> Launcher::showModal(const QString& name, const WindowRequest&
             else modal.remove(name);
         }
     } restore{modal, name, under};
-    return Ui().showModal(dialog);
+    const QPointer<QWidget> alive(dialog);
+    const int result = Ui().showModal(dialog);
+    // A window deleted while it showed (with its owner, or closed to delete itself) is gone
+    // already.
+    if (!alive) (void)window.release();
+    return result;
 }
 
 QWidget* Launcher::show(const QString& name, const WindowRequest& request) {

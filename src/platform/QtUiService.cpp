@@ -24,6 +24,9 @@ int QtUiService::msgBox(const QString& text, int style, const QString& title) {
     // Owned by the active window, so the box stands over the window that asked.
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? defaultMsgBoxTitle() : title);
+    // As written: a message quotes stored and received texts, and one read as formatted text
+    // would load whatever file or address it names.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (vb::iconOf(style)) {
     case vb::vbCritical: box.setIcon(QMessageBox::Critical); break;

@@ -12,6 +12,8 @@
 
 namespace brv {
 
+class LogoffHold;
+
 // A booking the partner confirmed.
 struct OpenTableBooking {
     QString number;          // the partner's confirmation number
@@ -31,6 +33,9 @@ struct OpenTableRequest {
     std::optional<QString> restaurant, partySize, time, phone, notes;
     // Set by the window when a booking was confirmed; unset when nothing was booked.
     std::optional<OpenTableBooking> booking;
+    // With a confirmed booking: the idle log-off waits (app/LogoffHold.h) until the opener has
+    // stored it and lets the request go.
+    std::shared_ptr<LogoffHold> hold;
 };
 
 } // namespace brv

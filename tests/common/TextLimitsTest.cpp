@@ -3,6 +3,7 @@
 // never cut in half, Undo takes back cut edits and those before them, and a text the program
 // puts in (a stored one) is kept whole however long.
 #include "common/ColumnLimits.h"
+#include "common/TextBoxes.h"
 #include "support/Controls.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ struct Box {
     void redo() const { plain ? plain->redo() : rich ? rich->redo() : line->redo(); }
 };
 
-// A box of ten characters at the most.
+// One of the desk's boxes of ten characters at the most.
 struct LimitedBox {
     explicit LimitedBox(Kind kind)
         : box(kind == Kind::Plain ? Box{&plain, nullptr, nullptr}
@@ -53,8 +54,8 @@ struct LimitedBox {
                                    : Box{nullptr, nullptr, &line}) {
         kind == Kind::Plain ? LimitLength(&plain, 10) : kind == Kind::Rich ? LimitLength(&richBox, 10) : LimitLength(&line, 10);
     }
-    QPlainTextEdit plain;
-    QTextEdit richBox;
+    PlainTextBox plain;
+    RichTextBox richBox;
     QLineEdit line;
     const Box box;
 };

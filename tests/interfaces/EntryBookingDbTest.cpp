@@ -17,9 +17,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 
@@ -307,5 +310,68 @@ TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
             EXPECT_TRUE(ui->messages[2].text.contains("write the confirmation number into the entry by hand"));
         }
         w->state().DataChanged = false; // nothing to ask when the window goes
+    }
+}
+
+// The booking window, or the entry window that opened it, is ended while the booking waits
+// for the partner (closed to delete itself, or hidden and deleted later): the desk goes on, the
+// partner has the booking once, and the booking is stored in its entry or, with the entry gone,
+// told with its number.
+TEST_F(EntryBookingTest, AWindowEndedWhileTheBookingWaitsLeavesTheBookingSentOnceAndKept) {
+    enum Ends { BookingClosed, EntryClosed, EntryDeletedLater };
+    const struct {
+        const char* what;
+        Ends ends;
+    } cases[] = {{"the booking window closed to delete itself", BookingClosed},
+                 {"the entry window closed to delete itself", EntryClosed},
+                 {"the entry window hidden and deleted later", EntryDeletedLater}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui->messages.clear();
+        const auto confirmsBefore = site.requests().size();
+        QPointer<frmLogbook> w = entry().release();
+        w->show();
+        ui->modalHandlers.push_back([&](QDialog* d) {
+            QPointer<frmOpenTable> booking = static_cast<frmOpenTable*>(d);
+            booking->show();
+            site.reply(200, test::PartnerOffers({"7,12/21/2026 8:00 PM,100"}));
+            booking->cmdSearch_Click();
+            booking->grdSchedule_Click(1, 6);
+            site.reply(200, test::PartnerConfirmation("R-77"), 1.0);
+            QTimer::singleShot(300, [&] {
+                QDialog* ended = c.ends == BookingClosed ? static_cast<QDialog*>(booking.data()) : w.data();
+                if (c.ends == EntryDeletedLater) {
+                    ended->hide();
+                    ended->deleteLater();
+                    return;
+                }
+                ended->setAttribute(Qt::WA_DeleteOnClose);
+                ended->done(QDialog::Rejected);
+            });
+            booking->cmdSave_Click();
+            return booking ? booking->result() : int(QDialog::Rejected);
+        });
+        w->booking().imgOpenTable_DblClick();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int confirms = 0;
+        for (const QJsonObject& q : site.requests().mid(confirmsBefore))
+            confirms += q["target"].toString() == "/cs_confirm.asp";
+        EXPECT_EQ(confirms, 1);
+        if (c.ends == BookingClosed) {
+            ASSERT_TRUE(w);
+            EXPECT_EQ(ui->texts(), QStringList{"Reservation confirmed, confirmation #R-77."});
+            ASSERT_GT(w->logId(), 0) << "the entry is saved with its booking";
+            EXPECT_EQ(column(w->logId(), "OpenTableID"), "R-77");
+            delete w.data();
+        } else {
+            EXPECT_FALSE(w) << "the entry window is gone";
+            ASSERT_EQ(ui->messages.size(), 2u) << ui->texts().join('|').toStdString();
+            EXPECT_EQ(ui->messages[0].text, "Reservation confirmed, confirmation #R-77.");
+            EXPECT_EQ(ui->messages[1].title, "Reservation Not Saved");
+            EXPECT_EQ(ui->messages[1].text,
+                      "The table is booked at Open Table, confirmation #R-77, but its entry was closed before it could be "
+                      "saved with it.  Please write the confirmation number into the entry by hand.\r\n\r\nPlease note "
+                      "the confirmation number before you go on.");
+        }
     }
 }

@@ -13,6 +13,8 @@
 #include "support/Controls.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QEventLoop>
@@ -279,6 +281,52 @@ TEST_F(PartnerBookingWindowsTest, ABookingThatTimesOutMayHaveBeenMade) {
     ui->messages.clear();
     w.cmdSave_Click();
     EXPECT_EQ(ui->texts(), QStringList{"Unable to confirm reservation at this time."});
+}
+
+// A partner that trickles its confirmation, or sends the form on and on to addresses that
+// differ only in their query: the booking ends within four times its time limit or after five
+// forms at the most, and the concierge is told the reservation may have been made, in words
+// that say what happened.
+TEST_F(PartnerBookingWindowsTest, ABookingThatTricklesOrIsSentOnAndOnEndsAndMayHaveBeenMade) {
+    const QString mayHaveBeenMade = ", so the reservation may have been made all the same.\r\n\r\nPlease check with Open "
+                                    "Table whether it holds this reservation before you book again.";
+    const struct {
+        const char* what;
+        bool trickle;
+        int forms;
+        QStringList messages;
+    } cases[] = {
+        {"a trickled answer", true, 1, {"Error 12002: Timeout", "No answer came from Open Table" + mayHaveBeenMade}},
+        {"a chain of redirects", false, 5,
+         {QString("The Open Table site sent the desk back to an address it had already asked (%1/cs_confirm.asp), which "
+                  "it did not follow.")
+              .arg(host()),
+          "Open Table sent the desk on to an address it did not follow" + mayHaveBeenMade}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        configure();
+        auto r = request("07:00 PM");
+        frmOpenTable w(r);
+        ASSERT_TRUE(w.ready());
+        chooseOfferedTime(w);
+        w.client()->setTimeoutMs(1000);
+        // Some 20 seconds of answer, a byte each 0.3 seconds.
+        if (c.trickle) site.trickle(200, test::PartnerConfirmation("R-81"), 0.3);
+        else site.chain();
+        const qsizetype before = site.requests().size();
+        ui->messages.clear();
+        QElapsedTimer took;
+        took.start();
+        w.cmdSave_Click();
+        EXPECT_LT(took.elapsed(), 4000 + 2000) << "four times the limit, and a margin";
+        EXPECT_EQ(ui->texts(), c.messages);
+        EXPECT_EQ(site.requests().size() - before, c.forms);
+        for (const QJsonObject& q : site.requests().mid(before))
+            EXPECT_TRUE(q["body"].toString().startsWith("ReserveDetails=7%2C12%2F20%2F2026")) << "the form each time";
+        EXPECT_FALSE(r->booking);
+        EXPECT_FALSE(test::control<QPushButton>(w, "cmdSave")->isEnabled()) << "no second booking at once";
+    }
 }
 
 // A prompt a timer opens while a booking waits (the messages waiting, the idle warning) stands

@@ -29,6 +29,12 @@ public:
     }
     // Every request is sent back (307) to its own address.
     void loop() { write(QJsonObject{{"loop", true}}); }
+    // Every request is sent on (307) to its own path with a query it has not had ("?x=1", ...).
+    void chain() { write(QJsonObject{{"chain", true}}); }
+    // The answer's headers go out at once, its body one byte at a time, `seconds` apart.
+    void trickle(int status, const QByteArray& latin1Body, double seconds) {
+        write(QJsonObject{{"status", status}, {"body", QString::fromLatin1(latin1Body)}, {"trickle", seconds}});
+    }
     QList<QJsonObject> requests() const { return RecordedRequests(m_dir.path()); }
 
 private:

@@ -6,6 +6,7 @@
 #include "support/ScriptedUi.h"
 #include "support/TestCertificates.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -221,6 +222,53 @@ TEST_F(PartnerTransportTest, ARedirectBackToAnAddressAskedEndsTheRequest) {
         ASSERT_EQ(site.requests().size(), 1);
         EXPECT_EQ(site.requests()[0]["body"].toString(), "FirstName=Ann");
     }
+}
+
+// A chain of redirects that names a new address each time (another query) is followed only so
+// far: the form goes out five times at the most, and the request ends as at a loop.
+TEST_F(PartnerTransportTest, ARedirectChainSendsTheFormFiveTimesAtTheMost) {
+    for (const bool secure : {true, false}) {
+        PartnerStandIn site(secure ? certs.get() : nullptr);
+        ASSERT_GT(site.port, 0);
+        const QString base = QString(secure ? "https://localhost:%1" : "http://localhost:%1").arg(site.port);
+        SCOPED_TRACE(base.toStdString());
+        site.chain();
+        ui->messages.clear();
+        auto s = client(secure ? base.mid(8) : base, secure ? certs->ca : QString());
+        s->HTTPRequest("", "POST", "/cs_confirm.asp", {{"FirstName", "Ann"}});
+        EXPECT_EQ(s->LastResponseHTML(), "");
+        EXPECT_EQ(ui->texts(), QStringList{QString("The Open Table site sent the desk back to an address it had already "
+                                                   "asked (%1/cs_confirm.asp), which it did not follow.")
+                                               .arg(base)});
+        EXPECT_TRUE(s->answerMissing());
+        EXPECT_TRUE(s->redirectRefused());
+        const QList<QJsonObject> got = site.requests();
+        ASSERT_EQ(got.size(), 5);
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i]["target"].toString(), i == 0 ? QString("/cs_confirm.asp") : QString("/cs_confirm.asp?x=%1").arg(i));
+            EXPECT_EQ(got[i]["body"].toString(), "FirstName=Ann");
+        }
+    }
+}
+
+// A partner that trickles its answer, never silent for as long as the time limit, holds the
+// request no longer than four times that limit: it ends as a time-out, with the form sent once.
+TEST_F(PartnerTransportTest, AWholeRequestEndsWithinFourTimesItsTimeLimitHoweverThePartnerTrickles) {
+    PartnerStandIn site(nullptr);
+    ASSERT_GT(site.port, 0);
+    // Some 20 seconds of answer, a byte each 0.3 seconds.
+    site.trickle(200, "<input type=hidden name=\"reservationID\" value=\"R-90\"></html>", 0.3);
+    auto s = client(QString("http://localhost:%1").arg(site.port), QString());
+    s->setTimeoutMs(1000);
+    QElapsedTimer took;
+    took.start();
+    s->HTTPRequest("", "POST", "/cs_confirm.asp", {{"FirstName", "Ann"}});
+    EXPECT_LT(took.elapsed(), 4000 + 2000) << "four times the limit, and a margin";
+    EXPECT_EQ(s->LastResponseHTML(), "");
+    EXPECT_EQ(ui->texts(), QStringList{"Error 12002: Timeout"});
+    EXPECT_TRUE(s->answerMissing()) << "the form went";
+    EXPECT_FALSE(s->redirectRefused());
+    EXPECT_EQ(site.requests().size(), 1);
 }
 
 TEST_F(PartnerTransportTest, AnHttpHostSpeaksPlainHttp) {

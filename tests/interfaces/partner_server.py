@@ -6,12 +6,15 @@ the port on its first line and serves until its standard input closes. Every req
 to requestN.json in the output folder (method, request target, headers, body as Latin-1 text)
 before it is answered; the answer is the one in reply.json of that folder at that moment:
 {"status": 200, "body": "<Latin-1 text>", "delay": seconds to wait before answering,
-"redirect": a base address, "loop": true, "drop": how the answer breaks off}. With "redirect" a
+"redirect": a base address, "loop": true, "chain": true, "drop": how the answer breaks off,
+"trickle": seconds}. With "redirect" a
 request is sent on (307, which keeps the method and the body) to the base followed by "/again"
 and its target; a request under "/again" is answered with the reply. With "loop" every request
-is sent back (307) to its own target. With "drop" the whole request is
+is sent back (307) to its own target. With "chain" every request is sent on (307) to its own
+path with a new query each time ("?x=1", "?x=2", ...). With "drop" the whole request is
 read and recorded, and then the connection ends without a whole answer: "close" closes it,
-"reset" resets it, "status" sends the status line alone and closes it.
+"reset" resets it, "status" sends the status line alone and closes it. With "trickle" the
+answer's headers go out at once and its body one byte at a time, that many seconds apart.
 """
 import argparse
 import http.server
@@ -62,11 +65,16 @@ def main():
             if reply.get("drop"):
                 self.drop(reply["drop"])
                 return
-            if reply.get("loop") or (reply.get("redirect") and not self.path.startswith("/again/")):
+            if reply.get("loop") or reply.get("chain") or (reply.get("redirect") and not self.path.startswith("/again/")):
+                if reply.get("loop"):
+                    location = self.path
+                elif reply.get("chain"):
+                    location = self.path.split("?")[0] + "?x=" + str(n)
+                else:
+                    location = reply["redirect"] + "/again" + self.path
                 try:
                     self.send_response(307)
-                    self.send_header("Location", self.path if reply.get("loop") else
-                                     reply["redirect"] + "/again" + self.path)
+                    self.send_header("Location", location)
                     self.send_header("Content-Length", "0")
                     self.end_headers()
                 except OSError:
@@ -74,6 +82,9 @@ def main():
                 return
             data = reply["body"].encode("latin-1")
             try:
+                if reply.get("trickle"):
+                    self.trickle(reply["status"], data, reply["trickle"])
+                    return
                 self.send_response(reply["status"])
                 self.send_header("Content-Type", "text/html; charset=windows-1252")
                 self.send_header("Content-Length", str(len(data)))
@@ -81,6 +92,18 @@ def main():
                 self.wfile.write(data)
             except OSError:
                 pass
+
+        def trickle(self, status, data, seconds):
+            self.close_connection = True
+            self.send_response(status)
+            self.send_header("Content-Type", "text/html; charset=windows-1252")
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.flush()
+            for i in range(len(data)):
+                time.sleep(seconds)
+                self.wfile.write(data[i:i + 1])
+                self.wfile.flush()
 
         def drop(self, how):
             self.close_connection = True

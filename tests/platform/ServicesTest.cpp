@@ -7,6 +7,7 @@
 #include "platform/StartupSource.h"
 #include "platform/SystemInfo.h"
 #include "platform/QtUiService.h"
+#include "support/NamedPipe.h"
 #include "support/TestDb.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <future>
@@ -202,6 +204,27 @@ TEST(QtUiService, TheWaitForAProgramShowsItsTextAndKeepsTheWindowsPainted) {
     EXPECT_TRUE(painted);
     EXPECT_EQ(shown, "Waiting for the dispatch program...");
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->objectName() == "frmWait" && w->isVisible());
+}
+
+// A message quotes what the desk stored or was sent (a name, a partner's page) as it stands:
+// a text that looks like formatted text naming a file (here a named pipe, which would stop the
+// desk until something wrote to it) is shown as written, and nothing reads the pipe.
+TEST(QtUiService, AMessageIsShownAsWrittenAndReadsNothingItNames) {
+    QtUiService service;
+    test::NamedPipe pipe;
+    ASSERT_TRUE(pipe.made());
+    const QString text = "<img src=\"" + pipe.path() + "\"> is not a picture";
+    QString shown;
+    QTimer::singleShot(50, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->grab();
+            shown = box->text();
+            box->accept();
+        }
+    });
+    EXPECT_EQ(service.msgBox(text, vb::vbOKOnly, QString()), vb::vbOK);
+    EXPECT_EQ(shown, text);
+    EXPECT_EQ(pipe.opened(), 0);
 }
 
 TEST(RunningCopy, EveryShownWindowWithThePrefixComesForward) {

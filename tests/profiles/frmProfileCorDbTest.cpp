@@ -12,9 +12,13 @@
 #include "profiles/frmProfileCor.h"
 #include "requests/ProfilePrints.h"
 #include "requests/frmPrintLH.h"
+#include "support/NamedPipe.h"
+#include "support/PrintCapture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QTextEdit>
@@ -147,6 +151,38 @@ TEST_F(ProfileCorTest, TheLetterheadPrinterPrintsTheLetterAsItStands) {
     EXPECT_TRUE(laidOut.contains("See you soon")) << laidOut.toStdString();
     EXPECT_GE(pages, 1);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
+}
+
+// A stored letter that names a file (here a named pipe, which would stop the desk until
+// something wrote to it) in the way of a web page's picture: the letter window shows it as
+// written and its PDF prints it so, and nothing reads the pipe.
+TEST_F(ProfileCorTest, AStoredLetterNamingAFileIsShownAndPrintedAsWrittenWithoutReadingIt) {
+    test::NamedPipe pipe;
+    ASSERT_TRUE(pipe.made());
+    const QString named = "<img src=\"" + pipe.path() + "\"> <img src=\"file://" + pipe.path() + "\">";
+    InsertEvConText(InsertCorrespondenceType("Picture"), "B", "Dear ~~~NameFirst,\r\n" + named + "\r\nSee you soon");
+    App().WorkFolder = home.path() + "/Work/";
+    QDir().mkpath(App().WorkFolder);
+    frmProfileCor w(values());
+    w.show();
+    merge(w, "Picture");
+    w.grab();
+    QApplication::processEvents();
+    EXPECT_EQ(pipe.opened(), 0);
+    EXPECT_EQ(w.txtCorrespondence->toPlainText(), "Dear Ann,\n" + named + "\nSee you soon");
+
+    RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
+    ui->modalHandlers.push_back([](QDialog* d) {
+        if (auto* lh = qobject_cast<frmPrintLH*>(d)) lh->cmdPDF_Click(0);
+        return 0;
+    });
+    w.cmdSendLetter_Click();
+    EXPECT_EQ(pipe.opened(), 0);
+    const QStringList lines = test::PdfLines(QDir(App().WorkFolder).filePath("Letter.pdf"));
+    ASSERT_EQ(lines.size(), 3) << lines.join('|').toStdString();
+    EXPECT_EQ(lines[0], "Dear Ann,");
+    EXPECT_TRUE(lines[1].contains("<img src=") && lines[1].contains("pipe")) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "See you soon");
 }
 
 TEST_F(ProfileCorTest, TheLetterGoesToItsRoutineAsAValueWithTheLetterheadFormsBox) {
