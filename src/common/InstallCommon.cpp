@@ -5,6 +5,7 @@
 #include "common/frmOtherData.h"
 #include "common/frmPropShow.h"
 #include "common/frmQuarter.h"
+#include "common/PlainLabels.h"
 #include "common/frmStatus.h"
 #include "common/modCommonKeys.h"
 #include "platform/Commands.h"
@@ -53,6 +54,7 @@ void InstallCommon() {
     Commands::add(cmd::ReportHeading, [](QWidget* origin) { OpenModal(win::frmPropShow, origin); }, win::frmPropShow);
     Commands::add(cmd::MilitaryTime, [](QWidget* origin) { OpenModal(win::frmMTime, origin); }, win::frmMTime);
     InstallFunctionKeyFilter();
+    InstallPlainLabels();
     SetUpgradeProgressWindow([] { return std::make_unique<StatusWindowProgress>(); });
     RunningCopy::setWindowActivator(ActivateTopLevelWindows);
 }

@@ -222,9 +222,12 @@ void LogbookPage::buildFiltersAndList() {
     chkNoCancels = checkBox("chkNoCancels", "No 'Cancelled'");
     cmdWhich = button("cmdWhich", "Current");
 
+    // Two links of the tab's own text: the one formatted text among the desk's labels.
     lblToday = label("lblToday", "<a href=\"today\">Today</a>");
+    lblToday->setTextFormat(Qt::RichText);
     lblToday->setToolTip("Show Today's Logbook Entries");
     lblUpToday = label("lblUpToday", "<a href=\"updated\">Updated Today</a>");
+    lblUpToday->setTextFormat(Qt::RichText);
     lblUpToday->setToolTip("Show All Logbook Entries Updated Today");
     cmdGetToday = button("cmdGetToday", "&Due and Overdue", mainicon::Today);
     pbSearch2 = button("pbSearch(2)", "Search", mainicon::Search);

@@ -79,6 +79,7 @@ void frmLogbook::buildProfilePane() {
     details->setColumnStretch(1, 1);
     l->insertLayout(1, details);
     lblDecrypt = make("lblDecrypt");
+    lblDecrypt->setTextFormat(Qt::RichText); // the link's underline
     lblDecrypt->setText(QStringLiteral("<u>Decrypt Information</u>"));
     lblDecrypt->setTextInteractionFlags(Qt::NoTextInteraction);
     lblDecrypt->setCursor(Qt::PointingHandCursor);

@@ -39,6 +39,7 @@
 #include "support/AnotherDeskWriting.h"
 #include "support/AppSeed.h"
 #include "support/Controls.h"
+#include "support/NamedPipe.h"
 #include "support/DeskFixture.h"
 #include "support/TestCards.h"
 
@@ -594,6 +595,24 @@ TEST_F(LogbookWindowTest, PanelLaysOutTheDesignAndRefusesLettersInNumberRows) {
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.startsWith("This field must contain ONLY NUMBERS (0-9) or\ra Period (.),"));
     EXPECT_TRUE(w->panel().txtTextBox_KeyPress(0, 'a')) << "other rows take any key";
+}
+
+// A stored caption that looks like markup naming a picture is shown as written: the panel's
+// label never reads the pipe it names.
+TEST_F(LogbookWindowTest, AStoredCaptionNamingAFileIsShownAsWrittenAndNeverRead) {
+    test::NamedPipe pipe;
+    ASSERT_TRUE(pipe.made());
+    const QString caption = "Car <img src=\"" + pipe.path() + "\">";
+    execute("DELETE FROM DEDesign");
+    design(transport, {{0, caption}});
+    auto w = open();
+    w->show();
+    choose(*w, "Transport");
+    w->panel().imgShowForm_Click();
+    w->grab();
+    QApplication::processEvents();
+    EXPECT_EQ(pipe.opened(), 0);
+    EXPECT_EQ(w->lblLabel[0]->text(), caption);
 }
 
 TEST_F(LogbookWindowTest, EnteringTheNoteOpensThePanelAndKeepsTheFocusInTheNote) {
