@@ -39,7 +39,9 @@ class OTSearchResult;
 // Lives in a std::shared_ptr: the results of a search keep their service for the booking.
 class OTService : public std::enable_shared_from_this<OTService> {
 public:
-    static constexpr int kDefaultTimeoutMs = 30000;
+    // How long the partner may stay silent; a whole request ends within four times as long,
+    // a minute, the while the desk takes no input.
+    static constexpr int kDefaultTimeoutMs = 15000;
 
     // host: "name" or "name:port" (HTTPS), or "http://name[:port]" (plain HTTP), as
     // ReadSiteHost (platform/SiteHost.h) reads it; any other fails with 12005. caFile: a PEM
