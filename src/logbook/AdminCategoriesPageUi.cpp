@@ -385,8 +385,9 @@ void AdminCategoriesPage::replaceCategory(const QString& oldTyped, const QString
                          QStringLiteral("If you wish to proceed with this change please ") +
                          QStringLiteral("select <OK>.  If you do not wish to proceed select <Cancel>.")))
             return;
-        RenameCategory(oldTyped, newTyped);
-        closingSteps();
+        // A rename that failed (its box shown: a category deleted meanwhile among others) keeps
+        // what was typed.
+        if (RenameCategory(oldTyped, newTyped)) closingSteps();
         return;
     }
     if (!confirmedOk(QStringLiteral("The ") + oldTyped + QStringLiteral(" entries will be changed to ") + newTyped +
