@@ -55,21 +55,21 @@ void AcceptDigitsOnly(QLineEdit* box) {
     });
 }
 
-QString WholeNumberText(const QString& caption, qint32 least, qint32 most) {
-    return QStringLiteral("The \"%1\" box takes a whole number from %2 to %3, in digits only.  Nothing was saved; please "
-                          "correct it and save again.")
+QString WholeNumberRefusalText(const QString& caption, qint32 least, qint32 most) {
+    return QStringLiteral("The \"%1\" box takes a whole number from %2 to %3, in digits only.  Nothing was done with "
+                          "it; please correct it and try again.")
         .arg(boxName(caption))
         .arg(least)
         .arg(most);
 }
 
-QString AmountText(const QString& caption) {
+QString AmountRefusalText(const QString& caption) {
     return QStringLiteral("The \"%1\" box takes an amount in digits (with a decimal point and thousands' commas if you "
-                          "wish).  Nothing was saved; please correct it and save again.")
+                          "wish).  Nothing was done with it; please correct it and try again.")
         .arg(boxName(caption));
 }
 
-void RefuseAmount(QLineEdit* box, const QString& caption) { refuseBox(AmountText(caption), box); }
+void RefuseAmount(QLineEdit* box, const QString& caption) { refuseBox(AmountRefusalText(caption), box); }
 
 std::optional<qint32> WholeNumberIn(QLineEdit* box, const QString& caption, qint32 least, qint32 most,
                                     std::optional<qint32> blank) {
@@ -79,7 +79,7 @@ std::optional<qint32> WholeNumberIn(QLineEdit* box, const QString& caption, qint
     bool ok = whole.match(text).hasMatch();
     const qint64 value = ok ? text.remove(QLatin1Char(',')).toLongLong(&ok) : 0;
     if (!ok || value < least || value > most) {
-        refuseBox(WholeNumberText(caption, least, most), box);
+        refuseBox(WholeNumberRefusalText(caption, least, most), box);
         return std::nullopt;
     }
     return qint32(value);

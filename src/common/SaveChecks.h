@@ -1,7 +1,8 @@
 // What a window weighs before its save writes anything: each text as it will be stored
-// against the column that holds it, and each number box's text as a number. A refusal says in
-// plain words which box it is and what it takes, puts the focus on that box and answers false
-// or nothing: the window then writes nothing and keeps what it shows.
+// against the column that holds it, and each number box's text as a number (a save's, or
+// another command's such as a purge's age in days). A refusal says in plain words which box it
+// is and what it takes, puts the focus on that box and answers false or nothing: the window
+// then writes nothing and keeps what it shows.
 #pragma once
 #include <QString>
 #include <QtGlobal>
@@ -37,9 +38,9 @@ void AcceptDigitsOnly(QLineEdit* box);
 std::optional<qint32> WholeNumberIn(QLineEdit* box, const QString& caption, qint32 least, qint32 most,
                                     std::optional<qint32> blank = std::nullopt);
 // The refusal's words for a box.
-QString WholeNumberText(const QString& caption, qint32 least, qint32 most);
+QString WholeNumberRefusalText(const QString& caption, qint32 least, qint32 most);
 // Refuses a box for an amount whose text is no number, in plain words, and puts the focus there.
 void RefuseAmount(QLineEdit* box, const QString& caption);
-QString AmountText(const QString& caption);
+QString AmountRefusalText(const QString& caption);
 
 } // namespace brv

@@ -66,6 +66,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -902,6 +903,13 @@ bool frmContactForm::SaveTheContact() {
             return false;
         }
         if (!hostFits()) return false;
+        // The partner's restaurant number is a whole number (blank reads 0): other text is
+        // refused in plain words.
+        if (!WholeNumberIn(txtOTRestaurantID, QStringLiteral("Restaurant ID:"), 0, std::numeric_limits<qint32>::max(), 0)) {
+            selectTab(7);
+            txtOTRestaurantID->setFocus();
+            return false;
+        }
         if (!cleanFields()) return false;
         if (FollowCardProtection() &&
             !ScreenFormCCFields(this, "Contacts", txtName->text(), {QStringLiteral("none"), QString()}))

@@ -149,7 +149,7 @@ TEST_F(AdminPagesTest, TheDisplaySequenceTakesAWholeNumberOnly) {
         indicators().txtTSSequence->setText("12a");  // a paste
         if (update) indicators().cmdUpdateSequence_Click();
         else indicators().cmdAddPreference_Click();
-        EXPECT_EQ(ui->texts(), QStringList{WholeNumberText("Display Sequence:", 0, 9999)});
+        EXPECT_EQ(ui->texts(), QStringList{WholeNumberRefusalText("Display Sequence:", 0, 9999)});
         EXPECT_EQ(column(sql), QStringList{"Spouse:20"});
         EXPECT_EQ(indicators().txtTSSequence->text(), "12a");
         EXPECT_EQ(indicators().txtEntryHint->text(), "A hint");

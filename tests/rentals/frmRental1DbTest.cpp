@@ -299,7 +299,7 @@ TEST_F(RentalWindowTest, SavesKeepTheFieldsWhenTheyFailAndRepeatKeepsThemForTheN
     EXPECT_EQ(box("txtItem(5)")->text(), "Kayak and Paddle");
     box("txtRentalPeriod(5)")->setText("two");
     w->cmdSave_Click(5);
-    EXPECT_EQ(lastMessage(), WholeNumberText("Rental Period (Days):", 0, std::numeric_limits<qint32>::max()));
+    EXPECT_EQ(lastMessage(), WholeNumberRefusalText("Rental Period (Days):", 0, std::numeric_limits<qint32>::max()));
     EXPECT_EQ(box("txtRentalPeriod(5)")->text(), "two") << "the fields stay after a failed save";
     box("txtRentalPeriod(5)")->setText("2");
     box("txtItemNumber(5)")->setText("K1");

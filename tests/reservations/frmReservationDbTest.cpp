@@ -489,7 +489,7 @@ TEST_F(ReservationWindowTest, BookChecksItsFieldsInOrder) {
              combo("cboFrom")->setCurrentIndex(3);
              box("txtCost")->setText("1-2");
          },
-         AmountText("Price per Unit:")},
+         AmountRefusalText("Price per Unit:")},
     };
     for (const auto& k : cases) {
         k.set();
