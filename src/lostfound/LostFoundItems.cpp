@@ -220,7 +220,10 @@ std::optional<LostFoundItem> LFGetItem(qint32 itemId, const char* procedure) {
 }
 
 void SaveReturnNotes(qint32 itemId, const QString& notes) {
-    db::inTransaction(RequireMainConnection(), [&] {
+    db::Connection& c = RequireMainConnection();
+    db::inTransaction(c, [&] {
+        // An item deleted meanwhile is refused: no notes are written without it.
+        db::changedOrGone(c.execute(QStringLiteral("UPDATE LostAndFound SET ItemStatus = ItemStatus WHERE ItemID = ?"), {itemId}));
         if (const qint32 error = DeleteECT(itemId, kNotesType))
             throw ProcError(error, QStringLiteral("The return notes could not be deleted."));
         if (!notes.trimmed().isEmpty()) InsertEvConText(itemId, kNotesType, notes.trimmed());
