@@ -5,6 +5,7 @@
 #include "platform/Db.h"
 
 #include <QString>
+#include <exception>
 
 namespace brv::test {
 
@@ -24,7 +25,13 @@ public:
                           .arg(m_name, event, table));
         }
     }
-    ~RefusingTrigger() { drop(); }
+    ~RefusingTrigger() {
+        try {
+            drop();
+        } catch (const std::exception&) {
+            // The test's database goes with the test.
+        }
+    }
     RefusingTrigger(const RefusingTrigger&) = delete;
     RefusingTrigger& operator=(const RefusingTrigger&) = delete;
 
