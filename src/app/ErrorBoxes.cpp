@@ -6,6 +6,7 @@
 #include "platform/UiService.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace brv {
@@ -14,8 +15,26 @@ const QString kAnotherDeskWritingText =
     QStringLiteral("Another workstation is writing to the database just now, so nothing was saved.  What you typed is "
                    "still in the window: please try again in a moment.");
 
-QString ErrorBoxText(const ProcError& error, const QString& own) {
-    return db::isLockedByAnotherWriter(error) ? kAnotherDeskWritingText : own;
+const QString kAnotherDeskChangingText =
+    QStringLiteral("Another workstation is writing to the database just now, so nothing was changed.  Please try again "
+                   "in a moment.");
+
+const QString kRecordGoneText =
+    QStringLiteral("This record is no longer in the database: another workstation may have deleted it.  Nothing was "
+                   "saved; what you typed is still in the window.");
+
+Operation OperationOf(const QString& procedure) {
+    static const QRegularExpression verb(QStringLiteral("^(?:[a-z]+|[A-Z]{2,}(?=[A-Z][a-z])|Key|QV|TS)?(Delete|Del|Purge|"
+                                                        "Archive|Move|Remove|Dispose|Merge|Replace|Resequence|"
+                                                        "Inactivate|Reset)(?![a-z])"));
+    return verb.match(procedure).hasMatch() ? Operation::Change : Operation::Save;
+}
+
+QString ErrorBoxText(const ProcError& error, const QString& own, Operation operation) {
+    if (db::isLockedByAnotherWriter(error))
+        return operation == Operation::Change ? kAnotherDeskChangingText : kAnotherDeskWritingText;
+    if (db::isRecordGone(error)) return kRecordGoneText;
+    return own;
 }
 
 QString ErrorLogPath() { return Folders::userData() + QStringLiteral("Errors.log"); }
@@ -42,14 +61,15 @@ QString ModuleErrorText(const QString& procedure, const QString& module, const P
 
 void ShowModuleError(const QString& procedure, const QString& module, const ProcError& error) {
     LogErrorBox(procedure, module, error);
-    Ui().msgBox(ErrorBoxText(error, ModuleErrorText(procedure, module, error)), vb::vbExclamation);
+    Ui().msgBox(ErrorBoxText(error, ModuleErrorText(procedure, module, error), OperationOf(procedure)), vb::vbExclamation);
 }
 
 void ShowFormError(const QString& procedure, const QString& form, const ProcError& error) {
     LogErrorBox(procedure, form, error);
     Ui().msgBox(ErrorBoxText(error, QStringLiteral("Error %1 (%2)\nProcedure: %3 of Form %4")
                                         .arg(error.number())
-                                        .arg(error.description(), procedure, form)),
+                                        .arg(error.description(), procedure, form),
+                             OperationOf(procedure)),
                 vb::vbOKOnly);
 }
 
@@ -57,7 +77,8 @@ void ShowProcedureError(const QString& procedure, const QString& module, const P
     LogErrorBox(procedure, module, error);
     Ui().msgBox(ErrorBoxText(error, QStringLiteral("Error %1 (%2)\nProcedure: %3 of Module %4")
                                         .arg(error.number())
-                                        .arg(error.description(), procedure, module)),
+                                        .arg(error.description(), procedure, module),
+                             OperationOf(procedure)),
                 vb::vbOKOnly);
 }
 
@@ -65,7 +86,8 @@ void ShowInlineProcedureError(const QString& procedure, const QString& module, c
     LogErrorBox(procedure, module, error);
     Ui().msgBox(ErrorBoxText(error, QStringLiteral("Error %1 (%2) in procedure %3 of Module %4")
                                         .arg(error.number())
-                                        .arg(error.description(), procedure, module)),
+                                        .arg(error.description(), procedure, module),
+                             OperationOf(procedure)),
                 vb::vbOKOnly);
 }
 
@@ -73,7 +95,8 @@ void ShowInlineFormError(const QString& procedure, const QString& form, const Pr
     LogErrorBox(procedure, form, error);
     Ui().msgBox(ErrorBoxText(error, QStringLiteral("Error %1 (%2) in procedure %3 of Form %4")
                                         .arg(error.number())
-                                        .arg(error.description(), procedure, form)),
+                                        .arg(error.description(), procedure, form),
+                             OperationOf(procedure)),
                 vb::vbOKOnly);
 }
 

@@ -32,13 +32,28 @@ void ShowInlineProcedureError(const QString& procedure, const QString& module, c
 // A few window handlers: one line "Error n (text) in procedure Proc of Form frm", a plain OK box.
 void ShowInlineFormError(const QString& procedure, const QString& form, const ProcError& error);
 
+// What the procedure a box reports was doing: saving what a window holds, or changing stored
+// records otherwise (a delete, a purge, an archive, a move), where "nothing was saved" would
+// not be true.
+enum class Operation { Save, Change };
+// The operation by the procedure's name, as the desk names them: a name whose first verb
+// (after a prefix such as "cmd" or "LF") is Delete, Purge, Archive, Move, Remove, Dispose,
+// Merge, Replace, Resequence, Inactivate or Reset is a change ("DeleteTickler",
+// "cmdDelete_Click", "LFDisposeItems"); any other a save ("UpdateArchiveText").
+Operation OperationOf(const QString& procedure);
+
 // Another workstation held the database's write lock past the wait (a long purge or archive,
 // a console update): every box, whoever shows it, says so in plain words in place of its own
 // text, keeping its title and icon. Nothing was written, and the window keeps what was typed.
+// A save says that nothing was saved; another change that nothing was changed.
 extern const QString kAnotherDeskWritingText;
-// The text a box shows for the error: the plain words above for another desk's write lock,
-// else the box's own text. Boxes of their own wording use it too.
-QString ErrorBoxText(const ProcError& error, const QString& own);
+extern const QString kAnotherDeskChangingText;
+// A save over a record that is no longer stored (db::isRecordGone): nothing was saved, and
+// the window keeps what was typed.
+extern const QString kRecordGoneText;
+// The text a box shows for the error: the plain words above for another desk's write lock and
+// for a record gone, else the box's own text. Boxes of their own wording use it too.
+QString ErrorBoxText(const ProcError& error, const QString& own, Operation operation = Operation::Save);
 
 // The support log: one line per error box (time, procedure and module or window, number,
 // the driver's code and the statement with its placeholders; never a value).

@@ -74,11 +74,13 @@ int renameEntry(db::Connection& c, qint32 id, const QString& storedValue) {
     return c.execute("UPDATE Other SET OtherValue = ? WHERE OtherID = ?", {storedValue, id});
 }
 
-void insertEntry(const QString& procedure, const QString& listType, const QString& value) {
+bool insertEntry(const QString& procedure, const QString& listType, const QString& value) {
     try {
         RequireMainConnection().insert("Other", "OtherID", {{"OtherType", listType}, {"OtherValue", NotNullText(value)}});
+        return true;
     } catch (const std::exception& e) {
         ShowModuleError(procedure, kModDatabaseOther, asProcError(e));
+        return false;
     }
 }
 
@@ -144,33 +146,39 @@ QString GetProfileTypeAbbreviation(const QString& profileType) {
     }
 }
 
-void InsertOtherData(const QString& listType, const QString& value) { insertEntry("InsertOtherData", listType, value); }
+bool InsertOtherData(const QString& listType, const QString& value) { return insertEntry("InsertOtherData", listType, value); }
 
-void InsertOtherDataP(const QString& listType, const QString& value) { insertEntry("InsertOtherDataP", listType, value); }
+bool InsertOtherDataP(const QString& listType, const QString& value) { return insertEntry("InsertOtherDataP", listType, value); }
 
-void InsertOtherDataAll(const QString& listType, const QString& value, const QString& value1) {
+bool InsertOtherDataAll(const QString& listType, const QString& value, const QString& value1) {
     try {
         RequireMainConnection().insert("Other", "OtherID",
                                        {{"OtherType", listType}, {"OtherValue", NotNullText(value)}, {"OtherValue1", NotNullText(value1)}});
+        return true;
     } catch (const std::exception& e) {
         ShowProcedureError("InsertOtherDataAll", kModDatabaseOther, asProcError(e));
+        return false;
     }
 }
 
-void UpdateOtherData(qint32 id, const QString& value) {
+bool UpdateOtherData(qint32 id, const QString& value) {
     try {
-        renameEntry(RequireMainConnection(), id, CleanStoredText(value));
+        db::changedOrGone(renameEntry(RequireMainConnection(), id, CleanStoredText(value)));
+        return true;
     } catch (const std::exception& e) {
         ShowModuleError("UpdateOtherData", kModDatabaseOther, asProcError(e));
+        return false;
     }
 }
 
-void UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1) {
+bool UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1) {
     try {
-        RequireMainConnection().execute("UPDATE Other SET OtherValue = ?, OtherValue1 = ? WHERE OtherID = ?",
-                                        {NotNullText(value), NotNullText(value1), id});
+        db::changedOrGone(RequireMainConnection().execute("UPDATE Other SET OtherValue = ?, OtherValue1 = ? WHERE OtherID = ?",
+                                                          {NotNullText(value), NotNullText(value1), id}));
+        return true;
     } catch (const std::exception& e) {
         ShowProcedureError("UpdateOtherDataAll", kModDatabaseOther, asProcError(e));
+        return false;
     }
 }
 
@@ -206,26 +214,33 @@ qint32 CountOtherData(const QString& listType, const QString& value) {
     }
 }
 
-void SearchAndReplaceOthers(const QString& listType, const QString& oldValue, const QString& newValue) {
+bool SearchAndReplaceOthers(const QString& listType, const QString& oldValue, const QString& newValue) {
     try {
         replaceUses(RequireMainConnection(), listType, oldValue, CleanStoredText(newValue));
+        return true;
     } catch (const std::exception& e) {
         ShowModuleError("SearchAndReplaceOthers", kModDatabaseOther, asProcError(e));
+        return false;
     }
 }
 
-void UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& oldValue, const QString& newValue) {
+bool UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& oldValue, const QString& newValue) {
+    // No entry carries ID 0 ("No Filter"): nothing to rename, and its uses stay as they are.
+    if (id <= 0) return false;
     const QString stored = CleanStoredText(newValue);
     QString step = QStringLiteral("UpdateOtherData");
     try {
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
-            if (renameEntry(c, id, stored) == 0) return;  // no entry renamed: its uses stay as they are
+            // An entry deleted meanwhile is refused, its uses left as they are.
+            db::changedOrGone(renameEntry(c, id, stored));
             step = QStringLiteral("SearchAndReplaceOthers");
             replaceUses(c, listType, oldValue, stored);
         });
+        return true;
     } catch (const std::exception& e) {
         ShowModuleError(step, kModDatabaseOther, asProcError(e));
+        return false;
     }
 }
 

@@ -41,16 +41,18 @@ QString GetTheOtherValue(qint32 id);
 // The abbreviation of a profile type; "" when it has none.
 QString GetProfileTypeAbbreviation(const QString& profileType);
 
-// Adds the value as it is to the list.
-void InsertOtherData(const QString& listType, const QString& value);
-void InsertOtherDataP(const QString& listType, const QString& value);
-// Adds an entry with both values to the list.
-void InsertOtherDataAll(const QString& listType, const QString& value, const QString& value1);
+// Adds the value as it is to the list; false after the box.
+bool InsertOtherData(const QString& listType, const QString& value);
+bool InsertOtherDataP(const QString& listType, const QString& value);
+// Adds an entry with both values to the list; false after the box.
+bool InsertOtherDataAll(const QString& listType, const QString& value, const QString& value1);
 
-// Renames one entry to the stored form of the text (CleanStoredText).
-void UpdateOtherData(qint32 id, const QString& value);
-// Rewrites both values of an entry (an empty second value is stored as empty text).
-void UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1);
+// Renames one entry to the stored form of the text (CleanStoredText); false after the box
+// (an entry no longer stored is refused so).
+bool UpdateOtherData(qint32 id, const QString& value);
+// Rewrites both values of an entry (an empty second value is stored as empty text); false
+// after the box (an entry no longer stored is refused so).
+bool UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1);
 
 // Deletes one entry / every entry of a list: 0, or the number of the error that stopped it.
 qint32 DeleteOtherData(qint32 id);
@@ -59,11 +61,14 @@ qint32 DeleteOtherDataByType(const QString& listType);
 // How many rows of the list's where-used column hold the value; 0 for a list without one,
 // when that area's table is not there, or on failure.
 qint32 CountOtherData(const QString& listType, const QString& value);
-// Puts the stored form of the new text into every where-used row holding the old value.
-void SearchAndReplaceOthers(const QString& listType, const QString& oldValue, const QString& newValue);
+// Puts the stored form of the new text into every where-used row holding the old value; false
+// after the box.
+bool SearchAndReplaceOthers(const QString& listType, const QString& oldValue, const QString& newValue);
 
 // The editor's rename: the entry and its where-used rows get the same stored text, in one
-// transaction. Where-used rows are touched only when the entry itself was renamed.
-void UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& oldValue, const QString& newValue);
+// transaction. Where-used rows are touched only when the entry itself was renamed: an entry
+// no longer stored is refused with the box, ID 0 (no entry) changes nothing without one;
+// false for either and after any box.
+bool UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& oldValue, const QString& newValue);
 
 } // namespace brv

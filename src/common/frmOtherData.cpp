@@ -1,6 +1,8 @@
 #include "common/frmOtherData.h"
 
+#include "common/ColumnLimits.h"
 #include "common/OtherDataBoxes.h"
+#include "common/SaveChecks.h"
 #include "common/frmAbout.h"
 #include "common/modCommonKeys.h"
 
@@ -24,6 +26,7 @@ namespace {
 
 const QString kForm = QStringLiteral("frmOtherData");
 const QString kExists = QStringLiteral("The Value already exists in the list of available values.");
+const QString kTable = QStringLiteral("Other");
 
 void stampActivity() { App().LastActivityTime = Clock::now(); }
 
@@ -74,11 +77,13 @@ frmOtherData::frmOtherData(std::shared_ptr<OtherDataRequest> request, QWidget* p
 
     txtOtherValue = new QLineEdit(this);
     txtOtherValue->setObjectName("txtOtherValue");
+    LimitToColumn(txtOtherValue, kTable, QStringLiteral("OtherValue"));
 
     lblOtherValue1 = new QLabel(QStringLiteral("Abbreviation:"), this);
     lblOtherValue1->setObjectName("lblOtherValue1");
     txtOtherValue1 = new QLineEdit(this);
     txtOtherValue1->setObjectName("txtOtherValue1");
+    LimitToColumn(txtOtherValue1, kTable, QStringLiteral("OtherValue1"));
     // Room for a short code; the value box keeps the rest of the line.
     txtOtherValue1->setFixedWidth(txtOtherValue1->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMM")));
 
@@ -205,8 +210,12 @@ void frmOtherData::cmdAdd_Click() {
         txtOtherValue->setFocus();
         return;
     }
-    if (m_abbreviations) InsertOtherDataAll(m_listType, value.trimmed(), txtOtherValue1->text().trimmed());
-    else InsertOtherData(m_listType, value);
+    const QString stored = m_abbreviations ? value.trimmed() : value;
+    if (!fitsColumns(stored)) return;
+    // A failed add keeps what was typed (its box was shown).
+    if (!(m_abbreviations ? InsertOtherDataAll(m_listType, stored, txtOtherValue1->text().trimmed())
+                          : InsertOtherData(m_listType, stored)))
+        return;
     ReloadList();
     stampActivity();
 }
@@ -229,7 +238,10 @@ void frmOtherData::cmdChange_Click() {
             id = GetTheOtherID(m_listType, name);
         }
         if (id == 0) {
-            UpdateOtherDataAndUses(m_listType, pickedId, lblOtherValue->text(), value);
+            // A rename stores the cleaned text ("&" as "and"), which may be longer than typed.
+            if (!fitsColumns(CleanStoredText(value))) return;
+            // A failed rename (an entry deleted meanwhile, its box shown) keeps what was typed.
+            if (!UpdateOtherDataAndUses(m_listType, pickedId, lblOtherValue->text(), value)) return;
         } else {
             // Only the picked entry's own abbreviation can be changed this way.
             if (!m_abbreviations || id != pickedId) {
@@ -243,7 +255,7 @@ void frmOtherData::cmdChange_Click() {
                 txtOtherValue->setFocus();
                 return;
             }
-            UpdateOtherDataAll(pickedId, name, abbreviation);
+            if (!fitsColumns(name) || !UpdateOtherDataAll(pickedId, name, abbreviation)) return;
         }
         ReloadList();
         stampActivity();
@@ -278,6 +290,14 @@ void frmOtherData::cmdDelete_Click() {
     setDefaultButton(cmdClose);
     lblOtherID->setText(QStringLiteral("0"));
     fillList();
+}
+
+bool frmOtherData::fitsColumns(const QString& storedValue) {
+    std::vector<TextToStore> texts{{txtOtherValue, lblTitle->text(), kTable, QStringLiteral("OtherValue"), storedValue}};
+    if (m_abbreviations)
+        texts.push_back({txtOtherValue1, lblOtherValue1->text(), kTable, QStringLiteral("OtherValue1"),
+                         txtOtherValue1->text().trimmed()});
+    return TextsFitColumns(texts);
 }
 
 void frmOtherData::ReloadList() {

@@ -51,6 +51,9 @@ public:
     static std::pair<QString, QString> captionsFor(const QString& listType);
 
 private:
+    // Whether the value as it would be stored, and the abbreviation, fit their columns; else
+    // the box says which does not, and nothing is written.
+    bool fitsColumns(const QString& storedValue);
     void ReloadList();
     void fillList();
     void setDefaultButton(QPushButton* button);

@@ -5,6 +5,7 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
@@ -50,7 +51,7 @@ QLineEdit* ageBox(const char* name) {
     auto* box = new QLineEdit(QStringLiteral("120"));
     box->setObjectName(QString::fromLatin1(name));
     box->setAlignment(Qt::AlignCenter);
-    InstallKeyPressFilter(box, NumericKeyPress);
+    AcceptDigitsOnly(box);
     return box;
 }
 
@@ -485,7 +486,10 @@ void ConfigSecurityLogs::cmdExport_Click(int index) {
 }
 
 namespace {
-bool confirmPurge(const char* what) {
+// The age box holds a whole number of days (refused in plain words otherwise) and the user
+// confirms the purge.
+bool confirmPurge(const char* what, QLineEdit* days) {
+    if (!WholeNumberIn(days, QStringLiteral("Days Old"), 0, 32767)) return false;
     return Ui().msgBox(QStringLiteral("Press <Yes> to DELETE the %1 Entries.").arg(QString::fromLatin1(what)) +
                            kDoNotDelete,
                        vb::vbYesNo) == vb::vbYes;
@@ -493,26 +497,26 @@ bool confirmPurge(const char* what) {
 } // namespace
 
 void ConfigSecurityLogs::cmdDeleteFL_Click() {
-    if (!confirmPurge("Failed Logon")) return;
+    if (!confirmPurge("Failed Logon", txtDays)) return;
     DeleteFailedLogons(txtDays->text());
     // Every remaining row, whichever filter is chosen; the next filter click filters again.
     fillFailedLogons(LogScope::All);
 }
 
 void ConfigSecurityLogs::cmdDeleteCCV_Click() {
-    if (!confirmPurge("Profile Credit Card Viewed")) return;
+    if (!confirmPurge("Profile Credit Card Viewed", txtDaysCC)) return;
     DeleteCCViews(txtDaysCC->text(), App().User);
     fillProfileViews();
 }
 
 void ConfigSecurityLogs::cmdDeleteCCViewL_Click() {
-    if (!confirmPurge("Logbook Credit Card Viewed")) return;
+    if (!confirmPurge("Logbook Credit Card Viewed", txtDaysCCL)) return;
     DeleteCCLViews(txtDaysCCL->text(), App().User);
     fillCardViews();
 }
 
 void ConfigSecurityLogs::cmdDeleteSA_Click() {
-    if (!confirmPurge("Suspicious Activity")) return;
+    if (!confirmPurge("Suspicious Activity", txtDaysSA)) return;
     DeleteSuspicious(txtDaysSA->text());
     fillSuspicious();
 }

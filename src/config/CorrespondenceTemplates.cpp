@@ -59,6 +59,9 @@ TemplateSave SaveCorrespondence(qint32 id, const QString& name, const QString& t
                 saved = InsertCorrespondenceType(name);
                 if (saved == 0) throw AlreadyShown{};
             } else {
+                // A template deleted meanwhile is refused: no text is written without it.
+                db::changedOrGone(c.execute("UPDATE Other SET OtherValue = OtherValue WHERE OtherID = ? AND OtherType = ?",
+                                            {saved, kTemplateList}));
                 c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {saved, kTemplateList});
             }
             InsertEvConText(saved, kTemplateList, text);

@@ -309,7 +309,7 @@ void frmConfigOpt::rememberLoaded() {
 void frmConfigOpt::cmdSaveOptions_Click() {
     try {
         // Refused entries store nothing at all.
-        if (!defaultsPage->checkBeforeSave() || !securityPage->checkBeforeSave() ||
+        if (!defaultsPage->checkBeforeSave(*m_loadedValues) || !securityPage->checkBeforeSave() ||
             !mapsPage->checkBeforeSave([this] { selectTab(kMappingOptionsTab); }))
             return;
         ConfigOptionsSave save;

@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/Settings.h"
 #include "common/ColumnLimits.h"
+#include "common/SaveChecks.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -12,6 +13,7 @@
 #include "config/frmConfigOpt.h"
 #include "config/frmConfigOptMaintenance.h"
 #include "platform/Clock.h"
+#include "platform/Db.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 
@@ -24,6 +26,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
+#include <vector>
 
 namespace brv {
 
@@ -160,7 +164,7 @@ void ConfigDefaultsPage::load() {
     showDateSample(cboArrivalDateFormat, lblArrivalDateFormat);
 }
 
-bool ConfigDefaultsPage::checkBeforeSave() {
+bool ConfigDefaultsPage::checkBeforeSave(const ConfigOptionValues& loaded) {
     const auto interval = WholeNumber16In(txtResendInterval->text());
     if (!interval || *interval < 10 || *interval > 60) {
         Ui().msgBox(QStringLiteral("The Default Interval for Resending Messages\n"
@@ -175,6 +179,28 @@ bool ConfigDefaultsPage::checkBeforeSave() {
         w.selectTab(1);
         cboLanguage->setFocus();
         return false;
+    }
+    // A text the save would write, as it would store it, within its column: one the program
+    // put in (a stored word longer than its column takes now) or one cleaning made longer is
+    // refused here in plain words, never by the database. A value left as loaded is not written.
+    ConfigOptionsSave probe;
+    putValues(probe);
+    const ConfigOptionValues& v = probe.values;
+    const std::tuple<QLineEdit*, const char*, QString, QString, const char*, const char*> texts[] = {
+        {txtTrueValue, "The Word that means \"True\"", v.txtTrueValue, loaded.txtTrueValue, "GlobalValues", "TrueValue"},
+        {txtFalseValue, "The Word that means \"False\"", v.txtFalseValue, loaded.txtFalseValue, "GlobalValues", "FalseValue"},
+        {txtDefaultAreaCode, "Default Telephone Area Code", v.txtDefaultAreaCode, loaded.txtDefaultAreaCode, "GlobalString",
+         "StringValue"},
+        {txtDefaultCountry, "Default Country", v.txtDefaultCountry, loaded.txtDefaultCountry, "GlobalString", "StringValue"},
+        {txtComputerName, "Master Computer", v.txtComputerName, loaded.txtComputerName, "GlobalString", "StringValue"}};
+    std::vector<TextToStore> changed;
+    for (const auto& [box, caption, value, before, table, column] : texts)
+        if (value != before) changed.push_back({box, QLatin1String(caption), QLatin1String(table), QLatin1String(column), value});
+    for (const TextToStore& t : changed) {
+        const int width = db::declaredWidth(t.table, t.column);
+        if (width <= 0 || t.text.size() <= width) continue;
+        w.selectTab(1);
+        return TextsFitColumns({t});
     }
     return true;
 }

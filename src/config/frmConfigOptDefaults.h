@@ -17,6 +17,8 @@ class ConfigMaintenancePanel;
 class frmConfigOpt;
 struct ConfigOptionsSave;
 
+struct ConfigOptionValues;
+
 class ConfigDefaultsPage : public QWidget {
     Q_OBJECT
 public:
@@ -25,9 +27,10 @@ public:
     // The boxes as stored (the language as in use on this workstation), without the handlers
     // of a user's changes.
     void load();
-    // The resend interval (10 to 60 minutes) and a chosen language; false after the message,
-    // the focus in the box.
-    bool checkBeforeSave();
+    // The resend interval (10 to 60 minutes), a chosen language, and each text the save would
+    // change (as stored: cleaned, a blank word as "True" or "False") within its column; false
+    // after the message, the focus in the box and the boxes as they were.
+    bool checkBeforeSave(const ConfigOptionValues& loaded);
     // The page's values as a save stores them (texts cleaned, blank words as "True" and
     // "False"), without touching the boxes.
     void putValues(ConfigOptionsSave& save) const;

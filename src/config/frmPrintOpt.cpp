@@ -10,6 +10,7 @@
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/frmAbout.h"
@@ -584,6 +585,14 @@ void frmPrintOpt::cmdSaveOptions2_Click() {
     if (cboLanguage->currentIndex() < 0) {
         Ui().msgBox(QStringLiteral("Please select the Language.  Thank you."));
         return;
+    }
+    // The heading lines as stored (cleaned: "&" as "and") within the setting they are kept in,
+    // refused in plain words before the window or anything stored changes.
+    for (size_t i = 0; i < txtConfirmationText.size(); ++i) {
+        QString typed = txtConfirmationText[i]->text();
+        if (!TextsFitColumns({{txtConfirmationText[i], QStringLiteral("Heading Line %1").arg(i + 1), QStringLiteral("BvSettings"),
+                               QStringLiteral("Value"), CleanText(typed, false)}}))
+            return;
     }
     AppState& app = App();
     const OptionState before = app.Options;

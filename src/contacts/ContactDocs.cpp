@@ -81,10 +81,11 @@ bool UpdateCDocument(const DocOwner& owner, qint32 documentId, const QString& de
     try {
         checkLengths(description, link);
         const auto [first, second] = SplitLink(link);
-        LinksConnection(owner.kind)
-            .execute("UPDATE ContactDocs SET Description = ?, FileName = ?, FileName2 = ? "
-                     "WHERE DocumentID = ? AND SourceType = ? AND ContactID = ?",
-                     {description, first, second, documentId, owner.kind, owner.id});
+        // A link deleted meanwhile is refused: nothing looks saved that was not.
+        db::changedOrGone(LinksConnection(owner.kind)
+                              .execute("UPDATE ContactDocs SET Description = ?, FileName = ?, FileName2 = ? "
+                                       "WHERE DocumentID = ? AND SourceType = ? AND ContactID = ?",
+                                       {description, first, second, documentId, owner.kind, owner.id}));
         return true;
     } catch (const std::exception& e) {
         ShowModuleError("UpdateCDocument", kModDatabase, asProcError(e));

@@ -7,13 +7,10 @@ namespace brv {
 
 namespace {
 
-
 ContactItemRow itemRow(const db::Row& row) {
     return {row.text("ContactType"), row.text("ContactData"), row.int32("TypeID"), row.text("TypeOfType"),
             !row.isNull("PublicPrivate") && row.boolean("PublicPrivate")};
 }
-
-ProcError noSuchRow() { return ProcError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted.")); }
 
 } // namespace
 
@@ -34,7 +31,7 @@ bool UpdateContactData(qint32 contactId, qint32 typeId, const QString& value, bo
         const int n = ContactsConnection().execute(
             "UPDATE ContactData SET ContactData = ?, PublicPrivate = ? WHERE ContactID = ? AND TypeID = ?",
             {value, int(isPrivate), contactId, typeId});
-        if (n == 0) throw noSuchRow();
+        db::changedOrGone(n);
         return true;
     } catch (const std::exception& e) {
         ShowModuleError("UpdateContactData", kModDatabase, asProcError(e));
@@ -156,7 +153,7 @@ bool UpdateType(qint32 typeId, const QString& description, const QString& kind, 
         const int n = ContactsConnection().execute(
             "UPDATE ContactType SET ContactType = ?, TypeOfType = ?, Sequence = ? WHERE TypeID = ?",
             {description, kind, sequence, typeId});
-        if (n == 0) throw noSuchRow();
+        db::changedOrGone(n);
         return true;
     } catch (const std::exception& e) {
         ShowModuleError("UpdateType", kModDatabase, asProcError(e));

@@ -69,7 +69,7 @@ db::SaveResult UpdateContact(ContactRecord& contact, const UserState& user) {
         const db::StampCheck written = db::inTransaction(c, [&] {
             const db::StampCheck check = db::updateIfUnchanged(c, update, "ContactID", contact.ContactID, contact.RowVersion);
             // A contact deleted meanwhile (on another desk) is not written: no texts without their contact.
-            if (check == db::StampCheck::RowGone) throw noCurrentRecordError();
+            if (check == db::StampCheck::RowGone) throw db::recordGoneError();
             if (check != db::StampCheck::Written) return check;
             for (const char* type : kTextTypes) {
                 c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {contact.ContactID, QString(type)});

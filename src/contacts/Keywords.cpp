@@ -118,7 +118,7 @@ bool RenameKeyword(qint32 keywordId, const QString& replacement) {
         if (newKeyword.isEmpty()) return false;  // a keyword is never renamed to nothing
         db::inTransaction(c, [&] {
             const auto stored = c.selectOne("SELECT Keyword FROM Keyword WHERE KeywordID = ?", {keywordId});
-            if (!stored) throw noCurrentRecordError();
+            if (!stored) throw db::recordGoneError();
             const QString oldKeyword = stored->text("Keyword").trimmed();
             const auto existing = c.selectOne(
                 "SELECT Keyword FROM Keyword WHERE Keyword = ? AND KeywordID <> ? ORDER BY KeywordID", {newKeyword, keywordId});
@@ -196,8 +196,9 @@ KeywordPageResult KeywordPageReplace(qint32 keywordId, const QString& replacemen
         result.focusKeyword = true;
         return result;
     }
-    RenameKeyword(keywordId, replacement);
-    result.changed = true;
+    // A rename that failed (its box shown: a keyword deleted meanwhile among others) keeps what
+    // was typed.
+    result.changed = RenameKeyword(keywordId, replacement);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/SafeOpen.h"
+#include "common/SaveChecks.h"
 #include "common/frmAbout.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStorageInfo>
+#include <tuple>
 #include <QVBoxLayout>
 
 namespace brv {
@@ -269,12 +271,22 @@ void frmContactDoc::cmdSave_Click() {
         txtDescription->setFocus();
         return;
     }
+    // A link or description longer than its place (a picked file's long path, a stored one)
+    // is refused in plain words before anything is written.
+    for (const auto& [box, caption, most] : {std::tuple{txtFileName, lblCaption0, kMaxLinkLength},
+                                             std::tuple{txtDescription, lblCaption27, kMaxDescriptionLength}}) {
+        const qsizetype length = box->text().trimmed().size();
+        if (length <= most) continue;
+        Ui().msgBox(TooLongForColumnText(caption->text(), length, most), vb::vbExclamation);
+        box->setFocus();
+        return;
+    }
     const qint32 documentId = lblDocumentID->text().toInt();
-    if (documentId != 0)
-        UpdateCDocument(m_owner, documentId, txtDescription->text(), txtFileName->text());
-    else
-        InsertCDocument(m_owner, txtDescription->text(), txtFileName->text());
+    const bool saved = documentId != 0 ? UpdateCDocument(m_owner, documentId, txtDescription->text(), txtFileName->text())
+                                       : InsertCDocument(m_owner, txtDescription->text(), txtFileName->text()) != 0;
     listLinks();
+    // A failed save (its box shown: a link deleted meanwhile among others) keeps what was typed.
+    if (!saved) return;
     clearEdit();
     stampActivity();
     setDefaultButton(cmdExit);

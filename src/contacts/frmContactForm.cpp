@@ -17,6 +17,7 @@
 #include "common/OtherDataBoxes.h"
 #include "common/RouteChoice.h"
 #include "common/SafeOpen.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/WebMapLink.h"
 #include "common/modCommon.h"
@@ -25,6 +26,7 @@
 #include "contacts/Keywords.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
+#include "platform/Db.h"
 #include "platform/Launcher.h"
 #include "platform/SiteHost.h"
 #include "platform/UiService.h"
@@ -63,6 +65,10 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <iterator>
+#include <limits>
+#include <tuple>
+#include <vector>
 
 namespace brv {
 
@@ -807,27 +813,69 @@ void frmContactForm::cboLanguage_Click() {
 
 // ---- Save, clone, delete -------------------------------------------------------------------
 
-void frmContactForm::cleanFields() {
-    auto clean = [](QLineEdit* box, bool keepAmp) {
+bool frmContactForm::cleanFields() {
+    // Each text as the save stores it: trimmed, "|" as "!" and, but in the name and the
+    // keywords, "&" as "and", which may make it longer than typed. Every text is weighed
+    // against its column before the boxes take their cleaned texts, so that a refusal leaves
+    // the window as it was.
+    auto line = [](const QLineEdit* box, bool keepAmp) {
         QString t = box->text();
         if (keepAmp)
             t = t.trimmed().replace('|', '!');
         else
             t = CleanText(t, false);
-        box->setText(t.isEmpty() ? QStringLiteral(" ") : t);
+        return t.isEmpty() ? QStringLiteral(" ") : t;
     };
-    clean(txtName, true);
-    for (QLineEdit* box : {txtNickName, txtAddress, txtCity, txtState, txtCountry, txtPostalCode}) clean(box, false);
-    clean(txtKeywordSet, true);
-    for (QLineEdit* box : {txtCrossStreets, txtProximity}) clean(box, false);
-    LoadingFlag = true;
-    for (QTextEdit* box : {txtDirections, txtNotes, txtGuestList, txtGuestInfo}) {
+    struct Stored {
+        QWidget* box;
+        const char* caption;
+        const char* column;  // none for a text kept in the text store
+        QString text;
+        int tab;             // the tab that shows the box; 0 for the window's top
+    };
+    std::vector<Stored> texts{{txtName, "Primary Name:", "ContactName", line(txtName, true), 0},
+                              {txtNickName, "Contact Data:", "NickName", line(txtNickName, false), 0},
+                              {txtAddress, "Address:", "Address", line(txtAddress, false), 0},
+                              {txtCity, "City:", "City", line(txtCity, false), 0},
+                              {txtState, "State:", "State", line(txtState, false), 0},
+                              {txtCountry, "Country:", "Country", line(txtCountry, false), 0},
+                              {txtPostalCode, "Postal Code:", "PostalCode", line(txtPostalCode, false), 0},
+                              {txtKeywordSet, "Keywords:", "KeywordSet", line(txtKeywordSet, true), 0},
+                              {txtCrossStreets, "Cross Streets:", "CrossStreets", line(txtCrossStreets, false), 0},
+                              {txtProximity, "Proximity:", "Proximity", line(txtProximity, false), 0}};
+    const std::tuple<QTextEdit*, const char*, const char*> rich[] = {
+        {txtDirections, "Directions", nullptr}, {txtNotes, "Notes", nullptr}, {txtGuestList, "Guest List", nullptr},
+        {txtGuestInfo, "Guest Information", "GuestInfo"}};
+    for (const auto& [box, caption, column] : rich) {
         QString t = plain(box);
-        const QString cleaned = CleanText(t, false);
-        if (cleaned != plain(box)) box->setPlainText(cleaned);
+        texts.push_back({box, caption, column, CleanText(t, false), box == txtGuestInfo ? 4 : 0});
+    }
+    // Boxes the save stores as they are, which the program may have filled.
+    const size_t cleanedCount = texts.size();
+    texts.push_back({txtGraphicFile, "Itinerary Graphic File:", "GraphicFile", txtGraphicFile->text(), 3});
+    const std::pair<QLineEdit*, const char*> partner[] = {{txtOTCuisine, "Cuisine:"}, {txtOTNeighborhood, "Neighborhood:"},
+                                                          {txtOTPrice, "Price:"}, {txtOTHost, "Host:"}};
+    const char* partnerColumns[] = {"OTCuisine", "OTNeighborhood", "OTPrice", "OTHost"};
+    for (size_t i = 0; i < std::size(partner); ++i)
+        texts.push_back({partner[i].first, partner[i].second, partnerColumns[i], partner[i].first->text(), 7});
+    for (const Stored& t : texts) {
+        const int width = t.column ? db::declaredWidth(QStringLiteral("Contact"), QLatin1String(t.column)) : 0;
+        if (width <= 0 || t.text.size() <= width) continue;
+        // The linked documents' tab opens only for a stored contact.
+        if (t.tab != 0 && (t.tab != 3 || contactId() != 0)) selectTab(t.tab);
+        return TextsFitColumns({{t.box, QLatin1String(t.caption), QStringLiteral("Contact"), QLatin1String(t.column), t.text}});
+    }
+    LoadingFlag = true;
+    for (size_t i = 0; i < cleanedCount; ++i) {
+        if (auto* box = qobject_cast<QLineEdit*>(texts[i].box)) {
+            box->setText(texts[i].text);
+        } else if (auto* rich = qobject_cast<QTextEdit*>(texts[i].box); rich && texts[i].text != plain(rich)) {
+            rich->setPlainText(texts[i].text);
+        }
     }
     LoadingFlag = false;
     if (txtOTRestaurantID->text().trimmed().isEmpty()) txtOTRestaurantID->setText("0");
+    return true;
 }
 
 bool frmContactForm::hostFits() {
@@ -855,7 +903,14 @@ bool frmContactForm::SaveTheContact() {
             return false;
         }
         if (!hostFits()) return false;
-        cleanFields();
+        // The partner's restaurant number is a whole number (blank reads 0): other text is
+        // refused in plain words.
+        if (!WholeNumberIn(txtOTRestaurantID, QStringLiteral("Restaurant ID:"), 0, std::numeric_limits<qint32>::max(), 0)) {
+            selectTab(7);
+            txtOTRestaurantID->setFocus();
+            return false;
+        }
+        if (!cleanFields()) return false;
         if (FollowCardProtection() &&
             !ScreenFormCCFields(this, "Contacts", txtName->text(), {QStringLiteral("none"), QString()}))
             return false;
@@ -953,7 +1008,7 @@ void frmContactForm::cmdClone_Click() {
         cboLanguage->setFocus();
         return;
     }
-    cleanFields();
+    if (!cleanFields()) return;
     // A copy is a new record: its texts are screened for card numbers as a save's are.
     if (FollowCardProtection() &&
         !ScreenFormCCFields(this, "Contacts", txtName->text(), {QStringLiteral("none"), QString()}))

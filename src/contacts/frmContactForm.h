@@ -172,7 +172,9 @@ private:
     void fillDocuments();
     void fillTypes();
     void setArrows();
-    void cleanFields();
+    // Cleans the boxes' texts as the save stores them; false, with the boxes as they were,
+    // when a text would be longer than its column holds (said in plain words).
+    bool cleanFields();
     ContactRecord readFields() const;
     void showFields(const ContactRecord& c);
     bool mayChangeContacts() const;     // administrator, or contact security off

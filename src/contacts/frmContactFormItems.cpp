@@ -18,6 +18,7 @@
 #include "common/OtherDataBoxes.h"
 #include "common/RouteChoice.h"
 #include "common/SafeOpen.h"
+#include "common/SaveChecks.h"
 #include "common/WebMapLink.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -136,6 +137,10 @@ bool frmContactForm::SaveTheContactData() {
         }
         QString value = txtContactNumber->text();
         value = CleanText(value, false);
+        // The cleaned text ("&" as "and", a formatted number) may be longer than typed.
+        if (!TextsFitColumns({{txtContactNumber, QStringLiteral("Number or Address:"), QStringLiteral("ContactData"),
+                               QStringLiteral("ContactData"), value}}))
+            return false;
         if (FollowCardProtection()) {
             QString screened = value;
             if (CheckForCCNumber(screened, false)) {

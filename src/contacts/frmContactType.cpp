@@ -1,6 +1,8 @@
 #include "contacts/frmContactType.h"
 
 #include "app/AppState.h"
+#include "common/ColumnLimits.h"
+#include "common/SaveChecks.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
 #include "contacts/ContactItems.h"
@@ -61,6 +63,7 @@ frmContactType::frmContactType(QWidget* parent) : QDialog(parent) {
     }
     txtType = new QLineEdit(this);
     txtType->setObjectName("txtType");
+    LimitToColumn(txtType, QStringLiteral("ContactType"), QStringLiteral("ContactType"));
     txtSequence = new QLineEdit(this);
     txtSequence->setObjectName("txtSequence");
     lblTypeId = new QLabel("0", this);
@@ -194,6 +197,10 @@ bool frmContactType::cmdSave_Click() {
     if (!entryCheck()) return false;
     QString description = txtType->text();
     description = CleanText(description, false);
+    // The cleaned text ("&" as "and") may be longer than typed.
+    if (!TextsFitColumns({{txtType, QStringLiteral("Type Description:"), QStringLiteral("ContactType"),
+                           QStringLiteral("ContactType"), description}}))
+        return false;
     const qint32 sequence = *sequenceNumber(txtSequence->text());
     const qint32 id = lblTypeId->text().toInt();
     const bool ok = id != 0 ? UpdateType(id, description, ChosenKind, sequence)

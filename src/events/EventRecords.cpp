@@ -104,7 +104,7 @@ bool CheckDuplicateEvent(const QString& name, const QString& startingDate) {
     }
 }
 
-qint32 InsertEvent(const EventValue& event, const UserState& user) {
+qint32 InsertEvent(const EventValue& event, const UserState& user, const std::vector<EventLink>& links) {
     try {
         db::Connection& c = EventsConnection();
         const QDateTime now = Clock::now();
@@ -112,13 +112,16 @@ qint32 InsertEvent(const EventValue& event, const UserState& user) {
         db::setValue<EventTable>(values, "EnteredBy", user.CurrentConcierge);
         db::setValue<EventTable>(values, "EntryDate", vb::dateText(now.date()));
         db::setValue<EventTable>(values, "EntryTime", vb::timeText(now.time()));
+        // The event's notes and links live where the event does (its links' connection is the
+        // events' one): a failure at any write stores none of them.
         return db::inTransaction(c, [&] {
             const auto id = qint32(c.insert("Event", "EventID", values));
             if (!event.Notes.trimmed().isEmpty()) InsertEvConText(id, kNotes, event.Notes);
+            if (!links.empty()) InsertCDocumentCSR(c, id, links);
             return id;
         });
     } catch (const std::exception& e) {
-        ShowProcedureError("InsertEvent", kModDatabase, asProcError(e));
+        ShowProcedureError(FailedProcedure(e, "InsertEvent"), kModDatabase, asProcError(e));
         return 0;
     }
 }
@@ -132,7 +135,7 @@ bool UpdateEvent(const EventValue& event, const UserState& user) {
         const db::Statement statement = update.where(db::Where(c.engine()).equals("EventID", event.EventID));
         db::inTransaction(c, [&] {
             // An event deleted meanwhile gets no notes without it.
-            if (c.execute(statement) == 0) throw noCurrentRecordError();
+            db::changedOrGone(c.execute(statement));
             replaceNotes(c, event.EventID, event.Notes);
         });
         return true;
@@ -224,7 +227,9 @@ qint32 InsertEventSE(qint32 eventId, const EventException& exception) {
 
 bool UpdateEventSE(const EventException& exception) {
     try {
-        db::updateByKey(EventsConnection(), "EventSE", exceptionRow().values(exception), "EventSEID", exception.EventSEID);
+        // An exception deleted meanwhile is refused: nothing looks saved that was not.
+        db::changedOrGone(
+            db::updateByKey(EventsConnection(), "EventSE", exceptionRow().values(exception), "EventSEID", exception.EventSEID));
         return true;
     } catch (const std::exception& e) {
         ShowModuleError("UpdateEventSE", kModDatabase, asProcError(e));
@@ -241,10 +246,18 @@ qint32 DeleteEventSE(qint32 eventSeId) {
     }
 }
 
+void InsertCDocumentCSR(db::Connection& c, qint32 eventId, const std::vector<EventLink>& links) {
+    try {
+        for (const EventLink& link : links) InsertLink(c, {kNotes, eventId}, link.Description, link.Link);
+    } catch (const ProcError& e) {
+        throw ProcedureError(QStringLiteral("InsertCDocumentCSR"), e);
+    }
+}
+
 bool InsertCDocumentCSR(qint32 eventId, const std::vector<EventLink>& links) {
     try {
         db::Connection& c = LinksConnection(kNotes);
-        for (const EventLink& link : links) InsertLink(c, {kNotes, eventId}, link.Description, link.Link);
+        db::inTransaction(c, [&] { InsertCDocumentCSR(c, eventId, links); });
         return true;
     } catch (const std::exception& e) {
         ShowModuleError("InsertCDocumentCSR", kModDatabase, asProcError(e));

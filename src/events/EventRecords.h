@@ -3,6 +3,7 @@
 // statement runs on the events connection, the purge on the main database.
 #pragma once
 #include "app/UserState.h"
+#include "platform/Db.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -53,9 +54,10 @@ std::optional<double> EventPriceValue(const QString& text);
 // True when an event of that name (trimmed) and stored starting date exists; false also after
 // an error.
 bool CheckDuplicateEvent(const QString& name, const QString& startingDate);
-// Inserts the event (texts trimmed) with its notes, written by and stamped for the user, in
-// one transaction; the new EventID, or 0 after the failure was shown.
-qint32 InsertEvent(const EventValue& event, const UserState& user);
+// Inserts the event (texts trimmed) with its notes and the links given (another event's, as
+// "Save and Repeat" copies them), written by and stamped for the user, in one transaction; the
+// new EventID, or 0 after the failure was shown (nothing stored).
+qint32 InsertEvent(const EventValue& event, const UserState& user, const std::vector<EventLink>& links = {});
 // Rewrites the event's columns and replaces its notes in one transaction; false after the
 // failure was shown (nothing changed; an event deleted meanwhile is an error).
 bool UpdateEvent(const EventValue& event, const UserState& user);
@@ -79,8 +81,12 @@ bool UpdateEventSE(const EventException& exception);
 // 0, or the error number (nothing shown).
 qint32 DeleteEventSE(qint32 eventSeId);
 
-// Gives the links (another event's, as the window still shows them) to the event, in order;
-// false after the failure was shown (the links copied before it stay).
+// Gives the links (another event's, as the window still shows them) to the event, in order, on
+// the events' connection inside the caller's transaction; a failure reaches the caller naming
+// this procedure.
+void InsertCDocumentCSR(db::Connection& c, qint32 eventId, const std::vector<EventLink>& links);
+// The same in a transaction of its own: all the links or none; false after the failure was
+// shown.
 bool InsertCDocumentCSR(qint32 eventId, const std::vector<EventLink>& links);
 
 } // namespace brv

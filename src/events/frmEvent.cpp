@@ -10,6 +10,7 @@
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/SafeOpen.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
@@ -46,6 +47,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
+#include <vector>
 
 namespace brv {
 
@@ -490,9 +493,22 @@ bool frmEvent::SaveEvent() {
         if (*low > *high)
             return refuse("The High Price must be Equal to or Greater than the Low Price.  Thank you.", txtHighPrice);
     }
-    for (QLineEdit* box : {txtName, txtTelephone, txtTime, txtLocation, txtDark, txtLowPrice, txtHighPrice}) {
+    // The cleaned texts ("&" as "and") may be longer than typed: each is weighed against its
+    // column before a box takes it, so that a refusal leaves the window as it was.
+    std::vector<TextToStore> cleaned;
+    const std::tuple<QLineEdit*, const char*, const char*> texts[] = {
+        {txtName, "Event Name:", "EventName"}, {txtTelephone, "Telephone:", "Telephone"}, {txtTime, "Time:", "EventTime"},
+        {txtLocation, "Location:", "Location"}, {txtDark, "Dark:", "Dark"},
+        {txtLowPrice, "Low Price:", nullptr},   {txtHighPrice, "High Price:", nullptr}};
+    for (const auto& [box, caption, column] : texts) {
         QString text = box->text();
-        box->setText(CleanText(text, false));
+        cleaned.push_back({box, QLatin1String(caption), QStringLiteral("Event"), QLatin1String(column ? column : ""),
+                           CleanText(text, false).trimmed()});
+    }
+    if (!TextsFitColumns(cleaned)) return false;
+    for (const TextToStore& t : cleaned) {
+        QString text = static_cast<QLineEdit*>(t.box)->text();
+        static_cast<QLineEdit*>(t.box)->setText(CleanText(text, false));
     }
     // A screening that could not run (its error shown) saves nothing: the boxes may still hold
     // a card number.
@@ -538,18 +554,18 @@ bool frmEvent::SaveEvent() {
         Ui().msgBox("An Event with this Name and this Starting Date\ralready exists.  Duplicates are not allowed.");
         return false;
     }
-    const qint32 id = InsertEvent(e, App().User);
+    // "Save and Repeat" gives the new event the links of the one before, in the event's own
+    // transaction: a failure stores neither, and the window keeps what it shows.
+    std::vector<EventLink> links;
+    if (repeat == 1)
+        for (int r = 1; r < grdDocument->rows(); ++r)
+            links.push_back({0, grdDocument->textMatrix(r, 0), grdDocument->textMatrix(r, 1)});
+    const qint32 id = InsertEvent(e, App().User, links);
     if (id == 0) return false;
     lblEventID->setText(QString::number(id));
     // Later saves change the stored event.
     mode = "Change";
     cmdDelete->setEnabled(true);
-    if (repeat == 1 && grdDocument->rows() > 1) {
-        std::vector<EventLink> links;
-        for (int r = 1; r < grdDocument->rows(); ++r)
-            links.push_back({0, grdDocument->textMatrix(r, 0), grdDocument->textMatrix(r, 1)});
-        InsertCDocumentCSR(id, links);
-    }
     changed = false;
     return true;
 }

@@ -11,7 +11,7 @@ bool GroupProcedureFailed(const char* procedure, const std::exception& e) {
 }
 
 void UpdateGroupRow(const QString& table, const QString& keyColumn, qint32 id, const db::ColumnValues& values) {
-    if (db::updateByKey(RequireMainConnection(), table, values, keyColumn, id) == 0) throw noCurrentRecordError();
+    db::changedOrGone(db::updateByKey(RequireMainConnection(), table, values, keyColumn, id));
 }
 
 void DeleteGroupRow(const QString& table, const QString& keyColumn, qint32 id) {

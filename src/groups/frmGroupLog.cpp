@@ -9,6 +9,7 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"
+#include "common/SaveChecks.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
@@ -353,6 +354,14 @@ bool frmGroupLog::cmdSave_Click(int index) {
     // A longer text would be cut in store and reload damaged.
     if (composed.size() > kGroupLogTextLimit)
         return refuse("The Data Entry Panel may hold at most 1500 characters." + group_texts::kThanks, nullptr);
+    // The name as stored ("&" as "and") and the time, weighed before anything is written.
+    QString typedName = txtLogName->text();
+    const QString cleanedName = CleanText(typedName, false);
+    if (!TextsFitColumns({{txtLogName, QStringLiteral("Logbook Entry Name:"), QStringLiteral("GroupLog"), QStringLiteral("LogName"),
+                           cleanedName},
+                          {txtReferTime, QStringLiteral("Time:"), QStringLiteral("GroupLog"), QStringLiteral("ReferTime"),
+                           txtReferTime->text()}}))
+        return false;
     txtLogEntry->setNote(composed);
     GroupLogValue log;
     log.id = qint32(vb::val(lblGroupLogID->text()));

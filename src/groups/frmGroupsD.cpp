@@ -12,6 +12,7 @@
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/SafeOpen.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -51,6 +52,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace brv {
 
@@ -408,10 +411,16 @@ bool frmGroupsD::SaveGroup() {
         return refuse("Please enter a valid Departure Date for this Group Entry." + group_texts::kThanks, txtSelect[2]);
     if (arrival.daysTo(departure) < 0)
         return refuse("The Departure Date must be Equal to or Later than the Arrival Date." + group_texts::kThanks, txtSelect[2]);
-    for (QLineEdit* e : {txtGroupName, txtGroupContact, txtMeetingPlanner}) {
+    // The cleaned texts ("&" as "and") may be longer than typed: weighed before a box takes one.
+    std::vector<TextToStore> cleaned;
+    for (const auto& [e, caption, column] : {std::tuple{txtGroupName, "Group Name:", "GroupName"},
+                                             std::tuple{txtGroupContact, "Group Contact:", "GroupContact"},
+                                             std::tuple{txtMeetingPlanner, "Meeting Planner:", "MeetingPlanner"}}) {
         QString t = e->text();
-        e->setText(CleanText(t, false));
+        cleaned.push_back({e, QLatin1String(caption), QStringLiteral("GroupName"), QLatin1String(column), CleanText(t, false)});
     }
+    if (!TextsFitColumns(cleaned)) return false;
+    for (const TextToStore& t : cleaned) static_cast<QLineEdit*>(t.box)->setText(t.text);
     QString notes = txtNotes->toPlainText();
     txtNotes->setPlainText(CleanText(notes, false));
     if (FollowCardProtection()) ScreenFormCCFields(this, QStringLiteral("Groups"), txtGroupName->text());
@@ -542,7 +551,11 @@ bool frmGroupsD::SaveScheduleEntry() {
                           cboTime[size_t(i)]);
     if (cboVenue->currentIndex() < 0) return refuse("Please select the Place of this Group Event." + group_texts::kThanks, cboVenue);
     QString what = txtWhat->text();
-    txtWhat->setText(CleanText(what, false));
+    const QString cleaned = CleanText(what, false);
+    if (!TextsFitColumns({{txtWhat, QStringLiteral("Event Name:"), QStringLiteral("GroupSchedule"), QStringLiteral("MeetingName"),
+                           cleaned}}))
+        return false;
+    txtWhat->setText(cleaned);
     cboTime_Click(0);
     cboTime_Click(3);
     MeetingValue m{qint32(vb::val(lblGroupScheduleID->text())), groupId(), date, Time24(lblStartTime->text()),

@@ -162,8 +162,7 @@ bool UpdateContactI(const PartnerRestaurant& p, qint32 contactId) {
             // The contact window shows these columns: an open editor must not write over them.
             .assign(db::kMoveChangeStamp);
         // A contact deleted meanwhile took nothing: the restaurant is not linked.
-        if (c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("ContactID"), contactId))) == 0)
-            throw noCurrentRecordError();
+        db::changedOrGone(c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("ContactID"), contactId))));
     });
 }
 

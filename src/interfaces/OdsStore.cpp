@@ -82,8 +82,8 @@ db::SaveResult SaveOdsBilling(qint16 id, const QString& code, const QString& des
     try {
         db::Connection& c = RequireMainConnection();
         if (!isNew && !loaded) {
-            c.execute(QStringLiteral("UPDATE OdsLimoBillCodes SET OdsCode = ?, Description = ? WHERE ID = ?"),
-                      {odsCode, text, qint32(id)});
+            db::changedOrGone(c.execute(QStringLiteral("UPDATE OdsLimoBillCodes SET OdsCode = ?, Description = ? WHERE ID = ?"),
+                                        {odsCode, text, qint32(id)}));
             return db::SaveOutcome::Saved;
         }
         if (!isNew) {

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/Settings.h"
 #include "common/ColumnLimits.h"
+#include "common/SaveChecks.h"
 #include "common/modCommonKeys.h"
 #include "interfaces/OTOptions.h"
 #include "interfaces/frmInterfaceOpt.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
+#include <utility>
 
 namespace brv {
 
@@ -213,6 +216,11 @@ void InterfacePartnerPage::cmdSaveOptions_Click() {
     txtOTHotelID->setText(values.options.txtOTHotelID);
     txtOTPartnerID->setText(values.options.txtOTPartnerID);
     txtOTAreaID->setText(values.options.txtOTAreaID);
+    // The three numbers are whole numbers: other text is refused in plain words, nothing stored.
+    for (const auto& [box, caption] : {std::pair{txtOTHotelID, "Your Open Table Hotel ID:"},
+                                       std::pair{txtOTPartnerID, "Your Open Table Partner ID:"},
+                                       std::pair{txtOTAreaID, "Your Metropolitan Area Number:"}})
+        if (!WholeNumberIn(box, QLatin1String(caption), 0, std::numeric_limits<qint32>::max())) return;
     txtPartnerHost->setText(values.host);
     txtPartnerCAFile->setText(values.caFile);
     // What is stored now is what a later save compares with.

@@ -74,7 +74,9 @@ qint32 writeForm(db::Connection& c, qint32 logTypeId, const CustomForm& form, QS
         values.insert(values.begin(), {QStringLiteral("LogTypeID"), logTypeId});
         id = qint32(c.insert(QStringLiteral("DEFormS"), QStringLiteral("DEFormSID"), values));
     } else {
-        db::updateByKey(c, QStringLiteral("DEFormS"), formColumns(form.settings), QStringLiteral("DEFormSID"), id);
+        // A form deleted meanwhile gets no text or fields without it.
+        db::changedOrGone(
+            db::updateByKey(c, QStringLiteral("DEFormS"), formColumns(form.settings), QStringLiteral("DEFormSID"), id));
         c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"), {id, kTextType});
     }
     const QStringList pieces = TextPieces(form.settings.disclaimer);

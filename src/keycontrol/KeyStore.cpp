@@ -81,10 +81,11 @@ std::optional<qint32> KeyInsertKey(const KeyValues& key) {
 
 bool KeyUpdateKey(qint32 keyId, const KeyValues& key) {
     try {
-        RequireMainConnection().execute(
+        // A key deleted meanwhile is refused: nothing looks saved that was not.
+        db::changedOrGone(RequireMainConnection().execute(
             QStringLiteral("UPDATE KeyMaster SET KeyGroupName = ?, Description = ?, OutDuration = ?, OutHoursDays = ? "
                            "WHERE KeyMasterID = ?"),
-            {NotNullText(key.group), NotNullText(key.description), key.duration, NotNullText(key.unit), keyId});
+            {NotNullText(key.group), NotNullText(key.description), key.duration, NotNullText(key.unit), keyId}));
         return true;
     } catch (const std::exception& e) {
         failedKeyStore("KeyUpdateKey", e);
@@ -113,9 +114,9 @@ std::optional<qint32> KeyInsertEmployee(const HolderValues& holder) {
 
 bool KeyUpdateEmployee(qint32 holderId, const HolderValues& holder) {
     try {
-        RequireMainConnection().execute(
+        db::changedOrGone(RequireMainConnection().execute(
             QStringLiteral("UPDATE KeyEmployee SET EmployeeName = ?, EmployeeNumber = ?, JobTitle = ? WHERE KeyEmployeeID = ?"),
-            {NotNullText(holder.name), NotNullText(holder.number), NotNullText(holder.jobTitle), holderId});
+            {NotNullText(holder.name), NotNullText(holder.number), NotNullText(holder.jobTitle), holderId}));
         return true;
     } catch (const std::exception& e) {
         failedKeyStore("KeyUpdateEmployee", e);

@@ -7,6 +7,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/Settings.h"
 #include "common/OtherDataBoxes.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -35,6 +36,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
+#include <optional>
 
 namespace brv {
 
@@ -65,7 +68,7 @@ QWidget* frmKeyControl::buildKeyListPage() {
     form->addWidget(dataBox(5, page), 2, 1, 1, 3);
     form->addWidget(new QLabel("Checkout Duration:", page), 3, 0);
     form->addWidget(dataBox(0, page), 3, 1);
-    InstallKeyPressFilter(txtData[0], [](int& key) { NumericKeyPress(key); });
+    AcceptDigitsOnly(txtData[0]);
     auto* units = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         optDuration[size_t(i)] = new QRadioButton(i == 0 ? "Hours" : "Days", page);
@@ -264,16 +267,12 @@ void frmKeyControl::saveMaintenance(int index) {
             return refuse(QStringLiteral("Please enter the number of Hours or Days to elapse before this Key (or Key Set) "
                                          "is due back.  Thank you."),
                           txtData[0]);
-        bool number = false;
-        const int duration = txtData[0]->text().remove(QLatin1Char(',')).trimmed().toInt(&number);
-        bool saved = false;
-        if (!number) {
-            ShowModuleError(m_keyId[2] ? QStringLiteral("KeyUpdateKey") : QStringLiteral("KeyInsertKey"),
-                            QStringLiteral("modDatabaseKC"), typeMismatchError());
-        } else {
-            const KeyValues key{txtData[4]->text(), cboKeyGroup->currentText(), txtData[5]->text(), duration, DurationUnit()};
-            saved = m_keyId[2] ? KeyUpdateKey(m_keyId[2], key) : KeyInsertKey(key).has_value();
-        }
+        // A duration that is no whole number is refused in plain words, the boxes as typed.
+        const std::optional<qint32> duration =
+            WholeNumberIn(txtData[0], QStringLiteral("Checkout Duration:"), 0, std::numeric_limits<qint32>::max());
+        if (!duration) return;
+        const KeyValues key{txtData[4]->text(), cboKeyGroup->currentText(), txtData[5]->text(), *duration, DurationUnit()};
+        const bool saved = m_keyId[2] ? KeyUpdateKey(m_keyId[2], key) : KeyInsertKey(key).has_value();
         fillKeys();
         if (!saved) return;
         if (index == 4) {

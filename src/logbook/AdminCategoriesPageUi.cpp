@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace brv {
 
@@ -171,7 +173,7 @@ AdminCategoriesPage::AdminCategoriesPage(QWidget* parent) : AdminPageContent(par
     connect(cmdPanel, &QPushButton::clicked, this, &AdminCategoriesPage::cmdPanel_Click);
     connect(cmdDEForm, &QPushButton::clicked, this, &AdminCategoriesPage::cmdDEForm_Click);
     connect(cmdTickler, &QPushButton::clicked, this, &AdminCategoriesPage::cmdTickler_Click);
-    InstallKeyPressFilter(txtDayLogs, [](int& key) { NumericKeyPress(key); });
+    AcceptDigitsOnly(txtDayLogs);
     InstallKeyPressFilter(cboTextDefinitions, [this](int& key) { ComboTypeAhead(cboTextDefinitions, key); });
     for (QWidget* box : std::initializer_list<QWidget*>{txtCategory, txtReplaceCategory, txtDayLogs, txtConfirmationText})
         box->installEventFilter(this);
@@ -331,7 +333,10 @@ void AdminCategoriesPage::cmdCloneText_Click() {
 
 void AdminCategoriesPage::cmdConfirmationText_Click() {
     if (LogTypeID <= 0) return;
-    const qint32 limit = vb::toInt32(vb::val(txtDayLogs->text()));
+    // Letters in the limit are refused in plain words, never read as a number; a blank reads 0.
+    const std::optional<qint32> typedLimit = WholeNumberIn(txtDayLogs, QStringLiteral("Logbook Entries per Day"), 0, 99, 0);
+    if (!typedLimit) return;
+    const qint32 limit = *typedLimit;
     if (chkDayLogs->isChecked() && limit < 1) {
         Ui().msgBox(QStringLiteral("Please enter a number ranging from 1 to 99 in ") + QStringLiteral("this field."));
         txtDayLogs->setFocus();
@@ -385,8 +390,9 @@ void AdminCategoriesPage::replaceCategory(const QString& oldTyped, const QString
                          QStringLiteral("If you wish to proceed with this change please ") +
                          QStringLiteral("select <OK>.  If you do not wish to proceed select <Cancel>.")))
             return;
-        RenameCategory(oldTyped, newTyped);
-        closingSteps();
+        // A rename that failed (its box shown: a category deleted meanwhile among others) keeps
+        // what was typed.
+        if (RenameCategory(oldTyped, newTyped)) closingSteps();
         return;
     }
     if (!confirmedOk(QStringLiteral("The ") + oldTyped + QStringLiteral(" entries will be changed to ") + newTyped +

@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "app/TextRules.h"
 #include "app/UserState.h"
+#include "common/SaveChecks.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LogbookArchive.h"
 #include "logbook/LogbookEntries.h"
@@ -35,6 +36,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <tuple>
+#include <vector>
 
 namespace brv {
 
@@ -205,6 +208,14 @@ bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
                               QStringLiteral(" Logbook Entry.  Thank you."),
                           m_c.txtSelect[0]);
         if (isNew && !dateWindow(m_c.txtSelect[0], QStringLiteral("Reference"), 1)) return false;
+        // The guest's boxes may hold a text the program put in (a profile's, a copy's) longer
+        // than the entry's columns: refused in plain words before anything is written.
+        std::vector<TextToStore> guestTexts;
+        for (const auto& [box, caption, column] :
+             {std::tuple{m_c.txtGuestID, "Guest ID:", "GuestID"}, std::tuple{m_c.txtLastName, "Last Name:", "LastName"},
+              std::tuple{m_c.txtFirstName, "First Name:", "FirstName"}, std::tuple{m_c.txtRoomNumber, "Room Number:", "RoomNumber"}})
+            guestTexts.push_back({box, QLatin1String(caption), QStringLiteral("LogBook"), QLatin1String(column), box->text()});
+        if (!TextsFitColumns(guestTexts)) return false;
 
         // The typed note joins the history with the author's stamp; the history and the note box
         // change only once the entry is stored.
@@ -227,22 +238,24 @@ bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
         const MainList list = CurrentMainList();
         const bool listQualifies = m_host.listedInMainWindow();
         if (!isNew) {
+            // The first save of an entry the web interface made, by someone else, makes the user
+            // its author: in the rewrite's own transaction, so that a failure stores neither.
+            EntryAuthor author = EntryAuthor::Kept;
             if (history.contains(QStringLiteral("~~~ Entry was added by Web Interface"))) {
-                const qint32 author = GetConciergeID(m_c.lblWhoEntered->text());
-                if (author != user.CurrentConciergeID && author != 0 && author == GetConciergeWebIF() &&
-                    CountLogHistory(entry.LogID) == 0) {
-                    if (UpdateWebLogBookName(entry.LogID, App().User)) {
-                        // The take-over moved the stamp on; another desk's change still shows.
-                        entry.RowVersion = ++m_rowVersion;
-                        m_c.lblWhoEntered->setText(user.CurrentConcierge);
-                        if (listQualifies && (list == MainList::Logbook || list == MainList::Messages))
-                            SetEntryListRowInitials(list, entry.LogID, user.CurrentInitials);
-                    }
-                }
+                const qint32 webAuthor = GetConciergeID(m_c.lblWhoEntered->text());
+                if (webAuthor != user.CurrentConciergeID && webAuthor != 0 && webAuthor == GetConciergeWebIF() &&
+                    CountLogHistory(entry.LogID) == 0)
+                    author = EntryAuthor::TakenOver;
             }
-            const db::SaveResult saved = UpdateLogBook(entry, m_state.EntryComplete, m_state.EntryCancelled, m_state.EntryPending, m_state.EntryOnHold, App().User);
+            const db::SaveResult saved = UpdateLogBook(entry, m_state.EntryComplete, m_state.EntryCancelled, m_state.EntryPending,
+                                                       m_state.EntryOnHold, App().User, QString(), author);
             if (saved.changedElsewhere()) offerReload();
             if (!saved) return false;
+            if (author == EntryAuthor::TakenOver) {
+                m_c.lblWhoEntered->setText(user.CurrentConcierge);
+                if (listQualifies && (list == MainList::Logbook || list == MainList::Messages))
+                    SetEntryListRowInitials(list, entry.LogID, user.CurrentInitials);
+            }
             m_c.lblCancelValue->setText(boolWord(m_state.EntryCancelled));
         } else {
             const auto id = InsertLogBook(entry, m_state.EntryComplete, m_state.EntryCancelled, m_state.EntryPending, m_state.EntryOnHold, App().User);

@@ -142,7 +142,7 @@ db::StampCheck writeArchiveText(db::Connection& c, qint32 logId, const QString& 
                              {parts.first, logId}) == 0) {
             check = db::StampCheck::RowGone;
         }
-        if (check == db::StampCheck::RowGone) throw noCurrentRecordError();
+        if (check == db::StampCheck::RowGone) throw db::recordGoneError();
         if (check != db::StampCheck::Written || parts.rest.isEmpty()) return check;
         c.execute(QStringLiteral("DELETE FROM LogTextArch WHERE LogID = ?"), {logId});
         InsertLogTextA(c, logId, parts.rest);

@@ -124,7 +124,8 @@ bool RenameCategory(const QString& oldName, const QString& newName) {
                           .arg(QLatin1String(table), db::hasChangeStamp(QLatin1String(table)) ? ", " + db::kMoveChangeStamp : QString()),
                       {to, from});
         procedure = QStringLiteral("UpdateCategory");
-        c.execute("UPDATE LogType SET LogType = ? WHERE LogType = ?", {to, from});
+        // A category deleted meanwhile is refused, its entries as they were.
+        db::changedOrGone(c.execute("UPDATE LogType SET LogType = ? WHERE LogType = ?", {to, from}));
         // The interface options' field mapping must not write the old name back either.
         c.execute("UPDATE IFTranslate SET LogType = ?, " + db::kMoveChangeStamp + " WHERE LogType = ?", {to, from});
         // The users' grants name the category too: they keep it under its new name.
@@ -244,7 +245,7 @@ bool UpdateConfirmationText(qint32 logTypeId, const CategorySettings& settings, 
         db::inTransaction(c, [&] {
             // The entries follow the category of this ID, whatever the page's name box holds.
             const auto name = c.selectOne("SELECT LogType FROM LogType WHERE LogTypeID = ?", {logTypeId});
-            if (!name) throw noCurrentRecordError();
+            if (!name) throw db::recordGoneError();
             const QString category = name->text("LogType");
             deleteText(logTypeId, kGuestText);
             InsertEvConText(logTypeId, kGuestText, texts.guest);
@@ -252,7 +253,7 @@ bool UpdateConfirmationText(qint32 logTypeId, const CategorySettings& settings, 
             InsertEvConText(logTypeId, kVendorText, texts.vendor);
             db::Update update("LogType");
             for (const auto& [column, value] : settingsRow().values(settings)) update.set(column, value);
-            c.execute(update.where(db::Where(c.engine()).equals("LogTypeID", logTypeId)));
+            db::changedOrGone(c.execute(update.where(db::Where(c.engine()).equals("LogTypeID", logTypeId))));
             stage = QStringLiteral("Current LogBook Update - ");
             c.execute("UPDATE LogBook SET Restricted = ? WHERE EntryType = ?", {settings.Restricted, category});
             stage = QStringLiteral("Archive LogBook Update - ");

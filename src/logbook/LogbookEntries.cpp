@@ -308,7 +308,7 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
 }
 
 db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
-                             const UserState& user, const QString& givenReason) {
+                             const UserState& user, const QString& givenReason, EntryAuthor author) {
     try {
         db::Connection& c = RequireMainConnection();
         LogbookEntry e = entry;
@@ -350,8 +350,9 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
                                                 .set("MsgNotes", e.MsgNotes)
                                                 .set("OpenTableID", e.OpenTableID),
                                                 "LogID", e.LogID, e.RowVersion);
-            if (check == db::StampCheck::RowGone) throw noCurrentRecordError();
+            if (check == db::StampCheck::RowGone) throw db::recordGoneError();
             if (check == db::StampCheck::ChangedElsewhere) return check;
+            if (author == EntryAuthor::TakenOver) UpdateWebLogBookName(c, e.LogID, user);
             c.execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",
                       {e.LogID, user.CurrentInitials, vb::stampText(now), reason});
             c.execute("DELETE FROM LogText WHERE LogID = ?", {e.LogID});
@@ -360,6 +361,10 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
         });
         if (written == db::StampCheck::ChangedElsewhere) return db::SaveOutcome::ChangedElsewhere;
         e.RowVersion += 1;
+        if (author == EntryAuthor::TakenOver) {
+            e.EnteredBy = user.CurrentConcierge;
+            e.Initials = user.CurrentInitials;
+        }
         entry = e;
         return db::SaveOutcome::Saved;
     } catch (const std::exception& e) {
@@ -482,15 +487,13 @@ qint32 CountLogHistory(qint32 logId) {
         .toInt();
 }
 
-bool UpdateWebLogBookName(qint32 logId, const UserState& user) {
+void UpdateWebLogBookName(db::Connection& c, qint32 logId, const UserState& user) {
     try {
-        RequireMainConnection().execute("UPDATE LogBook SET EnteredBy = ?, Initials = ?, " + db::kMoveChangeStamp +
-                                            " WHERE LogID = ?",
-                                        {user.CurrentConcierge, user.CurrentInitials, logId});
-        return true;
-    } catch (const std::exception& e) {
-        ShowModuleError("UpdateWebLogBookName", kModDatabase, asProcError(e));
-        return false;
+        // The rewrite this belongs to moved the change stamp on already.
+        db::changedOrGone(c.execute("UPDATE LogBook SET EnteredBy = ?, Initials = ? WHERE LogID = ?",
+                                    {user.CurrentConcierge, user.CurrentInitials, logId}));
+    } catch (const ProcError& e) {
+        throw ProcedureError(QStringLiteral("UpdateWebLogBookName"), e);
     }
 }
 

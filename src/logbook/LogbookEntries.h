@@ -64,8 +64,8 @@ std::optional<qint32> InsertLogBook(LogbookEntry& entry, bool complete, bool can
 std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool complete, bool cancelled,
                                     bool pending, bool onHold, const UserState& user);
 
-// Rewrites a stored entry with the four statuses: the row (not its author, creation,
-// Restricted flag or web columns), its card (a new card enciphered, or none when
+// Rewrites a stored entry with the four statuses: the row (not its creation, Restricted flag
+// or web columns, nor its author unless taken over), its card (a new card enciphered, or none when
 // "NoCreditCards" is on), one history row whose reason compares the entry's Cancelled (as
 // loaded) with the new cancelled flag, and its text rows. Notified is kept to 50
 // characters. Only while the row still holds the change stamp the entry was read with:
@@ -74,8 +74,12 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
 // Failed after the box when nothing was stored (also when the entry's row is gone).
 // A caller that rewrites the entry on its own behalf (a booking's entry) names the history
 // reason it records instead.
+// Whose entry a rewrite leaves it: its author's, or the user's (the take-over of an entry the
+// web interface made, written in the rewrite's own transaction, so that a failure of either
+// write stores neither).
+enum class EntryAuthor { Kept, TakenOver };
 db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
-                             const UserState& user, const QString& reason = {});
+                             const UserState& user, const QString& reason = {}, EntryAuthor author = EntryAuthor::Kept);
 
 // The entry from the current logbook (whichLog "Current") or the archive (any other word),
 // with its whole note; a column without a value loads as 0 or "". Nothing when there is no
@@ -109,9 +113,10 @@ QString GetConciergeOfEntry(qint32 logId);
 
 // The number of history rows (with initials) of an entry. Errors reach the caller.
 qint32 CountLogHistory(qint32 logId);
-// Makes the user the author of an entry (the take-over of an entry the web interface made)
-// and moves its change stamp on; false after the box when it failed.
-bool UpdateWebLogBookName(qint32 logId, const UserState& user);
+// Makes the user the author of an entry (the take-over of an entry the web interface made) on
+// the connection, inside the rewrite's transaction (UpdateLogBook, which moves the change
+// stamp on); a failure reaches the caller naming this procedure.
+void UpdateWebLogBookName(db::Connection& c, qint32 logId, const UserState& user);
 
 // Marks an entry as notified with the text of the option "BulkPrintNotify" (a bulk run of
 // guest confirmations printed it) and moves its change stamp on; false after the box when

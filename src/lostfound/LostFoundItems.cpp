@@ -161,7 +161,11 @@ std::optional<qint32> LFInsertFoundItem(const LostFoundItem& item, const UserSta
 }
 
 bool LFUpdateFoundItem(const LostFoundItem& item) {
-    return guarded("LFUpdateFoundItem", false, [&] { return update(RequireMainConnection(), foundColumns(item), item.id); });
+    // An item deleted meanwhile is refused with the box: nothing looks saved that was not.
+    return guarded("LFUpdateFoundItem", false, [&] {
+        if (!update(RequireMainConnection(), foundColumns(item), item.id)) throw db::recordGoneError();
+        return true;
+    });
 }
 
 std::optional<qint32> LFInsertLostItem(const LostFoundItem& item, const UserState& user) {
@@ -174,7 +178,10 @@ std::optional<qint32> LFInsertLostItem(const LostFoundItem& item, const UserStat
 }
 
 bool LFUpdateLostItem(const LostFoundItem& item) {
-    return guarded("LFUpdateLostItem", false, [&] { return update(RequireMainConnection(), lostColumns(item), item.id); });
+    return guarded("LFUpdateLostItem", false, [&] {
+        if (!update(RequireMainConnection(), lostColumns(item), item.id)) throw db::recordGoneError();
+        return true;
+    });
 }
 
 bool LFDeleteLostItem(qint32 itemId) {
@@ -213,7 +220,10 @@ std::optional<LostFoundItem> LFGetItem(qint32 itemId, const char* procedure) {
 }
 
 void SaveReturnNotes(qint32 itemId, const QString& notes) {
-    db::inTransaction(RequireMainConnection(), [&] {
+    db::Connection& c = RequireMainConnection();
+    db::inTransaction(c, [&] {
+        // An item deleted meanwhile is refused: no notes are written without it.
+        db::changedOrGone(c.execute(QStringLiteral("UPDATE LostAndFound SET ItemStatus = ItemStatus WHERE ItemID = ?"), {itemId}));
         if (const qint32 error = DeleteECT(itemId, kNotesType))
             throw ProcError(error, QStringLiteral("The return notes could not be deleted."));
         if (!notes.trimmed().isEmpty()) InsertEvConText(itemId, kNotesType, notes.trimmed());

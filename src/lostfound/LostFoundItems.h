@@ -56,8 +56,8 @@ bool SetOptionsLF(const QString& matchedDisposition, const QString& foundDefault
 
 // One item by its ID, with its return notes; nothing after the box (a missing row included).
 std::optional<LostFoundItem> LFGetItem(qint32 itemId, const char* procedure = "LFGetTheFoundItem");
-// Replaces an item's return notes in one transaction (a blank text leaves none). Errors
-// reach the caller.
+// Replaces an item's return notes in one transaction (a blank text leaves none); an item no
+// longer stored raises the record-gone error. Errors reach the caller.
 void SaveReturnNotes(qint32 itemId, const QString& notes);
 // "Entered by: <name> on <stamp>", or "" when the row names nobody.
 QString EnteredByLine(const LostFoundItem& item);

@@ -11,6 +11,7 @@
 #include "common/NamedWidgets.h"
 #include "common/ColumnLimits.h"
 #include "common/SafeOpen.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "lostfound/LostFoundItemUi.h"
@@ -293,11 +294,8 @@ void frmLostFound::cmdSave_Click() {
         return refuse(QStringLiteral("Please enter the Finder Name for this Item.  Thank you."), txtFound[3]);
     if (txtFound[1]->text().trimmed().isEmpty()) txtFound[1]->setText(QStringLiteral("0"));
     const auto value = ItemAmount(txtFound[1]->text());
-    if (!value) {
-        ShowModuleError(itemId() > 0 ? QStringLiteral("LFUpdateFoundItem") : QStringLiteral("LFInsertFoundItem"),
-                        QStringLiteral("modDatabaseLF"), typeMismatchError());
-        return;
-    }
+    // A value that is no number is refused in plain words.
+    if (!value) return RefuseAmount(txtFound[1], QStringLiteral("Estimated Value:"));
     if (FollowCardProtection() &&
         !ScreenFormCCFields(this, QStringLiteral("L&F Found"), txtDescription->toPlainText()))
         return;

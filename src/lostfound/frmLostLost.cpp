@@ -9,6 +9,7 @@
 #include "common/NamedWidgets.h"
 #include "common/ColumnLimits.h"
 #include "common/SafeOpen.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "lostfound/LostFoundItemUi.h"
@@ -203,11 +204,8 @@ void frmLostLost::cmdSave_Click(int index) {
     if (txtLost[3]->text().trimmed().isEmpty()) return refuse(QStringLiteral("Please enter the Last Name.  Thank you."), txtLost[3]);
     if (txtLost[1]->text().trimmed().isEmpty()) txtLost[1]->setText(QStringLiteral("0"));
     const auto value = ItemAmount(txtLost[1]->text());
-    if (!value) {
-        ShowModuleError(itemId() > 0 ? QStringLiteral("LFUpdateLostItem") : QStringLiteral("LFInsertLostItem"),
-                        QStringLiteral("modDatabaseLF"), typeMismatchError());
-        return;
-    }
+    // A value that is no number is refused in plain words.
+    if (!value) return RefuseAmount(txtLost[1], QStringLiteral("Estimated Value:"));
     if (FollowCardProtection() && !ScreenFormCCFields(this, QStringLiteral("L&F Lost"), txtDescription->toPlainText()))
         return;
     LostFoundItem item;

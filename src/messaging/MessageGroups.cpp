@@ -68,8 +68,9 @@ long UpdateMsgGroup(const QString& oldName, const QString& newName) {
         auto& c = RequireMainConnection();
         db::inTransaction(c, [&] {
             ReplaceMsgGroupInStaff(c, oldName, newName);
-            c.execute(QStringLiteral("UPDATE Other SET OtherValue = ? WHERE OtherValue = ? AND OtherType = ?"),
-                      {newName, oldName, kMsgGroupType});
+            // A group deleted meanwhile is refused, its members' lists as they were.
+            db::changedOrGone(c.execute(QStringLiteral("UPDATE Other SET OtherValue = ? WHERE OtherValue = ? AND OtherType = ?"),
+                                        {newName, oldName, kMsgGroupType}));
         });
         return 0;
     } catch (const std::exception& e) {

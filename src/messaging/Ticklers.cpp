@@ -96,15 +96,16 @@ bool InsertTickler(const TicklerOwner& owner, const QString& start, const QStrin
 bool UpdateTickler(qint32 id, const QString& start, const QString& through, const QString& mask,
                    const std::optional<QString>& message) {
     try {
+        // A message deleted meanwhile (or a key lost) is refused: nothing looks saved that was not.
         if (message)
-            RequireMainConnection().execute(
+            db::changedOrGone(RequireMainConnection().execute(
                 QStringLiteral("UPDATE TicklerNotes SET StartingDate = ?, ThroughDate = ?, TDayOfWeek = ?, TMessage = ? "
                                "WHERE TicklerID = ?"),
-                {start, through, WeekdayText(mask), *message, id});
+                {start, through, WeekdayText(mask), *message, id}));
         else
-            RequireMainConnection().execute(
+            db::changedOrGone(RequireMainConnection().execute(
                 QStringLiteral("UPDATE TicklerNotes SET StartingDate = ?, ThroughDate = ?, TDayOfWeek = ? WHERE TicklerID = ?"),
-                {start, through, WeekdayText(mask), id});
+                {start, through, WeekdayText(mask), id}));
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateTickler"), kModDatabase, asProcError(e));

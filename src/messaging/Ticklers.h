@@ -35,7 +35,8 @@ struct TicklerRow {
 bool InsertTickler(const TicklerOwner& owner, const QString& start, const QString& through, const QString& mask,
                    const QString& message);
 // The message as it is stored stays when none is given (a stored text the user did not change,
-// which may be longer than the column now takes).
+// which may be longer than the column now takes). A message no longer stored is refused with
+// the box (nothing written); false after any box.
 bool UpdateTickler(qint32 id, const QString& start, const QString& through, const QString& mask,
                    const std::optional<QString>& message);
 // Deletes one message; false when it could not (no box).

@@ -67,9 +67,10 @@ std::optional<WhiteboardLine> GetNewsItem(qint32 id) {
 
 bool UpdateNewsBook(qint32 id, const QString& text, const QString& colour, bool bold) {
     try {
-        RequireMainConnection().execute(
+        // A line deleted meanwhile is refused: nothing looks saved that was not.
+        db::changedOrGone(RequireMainConnection().execute(
             QStringLiteral("UPDATE NewsBook SET NewsItem = ?, DisplayColor = ?, FontBold = ? WHERE NewsBookID = ?"),
-            {text, colour, bold ? 1 : 0, id});
+            {text, colour, bold ? 1 : 0, id}));
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateNewsBook"), kModDatabase, asProcError(e));

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -227,6 +229,13 @@ void frmTickler::layOut(QGroupBox* fraFrame, QGridLayout* samples) {
     resize(760, 680);
 }
 
+// A text as the message box shows it once set: each line break a paragraph of its own.
+QString frmTickler::asShown(const QString& text) {
+    QTextDocument shown;
+    shown.setPlainText(text);
+    return shown.toPlainText();
+}
+
 QString frmTickler::named(QString text) const { return text.replace(QStringLiteral("~~~"), m_name); }
 
 void frmTickler::InitTicklerGrid() {
@@ -301,9 +310,13 @@ void frmTickler::cmdSave_Click() {
         through = vb::dateText(end);
     }
     // A stored message the user left as it was stays as stored, though it may be longer than
-    // the box now lets anyone type.
-    const std::optional<QString> changed =
-        message == m_storedMessage ? std::nullopt : std::optional<QString>(message);
+    // the box now lets anyone type: the box's text is compared with the stored message as the
+    // box shows it (its line breaks as the box keeps them), before they are taken out.
+    const bool kept = lblTicklerID->text() != QLatin1String("0") && txtTMessage->toPlainText() == asShown(m_storedMessage);
+    const std::optional<QString> changed = kept ? std::nullopt : std::optional<QString>(message);
+    if (changed && !TextsFitColumns({{txtTMessage, QStringLiteral("Message Text to Display"), QStringLiteral("TicklerNotes"),
+                                      QStringLiteral("TMessage"), *changed}}))
+        return;
     const bool stored = lblTicklerID->text() == QLatin1String("0")
                             ? InsertTickler(m_owner, vb::dateText(start), through, lblWorkSchedule->text(), message)
                             : UpdateTickler(lblTicklerID->text().toInt(), vb::dateText(start), through,

@@ -68,6 +68,7 @@ private:
     void InitTicklerGrid();
     void fillList();
     QString named(QString text) const;
+    static QString asShown(const QString& text);
     TicklerOwner m_owner;
     QString m_name;
     QString m_storedMessage; // the picked message as stored, kept by a save that did not change it

@@ -337,6 +337,26 @@ bool isLockedByAnotherWriter(const ProcError& e) {
     return (value & 0xFF) == 5 || (value & 0xFF) == 6;
 }
 
+namespace {
+// The code of the data layer's refusal of a save over a record that is gone, in the place of
+// a driver's code: the support log names it, and no driver gives such a text.
+const QString kRecordGoneCode = QStringLiteral("desk:no row");
+} // namespace
+
+ProcError recordGoneError() {
+    return ProcError(3021,
+                     QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                                    "Requested operation requires a current record."),
+                     kRecordGoneCode);
+}
+
+bool isRecordGone(const ProcError& e) { return e.nativeCode() == kRecordGoneCode; }
+
+int changedOrGone(int rows) {
+    if (rows <= 0) throw recordGoneError();
+    return rows;
+}
+
 ProcError asDuplicateKeyError(const ProcError& e) {
     if (!isDuplicateKey(e)) return e;
     return ProcError(vberr::DuplicateKey,

@@ -66,6 +66,15 @@ bool isLockedByAnotherWriter(const ProcError& error);
 // other error as it is.
 ProcError asDuplicateKeyError(const ProcError& error);
 
+// A save over a stored record that found no row to change: another workstation deleted the
+// record, or the window lost its key. Raised inside the save's transaction, so that nothing
+// of the save stays; its number and text are the classic "no current record" (3021), and the
+// error boxes say it in plain words. `recordGone` tells it from other errors of that number.
+ProcError recordGoneError();
+bool isRecordGone(const ProcError& error);
+// The rows a save's update by key changed; raises recordGoneError when it changed none.
+int changedOrGone(int rows);
+
 // One row of a long read, its columns by place.
 class RowValues {
 public:

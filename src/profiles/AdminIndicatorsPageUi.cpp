@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"
+#include "common/SaveChecks.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -57,6 +58,7 @@ AdminIndicatorsPage::AdminIndicatorsPage(QWidget* parent) : AdminPageContent(par
     LimitLength(txtPIEmailAddress, 100);
     txtTSSequence = named(new QLineEdit(this), "txtTSSequence");
     LimitLength(txtTSSequence, 4);
+    AcceptDigitsOnly(txtTSSequence);
     txtTSSequence->setMaximumWidth(txtTSSequence->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     chkPubPriv = named(new QCheckBox(QStringLiteral("Private Entry (Shown Only to Authorized Users)"), this), "chkPubPriv");
     cmdUpdateSequence = named(new QPushButton(QStringLiteral("Update Entry Hint, Email Address, Sequence and Private Flag"), this),
@@ -173,10 +175,19 @@ void AdminIndicatorsPage::txtReplacePreference_Change() {
     host().setDefaultButton(cmdAddPreference);
 }
 
-IndicatorTypePanel AdminIndicatorsPage::panel() {
-    // The hint is stored as typed, trimmed, with "|" as "!" and "&" as "and".
+std::optional<IndicatorTypePanel> AdminIndicatorsPage::panel() {
+    // The hint is stored as typed, trimmed, with "|" as "!" and "&" as "and", which may make it
+    // longer than typed; the sequence is a whole number (empty reads 1000). Either refused is
+    // said in plain words before anything is written, the boxes as they were.
     QString hint = txtEntryHint->text();
     CleanText(hint, false);
+    const std::optional<qint32> sequence =
+        WholeNumberIn(txtTSSequence, QStringLiteral("Display Sequence:"), 0, 9999, 1000);
+    if (!sequence) return std::nullopt;
+    if (!TextsFitColumns({{txtEntryHint, QStringLiteral("Entry Hint:"), QStringLiteral("ProfileTS"), QStringLiteral("EntryHint"), hint},
+                          {txtPIEmailAddress, QStringLiteral("Email Address:"), QStringLiteral("ProfileTS"),
+                           QStringLiteral("EmailAddress"), txtPIEmailAddress->text()}}))
+        return std::nullopt;
     txtEntryHint->setText(hint);
     if (txtTSSequence->text().trimmed().isEmpty()) txtTSSequence->setText(QStringLiteral("1000"));
     IndicatorTypePanel p;
@@ -184,7 +195,7 @@ IndicatorTypePanel AdminIndicatorsPage::panel() {
     p.replaceWith = txtReplacePreference->text().trimmed();
     p.entryHint = hint;
     p.emailAddress = txtPIEmailAddress->text();
-    p.sequence = txtTSSequence->text();
+    p.sequence = QString::number(*sequence);
     p.isPrivate = chkPubPriv->isChecked();
     return p;
 }
@@ -205,8 +216,13 @@ void AdminIndicatorsPage::cmdAddPreference_Click() {
         afterCommand();
         return;
     }
+    const std::optional<IndicatorTypePanel> values = panel();
+    if (!values) return;
     if (!replace) {
-        if (AddIndicatorType(panel()) == IndicatorTypeResult::Exists) Ui().msgBox(kExists);
+        const IndicatorTypeResult added = AddIndicatorType(*values);
+        // A failed add (its box shown) keeps what was typed.
+        if (added == IndicatorTypeResult::Failed) return;
+        if (added == IndicatorTypeResult::Exists) Ui().msgBox(kExists);
         afterCommand();
         return;
     }
@@ -217,7 +233,9 @@ void AdminIndicatorsPage::cmdAddPreference_Click() {
         afterCommand();
         return;
     }
-    switch (ReplaceIndicatorType(panel(), useGuestId)) {
+    switch (ReplaceIndicatorType(*values, useGuestId)) {
+    case IndicatorTypeResult::Failed:
+        return;  // its box was shown; what was typed stays
     case IndicatorTypeResult::Missing:
         Ui().msgBox(QStringLiteral("The Indicator to replace does not exist\rin the list of available Indicators."));
         break;
@@ -251,7 +269,9 @@ void AdminIndicatorsPage::cmdDeletePreference_Click() {
 }
 
 void AdminIndicatorsPage::cmdUpdateSequence_Click() {
-    UpdateIndicatorType(panel());
+    const std::optional<IndicatorTypePanel> values = panel();
+    // A refused or failed update (an indicator deleted meanwhile among others) keeps what was typed.
+    if (!values || UpdateIndicatorType(*values) == IndicatorTypeResult::Failed) return;
     afterCommand();
 }
 

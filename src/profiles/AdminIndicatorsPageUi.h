@@ -6,6 +6,8 @@
 #pragma once
 #include "requests/MainWindowPlacesUi.h"
 
+#include <optional>
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -57,7 +59,9 @@ protected:
 private:
     // The panel as typed, after the entry hint was cleaned in its box and an empty sequence
     // box was given 1000.
-    IndicatorTypePanel panel();
+    // The boxes' values as the commands store them; nothing when a box was refused (said in
+    // plain words).
+    std::optional<IndicatorTypePanel> panel();
     // After every command: the boxes emptied, the list filled again, the name box focused.
     void afterCommand();
 };

@@ -95,7 +95,7 @@ bool UpdateProfileCC(qint32 profileCCID, qint32 profileId, const QString& cardTy
         }
         db::Where where(c.engine());
         where.equals(QStringLiteral("ProfileCCID"), profileCCID).equals(QStringLiteral("ProfileID"), profileId);
-        if (c.execute(update.where(where)) == 0) throw noCurrentRecordError();
+        db::changedOrGone(c.execute(update.where(where)));
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateProfileCC"), kModDatabase, asProcError(e));

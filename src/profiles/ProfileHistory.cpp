@@ -72,11 +72,12 @@ bool InsertProfileCHRD(qint32 profileId, const QDate& date, const QString& type)
 bool UpdateProfileCH(qint32 contactHistoryId, const QDate& date, const QString& type, const QString& result) {
     try {
         db::Connection& c = RequireMainConnection();
-        c.execute(db::Update(QStringLiteral("ProfileCH"))
-                      .set(QStringLiteral("ContactType"), type)
-                      .set(QStringLiteral("ContactResult"), result)
-                      .set(QStringLiteral("ContactDate"), vb::dateText(date))
-                      .where(db::Where(c.engine()).equals(QStringLiteral("ContactHistoryID"), contactHistoryId)));
+        // A history row deleted meanwhile is refused: nothing looks saved that was not.
+        db::changedOrGone(c.execute(db::Update(QStringLiteral("ProfileCH"))
+                                        .set(QStringLiteral("ContactType"), type)
+                                        .set(QStringLiteral("ContactResult"), result)
+                                        .set(QStringLiteral("ContactDate"), vb::dateText(date))
+                                        .where(db::Where(c.engine()).equals(QStringLiteral("ContactHistoryID"), contactHistoryId))));
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateProfileCH"), kModDatabase, asProcError(e));

@@ -82,8 +82,7 @@ bool UpdateProfilePI(qint32 profilePIID, const QString& type, qint32 sequence, c
             .set(QStringLiteral("SequenceNo"), sequence)
             .set(QStringLiteral("PreferenceType"), type)
             .set(QStringLiteral("PreferenceSelection"), value);
-        if (c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("ProfilePIID"), profilePIID))) == 0)
-            throw noCurrentRecordError();
+        db::changedOrGone(c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("ProfilePIID"), profilePIID))));
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateProfilePI"), kModDatabase, asProcError(e));
@@ -236,9 +235,10 @@ bool UpdatePrefSequenceNo(const QString& typeName, const IndicatorTypeValues& va
         db::Connection& c = RequireMainConnection();
         const QString name = typeName.trimmed();
         db::inTransaction(c, [&] {
-            c.execute(QStringLiteral("UPDATE ProfileTS SET SequenceNo = ?, EntryHint = ?, EmailAddress = ?, PublicPrivate = ? "
-                                     "WHERE PreferenceType = ?"),
-                      {values.sequence, values.entryHint, values.emailAddress, int(values.isPrivate), name});
+            // A type deleted meanwhile is refused, its values as they were.
+            db::changedOrGone(c.execute(QStringLiteral("UPDATE ProfileTS SET SequenceNo = ?, EntryHint = ?, EmailAddress = ?, "
+                                                       "PublicPrivate = ? WHERE PreferenceType = ?"),
+                                        {values.sequence, values.entryHint, values.emailAddress, int(values.isPrivate), name}));
             c.execute(QStringLiteral("UPDATE ProfilePI SET SequenceNo = ?, PublicPrivate = ? WHERE PreferenceType = ?"),
                       {values.sequence, int(values.isPrivate), name});
         });

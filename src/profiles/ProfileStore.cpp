@@ -90,7 +90,7 @@ db::SaveResult UpdateProfile(ProfileRecord& profile) {
             const db::StampCheck check =
                 db::updateIfUnchanged(c, update, QStringLiteral("ProfileID"), profile.ProfileID, profile.RowVersion);
             // A profile deleted meanwhile (on another desk) gets no notes without its row.
-            if (check == db::StampCheck::RowGone) throw noCurrentRecordError();
+            if (check == db::StampCheck::RowGone) throw db::recordGoneError();
             if (check == db::StampCheck::Written) writeNotes(c, profile.ProfileID, profile.Notes);
             return check;
         });

@@ -7,6 +7,7 @@
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
 #include "common/OtherDataBoxes.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/frmOtherData.h"
 #include "common/modCommon.h"
@@ -40,6 +41,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <tuple>
+#include <vector>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -588,10 +591,18 @@ qint16 frmProfileEdit::ValidateProfile() {
         return 99;
     }
     // The home address as it is stored: trimmed, "|" as "!", "&" as "and"; apostrophes stay.
-    for (QLineEdit* b : {txtAddress[0], txtAddress2[0], txtCity[0], txtState[0], txtCountry[0], txtPostalCode[0]}) {
+    // The cleaned texts may be longer than typed: each is weighed against its column before a
+    // box takes it.
+    std::vector<TextToStore> cleaned;
+    for (const auto& [b, caption, column] :
+         {std::tuple{txtAddress[0], "Address:", "Address"}, std::tuple{txtAddress2[0], "Address 2:", "Address2"},
+          std::tuple{txtCity[0], "City:", "City"}, std::tuple{txtState[0], "State:", "State"},
+          std::tuple{txtCountry[0], "Country:", "Country"}, std::tuple{txtPostalCode[0], "Postal Code:", "PostalCode"}}) {
         QString t = b->text();
-        b->setText(CleanText(t, false));
+        cleaned.push_back({b, QLatin1String(caption), QStringLiteral("Profile"), QLatin1String(column), CleanText(t, false)});
     }
+    if (!TextsFitColumns(cleaned)) return 99;
+    for (const TextToStore& t : cleaned) static_cast<QLineEdit*>(t.box)->setText(t.text);
     // The screening asks, masks or records as it finds; only its own failure stops the save.
     if (FollowCardProtection() &&
         !ScreenFormCCFields(this, "Guest Profile", txtFirstName->text() + " " + txtLastName->text(), {QStringLiteral("none")}))

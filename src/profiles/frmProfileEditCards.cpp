@@ -235,9 +235,10 @@ void frmProfileEdit::cmdChangeCC_Click() {
         }
         newExpiry = expiry;
     }
-    UpdateProfileCC(cardId, profileId(), cboCCType->currentText(), newNumber, newExpiry);
+    const bool saved = UpdateProfileCC(cardId, profileId(), cboCCType->currentText(), newNumber, newExpiry);
     fillCards();
-    resetCardEntry();
+    // A failed change (its box shown: a card deleted meanwhile among others) keeps what was typed.
+    if (saved) resetCardEntry();
 }
 
 void frmProfileEdit::cmdDeleteCC_Click() {

@@ -137,8 +137,8 @@ void frmProfileEdit::cmdAddCH_Click() {
     if (profileId() <= 0 || !passes(right::profiles::MaintainCorrespondence)) return;
     QDate date;
     if (!validEntry(txtSelect0, cboContactType, date)) return;
-    InsertProfileCH(profileId(), date, cboContactType->currentText(), resultOf(cboContactResult));
-    resetContactHistory();
+    // A failed save (its box shown) keeps what was typed.
+    if (InsertProfileCH(profileId(), date, cboContactType->currentText(), resultOf(cboContactResult))) resetContactHistory();
 }
 
 void frmProfileEdit::cmdChangeCH_Click() {
@@ -152,8 +152,8 @@ void frmProfileEdit::cmdChangeCH_Click() {
     // A change is checked as an addition is: no entry without a date or a type.
     QDate date;
     if (!validEntry(txtSelect0, cboContactType, date)) return;
-    UpdateProfileCH(id, date, cboContactType->currentText(), resultOf(cboContactResult));
-    resetContactHistory();
+    // A failed change (its box shown: an entry deleted meanwhile among others) keeps what was typed.
+    if (UpdateProfileCH(id, date, cboContactType->currentText(), resultOf(cboContactResult))) resetContactHistory();
 }
 
 void frmProfileEdit::cmdDeleteCH_Click() {

@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"
+#include "common/SaveChecks.h"
 #include "common/modCommon.h"
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
@@ -58,6 +59,10 @@ bool frmProfileEdit::savePanelValue(bool change) {
     }
     QString value = txtProfileSelection->text();
     value = CleanText(value, false);
+    // The cleaned value ("&" as "and") may be longer than typed: weighed before the box takes it.
+    if (!TextsFitColumns({{txtProfileSelection, QStringLiteral("Selection:"), QStringLiteral("ProfilePI"),
+                           QStringLiteral("PreferenceSelection"), value}}))
+        return false;
     txtProfileSelection->setText(value);
     // A card number is never kept as an indicator, however short the value.
     if (FollowCardProtection() && CheckForCCNumber(QString(value), false)) {

@@ -75,7 +75,7 @@ qint32 SaveQVCategory(const CardFile& file) {
         values.push_back({"Notes2", note.mid(kNotePart)});
         auto& c = RequireMainConnection();
         if (adding) return qint32(c.insert(QStringLiteral("QVCategory"), QStringLiteral("QVCategoryID"), values));
-        db::updateByKey(c, QStringLiteral("QVCategory"), values, QStringLiteral("QVCategoryID"), file.categoryId);
+        db::changedOrGone(db::updateByKey(c, QStringLiteral("QVCategory"), values, QStringLiteral("QVCategoryID"), file.categoryId));
         return file.categoryId;
     } catch (const std::exception& e) {
         box(adding ? QStringLiteral("InsertQVCategory") : QStringLiteral("UpdateQVCategory"), e);
@@ -108,7 +108,7 @@ qint32 SaveQVData(const Card& card) {
             values.insert(values.begin(), {"QVCategoryID", card.categoryId});
             return qint32(c.insert(QStringLiteral("QVData"), QStringLiteral("QVDataID"), values));
         }
-        db::updateByKey(c, QStringLiteral("QVData"), values, QStringLiteral("QVDataID"), card.dataId);
+        db::changedOrGone(db::updateByKey(c, QStringLiteral("QVData"), values, QStringLiteral("QVDataID"), card.dataId));
         return card.dataId;
     } catch (const std::exception& e) {
         box(adding ? QStringLiteral("InsertQVData") : QStringLiteral("UpdateQVData"), e);

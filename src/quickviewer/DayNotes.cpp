@@ -44,22 +44,33 @@ long boxed(const QString& procedure, const std::exception& e) {
 
 } // namespace
 
-long InsertDatedNote(const QDate& date, const QString& diaryGroup, bool colorCode, const QString& text,
+long InsertDatedNote(const std::vector<QDate>& dates, const QString& diaryGroup, bool colorCode, const QString& text,
                      const UserState& user) {
     try {
-        const DayNote note{0, user.CurrentConcierge, diaryGroup, colorCode, vb::dateText(date), CleanStoredText(text)};
-        RequireMainConnection().insert(QStringLiteral("DayNotes"), QStringLiteral("NoteID"), dayNoteRow().values(note));
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            for (const QDate& date : dates) {
+                const DayNote note{0, user.CurrentConcierge, diaryGroup, colorCode, vb::dateText(date), CleanStoredText(text)};
+                c.insert(QStringLiteral("DayNotes"), QStringLiteral("NoteID"), dayNoteRow().values(note));
+            }
+        });
         return 0;
     } catch (const std::exception& e) {
         return boxed(QStringLiteral("InsertDatedNote"), e);
     }
 }
 
+long InsertDatedNote(const QDate& date, const QString& diaryGroup, bool colorCode, const QString& text,
+                     const UserState& user) {
+    return InsertDatedNote(std::vector<QDate>{date}, diaryGroup, colorCode, text, user);
+}
+
 bool UpdateNote(qint32 noteId, const QString& text, const QString& diaryGroup, bool colorCode) {
     try {
-        RequireMainConnection().execute(
+        // A note deleted meanwhile is refused: nothing looks saved that was not.
+        db::changedOrGone(RequireMainConnection().execute(
             QStringLiteral("UPDATE DayNotes SET NoteText = ?, DiaryGroup = ?, ColorCode = ? WHERE NoteID = ?"),
-            {CleanStoredText(text), NotNullText(diaryGroup), colorCode, noteId});
+            {CleanStoredText(text), NotNullText(diaryGroup), colorCode, noteId}));
         return true;
     } catch (const std::exception& e) {
         boxed(QStringLiteral("UpdateNote"), e);

@@ -24,7 +24,11 @@ struct DayNote {
 // after the box naming InsertDatedNote.
 long InsertDatedNote(const QDate& date, const QString& diaryGroup, bool colorCode, const QString& text,
                      const UserState& user);
-// Rewrites a note's text, group and colour mark; false after the box naming UpdateNote.
+// The same note for each date of a series, in one transaction: all of them or none.
+long InsertDatedNote(const std::vector<QDate>& dates, const QString& diaryGroup, bool colorCode, const QString& text,
+                     const UserState& user);
+// Rewrites a note's text, group and colour mark; false after the box naming UpdateNote (a note
+// no longer stored is refused so).
 bool UpdateNote(qint32 noteId, const QString& text, const QString& diaryGroup, bool colorCode);
 // Deletes one note. 0, or the error number (no box).
 long DeleteDatedNote(qint32 noteId);

@@ -266,7 +266,8 @@ qint32 SaveTaskMaster(const MasterTaskInput& in) {
             if (id == 0) {
                 id = qint32(c.insert(QStringLiteral("TaskMaster"), QStringLiteral("MasterID"), values));
             } else {
-                db::updateByKey(c, QStringLiteral("TaskMaster"), values, QStringLiteral("MasterID"), id);
+                // A task deleted meanwhile gets no rest of its text without it.
+                db::changedOrGone(db::updateByKey(c, QStringLiteral("TaskMaster"), values, QStringLiteral("MasterID"), id));
             }
             replaceRest(c, id, rest);
             return id;
@@ -393,11 +394,11 @@ qint32 InsertOneTimeTask(const QString& description, qint32 sequence, const QStr
 bool UpdateTaskStatus(qint32 statusId, bool completed, const QString& initials, const QString& notes,
                       const QDateTime& now) {
     try {
-        RequireMainConnection().execute(
+        db::changedOrGone(RequireMainConnection().execute(
             QStringLiteral("UPDATE TaskStatus SET Completed = ?, CompletedBy = ?, CompletionDateTime = ?, TaskNotes = ? "
                            "WHERE StatusID = ?"),
             {completed ? QStringLiteral("Yes") : QStringLiteral("No"), NotNullText(initials), vb::stampText(now),
-             NotNullText(notes), statusId});
+             NotNullText(notes), statusId}));
         return true;
     } catch (const std::exception& e) {
         showBox(QStringLiteral("UpdateTaskStatus"), e);

@@ -115,7 +115,8 @@ void QvCardFilePanel::cmdSave_Click() {
     card.dataId = lblQVDataID->text().toInt();
     card.categoryId = m_categoryId;
     for (int c = 0; c < 5; ++c) card.values[size_t(c)] = txtData[size_t(c + 1)]->text();
-    SaveQVData(card);
+    // A failed save (its box shown: a card deleted meanwhile among others) keeps what was typed.
+    if (!SaveQVData(card)) return;
     cmdClearLabel_Click();
     fillGrid();
     txtData[1]->setFocus();

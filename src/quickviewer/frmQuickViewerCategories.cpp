@@ -115,7 +115,8 @@ void QvCategoryPanel::cmdSave_Click() {
     file.category = txtLabel[0]->text();
     for (int i = 1; i <= 5; ++i) file.labels[size_t(i - 1)] = txtLabel[size_t(i)]->text();
     file.notes = txtNotes->toPlainText();
-    SaveQVCategory(file);
+    // A failed save (its box shown: a card file deleted meanwhile among others) keeps what was typed.
+    if (!SaveQVCategory(file)) return;
     cmdClearLabel_Click();
     fillList();
     w.refreshCardFiles();

@@ -4,6 +4,7 @@
 #include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/frmOtherData.h"
@@ -329,12 +330,15 @@ void QvDiaryPanel::cmdSave_Click() {
     QString text = txtDailyNotes->toPlainText();
     if (text.trimmed().isEmpty()) return;
     text = CleanText(text, false);
+    // The cleaned note ("&" as "and") may be longer than typed.
+    if (!TextsFitColumns({{txtDailyNotes, QStringLiteral("Diary Note"), QStringLiteral("DayNotes"), QStringLiteral("NoteText"), text}}))
+        return;
     const UserState& user = App().User;
     if (lblDailyNotes->text() != QLatin1String("0")) {
         if (lblNoteWho->text() != user.CurrentConcierge && !user.IsAuthorized) {
             Ui().msgBox(QStringLiteral("You may not change another person's note."));
-        } else {
-            UpdateNote(lblDailyNotes->text().toInt(), text, group(), chkColorCode->isChecked());
+        } else if (!UpdateNote(lblDailyNotes->text().toInt(), text, group(), chkColorCode->isChecked())) {
+            return;  // its box was shown (a note deleted meanwhile among others); what was typed stays
         }
     } else {
         QDate from = ReadDateText(txtSelect8->text().trimmed());
@@ -359,8 +363,8 @@ void QvDiaryPanel::cmdSave_Click() {
                                    : DiaryRecurrence == QLatin1String("BiWeekly") ? DiaryRepeat::EveryOtherWeek
                                    : DiaryRecurrence == QLatin1String("Monthly")  ? DiaryRepeat::Monthly
                                                                                   : DiaryRepeat::Daily;
-        for (const QDate& date : DiaryDates(from, through, repeat))
-            if (InsertDatedNote(date, group(), chkColorCode->isChecked(), text, user) != 0) break;
+        // The series is stored whole or not at all; a failure keeps what was typed.
+        if (InsertDatedNote(DiaryDates(from, through, repeat), group(), chkColorCode->isChecked(), text, user) != 0) return;
     }
     txtSelect8->clear();
     txtSelect2->clear();

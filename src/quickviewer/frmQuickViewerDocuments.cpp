@@ -1,8 +1,10 @@
 #include "app/AppState.h"
+#include "app/TextRules.h"
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "common/SafeOpen.h"
+#include "common/SaveChecks.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -189,6 +191,12 @@ void QvDocumentLinkPanel::cmdSave_Click() {
         if (effective.daysTo(expires) < 1)
             return refuse(QStringLiteral("The Expiration Date must be Later than the Effective Date.  Thank you."), txtSelect10);
     }
+    // The description as stored ("&" as "and") and the picked file's name within their columns,
+    // refused in plain words before anything is written.
+    if (!TextsFitColumns({{txtDescription, QStringLiteral("Description:"), QStringLiteral("Documents"),
+                           QStringLiteral("Description"), CleanStoredText(txtDescription->text())},
+                          {lstFiles, QStringLiteral("Document File"), QStringLiteral("Documents"), QStringLiteral("FileName"), file}}))
+        return;
     InsertDocument(txtDescription->text(), effective, expires, file);
     fillDocuments();
 }

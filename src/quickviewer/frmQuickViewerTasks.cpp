@@ -5,6 +5,7 @@
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -308,9 +309,14 @@ void QvTaskListPanel::cmdSave_Click() {
         QString note = txtNotes->text();
         if (!note.trimmed().isEmpty()) note = CleanText(note, false);
         else note.clear();
+        // The cleaned note ("&" as "and") may be longer than typed: weighed before the box takes it.
+        if (!TextsFitColumns({{txtNotes, QStringLiteral("Notes:"), QStringLiteral("TaskStatus"), QStringLiteral("TaskNotes"), note}}))
+            return;
         txtNotes->setText(note);
-        UpdateTaskStatus(lblStatusID->text().toInt(), chkComplete->isChecked(), App().User.CurrentInitials, note,
-                         Clock::now());
+        // A failed save (its box shown: a task deleted meanwhile among others) keeps what was typed.
+        if (!UpdateTaskStatus(lblStatusID->text().toInt(), chkComplete->isChecked(), App().User.CurrentInitials, note,
+                              Clock::now()))
+            return;
     } else {
         Ui().msgBox(QStringLiteral("Please select the task you wish to update."));
     }

@@ -131,9 +131,8 @@ std::optional<qint32> InsertItem(const RentalItemValues& item) {
 
 bool UpdateItem(const RentalItemValues& item) {
     try {
-        if (db::updateByKey(RequireMainConnection(), QStringLiteral("Stuff"), itemColumns(item), QStringLiteral("StuffID"),
-                            item.id) == 0)
-            throw noCurrentRecordError();
+        db::changedOrGone(
+            db::updateByKey(RequireMainConnection(), QStringLiteral("Stuff"), itemColumns(item), QStringLiteral("StuffID"), item.id));
         return true;
     } catch (const std::exception& e) {
         failed("UpdateItem", e);
@@ -161,9 +160,8 @@ bool IssueItem(qint32 stuffId, const QString& quantity) {
         if (!n) throw typeMismatchError();
         const qint16 count = vb::toInt16(*n);
         // One statement: an issue at another desk between a read and a write is not lost.
-        if (RequireMainConnection().execute(QStringLiteral("UPDATE Stuff SET OnHand = OnHand - ? WHERE StuffID = ?"),
-                                            {int(count), stuffId}) == 0)
-            throw noCurrentRecordError();
+        db::changedOrGone(RequireMainConnection().execute(QStringLiteral("UPDATE Stuff SET OnHand = OnHand - ? WHERE StuffID = ?"),
+                                                          {int(count), stuffId}));
         return true;
     } catch (const std::exception& e) {
         failed("IssueItem", e);

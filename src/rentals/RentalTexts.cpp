@@ -54,14 +54,17 @@ bool UpdateRCRentalText(qint32 categoryId, const QString& typed) {
 
 bool UpdateRentalText(const QString& typed, bool printCheckOut, bool printCheckIn) {
     const auto [first, rest] = SplitConfirmation(typed);
-    // Each part and the options are written even when one before failed, each with its box.
-    UpdateGlobalString(first, opt::RentConf1);
-    UpdateGlobalString(rest, opt::RentConf2);
     try {
-        OptionRowUpdate options;
-        options.set(opt::PrintCheckOut, printCheckOut);
-        options.set(opt::PrintCheckIn, printCheckIn);
-        options.run(RequireMainConnection());
+        // Both parts and the options in one transaction: a failure at any write stores none.
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            WriteOption(c, opt::RentConf1, first);
+            WriteOption(c, opt::RentConf2, rest);
+            OptionRowUpdate options;
+            options.set(opt::PrintCheckOut, printCheckOut);
+            options.set(opt::PrintCheckIn, printCheckIn);
+            options.run(c);
+        });
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(FailedProcedure(e, QStringLiteral("UpdateRentalText")), QStringLiteral("modDatabase"),

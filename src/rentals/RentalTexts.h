@@ -16,7 +16,8 @@ QString GetRentalConfirmation(qint32 categoryId);
 // Saves the category's text: one statement that inserts its row or updates it. False after
 // the box.
 bool UpdateRCRentalText(qint32 categoryId, const QString& typed);
-// Saves the default text and the two receipt options; false after a box.
+// Saves the default text and the two receipt options in one transaction; false after the box
+// (nothing stored).
 bool UpdateRentalText(const QString& typed, bool printCheckOut, bool printCheckIn);
 // The default text as stored.
 QString DefaultRentalConfirmation();

@@ -11,6 +11,7 @@
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
 #include "common/ColumnLimits.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/frmOtherData.h"
@@ -38,6 +39,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace brv {
 
@@ -339,8 +343,29 @@ bool frmRental1::saveItem(int k, bool repeat) {
         txtItem[i]->setFocus();
         return false;
     }
-    txtItem[i]->setText(StoredItemText(txtItem[i]->text()));
-    txtItemNumber[i]->setText(StoredItemText(txtItemNumber[i]->text()));
+    // The cleaned texts ("&" as "and") may be longer than typed: weighed before a box takes one.
+    const QString itemName = StoredItemText(txtItem[i]->text()), itemNumber = StoredItemText(txtItemNumber[i]->text());
+    if (!TextsFitColumns({{txtItem[i], QStringLiteral("Item Description:"), QStringLiteral("Stuff"), QStringLiteral("ItemName"),
+                           itemName},
+                          {txtItemNumber[i], QStringLiteral("Item Number:"), QStringLiteral("Stuff"),
+                           QStringLiteral("ItemNumber"), itemNumber}}))
+        return false;
+    // The numbers are refused in plain words when they are none.
+    const QString chargeCaption = k == 4 ? QStringLiteral("Charge per Hour:") : k == 5 ? QStringLiteral("Charge per Day:")
+                                                                                    : QStringLiteral("Charge per Item:");
+    if (!txtCharge[i]->text().trimmed().isEmpty() && !AmountOf(txtCharge[i]->text())) {
+        RefuseAmount(txtCharge[i], chargeCaption);
+        return false;
+    }
+    // The whole numbers the frame shows: the rental period, or the stock's two counts.
+    std::vector<std::pair<QLineEdit*, QString>> counts;
+    if (k == 6) counts = {{txtPar[i], QStringLiteral("Par Level:")}, {txtOnHand[i], QStringLiteral("Number On Hand:")}};
+    else if (k == 4 || k == 5)
+        counts = {{txtRentalPeriod[i], k == 4 ? QStringLiteral("Rental Period (Hours):") : QStringLiteral("Rental Period (Days):")}};
+    for (const auto& [countBox, caption] : counts)
+        if (!WholeNumberIn(countBox, caption, 0, std::numeric_limits<qint32>::max(), 0)) return false;
+    txtItem[i]->setText(itemName);
+    txtItemNumber[i]->setText(itemNumber);
     if (txtRentalPeriod[i]->text().trimmed().isEmpty()) txtRentalPeriod[i]->setText("0");
     if (!repeat && k != 6 && txtRentalPeriod[i]->text().trimmed() == QLatin1String("0")) {
         Ui().msgBox(QStringLiteral("Please enter a Rental Period for this Item.  Thank you."));

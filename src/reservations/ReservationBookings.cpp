@@ -291,8 +291,8 @@ std::optional<qint32> InsertRowLimit(db::Connection& c, qint32 resTypeId, const 
 
 bool UpdateRowLimit(qint32 resRowId, qint32 total) {
     try {
-        RequireMainConnection().execute(QStringLiteral("UPDATE ResRowLimits SET RowTotal = ? WHERE ResRowID = ?"),
-                                        {total, resRowId});
+        db::changedOrGone(RequireMainConnection().execute(QStringLiteral("UPDATE ResRowLimits SET RowTotal = ? WHERE ResRowID = ?"),
+                                                          {total, resRowId}));
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateRowLimit"), kModDatabase, asProcError(e));

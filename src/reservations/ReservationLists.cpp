@@ -139,9 +139,8 @@ std::optional<qint32> InsertResType(const ResTypeValue& type) {
 
 bool UpdateResType(const ResTypeValue& type) {
     try {
-        if (db::updateByKey(RequireMainConnection(), QStringLiteral("ResType"), typeColumns(type),
-                            QStringLiteral("ResTypeID"), type.id) == 0)
-            throw noCurrentRecordError();
+        db::changedOrGone(db::updateByKey(RequireMainConnection(), QStringLiteral("ResType"), typeColumns(type),
+                                          QStringLiteral("ResTypeID"), type.id));
         return true;
     } catch (const std::exception& e) {
         return failed("UpdateResType", e);
@@ -220,9 +219,8 @@ bool UpdateResItem(const ResItemChange& change) {
                                          e);
                 }
             }
-            if (c.execute(QStringLiteral("UPDATE ResItem SET ItemName = ?, Sequence = ? WHERE ResItemID = ?"),
-                          {change.newName, change.sequence, change.id}) == 0)
-                throw noCurrentRecordError();
+            db::changedOrGone(c.execute(QStringLiteral("UPDATE ResItem SET ItemName = ?, Sequence = ? WHERE ResItemID = ?"),
+                                        {change.newName, change.sequence, change.id}));
         });
         return true;
     } catch (const std::exception& e) {

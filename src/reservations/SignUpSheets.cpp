@@ -72,10 +72,15 @@ bool UpdateSignUpSheet(qint32 sheetId, const std::optional<QString>& newName, co
     try {
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
-            c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"), {sheetId, kSignUpType});
+            // A sheet deleted meanwhile is refused: no text is written without its sheet.
             if (newName)
-                c.execute(QStringLiteral("UPDATE Other SET OtherValue = ? WHERE OtherID = ? AND OtherType = ?"),
-                          {*newName, sheetId, kSignUpType});
+                db::changedOrGone(c.execute(QStringLiteral("UPDATE Other SET OtherValue = ? WHERE OtherID = ? AND OtherType = ?"),
+                                            {*newName, sheetId, kSignUpType}));
+            else
+                db::changedOrGone(c.execute(QStringLiteral("UPDATE Other SET OtherValue = OtherValue WHERE OtherID = ? AND "
+                                                           "OtherType = ?"),
+                                            {sheetId, kSignUpType}));
+            c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"), {sheetId, kSignUpType});
             writeText(c, sheetId, text);
         });
         return true;

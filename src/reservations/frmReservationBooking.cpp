@@ -6,6 +6,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
 #include "common/ColumnLimits.h"
+#include "common/SaveChecks.h"
 #include "common/frmCalendar.h"
 #include "common/modCommonKeys.h"
 #include "platform/Clock.h"
@@ -460,13 +461,8 @@ bool frmReservation::book() {
     if (t.option(RowTotals) && txtCost->text() == QLatin1String("0"))
         return refuse(QStringLiteral("Please enter the Number in Party.  Thank you."), txtCost);
     if (!vb::isNumeric(cost)) {
-        // The price or party must be a number: the button's error box, nothing stored.
-        const ProcError error = typeMismatchError();
-        LogErrorBox(QStringLiteral("cmdBook_Click"), QStringLiteral("frmReservation"), error);
-        Ui().msgBox(QStringLiteral("Error: %1\nOccurred at:  cmdBook_Click of Form frmReservation\nDescription:%2")
-                        .arg(error.number())
-                        .arg(error.description()),
-                    vb::vbExclamation);
+        // The price or party must be a number: refused in plain words, nothing stored.
+        RefuseAmount(txtCost, lblCaption[3]->text());
         return false;
     }
     b.price = cost.toDouble();

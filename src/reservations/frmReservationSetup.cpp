@@ -6,6 +6,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"
+#include "common/SaveChecks.h"
 #include "common/frmCalendar.h"
 #include "common/modCommonKeys.h"
 #include "platform/Clock.h"
@@ -29,6 +30,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
+#include <optional>
 
 namespace brv {
 
@@ -176,7 +179,7 @@ void ReservationSetupPage::buildItemControls(frmReservation& w) {
     }
     w.txtSequence = new QLineEdit(this);
     w.txtSequence->setObjectName("txtSequence");
-    InstallKeyPressFilter(w.txtSequence, [](int& key) { NumericKeyPress(key); });
+    AcceptDigitsOnly(w.txtSequence);
     w.txtItemName = new QLineEdit(this);
     w.txtItemName->setObjectName("txtItemName");
     LimitLength(w.txtItemName, 20);
@@ -445,12 +448,8 @@ void frmReservation::cmdSave_Click(int index) {
         const QString price = txtPrice->text().remove(QLatin1Char(','));
         ResTypeValue t;
         t.id = number(lblResTypeID);
-        if (!vb::isNumeric(price)) {
-            // A price that is not a number cannot be stored: the save's own error box.
-            ShowModuleError(t.id ? QStringLiteral("UpdateResType") : QStringLiteral("InsertResType"),
-                            QStringLiteral("modDatabase"), typeMismatchError());
-            return;
-        }
+        // A price that is not a number cannot be stored: refused in plain words.
+        if (!vb::isNumeric(price)) return RefuseAmount(txtPrice, lblPrice->text());
         t.kind = m_setupListKind == 0 ? ListKind::Timed : ListKind::Items;
         t.minuteInterval = m_setupInterval;
         t.price = price.toDouble();
@@ -471,11 +470,15 @@ void frmReservation::cmdSave_Click(int index) {
     const qint32 list = number(lblResTypeID);
     if (list == 0)
         return refuse("Please Select or Save the Category before attempting to save the List Item.  Thank you.");
-    if (txtSequence->text().trimmed().isEmpty()) txtSequence->setText("0");
     const QString name = txtItemName->text();
     if (name.trimmed().isEmpty()) return refuse("The Item Name is required.  Thank you.");
+    // A sequence that is no whole number is refused in plain words; an empty one reads 0.
+    const std::optional<qint32> typedSequence =
+        WholeNumberIn(txtSequence, QStringLiteral("Sequence:"), 0, std::numeric_limits<qint32>::max(), 0);
+    if (!typedSequence) return;
+    if (txtSequence->text().trimmed().isEmpty()) txtSequence->setText("0");
     const qint32 itemId = number(lblResItemID);
-    const int sequence = int(vb::roundHalfEven(vb::val(txtSequence->text())));
+    const int sequence = *typedSequence;
     const QString duplicate = QStringLiteral("This item already exists in the list.  Duplicates are not allowed.");
     const auto taken = [&] {
         for (int r = 1; r < grdItems->rows(); ++r)

@@ -9,6 +9,7 @@
 #include "app/OptionState.h"
 #include "common/ColumnLimits.h"
 #include "common/SafeOpen.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommonKeys.h"
@@ -119,7 +120,7 @@ ReservationSheetPage::ReservationSheetPage(frmReservation& w, int tab, QWidget* 
     w.txtAttendees = new QLineEdit(this);
     w.txtAttendees->setObjectName("txtAttendees");
     w.txtAttendees->setMaximumWidth(60);
-    InstallKeyPressFilter(w.txtAttendees, [](int& key) { NumericKeyPress(key); });
+    AcceptDigitsOnly(w.txtAttendees);
     w.cmdSaveSU = buttonReservationSheets("Save", "cmdSaveSU", this);
     w.cmdDelete[2] = buttonReservationSheets("Delete", "cmdDelete(2)", this);
     w.cmdClear[2] = buttonReservationSheets("Clear", "cmdClear(2)", this);
@@ -393,6 +394,10 @@ void frmReservation::cmdPrint_Click() {
     }
     if (!lstCorrespondence->currentItem() || number(lblCorrespondenceID) == 0) return;
     if (m_printBusy || !ReportOffered(rpt::lh::PrintSignUpSheet)) return;
+    // The limit is a whole number of attendees, or none: other text is refused in plain words.
+    if (!txtAttendees->text().trimmed().isEmpty() &&
+        !WholeNumberIn(txtAttendees, QStringLiteral("Limit Number of Attendees to:"), 0, 32766))
+        return;
     m_printBusy = true;
     try {
         const SignUpSheetPrint sheet{txtCorrespondenceName->text(), txtCorrespondence->toPlainText(),

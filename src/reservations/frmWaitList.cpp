@@ -1,9 +1,11 @@
 #include "reservations/frmWaitList.h"
 
 #include "app/AppState.h"
+#include "app/TextRules.h"
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
+#include "common/SaveChecks.h"
 #include "common/frmAbout.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -142,6 +144,12 @@ void frmWaitList::cmdSave_Click() {
     }
     // A card number typed as a name or a way to reach the guest is asked about first.
     if (!CheckFormCCFields(this, QStringLiteral("Reservation Wait List"), txtName->text())) return;
+    // The texts as stored ("&" as "and") may be longer than typed: weighed before anything is written.
+    if (!TextsFitColumns({{txtName, QStringLiteral("Enter Name:"), QStringLiteral("ResWaitList"), QStringLiteral("RequestedBy"),
+                           CleanStoredText(txtName->text())},
+                          {txtContact, QStringLiteral("How to Contact:"), QStringLiteral("ResWaitList"),
+                           QStringLiteral("HowToContact"), CleanStoredText(txtContact->text())}}))
+        return;
     // A failed save has shown its box; what was typed stays for another try.
     if (!InsertWaitList(m_request.resTypeId, m_request.date, txtName->text(), txtContact->text())) return;
     cmdClear_Click();

@@ -53,17 +53,20 @@ bool verifiesUser(const char* column, const QString& candidate, const UserState&
     }
 }
 
+std::optional<QString> resetPasswordIn(db::Connection& c, const char* column, qint32 conciergeID) {
+    return db::inTransaction(c, [&]() -> std::optional<QString> {
+        const auto row = c.selectOne("SELECT UserProfile FROM Concierge WHERE ConciergeID = ?", {conciergeID});
+        if (!row) return std::nullopt;
+        const QString logonName = row->text("UserProfile").trimmed();
+        c.execute(QStringLiteral("UPDATE Concierge SET %1 = ? WHERE ConciergeID = ?").arg(QString::fromLatin1(column)),
+                  {requireHash(logonName), conciergeID});
+        return logonName;
+    });
+}
+
 std::optional<QString> resetPassword(const char* procedure, const char* column, qint32 conciergeID) {
     try {
-        db::Connection& c = RequireMainConnection();
-        return db::inTransaction(c, [&]() -> std::optional<QString> {
-            const auto row = c.selectOne("SELECT UserProfile FROM Concierge WHERE ConciergeID = ?", {conciergeID});
-            if (!row) return std::nullopt;
-            const QString logonName = row->text("UserProfile").trimmed();
-            c.execute(QStringLiteral("UPDATE Concierge SET %1 = ? WHERE ConciergeID = ?").arg(QString::fromLatin1(column)),
-                      {requireHash(logonName), conciergeID});
-            return logonName;
-        });
+        return resetPasswordIn(RequireMainConnection(), column, conciergeID);
     } catch (const std::exception& e) {
         ShowModuleError(QString::fromLatin1(procedure), kModDatabase, asProcError(e));
         return std::nullopt;
@@ -140,6 +143,8 @@ bool ResetAllPasswords() {
 }
 
 std::optional<QString> ResetPasswordL(qint32 conciergeID) { return resetPassword("ResetPasswordL", "Password", conciergeID); }
+
+std::optional<QString> ResetPasswordL(db::Connection& c, qint32 conciergeID) { return resetPasswordIn(c, "Password", conciergeID); }
 
 std::optional<QString> ResetPasswordC(qint32 conciergeID) { return resetPassword("ResetPasswordC", "CCViewPW", conciergeID); }
 

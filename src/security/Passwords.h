@@ -2,6 +2,8 @@
 // before it, the changes and the administrators' resets. Every stored password and history
 // entry is a salted hash: comparisons are verifies of the typed text (trimmed and upper-cased).
 #pragma once
+#include "platform/Db.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -39,6 +41,9 @@ bool ResetAllPasswords();
 // (shown).
 std::optional<QString> ResetPasswordL(qint32 conciergeID);
 std::optional<QString> ResetPasswordC(qint32 conciergeID);
+// The logon password's reset on the connection, inside the caller's transaction (a save that
+// resets it with the rest); nothing when there is no such member; errors reach the caller.
+std::optional<QString> ResetPasswordL(db::Connection& c, qint32 conciergeID);
 
 // The user's stored passwords, on the user's own row: whether the text verifies the logon
 // password, or the card-view password. False on any failure, without a message.

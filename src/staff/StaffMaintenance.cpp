@@ -7,6 +7,7 @@
 #include "app/UserState.h"
 #include "platform/Db.h"
 #include "platform/Vb.h"
+#include "security/Passwords.h"
 #include "staff/StaffHooks.h"
 #include "staff/StaffRights.h"
 
@@ -109,19 +110,27 @@ void UpdateConciergeLogBookName(db::Connection& c, qint32 conciergeId, const QSt
     c.execute("UPDATE MsgTimer SET ConciergeName = ? WHERE ConciergeName = ?", {newName, oldName});
 }
 
-qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMessages) {
+qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMessages, bool resetPassword) {
     try {
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
             const auto stored =
                 c.selectOne("SELECT Concierge, Initials FROM Concierge WHERE ConciergeID = ?", {record.ConciergeID});
-            if (!stored) throw StepError{"UpdateConcierge", noCurrentRecordError()};
+            if (!stored) throw StepError{"UpdateConcierge", db::recordGoneError()};
             const QString oldName = stored->text("Concierge");
             const QString storedInitials = stored->text("Initials");
             try {
                 UpdateConciergeIn(c, record);
             } catch (const std::exception& e) {
                 throw StepError{"UpdateConcierge", db::asDuplicateKeyError(asProcError(e))};
+            }
+            // An inactivated member's password is reset with the rest of the save.
+            if (resetPassword) {
+                try {
+                    if (!ResetPasswordL(c, record.ConciergeID)) throw db::recordGoneError();
+                } catch (const std::exception& e) {
+                    throw StepError{"ResetPasswordL", asProcError(e)};
+                }
             }
             const QString newName = TrimBlanks(record.Concierge);
             if (newName != oldName) {
@@ -211,7 +220,9 @@ qint32 SaveStaffCategories(qint32 conciergeId, const QString& type, bool all, co
         const QString column = type == QLatin1String("R") ? QStringLiteral("AllRentals") : QStringLiteral("AllLogs");
         db::inTransaction(c, [&] {
             c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {conciergeId, type});
-            c.execute(db::Update("Concierge").set(column, all).where(db::Where(c.engine()).equals("ConciergeID", conciergeId)));
+            // A member deleted meanwhile is refused: no texts without their member.
+            db::changedOrGone(
+                c.execute(db::Update("Concierge").set(column, all).where(db::Where(c.engine()).equals("ConciergeID", conciergeId))));
             if (!all)
                 for (const QString& name : names) InsertEvConText(conciergeId, type, name);
         });
@@ -229,8 +240,8 @@ qint32 SaveStaffLanguages(qint32 conciergeId, const QStringList& languages, cons
         db::inTransaction(c, [&] {
             c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = 'L'", {conciergeId});
             for (const QString& language : languages) InsertEvConText(conciergeId, QStringLiteral("L"), language);
-            c.execute("UPDATE Concierge SET WorkSchedule = ?, HoursShift = ? WHERE ConciergeID = ?",
-                      {workSchedule, hoursShift, conciergeId});
+            db::changedOrGone(c.execute("UPDATE Concierge SET WorkSchedule = ?, HoursShift = ? WHERE ConciergeID = ?",
+                                        {workSchedule, hoursShift, conciergeId}));
         });
         return 0;
     } catch (const std::exception& e) {

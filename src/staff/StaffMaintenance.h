@@ -43,9 +43,10 @@ qint32 GetOpenTableConciergeID(const UserState& user);
 // and, with renameEntries, the logbook entries entered under it take the new name and
 // initials (only those with the member's stored initials when another member bears the
 // stored name); with deleteMessages every message addressed to the new name is deleted.
-// Returns 0, 3022 when the initials are in use (nothing shown), or another error number
-// after its box; on any failure nothing is kept.
-qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMessages);
+// With resetPassword (a member made inactive) the logon password becomes the logon name, in
+// the same transaction. Returns 0, 3022 when the initials are in use (nothing shown), or
+// another error number after its box; on any failure nothing is kept.
+qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMessages, bool resetPassword = false);
 
 // For SaveLoadedMember's transaction: the messages of the old name follow the new one, and
 // with renameEntries the entries entered under the old name take the new name and initials

@@ -112,7 +112,7 @@ void UpdateConciergeIn(db::Connection& c, StaffRecord& record) {
         // Whether the member had a rights row to lose is what the row says now, not what
         // the page loaded a while ago.
         const auto before = c.selectOne("SELECT Authorized, Restricted FROM Concierge WHERE ConciergeID = ?", {id});
-        if (!before) throw noCurrentRecordError();
+        if (!before) throw db::recordGoneError();
         c.execute(db::Update("Concierge")
                       .set("UserProfile", stored(record.UserProfile))
                       .set("Initials", stored(record.Initials))

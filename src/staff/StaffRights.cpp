@@ -127,7 +127,8 @@ qint32 InsertVodezodizEver(qint32 conciergeId, const RightsStrings& rights) {
 
 qint32 UpdateVodezodizEver(qint32 conciergeId, const RightsStrings& rights) {
     try {
-        rewrite(RequireMainConnection(), conciergeId, rights);
+        // A member's rights row deleted meanwhile is refused: nothing looks saved that was not.
+        db::changedOrGone(rewrite(RequireMainConnection(), conciergeId, rights));
         return 0;
     } catch (const std::exception& e) {
         return errorNumber(e);

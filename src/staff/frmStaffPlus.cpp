@@ -770,14 +770,14 @@ void frmStaffPlus::cmdChange_Click() {
                         "the User Profile (" +
                         txtUserProfile->text() + ") name.");
         }
-        const qint32 result = SaveLoadedMember(record, renameEntries, deleteMessages);
+        // The password's reset of an inactivated member is part of the save: all or nothing.
+        const qint32 result = SaveLoadedMember(record, renameEntries, deleteMessages, inactivating);
         if (result == kDuplicateKeyError) {
             Ui().msgBox(kDuplicateInitials);
             txtInitials->setFocus();
             return;
         }
         if (result != 0) return;  // shown; the page keeps what was typed
-        if (inactivating) ResetPasswordL(record.ConciergeID);
     }
     GetAllConcierges4Edit();
     const qint32 id = memberId();

@@ -16,6 +16,7 @@
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
 #include "platform/Clock.h"
+#include "platform/Db.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
@@ -303,7 +304,11 @@ void frmStaffPlus::cmdOther_Click() {
 }
 
 void frmStaffPlus::showSaveError(const QString& procedure, qint32 error) {
-    ShowModuleError(procedure, kModDatabase, ProcError(error, QStringLiteral("The page could not be saved.")));
+    // The pages' saves answer "no current record" only for a member no longer stored: the box
+    // says so in plain words.
+    const ProcError gone = db::recordGoneError();
+    ShowModuleError(procedure, kModDatabase,
+                    error == gone.number() ? gone : ProcError(error, QStringLiteral("The page could not be saved.")));
 }
 
 void frmStaffPlus::cmdSave_Click(int index) {
@@ -396,7 +401,8 @@ void frmStaffPlus::cmdAddMsgGroup_Click() {
             Ui().msgBox("The Message Group already exists in the list of available groups.");
             return;
         }
-        if (hooks.updateMsgGroup) hooks.updateMsgGroup(group, txtReplaceMsgGroup->text());
+        // A failed rename (its box shown: a group deleted meanwhile among others) keeps what was typed.
+        if (hooks.updateMsgGroup && hooks.updateMsgGroup(group, txtReplaceMsgGroup->text()) != 0) return;
         GetAllConcierges4Edit();
     }
     fillMsgGroups();

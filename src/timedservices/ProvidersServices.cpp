@@ -54,7 +54,8 @@ std::optional<qint32> SaveProvider(const Provider& p) {
         db::Connection& c = RequireMainConnection();
         const QString name = TrimBlanks(p.name);
         if (p.id > 0) {
-            c.execute(db::Update("Providers")
+            // A provider deleted meanwhile is refused: nothing looks saved that was not.
+            db::changedOrGone(c.execute(db::Update("Providers")
                           .set("ProviderName", name)
                           .set("Gender", p.gender)
                           .set("Commission", p.commission)
@@ -63,7 +64,7 @@ std::optional<qint32> SaveProvider(const Provider& p) {
                           .set("EndArray", p.week.EndArray)
                           .set("StartMeal", p.week.StartMeal)
                           .set("EndMeal", p.week.EndMeal)
-                          .where(db::Where(c.engine()).equals("ProvidersID", p.id)));
+                          .where(db::Where(c.engine()).equals("ProvidersID", p.id))));
             return p.id;
         }
         return qint32(c.insert("Providers", "ProvidersID",
@@ -138,7 +139,8 @@ bool SaveProviderServices(qint32 providerId, bool allServices, const QStringList
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
             c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"), {providerId, kLinkType});
-            c.execute(QStringLiteral("UPDATE Providers SET AllServices = ? WHERE ProvidersID = ?"), {allServices, providerId});
+            db::changedOrGone(
+                c.execute(QStringLiteral("UPDATE Providers SET AllServices = ? WHERE ProvidersID = ?"), {allServices, providerId}));
             if (allServices) return;
             for (const QString& name : serviceNames)
                 c.execute(QStringLiteral("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, ?, ?, ?)"),
@@ -185,15 +187,16 @@ std::optional<qint32> SaveService(const Service& s) {
                                        {{"ServiceName", name}, {"CategoryID", s.categoryId}, {"LocationID", s.locationId},
                                         {"Price", s.price}, {"Duration", s.duration}}));
             const auto old = c.selectOne(QStringLiteral("SELECT ServiceName FROM Services WHERE ServicesID = ?"), {s.id});
-            c.execute(db::Update("Services")
+            if (!old) throw db::recordGoneError();
+            db::changedOrGone(c.execute(db::Update("Services")
                           .set("ServiceName", name)
                           .set("CategoryID", s.categoryId)
                           .set("LocationID", s.locationId)
                           .set("Price", s.price)
                           .set("Duration", s.duration)
-                          .where(db::Where(c.engine()).equals("ServicesID", s.id)));
+                          .where(db::Where(c.engine()).equals("ServicesID", s.id))));
             // The providers' links hold the name: they follow a rename.
-            if (old && old->text("ServiceName") != name)
+            if (old->text("ServiceName") != name)
                 c.execute(QStringLiteral("UPDATE EvConText SET NoteField = ? WHERE NoteField = ? AND EvConType = ?"),
                           {name, old->text("ServiceName"), kLinkType});
             return s.id;

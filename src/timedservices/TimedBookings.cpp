@@ -236,7 +236,7 @@ bool UpdateTimedService(const TimedBooking& booking, qint32 languageId, const Us
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
             const auto row = c.selectOne(QStringLiteral("SELECT * FROM TimedService WHERE TimedServiceID = ?"), {booking.id});
-            if (!row) throw noCurrentRecordError();
+            if (!row) throw db::recordGoneError();
             // Service, provider, location, date, time, price and duration stay as stored.
             TimedBooking b = bookingOf(*row);
             b.lastName = cleaned(booking.lastName);
@@ -245,7 +245,7 @@ bool UpdateTimedService(const TimedBooking& booking, qint32 languageId, const Us
             b.confirmation = booking.confirmation, b.posNumber = booking.posNumber;
             b.gratuity = booking.gratuity, b.profileId = booking.profileId;
             b.confirmed = booking.confirmed, b.paid = booking.paid, b.checkedIn = booking.checkedIn;
-            c.execute(db::Update("TimedService")
+            db::changedOrGone(c.execute(db::Update("TimedService")
                           .set("LastName", b.lastName)
                           .set("FirstName", b.firstName)
                           .set("Confirmation", b.confirmation)
@@ -255,7 +255,7 @@ bool UpdateTimedService(const TimedBooking& booking, qint32 languageId, const Us
                           .set("Status1", b.paid)
                           .set("Status2", b.checkedIn)
                           .set("ProfileID", b.profileId)
-                          .where(db::Where(c.engine()).equals("TimedServiceID", b.id)));
+                          .where(db::Where(c.engine()).equals("TimedServiceID", b.id))));
             deleteNote(c, b.id);
             writeNote(c, b.id, b.instructions);
             auto entry = storedEntry(c, b);

@@ -244,7 +244,8 @@ void updateWeek(db::Connection& c, qint32 scheduleId, qint32 providerId, const P
         .set("StartMeal", w.StartMeal)
         .set("EndMeal", w.EndMeal);
     if (masterName) u.set("StartDate", kMasterStart).set("EndDate", *masterName);
-    c.execute(u.where(db::Where(c.engine()).equals("PScheduleID", scheduleId)));
+    // A schedule deleted meanwhile is refused: nothing looks saved that was not.
+    db::changedOrGone(c.execute(u.where(db::Where(c.engine()).equals("PScheduleID", scheduleId))));
 }
 
 } // namespace

@@ -241,7 +241,8 @@ void frmTSPSchedule::cmdSaveP_Click(int index) {
     case 3: {
         if (!m_week->workHoursInOrder()) return;
         const qint32 id = lblMPS->text().toInt();
-        SaveMasterSchedule(m_request.providerId, id, txtMPS->text(), m_week->week());
+        // A failed save (its box shown: a schedule deleted meanwhile among others) keeps the editor.
+        if (!SaveMasterSchedule(m_request.providerId, id, txtMPS->text(), m_week->week())) return;
         cmdClear_Click();
         GetProviderSchedules();
         return;
@@ -274,9 +275,10 @@ void frmTSPSchedule::saveException() {
     }
     if (!m_week->workHoursInOrder()) return;
     // An open exception keeps its stored dates; only its week is rewritten.
-    SaveScheduleException(m_request.providerId, id, start, through, m_week->week());
+    const bool saved = SaveScheduleException(m_request.providerId, id, start, through, m_week->week()).has_value();
     BuildScheduleGrids();
-    cmdClear_Click();
+    // A failed save (its box shown: a schedule deleted meanwhile among others) keeps the editor.
+    if (saved) cmdClear_Click();
 }
 
 void frmTSPSchedule::cmdDelete_Click(int index) {

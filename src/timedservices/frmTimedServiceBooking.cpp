@@ -8,6 +8,7 @@
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
+#include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -38,6 +39,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace brv {
 
@@ -545,12 +548,18 @@ void TSBookingPage::save() {
     if (txtFirstName->text().trimmed().isEmpty())
         return refuse(QStringLiteral("Please enter the First Name.  Thank you."), txtFirstName);
     if (txtGratuity->text().trimmed().isEmpty()) txtGratuity->setText("0");
+    // A gratuity that is no number is refused in plain words, never read as 0.
+    if (!vb::isNumeric(txtGratuity->text())) return RefuseAmount(txtGratuity, QStringLiteral("Gratuity:"));
     // The names are shown as they will be stored; the values are bound, so an apostrophe
-    // stays single.
-    for (QLineEdit* box : {txtLastName, txtFirstName}) {
+    // stays single. The cleaned names ("&" as "and") may be longer than typed: weighed first.
+    std::vector<TextToStore> names;
+    for (const auto& [box, caption, column] : {std::tuple{txtLastName, "Last Name:", "LastName"},
+                                               std::tuple{txtFirstName, "First Name:", "FirstName"}}) {
         QString text = box->text();
-        box->setText(CleanText(text, false));
+        names.push_back({box, QLatin1String(caption), QStringLiteral("TimedService"), QLatin1String(column), CleanText(text, false)});
     }
+    if (!TextsFitColumns(names)) return;
+    for (const TextToStore& t : names) static_cast<QLineEdit*>(t.box)->setText(t.text);
     if (FollowCardProtection())
         ScreenFormCCFields(window(), QStringLiteral("Timed Services"), txtFirstName->text() + QStringLiteral(" ") + txtLastName->text());
 

@@ -2,6 +2,7 @@
 #include "common/ColumnLimits.h"
 #include "common/modCommonKeys.h"
 #include "common/NamedWidgets.h"
+#include "common/SaveChecks.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
@@ -166,6 +167,8 @@ void TSProvidersPage::cmdSaveP_Click(int index) {
         }
         if (!m_week->workHoursInOrder()) return;
         if (txtCommission->text().trimmed().isEmpty()) txtCommission->setText(QStringLiteral("0"));
+        // A commission that is no number is refused in plain words, never read as 0.
+        if (!vb::isNumeric(txtCommission->text())) return RefuseAmount(txtCommission, QStringLiteral("Commission Percentage:"));
         Provider p;
         p.id = lblProviderID->text().toInt();
         p.name = txtNameP->text();

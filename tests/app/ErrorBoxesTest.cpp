@@ -85,3 +85,54 @@ TEST(ErrorBoxes, OtherErrorsKeepTheBoxesOwnText) {
         EXPECT_EQ(ErrorBoxText(failure(code), "own"), "own");
     }
 }
+
+// A box for an operation that is no save (a delete, a purge, an archive, a move) says that
+// nothing was changed when it meets the lock; a save's box that nothing was saved. The kind
+// of operation is the procedure's, by the desk's names.
+TEST(ErrorBoxes, AnotherDesksWriteLockInABoxOfAnOperationThatIsNoSave) {
+    const struct {
+        const char* procedure;
+        Operation operation;
+    } cases[] = {{"DeleteTickler", Operation::Change},      {"cmdDelete_Click", Operation::Change},
+                 {"LFDeleteLostItem", Operation::Change},   {"LFDisposeItems", Operation::Change},
+                 {"KeyDeleteKey", Operation::Change},       {"PurgeLogBook", Operation::Change},
+                 {"ArchiveLogbookEntries", Operation::Change}, {"ReplaceTypeInEvents", Operation::Change},
+                 {"ResequenceTypes", Operation::Change},    {"MergeCategory", Operation::Change},
+                 {"UpdateArchiveText", Operation::Save},    {"UpdateTickler", Operation::Save},
+                 {"InsertEvent", Operation::Save},          {"cmdSave_Click", Operation::Save},
+                 {"SaveDelivery", Operation::Save},         {"Deliver", Operation::Save}};
+    for (const auto& c : cases) EXPECT_EQ(OperationOf(c.procedure), c.operation) << c.procedure;
+
+    TempHome home;
+    ScopedUi ui;
+    ShowModuleError("DeleteTickler", kModDatabase, failure("5"));
+    ShowFormError("cmdDelete_Click", "frmTickler", failure("6"));
+    ShowModuleError("UpdateTickler", kModDatabase, failure("5"));
+    ASSERT_EQ(ui->messages.size(), 3u);
+    EXPECT_EQ(ui->messages[0].text, "Another workstation is writing to the database just now, so nothing was changed.  "
+                                    "Please try again in a moment.");
+    EXPECT_EQ(ui->messages[0].icon(), vb::vbExclamation);
+    EXPECT_EQ(ui->messages[1].text, kAnotherDeskChangingText);
+    EXPECT_EQ(ui->messages[2].text, kPlain);
+    EXPECT_EQ(ErrorBoxText(failure("5"), "own", Operation::Change), kAnotherDeskChangingText);
+}
+
+// A save over a record that is gone is said in plain words in every box.
+TEST(ErrorBoxes, ARecordGoneIsSaidInPlainWords) {
+    TempHome home;
+    ScopedUi ui;
+    for (const Box& box : kBoxes) {
+        SCOPED_TRACE(box.name);
+        ui->messages.clear();
+        box.show(db::recordGoneError());
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_EQ(ui->messages[0].text, "This record is no longer in the database: another workstation may have deleted it.  "
+                                        "Nothing was saved; what you typed is still in the window.");
+    }
+    EXPECT_TRUE(db::isRecordGone(db::recordGoneError()));
+    EXPECT_EQ(db::recordGoneError().number(), 3021);
+    EXPECT_FALSE(db::isRecordGone(ProcError(3021, "Either BOF or EOF is True")));
+    EXPECT_EQ(db::changedOrGone(2), 2);
+    EXPECT_THROW(db::changedOrGone(0), ProcError);
+    EXPECT_TRUE(supportLog().contains("| error 3021 | native desk:no row")) << supportLog().toStdString();
+}

@@ -1,8 +1,11 @@
 // The lookup-list editor, headless: add, change, delete, the refusals, the profile types'
 // abbreviations and the opener protocol with its "Changed" answer.
+#include "app/ErrorBoxes.h"
 #include "app/modDatabaseOther.h"
+#include "common/SaveChecks.h"
 #include "common/frmOtherData.h"
 #include "platform/Vb.h"
+#include "support/Controls.h"
 #include "support/DeskFixture.h"
 
 #include <QComboBox>
@@ -350,4 +353,49 @@ TEST_F(frmOtherDataTest, LogoOpensTheAboutBoxAndFunctionKeysWork) {
     ASSERT_EQ(ui->modalsShown.size(), 2u);
     EXPECT_EQ(ui->modalsShown[1], "frmMTime");
     EXPECT_GT(App().LastActivityTime, before);
+}
+
+// The value box takes no more than the list's column holds: a longer paste keeps what fits and
+// Add stores it; a longer text the program put in, or a rename that the cleaning ("&" as "and")
+// makes longer, is refused in plain words before anything is written, the box as it was.
+TEST_F(frmOtherDataTest, ValuesLongerThanTheColumnNeverReachTheDatabase) {
+    frmOtherData w(std::make_shared<OtherDataRequest>(OtherDataRequest{"Notified"}));
+    EXPECT_EQ(test::PasteIntoEmptied(w.txtOtherValue, QString(300, 'n')), QString(250, 'n'));
+    w.cmdAdd_Click();
+    EXPECT_EQ(entries("Notified"), QStringList{QString(250, 'n')});
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+
+    w.txtOtherValue->setText(QString(260, 'p'));
+    w.cmdAdd_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, TooLongForColumnText("Notification Methods", 260, 250));
+    EXPECT_EQ(entries("Notified"), QStringList{QString(250, 'n')});
+    EXPECT_EQ(w.txtOtherValue->text(), QString(260, 'p'));
+
+    const QString typed = "A & B " + QString(240, 'x');  // 246 typed, 248 stored
+    add("Notified", "Phone");
+    frmOtherData again(std::make_shared<OtherDataRequest>(OtherDataRequest{"Notified"}));
+    pick(again, "Phone");
+    again.txtOtherValue->setText(typed + "&&");   // 248 typed, 254 stored
+    again.cmdChange_Click();
+    EXPECT_EQ(ui->last().text, TooLongForColumnText("Notification Methods", 254, 250));
+    EXPECT_EQ(entries("Notified"), QStringList({QString(250, 'n'), "Phone"}));
+    EXPECT_EQ(again.txtOtherValue->text(), typed + "&&");
+}
+
+// A rename of an entry another desk deleted since it was picked: the plain words, nothing
+// written, and the box keeps what was typed.
+TEST_F(frmOtherDataTest, AChangeOfAnEntryDeletedElsewhereSaysSoAndKeepsWhatWasTyped) {
+    const qint32 id = add("Language", "French");
+    frmOtherData w(std::make_shared<OtherDataRequest>(OtherDataRequest{"Language"}));
+    pick(w, "French");
+    w.txtOtherValue->setText("Français");
+    execute("DELETE FROM Other WHERE OtherID = ?", {id});  // another desk
+    ui->messages.clear();
+    w.cmdChange_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, kRecordGoneText);
+    EXPECT_TRUE(entries("Language").isEmpty());
+    EXPECT_EQ(w.txtOtherValue->text(), "Français");
+    EXPECT_EQ(w.lblOtherID->text(), QString::number(id));
 }

@@ -5,6 +5,7 @@
 #include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
+#include "common/SaveChecks.h"
 #include "config/frmConfigOpt.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
@@ -557,6 +558,36 @@ TEST_F(ConfigOptionsTest, BoxesTakeNoMoreThanTheirColumns) {
     ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
     EXPECT_EQ(storedOption(opt::TrueWord).toString(), "Wahrschein");
     EXPECT_EQ(storedSetting(setting::OnHoldName).toString().size(), 250);
+}
+
+// A word the program put in whole, longer than its column ("Vrai-Verdadero" in the true word's
+// ten), is refused in plain words naming the box, the window as it was and nothing written; a
+// stored word longer than its column that the save leaves alone is no reason to refuse it.
+TEST_F(ConfigOptionsTest, ATextLongerThanItsColumnIsRefusedInPlainWords) {
+    frmConfigOpt w;
+    box<QLineEdit>(w, "txtTrueValue")->setText("Vrai-Verdadero");
+    w.cmdSaveOptions_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, TooLongForColumnText("The Word that means \"True\"", 14, 10));
+    EXPECT_EQ(storedOption(opt::TrueWord).toString(), "True");
+    EXPECT_EQ(box<QLineEdit>(w, "txtTrueValue")->text(), "Vrai-Verdadero");
+
+    ui->messages.clear();
+    box<QLineEdit>(w, "txtTrueValue")->setText("Vrai");
+    w.cmdSaveOptions_Click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(storedOption(opt::TrueWord).toString(), "Vrai");
+
+    // A longer word stored before (an older database) and left as it is saves with the rest.
+    {
+        const WidthChecksOff olderDatabase;
+        storeOption(opt::FalseWord, "Faux-Falsch-Falso");
+    }
+    frmConfigOpt again;
+    box<QLineEdit>(again, "txtDefaultCountry")->setText("Italia");
+    again.cmdSaveOptions_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(storedOption(opt::FalseWord).toString(), "Faux-Falsch-Falso");
 }
 
 // Card protection on the security tab: saved with the window and in force at once (the card

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
+#include "common/SaveChecks.h"
 #include "config/ConfigTabStripUi.h"
 #include "config/ConfigSecurityLogsUi.h"
 #include "config/frmConfigOpt.h"
@@ -273,18 +274,17 @@ TEST_F(SecurityLogTabsTest, PurgesTakeWhatIsOlderThanTheAge) {
         << "logbook and found items alike";
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookCCV").toInt(), 3);
 
+    // An age that is no whole number of days, or one beyond a 16-bit number, is refused in
+    // plain words before the question: nothing is deleted.
     w.selectTab(11);
-    w.securityLogs->txtDaysSA->setText("abc");
-    ui->answers.push_back(vb::vbYes);
-    ui->messages.clear();
-    w.securityLogs->cmdDeleteSA_Click();
-    ASSERT_EQ(ui->messages.size(), 2u);
-    EXPECT_TRUE(ui->messages[1].text.contains("Occurred at:  DeleteSuspicious of Module modDatabase"));
-    EXPECT_EQ(w.securityLogs->grdSA->rows(), 4) << "nothing deleted, the list read again";
-    w.securityLogs->txtDaysSA->setText("99999");
-    ui->answers.push_back(vb::vbYes);
-    w.securityLogs->cmdDeleteSA_Click();
-    EXPECT_TRUE(ui->last().text.startsWith("Error: 6\n")) << "an age beyond a 16-bit number fails";
+    for (const char* age : {"abc", "99999"}) {
+        w.securityLogs->txtDaysSA->setText(age);
+        ui->messages.clear();
+        w.securityLogs->cmdDeleteSA_Click();
+        EXPECT_EQ(ui->texts(), QStringList{WholeNumberRefusalText("Days Old", 0, 32767)}) << age;
+        EXPECT_EQ(w.securityLogs->grdSA->rows(), 4) << "nothing deleted";
+        EXPECT_EQ(w.securityLogs->txtDaysSA->text(), age);
+    }
     w.securityLogs->txtDaysSA->setText("120");
     ui->answers.push_back(vb::vbYes);
     w.securityLogs->cmdDeleteSA_Click();

@@ -1,6 +1,7 @@
 // Document links: the split of long links, the owners and their databases, the profile's
 // picture, the web site and the picture link of the profile window.
 #include "ContactsFixture.h"
+#include "app/ErrorBoxes.h"
 #include "contacts/ContactDocs.h"
 
 #include <QFile>
@@ -52,9 +53,12 @@ TEST_P(ContactDocsTest, EachOwnerKindKeepsItsLinksInItsDatabase) {
     EXPECT_EQ(InsertCDocument({"C", 0}, "Map", "/srv/map.pdf"), 0);
     EXPECT_EQ(linksIn(*shared, "C"), 1);
 
-    // An update or delete reaches only the owner's own link.
+    // An update or delete reaches only the owner's own link: another owner's is no record of
+    // this one, and an update says so.
     const qint32 id = GetCDocuments(contact).rows[0].documentId;
-    EXPECT_TRUE(UpdateCDocument({"C", 2}, id, "Stolen", "/tmp/x"));
+    ui->messages.clear();
+    EXPECT_FALSE(UpdateCDocument({"C", 2}, id, "Stolen", "/tmp/x"));
+    EXPECT_EQ(ui->texts(), QStringList{kRecordGoneText});
     EXPECT_EQ(DeleteCDocument({"L", 1}, id), 0);
     EXPECT_EQ(GetCDocuments(contact).rows[0].description, "Menu of C");
     EXPECT_TRUE(UpdateCDocument(contact, id, "Web Site", "www.example.com/it's"));

@@ -1,6 +1,8 @@
 // The contact editor, its data items and the contact types, driven headless.
 #include "ContactsFixture.h"
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "common/SaveChecks.h"
 #include "requests/Opener.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
@@ -200,6 +202,42 @@ TEST_P(ContactFormTest, SaveRefusalsAndAFailingStoreLeaveTheContactUnsaved) {
     ui->answers.push_back(vb::vbYes);
     f->cmdExit_Click();  // the save question, the failed save: the window stays
     EXPECT_NE(f->result(), QDialog::Accepted);
+}
+
+// A text the save cleans ("&" as "and") is weighed against its column as it would be stored: a
+// 49-character country with four "&" would be 57, so the save says so in plain words before
+// anything is written, and every box keeps what was typed.
+TEST_P(ContactFormTest, ACleanedTextLongerThanItsColumnIsRefusedBeforeAnythingIsWritten) {
+    auto f = open(roma);
+    const QString country = "A&B&C&D&" + QString(41, 'x');
+    ASSERT_EQ(country.size(), 49);
+    f->txtCountry->setText(country);
+    f->txtAddress->setText("Via Roma & Corso 1");
+    EXPECT_FALSE(f->SaveTheContact());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, TooLongForColumnText("Country:", 57, 50));
+    EXPECT_EQ(f->txtCountry->text(), country);
+    EXPECT_EQ(f->txtAddress->text(), "Via Roma & Corso 1");
+    EXPECT_NE(GetTheContact(roma)->Country, country);
+    EXPECT_NE(GetTheContact(roma)->Address, "Via Roma and Corso 1");
+
+    // Shortened, the same save goes through.
+    f->txtCountry->setText("A&B&C&D");
+    EXPECT_TRUE(f->SaveTheContact());
+    EXPECT_EQ(GetTheContact(roma)->Country, "AandBandCandD");
+}
+
+// A contact another desk deleted since it was opened: the plain words, nothing written, the
+// window keeps what was typed.
+TEST_P(ContactFormTest, ASaveOverAContactDeletedElsewhereSaysSo) {
+    auto f = open(roma);
+    f->txtProximity->setText("Across the square");
+    shared->execute("DELETE FROM Contact WHERE ContactID = ?", {roma});  // another desk
+    EXPECT_FALSE(f->SaveTheContact());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, kRecordGoneText);
+    EXPECT_EQ(count(*shared, "EvConText WHERE EvConKey = ? AND EvConType IN ('C', 'D', 'G')", {roma}), 0);
+    EXPECT_EQ(f->txtProximity->text(), "Across the square");
 }
 
 // The contact's own partner host is checked as the interface options check theirs: a host the

@@ -2,6 +2,7 @@
 // delete, the summary, the count by language and the lookups, on the contacts database.
 #include "ContactsFixture.h"
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
 #include "app/TextStore.h"
 #include "app/UserState.h"
@@ -94,7 +95,7 @@ TEST_P(ContactStoreTest, AnUpdateKeepsTheLanguageAndEntryStampAndReplacesTheText
     ASSERT_EQ(DeleteContact(c.ContactID), 0);
     EXPECT_FALSE(UpdateContact(c, App().User));
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->last().text.contains("Occurred at:  UpdateContact of Module modDatabase"));
+    EXPECT_EQ(ui->last().text, kRecordGoneText);
     EXPECT_EQ(shared->scalar("SELECT COUNT(*) FROM EvConText WHERE EvConKey = ?", {c.ContactID}).toInt(), 0);
 }
 

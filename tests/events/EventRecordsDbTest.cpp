@@ -2,6 +2,7 @@
 // events on.
 #include "events/EventRecords.h"
 
+#include "app/ErrorBoxes.h"
 #include "app/TextStore.h"
 #include "events/EventSeed.h"
 #include "events/EventsFixture.h"
@@ -104,7 +105,7 @@ TEST_P(EventRecordsTest, FailedSavesWriteNothing) {
     e.Notes = "orphan";
     EXPECT_FALSE(UpdateEvent(e, App().User));
     ASSERT_EQ(ui->messages.size(), 2u);
-    EXPECT_TRUE(ui->last().text.contains("Procedure: UpdateEvent of Module modDatabase"));
+    EXPECT_EQ(ui->last().text, kRecordGoneText);
     EXPECT_EQ(notes(*events, 4242), 0);
 
     // A failed update leaves the event and its notes as they were.

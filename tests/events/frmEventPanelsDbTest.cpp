@@ -2,6 +2,7 @@
 // reminder, the detail sheet's print request, the notes' spell check, the date boxes' keys and calendars, the formats
 // on leaving a box, card screening on save, the local-backup caption, the close question and
 // a step whose save fails.
+#include "app/ErrorBoxes.h"
 #include "app/PrintRequest.h"
 #include "common/SpellCheck.h"
 #include "common/frmCalendar.h"
@@ -428,7 +429,7 @@ TEST_P(EventWindowPanels, AStepWhoseSaveFailsStays) {
         EXPECT_EQ(c<QLabel>(w, "lblEventID")->text(), QString::number(stored)) << gone;
         EXPECT_EQ(c<QLineEdit>(w, "txtName")->text(), gone ? "Jazz Evening" : "") << gone;
         ASSERT_EQ(ui->messages.size(), 2u) << gone;
-        EXPECT_TRUE(gone ? ui->last().text.contains("UpdateEvent")
+        EXPECT_TRUE(gone ? ui->last().text == kRecordGoneText
                          : ui->last().text == "Please enter the Event Name.  Thank you.")
             << ui->last().text.toStdString();
         ui->messages.clear();

@@ -1,6 +1,7 @@
 // The group procedures on both engines: the groups in house on a day, the purge and the single
 // delete with everything that belongs to a group, saves that find no row, meetings and their
 // times, template texts in their pieces, and a guest's entries made from a group's templates.
+#include "app/ErrorBoxes.h"
 #include "groups/GroupLogs.h"
 #include "groups/GroupRecords.h"
 #include "groups/GroupSeed.h"
@@ -133,7 +134,7 @@ TEST_F(GroupDataTest, SavesKeepTextsAsTypedAndAnUpdateWithoutItsRowFails) {
     g.id = *id + 100;
     EXPECT_FALSE(UpdateGroup(g));
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->messages[0].text.contains("UpdateGroup"));
+    EXPECT_EQ(ui->messages[0].text, kRecordGoneText);
     EXPECT_EQ(GetGroupName(0), "");
     EXPECT_EQ(GetGroupName(*id + 100), "");
 }

@@ -7,6 +7,7 @@
 #include "PartnerStandIn.h"
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "common/SaveChecks.h"
 #include "interfaces/OTOptions.h"
 #include "interfaces/OTSettings.h"
 #include "interfaces/frmInterfaceOpt.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -201,6 +203,20 @@ TEST_F(PartnerSettingsTab, TheNumberBoxesTakeDigitsAndNumberSignsOnly) {
         const bool numeric = QByteArray(name) != "txtOTMetroName" && QByteArray(name) != "txtPhone";
         EXPECT_EQ(box->text(), numeric ? QString("12-3.,4") : QString("1a2-3.,4 x")) << name;
     }
+}
+
+// A number box holding other text ("12-3" typed, letters pasted) is refused in plain words at
+// the save, nothing stored, the boxes as they were.
+TEST_F(PartnerSettingsTab, ANumberThatIsNoWholeNumberIsRefusedInPlainWords) {
+    storeSettings("Spa", {});
+    open();
+    control<QLineEdit>(*window, "txtOTAreaID")->setText("12-3");
+    control<QLineEdit>(*window, "txtOTMetroName")->setText("Loop");
+    window->partnerPage->cmdSaveOptions_Click();
+    EXPECT_EQ(ui->texts(), QStringList{WholeNumberRefusalText("Your Metropolitan Area Number:", 0,
+                                                              std::numeric_limits<qint32>::max())});
+    EXPECT_EQ(text("txtOTAreaID"), "12-3");
+    EXPECT_NE(storedOption(opt::MetroArea).toString(), "Loop");
 }
 
 // A new site reaches the partner through the windows alone: the host and the certificate file

@@ -4,6 +4,7 @@
 // where the contacts live) made once however many desks add it at once, and a restaurant
 // whose contact could not be written staying listed and unmarked.
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "app/UserState.h"
 #include "contacts/ContactSeed.h"
 #include "contacts/SharedDeskFixture.h"
@@ -376,7 +377,7 @@ TEST_P(RestaurantListTab, ARestaurantWhoseContactWasNotWrittenStaysListedAndUnma
     shared->execute("DELETE FROM Contact");
     page().cmdSelect_Click();
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->messages[0].text.contains("UpdateContactI")) << ui->messages[0].text.toStdString();
+    EXPECT_EQ(ui->messages[0].text, kRecordGoneText);
     EXPECT_EQ(imported(3), "No");
     EXPECT_EQ(listedNames(), (QStringList{"Long Cuisine", "Odd ID", "Gone Bistro"}));
 }

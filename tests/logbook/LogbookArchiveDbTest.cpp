@@ -1,6 +1,7 @@
 // The logbook's archive: moving old entries with their pieces (one transaction each, an
 // entry in both logbooks stopping the run), deleting old archived entries and the pieces
 // left without an entry, and storing the note of an archived entry by the note rule.
+#include "app/ErrorBoxes.h"
 #include "logbook/LogbookArchive.h"
 #include "logbook/LogbookSeed.h"
 #include "support/DeskFixture.h"
@@ -246,7 +247,7 @@ TEST_F(LogbookArchiveTest, ArchivedNoteIsStoredByTheNoteRule) {
 TEST_F(LogbookArchiveTest, ArchivedNoteOfAnUnknownEntryIsRefused) {
     EXPECT_EQ(UpdateArchiveText(4711, QString(300, 'n')), 3021);
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->messages[0].text.startsWith("Error: 3021\nOccurred at:  UpdateArchiveText of Module modDatabase\n"));
+    EXPECT_EQ(ui->messages[0].text, kRecordGoneText);
     EXPECT_TRUE(piecesOf("LogTextArch", 4711).isEmpty());
 }
 

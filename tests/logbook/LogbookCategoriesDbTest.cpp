@@ -351,7 +351,7 @@ TEST_F(CategoriesTest, AFailedPageSaveNamesItsStageAndKeepsEverything) {
     // No category of that ID: nothing is written under it.
     EXPECT_FALSE(UpdateConfirmationText(9999, on, {"Guest", "Vendor"}));
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->last().text.startsWith("3021:  Either BOF or EOF is True")) << ui->last().text.toStdString();
+    EXPECT_EQ(ui->last().text, kRecordGoneText);
     EXPECT_EQ(count("SELECT COUNT(*) FROM EvConText WHERE EvConKey = 9999"), 0);
 
     execute("DROP TABLE LogbookArch");

@@ -2,6 +2,7 @@
 // pieces, the card, the history reasons, saves that fail part-way, two workstations storing
 // at once, deletion, the hand-over of web entries, the bulk-notify mark and the record dump.
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "app/UserState.h"
 #include "contacts/ContactSeed.h"
 #include "logbook/LogbookEntries.h"
@@ -459,7 +460,7 @@ TEST_F(LogbookEntriesTest, ASaveThatFailsPartWayLeavesNothingAndSaysSo) {
     EXPECT_TRUE(ui->messages[0].text.contains("UpdateLogBook of Module modDatabase"));
     ui->messages.clear();
 
-    // A rewrite of an entry that is gone fails.
+    // A rewrite of an entry that is gone fails, and says so in plain words.
     execute("DROP TRIGGER refuse_logbookhistory_insert" +
             QString(test::TestDb::engine() == db::Engine::SQLite ? "" : " ON LogbookHistory"));
     execute("DELETE FROM LogBook WHERE LogID = ?", {id});
@@ -467,7 +468,7 @@ TEST_F(LogbookEntriesTest, ASaveThatFailsPartWayLeavesNothingAndSaysSo) {
     EXPECT_EQ(count("LogbookHistory"), 0);
     EXPECT_EQ(count("LogBook"), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->messages[0].text.startsWith("Error: 3021\nOccurred at:  UpdateLogBook of Module modDatabase"));
+    EXPECT_EQ(ui->messages[0].text, kRecordGoneText);
 }
 
 // A plain entry is one statement of its own; inside a caller's save it keeps a level of its
@@ -563,9 +564,13 @@ TEST_F(LogbookEntriesTest, ASaveOverAnotherDesksChangeIsRefusedAndUndoesNothing)
     EXPECT_EQ(column(id, "Notified"), "Again");
     EXPECT_EQ(column(id, "RoomNumber"), "512");
 
-    // Narrow changes of what the window shows move the stamp on too.
-    for (const auto& narrow : std::vector<std::function<bool()>>{[&] { return UpdateBulkNotify(id); },
-                                                                 [&] { return UpdateWebLogBookName(id, App().User); }}) {
+    // Narrow changes of what the window shows move the stamp on too, and so does a take-over.
+    for (const auto& narrow : std::vector<std::function<bool()>>{
+             [&] { return UpdateBulkNotify(id); },
+             [&] {
+                 auto e = *GetTheLogEntry(id, "Current");
+                 return bool(UpdateLogBook(e, false, false, false, false, App().User, {}, EntryAuthor::TakenOver));
+             }}) {
         auto stale = GetTheLogEntry(id, "Current");
         ASSERT_TRUE(narrow());
         EXPECT_TRUE(UpdateLogBook(*stale, false, false, false, false, App().User).changedElsewhere());
@@ -627,11 +632,15 @@ TEST_F(LogbookEntriesTest, TheFirstUserToSaveAWebEntryBecomesItsAuthor) {
                                                      {"NoteField", "Spa at 3 ~~~ Entry was added by Web Interface"}});
     EXPECT_EQ(GetConciergeOfEntry(id), "Web Booking");
     EXPECT_EQ(CountLogHistory(id), 0);
-    ASSERT_TRUE(UpdateWebLogBookName(id, App().User));
+    // The take-over is written with the save's rewrite, which moves the stamp on once.
+    auto e = *GetTheLogEntry(id, "Current");
+    const qint32 stamp = e.RowVersion;
+    ASSERT_TRUE(UpdateLogBook(e, false, false, false, false, App().User, {}, EntryAuthor::TakenOver));
     EXPECT_EQ(GetConciergeOfEntry(id), "Ann O'Neil");
     EXPECT_EQ(column(id, "Initials"), "AO");
-    auto e = *GetTheLogEntry(id, "Current");
-    ASSERT_TRUE(UpdateLogBook(e, false, false, false, false, App().User));
+    EXPECT_EQ(e.EnteredBy, "Ann O'Neil");
+    EXPECT_EQ(e.RowVersion, stamp + 1);
+    EXPECT_EQ(column(id, "RowVersion"), QString::number(stamp + 1));
     EXPECT_EQ(CountLogHistory(id), 1);
 
     // Only current entries have an author to look up.

@@ -41,6 +41,7 @@
 #include "support/Controls.h"
 #include "support/NamedPipe.h"
 #include "support/DeskFixture.h"
+#include "support/RefusingTrigger.h"
 #include "support/TestCards.h"
 
 #include <QCheckBox>
@@ -1290,6 +1291,41 @@ TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling)
     App().User.CurrentInitials = "BB";
     ASSERT_TRUE(w->store().SaveLogEntry());
     EXPECT_EQ(column(id, "EnteredBy"), "Ann O'Neil");
+}
+
+// The take-over writes in the rewrite's own transaction: a write refused after it (the history
+// row) leaves the entry and its author as they were, and the window and the list's row as they
+// show; a second save stores the take-over and the note once.
+TEST_F(LogbookWindowTest, AWebEntrysTakeOverIsStoredWithItsSaveOrNotAtAll) {
+    const qint32 web = test::SecuritySeed(conn).member("Web User", "WEB");
+    // The site names the web interface's member.
+    execute("INSERT INTO IFParameter (TypeOfInterface, ConciergeID) VALUES ('Web Interface', ?)", {web});
+    const qint32 id = stored();
+    execute("UPDATE LogBook SET EnteredBy = 'Web User', Initials = 'WEB', "
+            "NoteField = 'Booked ~~~ Entry was added by Web Interface (WEB 2026/12/01 10:00)' WHERE LogID = ?",
+            {id});
+    addListRow(id, "WEB");
+    auto w = openStored(id);
+    w->txtDescription->setNote("Guest confirmed");
+    {
+        test::RefusingTrigger refuse(*conn, "LogbookHistory");
+        EXPECT_FALSE(w->store().SaveLogEntry());
+    }
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(column(id, "EnteredBy"), "Web User");
+    EXPECT_EQ(column(id, "Initials"), "WEB");
+    EXPECT_FALSE(column(id, "NoteField").contains("Guest confirmed"));
+    EXPECT_EQ(w->lblWhoEntered->text(), "Web User");
+    EXPECT_EQ(w->txtDescription->note(), "Guest confirmed");
+    EXPECT_EQ(list.textMatrix(1, 7), "WEB");
+
+    ASSERT_TRUE(w->store().SaveLogEntry());
+    EXPECT_EQ(column(id, "EnteredBy"), "Ann O'Neil");
+    EXPECT_EQ(column(id, "Initials"), "AO");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookHistory WHERE LogbookID = ?", {id}).toInt(), 1);
+    EXPECT_EQ((column(id, "NoteField") + GetTheLogText(id, "Current")).count("Guest confirmed"), 1);
+    EXPECT_EQ(w->lblWhoEntered->text(), "Ann O'Neil");
+    EXPECT_EQ(list.textMatrix(1, 7), "AO");
 }
 
 TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK) {

@@ -468,6 +468,33 @@ TEST_F(LostFoundWindowsTest, DisposedNotesMeetingAnotherDesksWriteSaySoInPlainWo
 // A description pasted longer than its 100 characters keeps its start and is saved so; a key
 // typed at the limit in the middle changes nothing. Typed notes of a disposed item stop at 50
 // characters, a longer stored note stays whole.
+// A delete that meets another desk's long write says so in its own plain words: nothing was
+// changed (not "saved"), and to try again; the report stays, and the next try deletes it. On
+// PostgreSQL the delete waits its turn instead.
+TEST_F(LostFoundWindowsTest, ADeleteMeetingAnotherDesksWriteSaysNothingWasChanged) {
+    const bool sqlite = conn->engine() == db::Engine::SQLite;
+    const qint32 id = LostFoundSeed(conn).lost("Umbrella", "Bags", "2026/12/01");
+    frmLostLost w({id});
+    ui->answers.push_back(vb::vbYes);
+    {
+        AnotherDeskWriting other(*testDb, *App().MainConnection, "SELECT ItemID FROM LostAndFound WHERE ItemID = ? FOR UPDATE",
+                                 {id});
+        w.cmdDelete_Click();
+        EXPECT_TRUE(other.release()) << "the delete did not wait for the other desk";
+    }
+    if (sqlite) {
+        ASSERT_EQ(ui->messages.size(), 2u);
+        EXPECT_EQ(ui->messages[1].text, kAnotherDeskChangingText);
+        EXPECT_FALSE(ui->messages[1].text.contains("saved"));
+        EXPECT_EQ(item("ItemText", id).toString(), "Umbrella");
+        EXPECT_EQ(w.itemId(), id);
+        ui->answers.push_back(vb::vbYes);
+        w.cmdDelete_Click();
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LostAndFound WHERE ItemID = ?", {id}).toInt(), 0);
+    EXPECT_EQ(w.itemId(), 0);
+}
+
 TEST_F(LostFoundWindowsTest, ItemTextsStopAtTheirLimitsKeepingWhatWasTyped) {
     QString pasted;
     for (int i = 0; pasted.size() < 2000; ++i) pasted += QString("word%1 ").arg(i);

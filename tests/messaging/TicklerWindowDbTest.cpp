@@ -2,6 +2,8 @@
 // listed message, the template, a failed save that keeps what was typed, a stored message
 // longer than the limit, and Tabs in a message.
 #include "MessagingFixture.h"
+#include "app/ErrorBoxes.h"
+#include "common/SaveChecks.h"
 #include "common/frmCalendar.h"
 #include "messaging/frmTickler.h"
 #include "platform/FlexGrid.h"
@@ -152,13 +154,15 @@ TEST_F(TicklerWindow, AStoredLongerMessageIsShownWholeAndAPickedSampleIsLimited)
     EXPECT_EQ(rows[0].message, stored);
     EXPECT_EQ(rows[0].startingDate, "2024/03/04");
 
-    // Changed but still too long (a character taken from its middle): the data layer refuses it.
+    // Changed but still too long (a character taken from its middle): refused in plain words
+    // before anything is written, the box as it was.
     w.grdTickler_DblClick(1);
     w.txtTMessage->setPlainText(stored.left(150) + stored.mid(151));
     w.cmdSave_Click();
     ASSERT_FALSE(ui->messages.empty());
-    EXPECT_TRUE(ui->messages.back().text.contains("longer than the 250 characters")) << ui->messages.back().text.toStdString();
+    EXPECT_EQ(ui->messages.back().text, TooLongForColumnText("Message Text to Display", 299, 250));
     EXPECT_EQ(GetTicklers(TicklerOwner::fromKey("C3"))[0].message, stored);
+    EXPECT_EQ(w.txtTMessage->toPlainText(), stored.left(150) + stored.mid(151));
 
     w.txtTemplate->setPlainText("is closed " + QString(300, 'x'));
     w.cmdSaveT_Click();
@@ -217,4 +221,44 @@ TEST_F(TicklerWindow, ATabInAMessageNeverMovesTheListsKey) {
     EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const TicklerRow& r) {
         return r.message == "Closed\t\t" + QString::number(other);
     }));
+
+// A stored message longer than the column that holds a line break compares with the box as the
+// box shows it: a save of its dates alone keeps it as stored, with no box.
+TEST_F(TicklerWindow, AStoredLongerMessageWithALineBreakIsKeptWhenOnlyItsDatesChange) {
+    InsertTickler(TicklerOwner::fromKey("C3"), "2024/03/01", kPerpetual, "0101010", "MWF");
+    const QString stored = "Closed\r\nall day " + QString(290, 'm');
+    {
+        const test::WidthChecksOff olderDatabase;
+        execute("UPDATE TicklerNotes SET TMessage = ?", {stored});
+    }
+    frmTickler w("C3", "Bistro");
+    w.grdTickler_DblClick(1);
+    w.txtSelect[0]->setText("2024/03/04");
+    ui->messages.clear();
+    w.cmdSave_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    const auto rows = GetTicklers(TicklerOwner::fromKey("C3"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].message, stored);
+    EXPECT_EQ(rows[0].startingDate, "2024/03/04");
+}
+
+// A message another desk deleted since it was picked: the plain words, nothing written, and the
+// window keeps what was typed for another try.
+TEST_F(TicklerWindow, ASaveOverAMessageDeletedElsewhereSaysSoAndKeepsWhatWasTyped) {
+    InsertTickler(TicklerOwner::fromKey("C3"), "2024/03/01", kPerpetual, "0101010", "MWF");
+    frmTickler w("C3", "Bistro");
+    w.grdTickler_DblClick(1);
+    const QString id = w.lblTicklerID->text();
+    w.txtTMessage->setPlainText("MWF and Sundays");
+    w.txtSelect[0]->setText("2024/03/04");
+    execute("DELETE FROM TicklerNotes");  // another desk
+    ui->messages.clear();
+    w.cmdSave_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, kRecordGoneText);
+    EXPECT_TRUE(GetTicklers(TicklerOwner::fromKey("C3")).empty());
+    EXPECT_EQ(w.txtTMessage->toPlainText(), "MWF and Sundays");
+    EXPECT_EQ(w.txtSelect[0]->text(), "2024/03/04");
+    EXPECT_EQ(w.lblTicklerID->text(), id);
 }

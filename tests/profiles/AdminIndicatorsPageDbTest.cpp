@@ -2,12 +2,14 @@
 // pattern of the Administration pages (add, replace, delete with its count and question) as one
 // table with the indicator panel's hint, sequence and private flag, the protected "GuestID"
 // type, and the list texts.
+#include "common/SaveChecks.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "profiles/AdminIndicatorsPageUi.h"
 #include "profiles/ProfileIndicators.h"
 #include "profiles/ProfileSeed.h"
 #include "support/AdminPageFixture.h"
+#include "support/Controls.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -50,12 +52,10 @@ TEST_F(AdminPagesTest, IndicatorPagePattern) {
     const QStringList replaced{"Pet:1000:1:Guest's pet and food!bowl", "Room:7:0:", "Spouse:20:0:"};
     const QStringList updated{"Pet:1000:1:Guest's pet and food!bowl", "Room:7:0:", "Spouse:3:0:Partner"};
     const QString question = "Press <Yes> to DELETE this Preference Type.\rPress <No> if you DO NOT wish to delete.";
-    const QString typeError = "Occurred at:  %1 of Module modDatabase*";
     run({{"blank add", Command::Add, "  ", "", {}, {"Cannot Add a Blank Indicator."}, before, ""},
          {"existing add", Command::Add, "room number", "", {}, {"The Indicator already exists in the list of available indicators."},
           before, ""},
          {"add", Command::Add, " Pet ", "", {}, {}, added, "", " Guest's pet & food|bowl ", "", true},
-         {"sequence 12a", Command::Add, "Allergy", "", {}, {typeError.arg("InsertProfleType")}, added, "", "", "12a"},
          {"blank replace", Command::Add, " ", "Locker", {}, {"Cannot Replace a Blank Indicator."}, added, ""},
          {"missing replace", Command::Add, "Nope", "Locker", {},
           {"The Indicator to replace does not exist\rin the list of available Indicators."}, added, ""},
@@ -63,7 +63,6 @@ TEST_F(AdminPagesTest, IndicatorPagePattern) {
           {"The Indicator already exists in the list of available indicators."}, added, ""},
          {"replace into a new type", Command::Add, "room number", "Room", {}, {}, replaced, "", "", "7"},
          {"update", Command::Update, "Spouse ", "", {}, {}, updated, "", "Partner", "3"},
-         {"update 12a", Command::Update, "Spouse", "", {}, {typeError.arg("UpdatePrefSequenceNo")}, updated, "", "Partner", "12a"},
          {"used delete", Command::Delete, "Room", "", {}, {}, updated, "2"},
          {"delete answered No", Command::Delete, "Pet", "", vb::vbNo, {question}, updated, ""},
          {"delete", Command::Delete, "pet", "", vb::vbYes, {question}, {"Room:7:0:", "Spouse:3:0:Partner"}, ""}},
@@ -132,4 +131,28 @@ TEST_F(AdminPagesTest, TheListShowsSequenceAndNameAndPrivateTypesOnlyToAdministr
     ASSERT_TRUE(window->tabControlMain->selectItem(window->placeOf(MainList::Administration)));
     EXPECT_EQ(admin().shownPage(), 3);
     EXPECT_EQ(items(indicators().lvwPrefTypes), QStringList{"0012 - A - B"});
+}
+
+// Letters in "Display Sequence:" are refused in plain words by Add and Update alike, before
+// anything is written, the panel as typed; typed keys other than digits do not go in.
+TEST_F(AdminPagesTest, TheDisplaySequenceTakesAWholeNumberOnly) {
+    indicatorType("Spouse", 20);
+    admin().cmdSelect_Click(3);
+    TypeKeys(indicators().txtTSSequence, "1a2");
+    EXPECT_EQ(indicators().txtTSSequence->text(), "12");
+    const QString sql = "SELECT PreferenceType || ':' || SequenceNo FROM ProfileTS ORDER BY PreferenceType";
+    for (const bool update : {false, true}) {
+        SCOPED_TRACE(update ? "Update" : "Add Indicator");
+        ui->messages.clear();
+        indicators().txtPreferenceType->setText(update ? "Spouse" : "Allergy");
+        indicators().txtEntryHint->setText("A hint");
+        indicators().txtTSSequence->setText("12a");  // a paste
+        if (update) indicators().cmdUpdateSequence_Click();
+        else indicators().cmdAddPreference_Click();
+        EXPECT_EQ(ui->texts(), QStringList{WholeNumberRefusalText("Display Sequence:", 0, 9999)});
+        EXPECT_EQ(column(sql), QStringList{"Spouse:20"});
+        EXPECT_EQ(indicators().txtTSSequence->text(), "12a");
+        EXPECT_EQ(indicators().txtEntryHint->text(), "A hint");
+        EXPECT_EQ(indicators().txtPreferenceType->text(), update ? "Spouse" : "Allergy");
+    }
 }

@@ -3,6 +3,7 @@
 // was recorded.
 #include "ProfileFixture.h"
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "profiles/ProfileCards.h"
@@ -81,7 +82,7 @@ TEST_F(ProfileCardsTest, AChangeKeepsTheStoredCipherOfAValueItWasNotGiven) {
     EXPECT_FALSE(UpdateProfileCC(0, owner, "Diners", std::nullopt, std::nullopt));
     EXPECT_EQ(card(id).text("CreditCardType"), "Visa");
     ASSERT_EQ(ui->messages.size(), 2u);
-    EXPECT_TRUE(ui->messages[0].text.contains("UpdateProfileCC"));
+    EXPECT_EQ(ui->messages[0].text, kRecordGoneText);
 }
 
 TEST_F(ProfileCardsTest, ADeleteTakesOnlyThatCardOfThatProfile) {

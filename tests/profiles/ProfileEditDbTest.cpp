@@ -2,6 +2,7 @@
 // marks, stepping through the list, Clear, Close and the close box.
 #include "ProfileFixture.h"
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
@@ -219,7 +220,7 @@ TEST_F(ProfileEditTest, AFailedWriteKeepsTheWindowAndItsChanges) {
     EXPECT_NE(f->result(), QDialog::Accepted);  // still open
     EXPECT_TRUE(f->DataChanged);
     ASSERT_EQ(ui->messages.size(), 3u);
-    EXPECT_TRUE(ui->messages[2].text.contains("UpdateProfile"));
+    EXPECT_EQ(ui->messages[2].text, kRecordGoneText);
 }
 
 TEST_F(ProfileEditTest, ASaveOverAnotherDesksChangeKeepsTheTypedTextUntilTheUserReloads) {

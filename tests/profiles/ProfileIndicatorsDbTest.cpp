@@ -1,6 +1,7 @@
 // Profile indicators and their types: the private rule, the editor's indicator panel, and the
 // type procedures in the orders the administration page and the options window call them.
 #include "ProfileFixture.h"
+#include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
 #include "platform/FlexGrid.h"
 #include "profiles/ProfileIndicators.h"
@@ -134,7 +135,7 @@ TEST_F(ProfileIndicatorsTest, ThePanelAddsChangesAndDeletesOneValue) {
     execute("DELETE FROM ProfilePI");
     f->txtProfileSelection->setText("2026/12/21");
     f->cmdChangeXP_Click();
-    EXPECT_TRUE(ui->messages.back().text.contains("UpdateProfilePI"));
+    EXPECT_EQ(ui->messages.back().text, kRecordGoneText);
     EXPECT_EQ(f->txtProfileSelection->text(), "2026/12/21");
 
     addValue(guest, "Room Number", "1204", 2);

@@ -1,5 +1,6 @@
 // The guest profile record: what the writers store, what the reader gives back, the delete
 // with everything that hangs on a profile, and the single-column reads.
+#include "app/ErrorBoxes.h"
 #include "app/TextStore.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LogbookSeed.h"
@@ -248,7 +249,7 @@ TEST_F(ProfileStoreTest, FailedWritesAreReportedAndKeepNothing) {
     p.ProfileID = 999;  // no such row: the update changes nothing and says so
     EXPECT_FALSE(UpdateProfile(p));
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->messages[0].text.contains("Procedure: UpdateProfile of Module modDatabase"));
+    EXPECT_EQ(ui->messages[0].text, kRecordGoneText);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConKey = 999").toInt(), 0);
 
     App().MainConnection->close();

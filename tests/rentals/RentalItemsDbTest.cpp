@@ -1,5 +1,6 @@
 // Rental items: what a save stores, the listing a user may see by category rights, the
 // re-stock list, issuing from stock below zero, and a delete that takes the item's history.
+#include "app/ErrorBoxes.h"
 #include "app/UserState.h"
 #include "rentals/RentalItems.h"
 #include "rentals/RentalSeed.h"
@@ -81,7 +82,7 @@ TEST_F(RentalItemsTest, ASaveStoresTheCleanedTextsAndNumbers) {
     gone.id = 999;
     gone.itemName = "Gone";
     EXPECT_FALSE(UpdateItem(gone));
-    EXPECT_TRUE(ui->messages.back().text.contains("UpdateItem of Module modDatabase"));
+    EXPECT_EQ(ui->messages.back().text, kRecordGoneText);
 }
 
 TEST_F(RentalItemsTest, TheListingFollowsTheCategoryRights) {

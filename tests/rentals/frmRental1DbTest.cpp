@@ -6,6 +6,7 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
+#include "common/SaveChecks.h"
 #include "common/frmCalendar.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -37,6 +38,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
+#include <limits>
 
 using namespace brv;
 using namespace brv::test;
@@ -297,7 +299,7 @@ TEST_F(RentalWindowTest, SavesKeepTheFieldsWhenTheyFailAndRepeatKeepsThemForTheN
     EXPECT_EQ(box("txtItem(5)")->text(), "Kayak and Paddle");
     box("txtRentalPeriod(5)")->setText("two");
     w->cmdSave_Click(5);
-    EXPECT_TRUE(lastMessage().contains("InsertItem of Module modDatabase"));
+    EXPECT_EQ(lastMessage(), WholeNumberRefusalText("Rental Period (Days):", 0, std::numeric_limits<qint32>::max()));
     EXPECT_EQ(box("txtRentalPeriod(5)")->text(), "two") << "the fields stay after a failed save";
     box("txtRentalPeriod(5)")->setText("2");
     box("txtItemNumber(5)")->setText("K1");

@@ -4,6 +4,7 @@
 // with and without a waiting guest, a place another desk took, and the date keys.
 #include "app/HandoverState.h"
 #include "app/UserState.h"
+#include "common/SaveChecks.h"
 #include "common/frmCalendar.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
@@ -488,7 +489,7 @@ TEST_F(ReservationWindowTest, BookChecksItsFieldsInOrder) {
              combo("cboFrom")->setCurrentIndex(3);
              box("txtCost")->setText("1-2");
          },
-         "Error: 13\nOccurred at:  cmdBook_Click of Form frmReservation\nDescription:Type mismatch"},
+         AmountRefusalText("Price per Unit:")},
     };
     for (const auto& k : cases) {
         k.set();

@@ -41,9 +41,10 @@ TEST_F(StaffRightsTest, TheSaveRewritesTheRowTheMemberHasAndAddsOneOnlyWhereNone
     ASSERT_EQ(UpdateVodezodizEver(ann, NewStaffRights()), 0);
     EXPECT_EQ(GetConciergeRights(ann)->rights, NewStaffRights());
 
-    // The update never creates a row: a member without one (an administrator) stays without.
+    // The update never creates a row: a member without one (an administrator) stays without,
+    // and the update answers that it found none (3021, nothing shown).
     const qint32 boss = addMember("Boss");
-    EXPECT_EQ(UpdateVodezodizEver(boss, edited()), 0);
+    EXPECT_EQ(UpdateVodezodizEver(boss, edited()), 3021);
     EXPECT_EQ(rows(boss), 0);
     // Rows of other members are untouched throughout.
     EXPECT_EQ(GetConciergeRights(ann)->rights, NewStaffRights());

@@ -1,0 +1,46 @@
+// What a window weighs before its save writes anything: each text as it will be stored
+// against the column that holds it, and each number box's text as a number (a save's, or
+// another command's such as a purge's age in days). A refusal says in plain words which box it
+// is and what it takes, puts the focus on that box and answers false or nothing: the window
+// then writes nothing and keeps what it shows.
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+
+namespace brv {
+
+// A text a save is about to store, with the box it comes from.
+struct TextToStore {
+    QWidget* box = nullptr; // where the focus goes when it is refused; may be none
+    QString caption;        // the box's caption as the window shows it
+    QString table, column;  // where it is stored (the program's own declarations)
+    QString text;           // as the save stores it (cleaned, joined, trimmed), not as typed
+};
+
+// True when every text fits its declared column (a column without a width takes any). Else
+// the first that does not is refused in plain words: its box, how long the text is as it would
+// be saved and how much the column takes.
+bool TextsFitColumns(const std::vector<TextToStore>& texts);
+// The refusal's words for a box.
+QString TooLongForColumnText(const QString& caption, qsizetype length, int width);
+
+// A box for a whole number: typed keys other than digits go nowhere (a paste, a drop or a
+// text the program puts in is weighed by WholeNumberIn at the save).
+void AcceptDigitsOnly(QLineEdit* box);
+// The box's text as a whole number from `least` to `most` (blanks around it and thousands'
+// commas allowed); an empty box gives `blank` when one is given. Else the box is refused in
+// plain words and nothing is given.
+std::optional<qint32> WholeNumberIn(QLineEdit* box, const QString& caption, qint32 least, qint32 most,
+                                    std::optional<qint32> blank = std::nullopt);
+// The refusal's words for a box.
+QString WholeNumberRefusalText(const QString& caption, qint32 least, qint32 most);
+// Refuses a box for an amount whose text is no number, in plain words, and puts the focus there.
+void RefuseAmount(QLineEdit* box, const QString& caption);
+QString AmountRefusalText(const QString& caption);
+
+} // namespace brv
