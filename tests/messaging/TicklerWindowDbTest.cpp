@@ -221,6 +221,7 @@ TEST_F(TicklerWindow, ATabInAMessageNeverMovesTheListsKey) {
     EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const TicklerRow& r) {
         return r.message == "Closed\t\t" + QString::number(other);
     }));
+}
 
 // A stored message longer than the column that holds a line break compares with the box as the
 // box shows it: a save of its dates alone keeps it as stored, with no box.
