@@ -426,7 +426,9 @@ TEST_F(KeyControlWindowTest, ATabInAUsersTextNeverMovesAListsKey) {
     for (int r = 1; r < keys->rows(); ++r) {
         const qint32 id = keys->textMatrix(r, 6).toInt();
         EXPECT_EQ(keys->textMatrix(r, 1), scalar("SELECT KeyNumber FROM KeyMaster WHERE KeyMasterID = ?", {id}).toString()) << r;
-        if (id == tabbed) EXPECT_EQ(keys->textMatrix(r, 2), "Side\t\t" + n + "\t\t" + n);
+        if (id == tabbed) {
+            EXPECT_EQ(keys->textMatrix(r, 2), "Side\t\t" + n + "\t\t" + n);
+        }
     }
     w->tsTab_Click(7);
     FlexGrid* holders = grid("grdEmployee");

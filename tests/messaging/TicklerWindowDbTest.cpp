@@ -212,8 +212,8 @@ TEST_F(TicklerWindow, ATabInAMessageNeverMovesTheListsKey) {
         for (const TicklerRow& r : GetTicklers(owner)) {
             const auto was = std::find_if(before.begin(), before.end(), [&](const TicklerRow& b) { return b.id == r.id; });
             ASSERT_NE(was, before.end());
-            if (r.id == opened) EXPECT_EQ(r.startingDate, "2024/04/0" + QString::number(row)) << row;
-            else EXPECT_EQ(r.startingDate, was->startingDate) << row << " changed message " << r.id;
+            const QString expected = r.id == opened ? "2024/04/0" + QString::number(row) : was->startingDate;
+            EXPECT_EQ(r.startingDate, expected) << row << " message " << r.id;
             EXPECT_EQ(r.message, was->message);
         }
     }
