@@ -14,6 +14,13 @@ namespace brv {
 
 namespace {
 
+// The two passwords a member has: the logon's and the one that shows payment cards. Their
+// columns are the only names these procedures put into a statement.
+enum class PasswordKind { Logon, CardView };
+
+QString columnOf(PasswordKind kind) {
+    return kind == PasswordKind::Logon ? QStringLiteral("Password") : QStringLiteral("CCViewPW");
+}
 
 QString requireHash(const QString& password) {
     const QString hash = HashPassword(password);
@@ -44,29 +51,30 @@ bool inHistory(const db::Row& row, const QString& prefix, const QString& passwor
     return false;
 }
 
-bool verifiesUser(const char* column, const QString& candidate, const UserState& user) {
+bool verifiesUser(PasswordKind kind, const QString& candidate, const UserState& user) {
     try {
-        const auto row = userRow(RequireMainConnection(), QString::fromLatin1(column), user);
-        return row && VerifyPassword(candidate, row->text(QString::fromLatin1(column)));
+        const auto row = userRow(RequireMainConnection(), columnOf(kind), user);
+        return row && VerifyPassword(candidate, row->text(columnOf(kind)));
     } catch (const std::exception&) {
         return false;
     }
 }
 
-std::optional<QString> resetPasswordIn(db::Connection& c, const char* column, qint32 conciergeID) {
+std::optional<QString> resetPasswordIn(db::Connection& c, PasswordKind kind, qint32 conciergeID) {
     return db::inTransaction(c, [&]() -> std::optional<QString> {
         const auto row = c.selectOne("SELECT UserProfile FROM Concierge WHERE ConciergeID = ?", {conciergeID});
         if (!row) return std::nullopt;
         const QString logonName = row->text("UserProfile").trimmed();
-        c.execute(QStringLiteral("UPDATE Concierge SET %1 = ? WHERE ConciergeID = ?").arg(QString::fromLatin1(column)),
-                  {requireHash(logonName), conciergeID});
+        c.execute(db::Update(QStringLiteral("Concierge"))
+                      .set(columnOf(kind), requireHash(logonName))
+                      .where(db::Where(c.engine()).equals(QStringLiteral("ConciergeID"), conciergeID)));
         return logonName;
     });
 }
 
-std::optional<QString> resetPassword(const char* procedure, const char* column, qint32 conciergeID) {
+std::optional<QString> resetPassword(const char* procedure, PasswordKind kind, qint32 conciergeID) {
     try {
-        return resetPasswordIn(RequireMainConnection(), column, conciergeID);
+        return resetPasswordIn(RequireMainConnection(), kind, conciergeID);
     } catch (const std::exception& e) {
         ShowModuleError(QString::fromLatin1(procedure), kModDatabase, asProcError(e));
         return std::nullopt;
@@ -142,15 +150,15 @@ bool ResetAllPasswords() {
     }
 }
 
-std::optional<QString> ResetPasswordL(qint32 conciergeID) { return resetPassword("ResetPasswordL", "Password", conciergeID); }
+std::optional<QString> ResetPasswordL(qint32 conciergeID) { return resetPassword("ResetPasswordL", PasswordKind::Logon, conciergeID); }
 
-std::optional<QString> ResetPasswordL(db::Connection& c, qint32 conciergeID) { return resetPasswordIn(c, "Password", conciergeID); }
+std::optional<QString> ResetPasswordL(db::Connection& c, qint32 conciergeID) { return resetPasswordIn(c, PasswordKind::Logon, conciergeID); }
 
-std::optional<QString> ResetPasswordC(qint32 conciergeID) { return resetPassword("ResetPasswordC", "CCViewPW", conciergeID); }
+std::optional<QString> ResetPasswordC(qint32 conciergeID) { return resetPassword("ResetPasswordC", PasswordKind::CardView, conciergeID); }
 
-bool GetAppPassword(const QString& candidate, const UserState& user) { return verifiesUser("Password", candidate, user); }
+bool GetAppPassword(const QString& candidate, const UserState& user) { return verifiesUser(PasswordKind::Logon, candidate, user); }
 
-bool GetCCPassword(const QString& candidate, const UserState& user) { return verifiesUser("CCViewPW", candidate, user); }
+bool GetCCPassword(const QString& candidate, const UserState& user) { return verifiesUser(PasswordKind::CardView, candidate, user); }
 
 bool CheckCCViewPW(const QString& typed, const UserState& user) {
     return !typed.trimmed().isEmpty() && GetCCPassword(typed, user);
