@@ -41,9 +41,17 @@ bool TextsFitColumns(const std::vector<TextToStore>& texts) {
     for (const TextToStore& t : texts) {
         const int width = db::declaredWidth(t.table, t.column);
         if (width <= 0 || t.text.size() <= width) continue;
+        if (t.reveal) t.reveal();
         refuseBox(TooLongForColumnText(t.caption, t.text.size(), width), t.box);
         return false;
     }
+    return true;
+}
+
+bool CleanedTextsFit(const std::vector<TextToStore>& texts) {
+    if (!TextsFitColumns(texts)) return false;
+    for (const TextToStore& t : texts)
+        if (auto* line = qobject_cast<QLineEdit*>(t.box)) line->setText(t.text);
     return true;
 }
 

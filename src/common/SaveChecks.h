@@ -6,6 +6,7 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,12 +21,16 @@ struct TextToStore {
     QString caption;        // the box's caption as the window shows it
     QString table, column;  // where it is stored (the program's own declarations)
     QString text;           // as the save stores it (cleaned, joined, trimmed), not as typed
+    std::function<void()> reveal; // brings the box into view (its tab) before it is refused; may be none
 };
 
-// True when every text fits its declared column (a column without a width takes any). Else
-// the first that does not is refused in plain words: its box, how long the text is as it would
-// be saved and how much the column takes.
+// True when every text fits its declared column (a column without a width, or none named,
+// takes any). Else the first that does not is shown and refused in plain words: its box, how
+// long the text is as it would be saved and how much the column takes.
 bool TextsFitColumns(const std::vector<TextToStore>& texts);
+// The same for texts a save cleans in their boxes ("&" as "and"): when all fit, each line box
+// takes its cleaned text, as the save then reads it; else the boxes stay as typed.
+bool CleanedTextsFit(const std::vector<TextToStore>& texts);
 // The refusal's words for a box.
 QString TooLongForColumnText(const QString& caption, qsizetype length, int width);
 

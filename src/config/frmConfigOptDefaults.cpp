@@ -13,7 +13,6 @@
 #include "config/frmConfigOpt.h"
 #include "config/frmConfigOptMaintenance.h"
 #include "platform/Clock.h"
-#include "platform/Db.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 
@@ -195,14 +194,10 @@ bool ConfigDefaultsPage::checkBeforeSave(const ConfigOptionValues& loaded) {
         {txtComputerName, "Master Computer", v.txtComputerName, loaded.txtComputerName, "GlobalString", "StringValue"}};
     std::vector<TextToStore> changed;
     for (const auto& [box, caption, value, before, table, column] : texts)
-        if (value != before) changed.push_back({box, QLatin1String(caption), QLatin1String(table), QLatin1String(column), value});
-    for (const TextToStore& t : changed) {
-        const int width = db::declaredWidth(t.table, t.column);
-        if (width <= 0 || t.text.size() <= width) continue;
-        w.selectTab(1);
-        return TextsFitColumns({t});
-    }
-    return true;
+        if (value != before)
+            changed.push_back({box, QLatin1String(caption), QLatin1String(table), QLatin1String(column), value,
+                               [this] { w.selectTab(1); }});
+    return TextsFitColumns(changed);
 }
 
 namespace {

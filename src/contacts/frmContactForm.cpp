@@ -65,7 +65,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <iterator>
+#include <functional>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -826,45 +826,42 @@ bool frmContactForm::cleanFields() {
             t = CleanText(t, false);
         return t.isEmpty() ? QStringLiteral(" ") : t;
     };
-    struct Stored {
-        QWidget* box;
-        const char* caption;
-        const char* column;  // none for a text kept in the text store
-        QString text;
-        int tab;             // the tab that shows the box; 0 for the window's top
+    const QString table = QStringLiteral("Contact");
+    // A text and where it is stored (no column: the text store, which takes any length), with
+    // the tab that shows its box (0: the window's top).
+    auto stored = [&](QWidget* box, const char* caption, const char* column, QString text, int tab = 0) {
+        std::function<void()> reveal;
+        // The linked documents' tab opens only for a stored contact.
+        if (tab != 0 && (tab != 3 || contactId() != 0)) reveal = [this, tab] { selectTab(tab); };
+        return TextToStore{box, QLatin1String(caption), table, column ? QLatin1String(column) : QString(), std::move(text),
+                           std::move(reveal)};
     };
-    std::vector<Stored> texts{{txtName, "Primary Name:", "ContactName", line(txtName, true), 0},
-                              {txtNickName, "Contact Data:", "NickName", line(txtNickName, false), 0},
-                              {txtAddress, "Address:", "Address", line(txtAddress, false), 0},
-                              {txtCity, "City:", "City", line(txtCity, false), 0},
-                              {txtState, "State:", "State", line(txtState, false), 0},
-                              {txtCountry, "Country:", "Country", line(txtCountry, false), 0},
-                              {txtPostalCode, "Postal Code:", "PostalCode", line(txtPostalCode, false), 0},
-                              {txtKeywordSet, "Keywords:", "KeywordSet", line(txtKeywordSet, true), 0},
-                              {txtCrossStreets, "Cross Streets:", "CrossStreets", line(txtCrossStreets, false), 0},
-                              {txtProximity, "Proximity:", "Proximity", line(txtProximity, false), 0}};
+    std::vector<TextToStore> texts{stored(txtName, "Primary Name:", "ContactName", line(txtName, true)),
+                                   stored(txtNickName, "Contact Data:", "NickName", line(txtNickName, false)),
+                                   stored(txtAddress, "Address:", "Address", line(txtAddress, false)),
+                                   stored(txtCity, "City:", "City", line(txtCity, false)),
+                                   stored(txtState, "State:", "State", line(txtState, false)),
+                                   stored(txtCountry, "Country:", "Country", line(txtCountry, false)),
+                                   stored(txtPostalCode, "Postal Code:", "PostalCode", line(txtPostalCode, false)),
+                                   stored(txtKeywordSet, "Keywords:", "KeywordSet", line(txtKeywordSet, true)),
+                                   stored(txtCrossStreets, "Cross Streets:", "CrossStreets", line(txtCrossStreets, false)),
+                                   stored(txtProximity, "Proximity:", "Proximity", line(txtProximity, false))};
     const std::tuple<QTextEdit*, const char*, const char*> rich[] = {
         {txtDirections, "Directions", nullptr}, {txtNotes, "Notes", nullptr}, {txtGuestList, "Guest List", nullptr},
         {txtGuestInfo, "Guest Information", "GuestInfo"}};
     for (const auto& [box, caption, column] : rich) {
         QString t = plain(box);
-        texts.push_back({box, caption, column, CleanText(t, false), box == txtGuestInfo ? 4 : 0});
+        texts.push_back(stored(box, caption, column, CleanText(t, false), box == txtGuestInfo ? 4 : 0));
     }
     // Boxes the save stores as they are, which the program may have filled.
     const size_t cleanedCount = texts.size();
-    texts.push_back({txtGraphicFile, "Itinerary Graphic File:", "GraphicFile", txtGraphicFile->text(), 3});
-    const std::pair<QLineEdit*, const char*> partner[] = {{txtOTCuisine, "Cuisine:"}, {txtOTNeighborhood, "Neighborhood:"},
-                                                          {txtOTPrice, "Price:"}, {txtOTHost, "Host:"}};
-    const char* partnerColumns[] = {"OTCuisine", "OTNeighborhood", "OTPrice", "OTHost"};
-    for (size_t i = 0; i < std::size(partner); ++i)
-        texts.push_back({partner[i].first, partner[i].second, partnerColumns[i], partner[i].first->text(), 7});
-    for (const Stored& t : texts) {
-        const int width = t.column ? db::declaredWidth(QStringLiteral("Contact"), QLatin1String(t.column)) : 0;
-        if (width <= 0 || t.text.size() <= width) continue;
-        // The linked documents' tab opens only for a stored contact.
-        if (t.tab != 0 && (t.tab != 3 || contactId() != 0)) selectTab(t.tab);
-        return TextsFitColumns({{t.box, QLatin1String(t.caption), QStringLiteral("Contact"), QLatin1String(t.column), t.text}});
-    }
+    texts.push_back(stored(txtGraphicFile, "Itinerary Graphic File:", "GraphicFile", txtGraphicFile->text(), 3));
+    const std::tuple<QLineEdit*, const char*, const char*> partner[] = {{txtOTCuisine, "Cuisine:", "OTCuisine"},
+                                                                        {txtOTNeighborhood, "Neighborhood:", "OTNeighborhood"},
+                                                                        {txtOTPrice, "Price:", "OTPrice"},
+                                                                        {txtOTHost, "Host:", "OTHost"}};
+    for (const auto& [box, caption, column] : partner) texts.push_back(stored(box, caption, column, box->text(), 7));
+    if (!TextsFitColumns(texts)) return false;
     LoadingFlag = true;
     for (size_t i = 0; i < cleanedCount; ++i) {
         if (auto* box = qobject_cast<QLineEdit*>(texts[i].box)) {

@@ -419,8 +419,7 @@ bool frmGroupsD::SaveGroup() {
         QString t = e->text();
         cleaned.push_back({e, QLatin1String(caption), QStringLiteral("GroupName"), QLatin1String(column), CleanText(t, false)});
     }
-    if (!TextsFitColumns(cleaned)) return false;
-    for (const TextToStore& t : cleaned) static_cast<QLineEdit*>(t.box)->setText(t.text);
+    if (!CleanedTextsFit(cleaned)) return false;
     QString notes = txtNotes->toPlainText();
     txtNotes->setPlainText(CleanText(notes, false));
     if (FollowCardProtection()) ScreenFormCCFields(this, QStringLiteral("Groups"), txtGroupName->text());
@@ -552,10 +551,9 @@ bool frmGroupsD::SaveScheduleEntry() {
     if (cboVenue->currentIndex() < 0) return refuse("Please select the Place of this Group Event." + group_texts::kThanks, cboVenue);
     QString what = txtWhat->text();
     const QString cleaned = CleanText(what, false);
-    if (!TextsFitColumns({{txtWhat, QStringLiteral("Event Name:"), QStringLiteral("GroupSchedule"), QStringLiteral("MeetingName"),
+    if (!CleanedTextsFit({{txtWhat, QStringLiteral("Event Name:"), QStringLiteral("GroupSchedule"), QStringLiteral("MeetingName"),
                            cleaned}}))
         return false;
-    txtWhat->setText(cleaned);
     cboTime_Click(0);
     cboTime_Click(3);
     MeetingValue m{qint32(vb::val(lblGroupScheduleID->text())), groupId(), date, Time24(lblStartTime->text()),

@@ -219,7 +219,7 @@ void InterfacePartnerPage::cmdSaveOptions_Click() {
     // The three numbers are whole numbers: other text is refused in plain words, nothing stored.
     for (const auto& [box, caption] : {std::pair{txtOTHotelID, "Your Open Table Hotel ID:"},
                                        std::pair{txtOTPartnerID, "Your Open Table Partner ID:"},
-                                       std::pair{txtOTAreaID, "Your Metropolitan Area Number:"}})
+                                       std::pair{txtOTAreaID, "Your  Metropolitan Area Number:"}})
         if (!WholeNumberIn(box, QLatin1String(caption), 0, std::numeric_limits<qint32>::max())) return;
     txtPartnerHost->setText(values.host);
     txtPartnerCAFile->setText(values.caFile);

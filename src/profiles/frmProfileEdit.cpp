@@ -601,8 +601,7 @@ qint16 frmProfileEdit::ValidateProfile() {
         QString t = b->text();
         cleaned.push_back({b, QLatin1String(caption), QStringLiteral("Profile"), QLatin1String(column), CleanText(t, false)});
     }
-    if (!TextsFitColumns(cleaned)) return 99;
-    for (const TextToStore& t : cleaned) static_cast<QLineEdit*>(t.box)->setText(t.text);
+    if (!CleanedTextsFit(cleaned)) return 99;
     // The screening asks, masks or records as it finds; only its own failure stops the save.
     if (FollowCardProtection() &&
         !ScreenFormCCFields(this, "Guest Profile", txtFirstName->text() + " " + txtLastName->text(), {QStringLiteral("none")}))

@@ -558,8 +558,7 @@ void TSBookingPage::save() {
         QString text = box->text();
         names.push_back({box, QLatin1String(caption), QStringLiteral("TimedService"), QLatin1String(column), CleanText(text, false)});
     }
-    if (!TextsFitColumns(names)) return;
-    for (const TextToStore& t : names) static_cast<QLineEdit*>(t.box)->setText(t.text);
+    if (!CleanedTextsFit(names)) return;
     if (FollowCardProtection())
         ScreenFormCCFields(window(), QStringLiteral("Timed Services"), txtFirstName->text() + QStringLiteral(" ") + txtLastName->text());
 

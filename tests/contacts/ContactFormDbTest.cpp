@@ -221,8 +221,18 @@ TEST_P(ContactFormTest, ACleanedTextLongerThanItsColumnIsRefusedBeforeAnythingIs
     EXPECT_NE(GetTheContact(roma)->Country, country);
     EXPECT_NE(GetTheContact(roma)->Address, "Via Roma and Corso 1");
 
-    // Shortened, the same save goes through.
+    // A text the program put in a box of another tab (a partner's cuisine, kept whole) is
+    // refused with its tab shown.
     f->txtCountry->setText("A&B&C&D");
+    f->txtOTCuisine->setText(QString(40, 'c'));
+    ui->messages.clear();
+    EXPECT_FALSE(f->SaveTheContact());
+    EXPECT_EQ(ui->texts(), QStringList{TooLongForColumnText("Cuisine:", 40, 30)});
+    EXPECT_EQ(f->CurrentTabIndex, 7);
+    EXPECT_EQ(f->txtCountry->text(), "A&B&C&D") << "no box takes its cleaned text before all fit";
+
+    // Shortened, the same save goes through.
+    f->txtOTCuisine->setText("Italian");
     EXPECT_TRUE(f->SaveTheContact());
     EXPECT_EQ(GetTheContact(roma)->Country, "AandBandCandD");
 }

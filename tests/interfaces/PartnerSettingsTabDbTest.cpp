@@ -213,7 +213,7 @@ TEST_F(PartnerSettingsTab, ANumberThatIsNoWholeNumberIsRefusedInPlainWords) {
     control<QLineEdit>(*window, "txtOTAreaID")->setText("12-3");
     control<QLineEdit>(*window, "txtOTMetroName")->setText("Loop");
     window->partnerPage->cmdSaveOptions_Click();
-    EXPECT_EQ(ui->texts(), QStringList{WholeNumberRefusalText("Your Metropolitan Area Number:", 0,
+    EXPECT_EQ(ui->texts(), QStringList{WholeNumberRefusalText("Your  Metropolitan Area Number:", 0,
                                                               std::numeric_limits<qint32>::max())});
     EXPECT_EQ(text("txtOTAreaID"), "12-3");
     EXPECT_NE(storedOption(opt::MetroArea).toString(), "Loop");
