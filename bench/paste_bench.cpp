@@ -25,28 +25,10 @@ constexpr int kLimit = 2000;
 
 enum Kind { Plain, PlainLimited, Rich, RichLimited, RichFromHtml, Line, LineLimited, RichFromLongestHtml };
 
-// What a box that left text out says is not waited for: no one is at the desk.
-class QuietUi : public UiService {
+// What a box that left text out says is neither waited for nor written out: no one is at the desk.
+class QuietUi : public HeadlessUiService {
 public:
     int msgBox(const QString&, int, const QString&) override { return vb::vbOK; }
-    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
-    std::optional<QString> inputBoxOrCancel(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    int showModal(QDialog*) override { return 0; }
-    void showWindow(QWidget*) override {}
-    QString getOpenFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QString getSaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QColor chooseColor(const QColor&) override { return QColor(); }
-    bool openWithDesktop(const QString&) override { return false; }
-    void setClipboardText(const QString&) override {}
-    QString clipboardText() override { return QString(); }
-    void setClipboardImage(const QImage&) override {}
-    QImage clipboardImage() override { return QImage(); }
-    void clearClipboard() override {}
-    bool startProgram(const QString&, const QStringList&, const QString&) override { return false; }
-    ProcessResult runProgram(const QString&, const QStringList&, int, const QString&) override { return {}; }
-    void doEvents() override {}
-    void pause(int) override {}
-    [[noreturn]] void endProgram(int exitCode) override { throw ProgramEnded{exitCode}; }
 };
 
 QString pastedText(bool oneLine) {

@@ -9,46 +9,34 @@
 
 namespace brv {
 
-namespace {
+int HeadlessUiService::msgBox(const QString& text, int style, const QString& title) {
+    QTextStream(stderr) << (title.isEmpty() ? defaultMsgBoxTitle() : title) << ": " << text << "\n";
+    switch (vb::buttonsOf(style)) {
+    case vb::vbOKCancel: return vb::vbOK;
+    case vb::vbAbortRetryIgnore: return vb::vbAbort;
+    case vb::vbYesNoCancel:
+    case vb::vbYesNo: return vb::vbYes;
+    case vb::vbRetryCancel: return vb::vbRetry;
+    default: return vb::vbOK;
+    }
+}
 
-// The service before a windowed one is installed (preparing a database from the command
-// line): messages go to the error output, each box takes its first answer, nothing modal.
-class HeadlessUiService : public UiService {
-public:
-    int msgBox(const QString& text, int style, const QString& title) override {
-        QTextStream(stderr) << (title.isEmpty() ? defaultMsgBoxTitle() : title) << ": " << text << "\n";
-        switch (vb::buttonsOf(style)) {
-        case vb::vbOKCancel: return vb::vbOK;
-        case vb::vbAbortRetryIgnore: return vb::vbAbort;
-        case vb::vbYesNoCancel:
-        case vb::vbYesNo: return vb::vbYes;
-        case vb::vbRetryCancel: return vb::vbRetry;
-        default: return vb::vbOK;
-        }
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
-    std::optional<QString> inputBoxOrCancel(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    int showModal(QDialog*) override { return 0; }
-    void showWindow(QWidget*) override {}
-    QString getOpenFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QString getSaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
-    QColor chooseColor(const QColor&) override { return QColor(); }
-    bool openWithDesktop(const QString&) override { return false; }
-    void setClipboardText(const QString&) override {}
-    QString clipboardText() override { return QString(); }
-    void setClipboardImage(const QImage&) override {}
-    QImage clipboardImage() override { return QImage(); }
-    void clearClipboard() override {}
-    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override {
-        return QProcess::startDetached(program, arguments, workingFolder);
-    }
-    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs, const QString&) override {
-        return runProgramAndWait(program, arguments, timeoutMs);
-    }
-    void doEvents() override { QCoreApplication::processEvents(); }
-    void pause(int milliseconds) override { QThread::msleep(ulong(milliseconds)); }
-    [[noreturn]] void endProgram(int exitCode) override { throw ProgramEnded{exitCode}; }
-};
+bool HeadlessUiService::startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) {
+    return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+ProcessResult HeadlessUiService::runProgram(const QString& program, const QStringList& arguments, int timeoutMs,
+                                            const QString&) {
+    return runProgramAndWait(program, arguments, timeoutMs);
+}
+
+void HeadlessUiService::doEvents() { QCoreApplication::processEvents(); }
+
+void HeadlessUiService::pause(int milliseconds) { QThread::msleep(ulong(milliseconds)); }
+
+void HeadlessUiService::endProgram(int exitCode) { throw ProgramEnded{exitCode}; }
+
+namespace {
 
 std::shared_ptr<UiService>& current() {
     static std::shared_ptr<UiService> service = std::make_shared<HeadlessUiService>();

@@ -88,6 +88,32 @@ public:
     [[noreturn]] virtual void endProgram(int exitCode = 0) = 0;
 };
 
+// The service before a windowed one is installed (preparing a database from the command
+// line): messages go to the error output, each box takes its first answer, nothing modal.
+class HeadlessUiService : public UiService {
+public:
+    int msgBox(const QString& text, int style, const QString& title) override;
+    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
+    std::optional<QString> inputBoxOrCancel(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    int showModal(QDialog*) override { return 0; }
+    void showWindow(QWidget*) override {}
+    QString getOpenFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QString getSaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QColor chooseColor(const QColor&) override { return QColor(); }
+    bool openWithDesktop(const QString&) override { return false; }
+    void setClipboardText(const QString&) override {}
+    QString clipboardText() override { return QString(); }
+    void setClipboardImage(const QImage&) override {}
+    QImage clipboardImage() override { return QImage(); }
+    void clearClipboard() override {}
+    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
+    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs,
+                             const QString& waitText) override;
+    void doEvents() override;
+    void pause(int milliseconds) override;
+    [[noreturn]] void endProgram(int exitCode) override;
+};
+
 // The service in force. Never null: until the program installs its windowed service (or a
 // test its scripted one) a headless service answers, which writes messages to the error
 // output and takes each box's first answer.

@@ -203,50 +203,34 @@ TEST_F(PartnerTransportTest, AHostReadAsAnotherAddressIsRefusedAndNothingReaches
 }
 
 // A partner (or a proxy before it) that sends a request back to its own address would have it
-// again and again: the desk ends the request at the loop, so the address has the form once.
-TEST_F(PartnerTransportTest, ARedirectBackToAnAddressAskedEndsTheRequest) {
-    for (const bool secure : {true, false}) {
-        PartnerStandIn site(secure ? certs.get() : nullptr);
-        ASSERT_GT(site.port, 0);
-        const QString base = QString(secure ? "https://localhost:%1" : "http://localhost:%1").arg(site.port);
-        SCOPED_TRACE(base.toStdString());
-        site.loop();
-        ui->messages.clear();
-        auto s = client(secure ? base.mid(8) : base, secure ? certs->ca : QString());
-        s->HTTPRequest("", "POST", "/cs_confirm.asp", {{"FirstName", "Ann"}});
-        EXPECT_EQ(s->LastResponseHTML(), "");
-        EXPECT_EQ(ui->texts(), QStringList{QString("The Open Table site sent the desk back to an address it had already "
-                                                   "asked (%1/cs_confirm.asp), which it did not follow.")
-                                               .arg(base)});
-        EXPECT_TRUE(s->answerMissing()) << "the partner had the request";
-        ASSERT_EQ(site.requests().size(), 1);
-        EXPECT_EQ(site.requests()[0]["body"].toString(), "FirstName=Ann");
-    }
-}
-
-// A chain of redirects that names a new address each time (another query) is followed only so
-// far: the form goes out five times at the most, and the request ends as at a loop.
-TEST_F(PartnerTransportTest, ARedirectChainSendsTheFormFiveTimesAtTheMost) {
-    for (const bool secure : {true, false}) {
-        PartnerStandIn site(secure ? certs.get() : nullptr);
-        ASSERT_GT(site.port, 0);
-        const QString base = QString(secure ? "https://localhost:%1" : "http://localhost:%1").arg(site.port);
-        SCOPED_TRACE(base.toStdString());
-        site.chain();
-        ui->messages.clear();
-        auto s = client(secure ? base.mid(8) : base, secure ? certs->ca : QString());
-        s->HTTPRequest("", "POST", "/cs_confirm.asp", {{"FirstName", "Ann"}});
-        EXPECT_EQ(s->LastResponseHTML(), "");
-        EXPECT_EQ(ui->texts(), QStringList{QString("The Open Table site sent the desk back to an address it had already "
-                                                   "asked (%1/cs_confirm.asp), which it did not follow.")
-                                               .arg(base)});
-        EXPECT_TRUE(s->answerMissing());
-        EXPECT_TRUE(s->redirectRefused());
-        const QList<QJsonObject> got = site.requests();
-        ASSERT_EQ(got.size(), 5);
-        for (qsizetype i = 0; i < got.size(); ++i) {
-            EXPECT_EQ(got[i]["target"].toString(), i == 0 ? QString("/cs_confirm.asp") : QString("/cs_confirm.asp?x=%1").arg(i));
-            EXPECT_EQ(got[i]["body"].toString(), "FirstName=Ann");
+// again and again, and a chain of redirects naming a new address each time (another query)
+// would go on as long: the desk follows neither far, the form going out once at a loop and five
+// times at the most along a chain, and ends the request with the same words.
+TEST_F(PartnerTransportTest, ARedirectLoopOrChainEndsTheRequest) {
+    for (const bool chain : {false, true}) {
+        for (const bool secure : {true, false}) {
+            PartnerStandIn site(secure ? certs.get() : nullptr);
+            ASSERT_GT(site.port, 0);
+            const QString base = QString(secure ? "https://localhost:%1" : "http://localhost:%1").arg(site.port);
+            SCOPED_TRACE((chain ? "chain at " : "loop at ") + base.toStdString());
+            if (chain) site.chain();
+            else site.loop();
+            ui->messages.clear();
+            auto s = client(secure ? base.mid(8) : base, secure ? certs->ca : QString());
+            s->HTTPRequest("", "POST", "/cs_confirm.asp", {{"FirstName", "Ann"}});
+            EXPECT_EQ(s->LastResponseHTML(), "");
+            EXPECT_EQ(ui->texts(), QStringList{QString("The Open Table site sent the desk back to an address it had already "
+                                                       "asked (%1/cs_confirm.asp), which it did not follow.")
+                                                   .arg(base)});
+            EXPECT_TRUE(s->answerMissing()) << "the partner had the request";
+            EXPECT_TRUE(s->redirectRefused());
+            const QList<QJsonObject> got = site.requests();
+            ASSERT_EQ(got.size(), chain ? 5 : 1);
+            for (qsizetype i = 0; i < got.size(); ++i) {
+                EXPECT_EQ(got[i]["target"].toString(),
+                          i == 0 ? QString("/cs_confirm.asp") : QString("/cs_confirm.asp?x=%1").arg(i));
+                EXPECT_EQ(got[i]["body"].toString(), "FirstName=Ann");
+            }
         }
     }
 }

@@ -160,6 +160,17 @@ protected:
         list.setTextMatrix(r, 7, who);
         list.setTextMatrix(r, 10, QString::number(logId));
     }
+    // An entry the web interface added (the site names the interface's member), listed as "WEB".
+    qint32 webEntry() {
+        const qint32 web = test::SecuritySeed(conn).member("Web User", "WEB");
+        execute("INSERT INTO IFParameter (TypeOfInterface, ConciergeID) VALUES ('Web Interface', ?)", {web});
+        const qint32 id = stored();
+        execute("UPDATE LogBook SET EnteredBy = 'Web User', Initials = 'WEB', "
+                "NoteField = 'Booked ~~~ Entry was added by Web Interface (WEB 2026/12/01 10:00)' WHERE LogID = ?",
+                {id});
+        addListRow(id, "WEB");
+        return id;
+    }
     // The archive pass's copy of an entry, kept raw.
     void archive(qint32 id) {
         execute("INSERT INTO LogbookArch (LogID, LastName, FirstName, EntryType, ReferDate, NoteField, EnteredBy) "
@@ -1258,14 +1269,8 @@ TEST_F(LogbookWindowTest, ArrowsFollowTheOpenersListAndTheBackupMarkIsAddedOnce)
 }
 
 TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling) {
-    const qint32 web = test::SecuritySeed(conn).member("Web User", "WEB");
-    // The site names the web interface's member.
-    execute("INSERT INTO IFParameter (TypeOfInterface, ConciergeID) VALUES ('Web Interface', ?)", {web});
-    const qint32 id = stored();
-    execute("UPDATE LogBook SET EnteredBy = 'Web User', OpenTableID = '8812', "
-            "NoteField = 'Booked ~~~ Entry was added by Web Interface (WEB 2026/12/01 10:00)' WHERE LogID = ?",
-            {id});
-    addListRow(id, "WEB");
+    const qint32 id = webEntry();
+    execute("UPDATE LogBook SET OpenTableID = '8812' WHERE LogID = ?", {id});
     auto w = openStored(id);
     EXPECT_EQ(w->lblOpenTableID->text(), "8812");
 
@@ -1297,14 +1302,7 @@ TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling)
 // row) leaves the entry and its author as they were, and the window and the list's row as they
 // show; a second save stores the take-over and the note once.
 TEST_F(LogbookWindowTest, AWebEntrysTakeOverIsStoredWithItsSaveOrNotAtAll) {
-    const qint32 web = test::SecuritySeed(conn).member("Web User", "WEB");
-    // The site names the web interface's member.
-    execute("INSERT INTO IFParameter (TypeOfInterface, ConciergeID) VALUES ('Web Interface', ?)", {web});
-    const qint32 id = stored();
-    execute("UPDATE LogBook SET EnteredBy = 'Web User', Initials = 'WEB', "
-            "NoteField = 'Booked ~~~ Entry was added by Web Interface (WEB 2026/12/01 10:00)' WHERE LogID = ?",
-            {id});
-    addListRow(id, "WEB");
+    const qint32 id = webEntry();
     auto w = openStored(id);
     w->txtDescription->setNote("Guest confirmed");
     {
