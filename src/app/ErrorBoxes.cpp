@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Db.h"
 #include "platform/Folders.h"
+#include "platform/ProcessWide.h"
 #include "platform/UiService.h"
 
 #include <QFile>
@@ -30,10 +31,65 @@ Operation OperationOf(const QString& procedure) {
     return verb.match(procedure).hasMatch() ? Operation::Change : Operation::Save;
 }
 
+namespace {
+
+ProcessWide<RefusedTextBoxFinder> g_refusedTextBoxFinder;
+
+QString nothingWritten(Operation operation) {
+    return operation == Operation::Change ? QStringLiteral("Nothing was changed") : QStringLiteral("Nothing was saved");
+}
+
+} // namespace
+
+void SetRefusedTextBoxFinder(RefusedTextBoxFinder finder) { *g_refusedTextBoxFinder = std::move(finder); }
+
+QString BoxName(QString caption) {
+    caption = caption.trimmed();
+    while (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QChar(0x01), QLatin1Char('&'));
+    return caption.trimmed();
+}
+
+QString TooLongForColumnText(const QString& caption, qsizetype length, int width, Operation operation) {
+    return QStringLiteral("The text of \"%1\" is too long to be saved: it would be stored as %2 characters, and that box "
+                          "can take no more than %3.  %4; please shorten it and %5 again.")
+        .arg(BoxName(caption))
+        .arg(length)
+        .arg(width)
+        .arg(nothingWritten(operation), operation == Operation::Change ? QStringLiteral("try") : QStringLiteral("save"));
+}
+
+QString TooLongFieldText(const QString& field, qsizetype length, int width, Operation operation) {
+    return QStringLiteral("The %1 is too long to be saved: it would be stored as %2 characters, and the database can "
+                          "take no more than %3 there.  %4.")
+        .arg(field)
+        .arg(length)
+        .arg(width)
+        .arg(nothingWritten(operation));
+}
+
+QString FieldWords(const QString& column) {
+    // Words start at a capital after a small letter, and at the last capital of a run of
+    // capitals followed by a small letter ("OTCuisine": "OT", "Cuisine"); a run of capitals
+    // stays as it is, other words go to small letters.
+    static const QRegularExpression boundary(QStringLiteral("(?<=[a-z0-9])(?=[A-Z])|(?<=[A-Z])(?=[A-Z][a-z])"));
+    QStringList words = column.split(boundary, Qt::SkipEmptyParts);
+    for (QString& w : words)
+        if (w.size() < 2 || !w.at(1).isUpper()) w = w.toLower();
+    return words.join(QLatin1Char(' '));
+}
+
 QString ErrorBoxText(const ProcError& error, const QString& own, Operation operation) {
     if (db::isLockedByAnotherWriter(error))
         return operation == Operation::Change ? kAnotherDeskChangingText : kAnotherDeskWritingText;
     if (db::isRecordGone(error)) return kRecordGoneText;
+    if (const RefusedText* refused = error.refusedText()) {
+        const QString caption = *g_refusedTextBoxFinder ? (*g_refusedTextBoxFinder)(*refused) : QString();
+        return caption.isEmpty() ? TooLongFieldText(FieldWords(refused->column), refused->length, refused->width, operation)
+                                 : TooLongForColumnText(caption, refused->length, refused->width, operation);
+    }
     return own;
 }
 

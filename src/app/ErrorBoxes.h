@@ -4,6 +4,7 @@
 #include "platform/VbError.h"
 
 #include <QString>
+#include <functional>
 
 namespace brv {
 
@@ -51,9 +52,26 @@ extern const QString kAnotherDeskChangingText;
 // A save over a record that is no longer stored (db::isRecordGone): nothing was saved, and
 // the window keeps what was typed.
 extern const QString kRecordGoneText;
-// The text a box shows for the error: the plain words above for another desk's write lock and
-// for a record gone, else the box's own text. Boxes of their own wording use it too.
+// The text a box shows for the error: the plain words above for another desk's write lock, for
+// a record gone and for a text too long for its column, else the box's own text. Boxes of their
+// own wording use it too.
 QString ErrorBoxText(const ProcError& error, const QString& own, Operation operation = Operation::Save);
+
+// A text too long for its column, in plain words: the box by its caption as the window shows
+// it, how long the text would be stored and how much the column takes; nothing was written.
+QString TooLongForColumnText(const QString& caption, qsizetype length, int width, Operation operation = Operation::Save);
+// The same for a text no box of the windows shows: the field named in the user's words.
+QString TooLongFieldText(const QString& field, qsizetype length, int width, Operation operation = Operation::Save);
+// A caption as a box's name in a sentence: without the colon that ends it and without the mark
+// of its access key.
+QString BoxName(QString caption);
+// A column's name in the user's words: "FinderName" as "finder name".
+QString FieldWords(const QString& column);
+// The caption of the box of the windows on show that holds a refused text, which it brings into
+// view and gives the focus; empty when none does. Set by the windowed part at start; without
+// it the refusal names the field.
+using RefusedTextBoxFinder = std::function<QString(const RefusedText&)>;
+void SetRefusedTextBoxFinder(RefusedTextBoxFinder finder);
 
 // The support log: one line per error box (time, procedure and module or window, number,
 // the driver's code and the statement with its placeholders; never a value).
@@ -70,7 +88,7 @@ ProcError asProcError(const std::exception& e);
 class ProcedureError : public ProcError {
 public:
     ProcedureError(QString procedure, const ProcError& error)
-        : ProcError(error.number(), error.description(), error.nativeCode(), error.sql()), m_procedure(std::move(procedure)) {}
+        : ProcError(error), m_procedure(std::move(procedure)) {}
     const QString& procedure() const { return m_procedure; }
 
 private:

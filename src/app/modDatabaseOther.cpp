@@ -102,7 +102,8 @@ std::vector<OtherItem> OtherDataItems(const QString& listType, bool star, bool a
         QString text;
         QString value, abbreviation;
         if (star) {
-            text = "*" + row.text("OtherValue");
+            value = row.text("OtherValue");
+            text = "*" + value;
         } else {
             text = value = TrimBlanks(row.text("OtherValue"));
             if (abbreviations && listType == kProType) {

@@ -29,8 +29,8 @@ struct OtherItem {
     QString value;
     QString abbreviation;
 };
-// The items of a list as a box shows them (GetOtherData fills boxes with them): star: "*"
-// before each stored value; abbreviations: profile types show their abbreviation after a
+// The items of a list as a box shows them (GetOtherData fills boxes with them), each with its
+// value: star: "*" before each stored value (the value as stored); abbreviations: profile types show their abbreviation after a
 // tab. The profile-type list always starts with "No Filter". Errors reach the caller.
 std::vector<OtherItem> OtherDataItems(const QString& listType, bool star, bool abbreviations);
 

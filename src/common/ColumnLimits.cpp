@@ -1,6 +1,8 @@
 #include "common/ColumnLimits.h"
 
+#include "common/RefusedTextBoxes.h"
 #include "common/TextBoxes.h"
+#include "platform/Characters.h"
 #include "platform/Db.h"
 #include "platform/UiService.h"
 
@@ -21,6 +23,7 @@
 namespace brv {
 
 void LimitToColumn(QLineEdit* box, const QString& table, const QString& column) {
+    MarkStoredIn(box, table, column);
     LimitLength(box, db::declaredWidth(table, column));
 }
 
@@ -29,6 +32,12 @@ void LimitToColumn(QComboBox* box, const QString& table, const QString& column) 
 }
 
 void LimitToColumn(QTextEdit* box, const QString& table, const QString& column) {
+    MarkStoredIn(box, table, column);
+    LimitLength(box, db::declaredWidth(table, column));
+}
+
+void LimitToColumn(QPlainTextEdit* box, const QString& table, const QString& column) {
+    MarkStoredIn(box, table, column);
     LimitLength(box, db::declaredWidth(table, column));
 }
 
@@ -74,7 +83,7 @@ bool typesText(const QKeyEvent& key, bool tabIsText) {
            (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
-// Keeps a box of several lines within maxChars UTF-16 units, as its column counts them.
+// Keeps a box of several lines within maxChars characters, as its column counts them.
 // A typed key is weighed before it goes in: one whose text does not fit whole is refused, as
 // Qt adds typed keys to the undo step of the keys before them, where a later cut could not
 // join. Everything else (a paste, a drop, an input method's text, a new line) comes as an undo
@@ -102,9 +111,9 @@ public:
         if (!typesText(key, !m_box->property("tabChangesFocus").toBool())) return false;
         // A text already longer than the limit only cannot grow.
         const QTextCursor at = m_cursor();
-        const int length = m_doc->characterCount() - 1;
-        const int room = std::max(m_max, length) - length + at.selectionEnd() - at.selectionStart();
-        return key.text().size() > room;
+        const qsizetype length = CharacterCount(m_doc->toRawText());
+        const qsizetype room = std::max<qsizetype>(m_max, length) - length + CharacterCount(at.selectedText());
+        return CharacterCount(key.text()) > room;
     }
 
 private:
@@ -120,11 +129,15 @@ private:
         if (!m_doc->isUndoRedoEnabled() || m_doc->isRedoAvailable()) return;
         // The document counts the paragraph mark that ends it.
         const int length = m_doc->characterCount() - 1;
-        int refused = std::min(length - m_max, edit.added - edit.removed);
-        if (refused <= 0 || edit.position + edit.removed > before.size() || edit.position + edit.added > after.size())
-            return;
+        if (edit.position + edit.removed > before.size() || edit.position + edit.added > after.size()) return;
+        // Characters, as the column counts them: what the edit put in beyond the limit.
+        const qsizetype over = std::min(CharacterCount(after) - 1 - m_max,
+                                        CharacterCount(QStringView(after).mid(edit.position, edit.added)) -
+                                            CharacterCount(QStringView(before).mid(edit.position, edit.removed)));
+        if (over <= 0) return;
         const int end = std::min(insertedEnd(before, after, edit.position, edit.removed, edit.added, m_cursor().position()), length);
-        refused = end - wholeCharacterStart(after, end - std::min(refused, end - edit.position), edit.position);
+        const int units = int(UnitsOfCharactersBefore(after, end, over, edit.position));
+        const int refused = end - wholeCharacterStart(after, end - units, edit.position);
         if (newStep && QString(after).remove(end - refused, refused) == before) {
             m_doc->undo();
             m_doc->clearUndoRedoStacks(QTextDocument::RedoStack);
@@ -147,7 +160,7 @@ private:
     bool m_newStep = false;
 };
 
-// Keeps a box of one line within maxChars UTF-16 units, as its validator: Qt asks it after
+// Keeps a box of one line within maxChars characters, as its validator: Qt asks it after
 // every change, before the change shows, and takes an edit back whole (its undo step with it)
 // when it answers Invalid. An edit that put in more than fits keeps the part of what it put in
 // that does (Qt then sets the kept text, which starts the box's undo history afresh), or is
@@ -163,10 +176,11 @@ public:
 
     State validate(QString& input, int& pos) const override {
         // A text already longer than the limit only cannot grow.
-        const qsizetype room = std::max<qsizetype>(m_max, m_last.size());
-        if (input.size() <= room || !m_box->isUndoAvailable() || m_box->isRedoAvailable()) return Acceptable;
+        const qsizetype room = std::max<qsizetype>(m_max, CharacterCount(m_last));
+        const qsizetype length = CharacterCount(input);
+        if (length <= room || !m_box->isUndoAvailable() || m_box->isRedoAvailable()) return Acceptable;
         const auto [start, end] = insertedSpan(m_last, input, pos);
-        const qsizetype fits = end - (input.size() - room);
+        const qsizetype fits = end - UnitsOfCharactersBefore(input, end, length - room, start);
         const int keep = fits > start ? wholeCharacterStart(input, int(fits), int(start)) : int(start);
         if (keep <= start) return Invalid;
         input.remove(keep, end - keep);
@@ -233,11 +247,12 @@ void ReplaceAsTyped(QPlainTextEdit* box, const QString& text) {
 void RefuseBeyondColumn(QLineEdit* box, const QString& table, const QString& column, const QString& caption) {
     const int width = db::declaredWidth(table, column);
     if (!box || width <= 0) return;
+    MarkStoredIn(box, table, column);
     auto kept = std::make_shared<QString>(box->text());
     QObject::connect(box, &QLineEdit::textChanged, box, [box, width, kept, caption](const QString& text) {
         // A text the program set leaves the box nothing to undo; one that Undo brought back
         // leaves something to redo: neither is the user's edit.
-        if (text.size() <= width || !box->isUndoAvailable() || box->isRedoAvailable()) {
+        if (CharacterCount(text) <= width || !box->isUndoAvailable() || box->isRedoAvailable()) {
             *kept = text;
             return;
         }

@@ -3,8 +3,8 @@
 //
 // A limit is for what the user puts in (keys, a paste, a drop, an input method's text): a
 // text the program puts in a box (a stored one, read back) is shown and kept whole however
-// long it is, and such a longer text then only cannot grow. Limits count UTF-16 units, as the
-// columns do; what the user sees as one character (a letter with its combining marks, an
+// long it is, and such a longer text then only cannot grow. Limits count characters, as the
+// columns do (a character beyond the first plane, two UTF-16 units, counts once); what the user sees as one character (a letter with its combining marks, an
 // emoji with its modifier, a character of two units) goes in whole or not at all.
 #pragma once
 #include <QString>
@@ -23,6 +23,7 @@ void LimitToColumn(QLineEdit* box, const QString& table, const QString& column);
 void LimitToColumn(QComboBox* box, const QString& table, const QString& column);
 // A text of several lines within the width, as LimitLength keeps it.
 void LimitToColumn(QTextEdit* box, const QString& table, const QString& column);
+void LimitToColumn(QPlainTextEdit* box, const QString& table, const QString& column);
 // A box of one line that takes at most maxChars from the user. An edit that would go past it
 // keeps the part of what it put in that fits, or is refused whole when none of it does; the
 // text around it stays. It is checked by the box's validator (the one it sets; a validator

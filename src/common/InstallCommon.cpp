@@ -6,6 +6,7 @@
 #include "common/frmPropShow.h"
 #include "common/frmQuarter.h"
 #include "common/PlainLabels.h"
+#include "common/RefusedTextBoxes.h"
 #include "common/frmStatus.h"
 #include "common/modCommonKeys.h"
 #include "platform/Commands.h"
@@ -55,6 +56,7 @@ void InstallCommon() {
     Commands::add(cmd::MilitaryTime, [](QWidget* origin) { OpenModal(win::frmMTime, origin); }, win::frmMTime);
     InstallFunctionKeyFilter();
     InstallPlainLabels();
+    InstallRefusedTextBoxFinder();
     SetUpgradeProgressWindow([] { return std::make_unique<StatusWindowProgress>(); });
     RunningCopy::setWindowActivator(ActivateTopLevelWindows);
 }

@@ -1,6 +1,8 @@
 #include "common/SaveChecks.h"
 
 #include "common/modCommonKeys.h"
+#include "app/ErrorBoxes.h"
+#include "platform/Characters.h"
 #include "platform/Db.h"
 #include "platform/UiService.h"
 
@@ -11,17 +13,6 @@ namespace brv {
 
 namespace {
 
-// The caption as a box's name in a sentence: without the colon that ends it and without the
-// mark of its access key.
-QString boxName(QString caption) {
-    caption = caption.trimmed();
-    while (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QChar(0x01), QLatin1Char('&'));
-    return caption.trimmed();
-}
-
 void refuseBox(const QString& text, QWidget* box) {
     Ui().msgBox(text, vb::vbExclamation);
     if (box) box->setFocus();
@@ -29,20 +20,13 @@ void refuseBox(const QString& text, QWidget* box) {
 
 } // namespace
 
-QString TooLongForColumnText(const QString& caption, qsizetype length, int width) {
-    return QStringLiteral("The text of \"%1\" is too long to be saved: it would be stored as %2 characters, and that box "
-                          "can take no more than %3.  Nothing was saved; please shorten it and save again.")
-        .arg(boxName(caption))
-        .arg(length)
-        .arg(width);
-}
-
 bool TextsFitColumns(const std::vector<TextToStore>& texts) {
     for (const TextToStore& t : texts) {
         const int width = db::declaredWidth(t.table, t.column);
-        if (width <= 0 || t.text.size() <= width) continue;
+        const qsizetype length = CharacterCount(t.text);
+        if (width <= 0 || length <= width) continue;
         if (t.reveal) t.reveal();
-        refuseBox(TooLongForColumnText(t.caption, t.text.size(), width), t.box);
+        refuseBox(TooLongForColumnText(t.caption, length, width), t.box);
         return false;
     }
     return true;
@@ -66,7 +50,7 @@ void AcceptDigitsOnly(QLineEdit* box) {
 QString WholeNumberRefusalText(const QString& caption, qint32 least, qint32 most) {
     return QStringLiteral("The \"%1\" box takes a whole number from %2 to %3, in digits only.  Nothing was done with "
                           "it; please correct it and try again.")
-        .arg(boxName(caption))
+        .arg(BoxName(caption))
         .arg(least)
         .arg(most);
 }
@@ -74,7 +58,7 @@ QString WholeNumberRefusalText(const QString& caption, qint32 least, qint32 most
 QString AmountRefusalText(const QString& caption) {
     return QStringLiteral("The \"%1\" box takes an amount in digits (with a decimal point and thousands' commas if you "
                           "wish).  Nothing was done with it; please correct it and try again.")
-        .arg(boxName(caption));
+        .arg(BoxName(caption));
 }
 
 void RefuseAmount(QLineEdit* box, const QString& caption) { refuseBox(AmountRefusalText(caption), box); }

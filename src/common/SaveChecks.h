@@ -4,6 +4,8 @@
 // is and what it takes, puts the focus on that box and answers false or nothing: the window
 // then writes nothing and keeps what it shows.
 #pragma once
+#include "app/ErrorBoxes.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -31,8 +33,6 @@ bool TextsFitColumns(const std::vector<TextToStore>& texts);
 // The same for texts a save cleans in their boxes ("&" as "and"): when all fit, each line box
 // takes its cleaned text, as the save then reads it; else the boxes stay as typed.
 bool CleanedTextsFit(const std::vector<TextToStore>& texts);
-// The refusal's words for a box.
-QString TooLongForColumnText(const QString& caption, qsizetype length, int width);
 
 // A box for a whole number: typed keys other than digits go nowhere (a paste, a drop or a
 // text the program puts in is weighed by WholeNumberIn at the save).

@@ -1,5 +1,6 @@
 #include "common/TextBoxes.h"
 
+#include "platform/Characters.h"
 #include "platform/UiService.h"
 
 #include <QImage>
@@ -30,21 +31,24 @@ struct PasteRoom {
 
 PasteRoom pasteRoom(int maxChars, const QTextDocument* doc, const QTextCursor& at) {
     if (maxChars <= 0) return {kMostPastedCharacters, false};
-    const qsizetype length = doc->characterCount() - 1; // the paragraph mark that ends it is none of the text
-    const qsizetype room = std::max<qsizetype>(maxChars, length) - length + at.selectionEnd() - at.selectionStart();
+    // Characters, as the column counts them.
+    const qsizetype length = CharacterCount(doc->toRawText());
+    const qsizetype room = std::max<qsizetype>(maxChars, length) - length + CharacterCount(at.selectedText());
     if (room < kMostPastedCharacters) return {room, true};
     return {kMostPastedCharacters, false};
 }
 
-// How much of the start of the text fits in room UTF-16 units without splitting what the user
-// sees as one character (a letter and its marks, an emoji and its modifier, the two units of
-// one character).
-qsizetype wholeCharactersWithin(QStringView text, qsizetype room) {
+// How much of the start of the text (in UTF-16 units) fits in room characters without splitting
+// what the user sees as one character (a letter and its marks, an emoji and its modifier, the
+// two units of one character).
+qsizetype wholeCharactersWithin(QStringView text, qsizetype roomCharacters) {
+    const qsizetype room = UnitsOfCharacters(text, roomCharacters);
     if (text.size() <= room) return text.size();
     if (room <= 0) return 0;
-    // A cluster is read from a little before the cut to the unit after it.
+    // A cluster is read from a little before the cut to a little after it (the whole character
+    // after it, with what may join it).
     const qsizetype from = std::max<qsizetype>(0, room - 64);
-    const QString around = text.mid(from, room + 1 - from).toString();
+    const QString around = text.mid(from, room + 16 - from).toString();
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, around);
     finder.setPosition(int(room - from));
     if (finder.isAtBoundary()) return room;
@@ -118,7 +122,8 @@ void PlainTextBox::insertFromMimeData(const QMimeData* source) {
     QMimeData taken;
     taken.setText(text);
     QPlainTextEdit::insertFromMimeData(&taken);
-    if (text.size() < total && !room.boxLimit) tellLeftOut(text.size(), total);
+    if (text.size() < total && !room.boxLimit)
+        tellLeftOut(CharacterCount(text), CharacterCount(source->text()));
 }
 
 QVariant RichTextBox::loadResource(int type, const QUrl&) { return nothingLoaded(type); }
@@ -142,16 +147,18 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
         QTextCursor all(&scratch);
         all.insertFragment(QTextDocumentFragment::fromHtml(html.left(kMostPastedHtml), document()));
         dropPictures(scratch);
-        total = html.size() > kMostPastedHtml ? -1 : scratch.characterCount() - 1;
-        kept = wholeCharactersWithin(scratch.toRawText(), room.chars);
+        const QString read = scratch.toRawText();
+        total = html.size() > kMostPastedHtml ? -1 : CharacterCount(read);
+        const qsizetype units = wholeCharactersWithin(read, room.chars);
+        kept = CharacterCount(QStringView(read).left(units));
         all.setPosition(0);
-        all.setPosition(int(kept), QTextCursor::KeepAnchor);
+        all.setPosition(int(units), QTextCursor::KeepAnchor);
         taken = all.selection();
     } else {
         QString text = source->text();
-        total = text.size();
-        kept = wholeCharactersWithin(text, room.chars);
-        text.truncate(kept);
+        total = CharacterCount(text);
+        text.truncate(wholeCharactersWithin(text, room.chars));
+        kept = CharacterCount(text);
         taken = QTextDocumentFragment::fromPlainText(text);
     }
     if (kept == 0) return; // nothing of it fits: refused whole, the selection it would have replaced kept

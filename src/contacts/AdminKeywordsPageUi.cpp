@@ -104,6 +104,7 @@ void AdminKeywordsPage::GetMntKeywords() {
     for (const KeywordItem& k : GetAllKeywords()) {
         auto* item = new QListWidgetItem(k.keyword, lvwKeywords);
         item->setData(Qt::UserRole, k.id);
+        item->setData(Qt::UserRole + 1, k.keyword);
     }
 }
 
@@ -142,10 +143,11 @@ void AdminKeywordsPage::lvwKeywords_ItemClick(int row) {
     QListWidgetItem* item = lvwKeywords->item(row);
     if (!item) return;
     lvwKeywords->setCurrentRow(row);
-    txtKeyword->setText(item->text());
+    // The row's own keyword and ID, not its shown text.
+    ChosenKeyword = item->data(Qt::UserRole + 1).toString();
+    txtKeyword->setText(ChosenKeyword);
     picKeywordMsg->hide();
     KeywordID = item->data(Qt::UserRole).toInt();
-    ChosenKeyword = item->text();
     applyVertilinc(ChosenKeyword);
 }
 

@@ -1,6 +1,7 @@
 #include "contacts/Keywords.h"
 
 #include "app/ErrorBoxes.h"
+#include "app/JoinedNames.h"
 #include "app/MainConnection.h"
 #include "contacts/ContactsConnection.h"
 #include "platform/UiService.h"
@@ -16,6 +17,16 @@ std::vector<db::Row> candidates(db::Connection& c, const QString& keyword) {
     where.contains("KeywordSet", keyword);
     return c.select("SELECT ContactID, KeywordSet FROM Contact" + where.clause() + " ORDER BY ContactID", where.params());
 }
+
+// Every keyword's text: a contact's set is read against them whole.
+QStringList knownKeywords(db::Connection& c) {
+    QStringList known;
+    for (const auto& row : c.select("SELECT Keyword FROM Keyword")) known << row.text("Keyword");
+    return known;
+}
+
+const char* const kKeywordHoldsComma =
+    "A Keyword cannot contain a comma: commas keep apart the keywords of a contact.  Please enter it without one.";
 
 QStringList otherValues(const QString& type) {
     QStringList values;
@@ -86,12 +97,12 @@ std::optional<qint32> GetKeywordID(const QString& text) {
     }
 }
 
-QString ReplaceInKeywordSet(const QString& set, const QString& oldKeyword, const QString& newKeyword) {
+QString ReplaceInKeywordSet(const QString& set, const QString& oldKeyword, const QString& newKeyword,
+                            const QStringList& known) {
     if (set == oldKeyword) return newKeyword;
     QString joined;
     bool newKept = false;
-    for (const QString& part : set.split(',')) {
-        QString item = part.trimmed();
+    for (QString item : NamesOfJoinedList(set, QStringList(known) << oldKeyword << newKeyword)) {
         if (item == oldKeyword) item = newKeyword;
         if (item.compare(newKeyword, Qt::CaseInsensitive) == 0) {
             // A set that held both keywords keeps the new one once.
@@ -105,10 +116,8 @@ QString ReplaceInKeywordSet(const QString& set, const QString& oldKeyword, const
     return joined;
 }
 
-bool KeywordSetUses(const QString& set, const QString& keyword) {
-    if (set.trimmed() == keyword) return true;
-    const QString padded = set + ' ';
-    return padded.contains(keyword + ',', Qt::CaseInsensitive) || padded.contains(' ' + keyword + ' ', Qt::CaseInsensitive);
+bool KeywordSetUses(const QString& set, const QString& keyword, const QStringList& known) {
+    return JoinedListHolds(set, keyword, known);
 }
 
 bool RenameKeyword(qint32 keywordId, const QString& replacement) {
@@ -128,9 +137,10 @@ bool RenameKeyword(qint32 keywordId, const QString& replacement) {
                 c.execute("DELETE FROM Keyword WHERE KeywordID = ?", {keywordId});
             } else
                 c.execute("UPDATE Keyword SET Keyword = ? WHERE KeywordID = ?", {newKeyword, keywordId});
+            const QStringList known = knownKeywords(c);
             for (const auto& row : candidates(c, oldKeyword)) {
                 const QString set = row.text("KeywordSet");
-                const QString rewritten = ReplaceInKeywordSet(set, oldKeyword, newKeyword);
+                const QString rewritten = ReplaceInKeywordSet(set, oldKeyword, newKeyword, known);
                 if (rewritten != set)
                     c.execute("UPDATE Contact SET KeywordSet = ?, " + db::kMoveChangeStamp + " WHERE ContactID = ?",
                               {rewritten, row.int32("ContactID")});
@@ -149,9 +159,10 @@ std::optional<qint32> CountKeywordUse(qint32 keywordId) {
         const auto stored = c.selectOne("SELECT Keyword FROM Keyword WHERE KeywordID = ?", {keywordId});
         if (!stored) return std::nullopt;
         const QString keyword = stored->text("Keyword");
+        const QStringList known = knownKeywords(c);
         qint32 uses = 0;
         for (const auto& row : candidates(c, keyword))
-            if (KeywordSetUses(row.text("KeywordSet"), keyword)) ++uses;
+            if (KeywordSetUses(row.text("KeywordSet"), keyword, known)) ++uses;
         return uses;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -175,6 +186,11 @@ KeywordPageResult KeywordPageAdd(const QString& keywordText) {
         result.focusKeyword = true;
         return result;
     }
+    if (HoldsListSeparator(keyword)) {
+        Ui().msgBox(kKeywordHoldsComma);
+        result.focusKeyword = true;
+        return result;
+    }
     if (!IsNewKeyword(keyword)) {
         Ui().msgBox("The Keyword already exists in the list of available Categories.");
         result.focusKeyword = true;
@@ -193,6 +209,11 @@ KeywordPageResult KeywordPageReplace(qint32 keywordId, const QString& replacemen
     }
     if (replacement.trimmed().isEmpty()) {
         Ui().msgBox("Cannot Replace a Blank Contact Keyword.");
+        result.focusKeyword = true;
+        return result;
+    }
+    if (HoldsListSeparator(replacement)) {
+        Ui().msgBox(kKeywordHoldsComma);
         result.focusKeyword = true;
         return result;
     }

@@ -1,5 +1,6 @@
 // Keywords: the list of keywords contacts are filed under (table Keyword) and each contact's
-// keyword set (Contact.KeywordSet, the keywords joined by ", "). Add, rename (merging into a
+// keyword set (Contact.KeywordSet, the keywords joined by ", ", read whole against the known
+// keywords; a new keyword holding a comma is refused). Add, rename (merging into a
 // keyword of the new name), count and delete, on the contacts database; and the keyword and
 // contact-type choices of the Vertilinc interface, which are lookup lists of the main
 // database.
@@ -33,9 +34,11 @@ std::optional<qint32> GetKeywordID(const QString& text);
 
 // The keyword set with the item `oldKeyword` (exact, letter case included, blanks around
 // items ignored) replaced by `newKeyword`, items joined by ", "; the new keyword is kept once.
-QString ReplaceInKeywordSet(const QString& set, const QString& oldKeyword, const QString& newKeyword);
-// Whether the keyword set uses the keyword as an item.
-bool KeywordSetUses(const QString& set, const QString& keyword);
+// The set is read against the known keywords whole (app/JoinedNames.h).
+QString ReplaceInKeywordSet(const QString& set, const QString& oldKeyword, const QString& newKeyword,
+                            const QStringList& known);
+// Whether the keyword set holds the keyword as a whole item, read against the known keywords.
+bool KeywordSetUses(const QString& set, const QString& keyword, const QStringList& known);
 
 // Renames the keyword to the trimmed replacement and rewrites every contact's set, in one
 // transaction. When another keyword already has the new text the renamed one merges into it

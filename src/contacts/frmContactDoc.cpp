@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "platform/Characters.h"
 #include "platform/UiService.h"
 
 #include <QComboBox>
@@ -275,7 +276,7 @@ void frmContactDoc::cmdSave_Click() {
     // is refused in plain words before anything is written.
     for (const auto& [box, caption, most] : {std::tuple{txtFileName, lblCaption0, kMaxLinkLength},
                                              std::tuple{txtDescription, lblCaption27, kMaxDescriptionLength}}) {
-        const qsizetype length = box->text().trimmed().size();
+        const qsizetype length = CharacterCount(box->text().trimmed());
         if (length <= most) continue;
         Ui().msgBox(TooLongForColumnText(caption->text(), length, most), vb::vbExclamation);
         box->setFocus();

@@ -415,6 +415,7 @@ void frmContactForm::Form_Load(qint32 contactId) {
     for (const KeywordItem& k : GetAllKeywords()) {
         auto* item = new QListWidgetItem(k.keyword, lstKeywords);
         item->setData(Qt::UserRole, k.id);
+        item->setData(kKeywordRole, k.keyword);
     }
     fillTypes();
     cboLogType->addItems(GetLogbookTypesArray());
@@ -639,29 +640,6 @@ void frmContactForm::fillTypes() {
 void frmContactForm::setArrows() {
     imgNext[0]->setVisible(m_navigator && RecordMode == "Change" && m_navigator->hasNext());
     imgNext[1]->setVisible(m_navigator && RecordMode == "Change" && m_navigator->hasPrevious());
-}
-
-void frmContactForm::SelectKeyword(const QString& text) {
-    for (int i = 0; i < lstKeywords->count(); ++i)
-        if (lstKeywords->item(i)->text() == text) {
-            lstKeywords->item(i)->setSelected(true);
-            return;
-        }
-}
-
-void frmContactForm::selectKeywordsFromSet() {
-    LoadingFlag = true;
-    lstKeywords->clearSelection();
-    const QString set = txtKeywordSet->text();
-    if (!set.isEmpty()) {
-        qsizetype start = 0;
-        for (qsizetype p = set.indexOf(',', start); p >= 0; p = set.indexOf(',', start)) {
-            SelectKeyword(set.mid(start, p - start));
-            start = p + 2;
-        }
-        SelectKeyword(set.mid(start));
-    }
-    LoadingFlag = false;
 }
 
 // ---- Tabs --------------------------------------------------------------------------------

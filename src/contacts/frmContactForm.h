@@ -91,7 +91,6 @@ public:
     bool SaveTheContact();
     void ClearForm();
     void ResetDataPanel();
-    void SelectKeyword(const QString& text);
     void markChanged();
     void tsTab_Click(int index);
     void selectTab(int index);  // selects the tab (1 to 7) and runs the switch
@@ -183,6 +182,8 @@ private:
     bool askSaveBeforeLeaving();        // false: stay
     bool mayChangeItems() const;
     void selectKeywordsFromSet();
-};
+    // The keywords the list offers, as stored (each item carries its own).
+    QStringList listedKeywords() const;
+    static constexpr int kKeywordRole = Qt::UserRole + 1;};
 
 } // namespace brv

@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/HandoverState.h"
+#include "app/JoinedNames.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/PrintRequest.h"
@@ -271,11 +272,40 @@ void frmContactForm::cmdSpellCheck_Click(int index) {
     SpellCheckRTF(boxes[index], windowTitle());
 }
 
+// ---- Keywords ----------------------------------------------------------------------------
+
+QStringList frmContactForm::listedKeywords() const {
+    QStringList known;
+    for (int i = 0; i < lstKeywords->count(); ++i) known << lstKeywords->item(i)->data(kKeywordRole).toString();
+    return known;
+}
+
+void frmContactForm::selectKeywordsFromSet() {
+    LoadingFlag = true;
+    lstKeywords->clearSelection();
+    // The set is read against the listed keywords whole, so that a keyword holding a comma
+    // stays one.
+    const QString set = txtKeywordSet->text();
+    if (!set.isEmpty())
+        for (const QString& name : NamesOfJoinedList(set, listedKeywords()))
+            for (int i = 0; i < lstKeywords->count(); ++i)
+                if (lstKeywords->item(i)->data(kKeywordRole).toString() == name) {
+                    lstKeywords->item(i)->setSelected(true);
+                    break;
+                }
+    LoadingFlag = false;
+}
+
 void frmContactForm::lstKeywords_Click() {
     if (LoadingFlag) return;
+    // The picked keywords in the list's order; what the set holds that the list does not know
+    // (a keyword gone from the list) stays after them, as it was.
+    const QStringList known = listedKeywords();
     QStringList picked;
     for (int i = 0; i < lstKeywords->count(); ++i)
-        if (lstKeywords->item(i)->isSelected()) picked << lstKeywords->item(i)->text();
+        if (lstKeywords->item(i)->isSelected()) picked << lstKeywords->item(i)->data(kKeywordRole).toString();
+    for (const QString& name : NamesOfJoinedList(txtKeywordSet->text(), known))
+        if (!name.isEmpty() && !known.contains(name)) picked << name;
     // The user's pick: the box's limit holds for it as for typing.
     ReplaceAsTyped(txtKeywordSet, picked.join(", "));
     markChanged();

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/JoinedNames.h"
 #include "app/MainConnection.h"
 #include "app/Settings.h"
 #include "contacts/ContactsConnection.h"
@@ -95,10 +96,13 @@ void fillContactTables(DesktopDb& file) {
         file.execute(QStringLiteral("INSERT INTO Search (ContactID, ContactName) VALUES (?, ?)"),
                      {numberOf(r, "ContactID"), HandheldContactName(r.text(QStringLiteral("ContactName")))});
     });
+    QStringList known;
+    for (const db::Row& r : source.select(QStringLiteral("SELECT Keyword FROM Keyword")))
+        known << r.text(QStringLiteral("Keyword"));
     source.forEach(QStringLiteral("SELECT ContactID, KeywordSet, ContactName FROM Contact ORDER BY KeywordSet, ContactID"), {},
                    [&](const db::Row& r) {
                        const QString name = HandheldContactName(r.text(QStringLiteral("ContactName")));
-                       for (const QString& keyword : HandheldKeywords(r.text(QStringLiteral("KeywordSet"))))
+                       for (const QString& keyword : HandheldKeywords(r.text(QStringLiteral("KeywordSet")), known))
                            file.execute(QStringLiteral("INSERT INTO KeySearch (ContactID, KeywordSet, ContactName) VALUES (?, ?, ?)"),
                                         {numberOf(r, "ContactID"), textValue(keyword), name});
                    });
@@ -170,9 +174,9 @@ QString HandheldContactName(const QString& name) {
     return cleaned;
 }
 
-QStringList HandheldKeywords(const QString& keywordSet) {
+QStringList HandheldKeywords(const QString& keywordSet, const QStringList& known) {
     QStringList keywords;
-    for (const QString& keyword : keywordSet.split(u',')) keywords << withoutOuterBlanks(keyword);
+    for (const QString& keyword : NamesOfJoinedList(keywordSet, known)) keywords << withoutOuterBlanks(keyword);
     return keywords;
 }
 

@@ -32,9 +32,9 @@ bool BuildHostTable(const QString& from, const QString& through);
 // A contact's name as the contact file holds it: blanks at either end removed, "|" as "!"
 // and "&" as "and"; an empty name as one blank.
 QString HandheldContactName(const QString& name);
-// The keywords of a keyword list: cut at each comma, blanks around each removed; an empty
-// list gives one empty keyword.
-QStringList HandheldKeywords(const QString& keywordSet);
+// The keywords of a keyword list: cut at each comma, blanks around each removed, a known
+// keyword holding a comma kept whole; an empty list gives one empty keyword.
+QStringList HandheldKeywords(const QString& keywordSet, const QStringList& known);
 // The status word of an entry's flags, the first that is set of pending, cancelled and complete.
 QString HandheldStatus(bool pending, bool cancelled, bool complete);
 

@@ -67,6 +67,12 @@ bool reporting(const char* procedure, Fn&& work) {
     }
 }
 
+// A partner's value as the contact's column holds it: the partner's list is not the user's
+// typing, so a longer text is cut to its column rather than refused.
+QString fit(const char* column, const QString& text) {
+    return db::cutToColumn(QStringLiteral("Contact"), QLatin1String(column), text);
+}
+
 } // namespace
 
 QString RestaurantListPath(const QString& databaseFolder) {
@@ -116,21 +122,21 @@ RestaurantContact InsertContactI(db::Connection& c, const PartnerRestaurant& p, 
                 return RestaurantContact{RestaurantContact::AlreadyLinked, linked->int32(QStringLiteral("ContactID")),
                                          linked->text(QStringLiteral("ContactName"))};
         const qint32 id = qint32(c.insert(QStringLiteral("Contact"), QStringLiteral("ContactID"),
-                                    {{"ContactName", p.name},
-                                     {"NickName", p.phone},
-                                     {"Address", p.address},
+                                    {{"ContactName", fit("ContactName", p.name)},
+                                     {"NickName", fit("NickName", p.phone)},
+                                     {"Address", fit("Address", p.address)},
                                      {"CrossStreets", QString()},
-                                     {"City", p.city},
-                                     {"State", p.state},
+                                     {"City", fit("City", p.city)},
+                                     {"State", fit("State", p.state)},
                                      {"Country", QStringLiteral("USA")},
-                                     {"PostalCode", p.postalCode},
+                                     {"PostalCode", fit("PostalCode", p.postalCode)},
                                      {"Affiliation", category},
                                      {"OTRestaurantID", partnerId},
                                      {"PublicPrivate", 0},
                                      {"Rating", 0},
                                      {"Ranking", 3},
                                      {"Proximity", QString()},
-                                     {"KeywordSet", QStringLiteral("Restaurant, ") + p.cuisine},
+                                     {"KeywordSet", fit("KeywordSet", QStringLiteral("Restaurant, ") + p.cuisine)},
                                      {"Commissionable", 0},
                                      {"CommissionType", QStringLiteral("0")},
                                      {"IsReserved", 0},
@@ -138,11 +144,11 @@ RestaurantContact InsertContactI(db::Connection& c, const PartnerRestaurant& p, 
                                      {"DocumentLink", QString()},
                                      {"UpdateDate", vb::dateText(Clock::today())},
                                      {"GuestInfo", QString()},
-                                     {"OTCuisine", p.cuisine},
-                                     {"OTNeighborhood", p.neighborhood},
-                                     {"OTPrice", p.price},
+                                     {"OTCuisine", fit("OTCuisine", p.cuisine)},
+                                     {"OTNeighborhood", fit("OTNeighborhood", p.neighborhood)},
+                                     {"OTPrice", fit("OTPrice", p.price)},
                                      {"OTHost", host}}));
-        return RestaurantContact{RestaurantContact::Added, id, p.name};
+        return RestaurantContact{RestaurantContact::Added, id, fit("ContactName", p.name)};
     });
 }
 
@@ -150,13 +156,13 @@ bool UpdateContactI(const PartnerRestaurant& p, qint32 contactId) {
     return reporting("UpdateContactI", [&] {
         db::Connection& c = ContactsConnection();
         db::Update update(QStringLiteral("Contact"));
-        update.set(QStringLiteral("Address"), p.address)
-            .set(QStringLiteral("City"), p.city)
-            .set(QStringLiteral("State"), p.state)
-            .set(QStringLiteral("PostalCode"), p.postalCode)
-            .set(QStringLiteral("OTCuisine"), p.cuisine)
-            .set(QStringLiteral("OTNeighborhood"), p.neighborhood)
-            .set(QStringLiteral("OTPrice"), p.price)
+        update.set(QStringLiteral("Address"), fit("Address", p.address))
+            .set(QStringLiteral("City"), fit("City", p.city))
+            .set(QStringLiteral("State"), fit("State", p.state))
+            .set(QStringLiteral("PostalCode"), fit("PostalCode", p.postalCode))
+            .set(QStringLiteral("OTCuisine"), fit("OTCuisine", p.cuisine))
+            .set(QStringLiteral("OTNeighborhood"), fit("OTNeighborhood", p.neighborhood))
+            .set(QStringLiteral("OTPrice"), fit("OTPrice", p.price))
             .set(QStringLiteral("OTRestaurantID"), wholeNumberOTRestaurantList(p.partnerId))
             .set(QStringLiteral("UpdateDate"), vb::dateText(Clock::today()))
             // The contact window shows these columns: an open editor must not write over them.

@@ -1,40 +1,29 @@
 #include "messaging/MessageGroups.h"
 
 #include "app/ErrorBoxes.h"
+#include "app/JoinedNames.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
 
 namespace brv {
 
-namespace {
-}
-
 bool ListHoldsGroup(const QString& list, const QString& group) {
-    const QString name = group.trimmed();
-    if (name.isEmpty()) return false;
-    for (const QString& held : list.split(QLatin1Char(',')))
-        if (held.trimmed().compare(name, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    // The group whole, as delivery reads the list: between commas, blanks aside, letter case
+    // aside; a group named with a comma by an older database is read whole.
+    return JoinedListHolds(list, group, {}, Qt::CaseInsensitive);
 }
 
 QString ReplaceGroupInList(const QString& list, const QString& oldName, const QString& newName) {
-    // The names the list holds as delivery reads them: between commas, blanks aside, letter
-    // case aside. Each whole name that is the old one is renamed; the rest of the list, its
-    // commas and blanks, stays as it was.
+    // Each whole name that is the old one is renamed; the rest of the list, its commas and
+    // blanks, stays as it was.
     const QString name = oldName.trimmed();
     if (name.isEmpty()) return list;
-    QStringList items = list.split(QLatin1Char(','));
-    bool renamed = false;
-    for (QString& item : items) {
-        if (item.trimmed().compare(name, Qt::CaseInsensitive) != 0) continue;
-        qsizetype first = 0;
-        while (first < item.size() && item.at(first).isSpace()) ++first;
-        qsizetype last = item.size();
-        while (last > first && item.at(last - 1).isSpace()) --last;
-        item = item.left(first) + newName.trimmed() + item.mid(last);
-        renamed = true;
-    }
-    return renamed ? items.join(QLatin1Char(',')) : list;
+    QString renamed = list;
+    const auto names = NamesInJoinedList(list, {name}, Qt::CaseInsensitive);
+    for (auto n = names.rbegin(); n != names.rend(); ++n)
+        if (QStringView(list).mid(n->start, n->length).compare(name, Qt::CaseInsensitive) == 0)
+            renamed.replace(n->start, n->length, newName.trimmed());
+    return renamed;
 }
 
 long InsertMsgGroup(const QString& name) {

@@ -58,15 +58,15 @@ bool isSupportAccount(const QString& name) {
     return upper == QLatin1String("SUPPORT PROFILE") || upper == QLatin1String("ORVENNA SUPPORT");
 }
 
-// The members a "*" addressee reaches, in name order.
-QStringList fanOut(db::Connection& c, const QString& addressee, bool unrestrictedOnly = false) {
+// The members everyone or a group reaches, in name order.
+QStringList fanOut(db::Connection& c, const Addressee& addressee, bool unrestrictedOnly = false) {
     std::vector<db::Row> rows;
-    QString group;
-    if (addressee.compare(kAllUsers, Qt::CaseInsensitive) == 0) {
+    const bool byGroup = addressee.kind == Addressee::Kind::Group;
+    const QString& group = addressee.name;
+    if (!byGroup) {
         rows = c.select(QStringLiteral("SELECT Concierge FROM Concierge WHERE Status = 'A' AND Restricted = 0 "
                                        "AND InhibitMsg = 0 ORDER BY Concierge"));
     } else {
-        group = addressee.mid(1);
         db::Where where(c.engine());
         where.equals(QStringLiteral("Status"), QStringLiteral("A")).contains(QStringLiteral("MessageGroup"), group);
         if (unrestrictedOnly) where.add(QStringLiteral("Restricted = 0"));
@@ -78,7 +78,7 @@ QStringList fanOut(db::Connection& c, const QString& addressee, bool unrestricte
     for (const auto& row : rows) {
         const QString name = row.text(QStringLiteral("Concierge"));
         if (isSupportAccount(name)) continue;
-        if (!group.isNull() && !ListHoldsGroup(row.text(QStringLiteral("MessageGroup")), group)) continue;
+        if (byGroup && !ListHoldsGroup(row.text(QStringLiteral("MessageGroup")), group)) continue;
         names << name;
     }
     return names;
@@ -178,11 +178,11 @@ QString ReadMsgText(db::Connection& c, qint32 timerId) {
     return text;
 }
 
-void QueueDeskMessage(db::Connection& c, const QString& sender, const QString& addressee, const QString& dueTime,
+void QueueDeskMessage(db::Connection& c, const QString& sender, const Addressee& addressee, const QString& dueTime,
                       const QString& created, const QString& text) {
-    QStringList to{addressee};
+    QStringList to{addressee.name};
     QString from = sender;
-    if (addressee.startsWith(QLatin1Char('*'))) {
+    if (addressee.kind != Addressee::Kind::Member) {
         to = fanOut(c, addressee, true);
         from = sender + kGroupMark;
     }
@@ -193,7 +193,7 @@ void QueueDeskMessage(db::Connection& c, const QString& sender, const QString& a
     }
 }
 
-QueueResult InsertTheMessage(const QString& text, const QString& addressee, const QString& dueTime, bool urgent,
+QueueResult InsertTheMessage(const QString& text, const Addressee& addressee, const QString& dueTime, bool urgent,
                              const UserState& user) {
     QueueResult result{0, dueTime};
     try {
@@ -207,9 +207,9 @@ QueueResult InsertTheMessage(const QString& text, const QString& addressee, cons
         const QString key = newSendKey();
         auto& c = RequireMainConnection();
         db::inTransaction(c, [&] {
-            QStringList to{addressee};
+            QStringList to{addressee.name};
             QString from = sender;
-            if (addressee.startsWith(QLatin1Char('*'))) {
+            if (addressee.kind != Addressee::Kind::Member) {
                 to = fanOut(c, addressee);
                 from = sender + kGroupMark;
             }

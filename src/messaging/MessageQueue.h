@@ -3,6 +3,7 @@
 // user and the hold a workstation takes on one while it presents it; the dispositions that
 // settle a presented message; the entry behind a message about a logbook entry.
 #pragma once
+#include "app/Addressee.h"
 #include "platform/Db.h"
 #include "platform/VbError.h"
 
@@ -16,7 +17,6 @@ namespace brv {
 
 struct UserState;
 
-inline const QString kAllUsers = QStringLiteral("*All BV Users");
 // The mark a copy of a message to every user or to a group carries after its sender's name.
 inline const QString kGroupMark = QStringLiteral("  (2 Group)");
 // A presented message not renewed for this long is free for another workstation. Claims are
@@ -34,20 +34,20 @@ struct QueueResult {
 };
 
 // Queues a message from the user to a staff member (display name), to every active
-// user who is neither restricted nor message-inhibited ("*All BV Users") or to the active
-// members of a message group ("*" and its name). A text that is a positive whole number is a
+// user who is neither restricted nor message-inhibited or to the active members of a message
+// group. A text that is a positive whole number is a
 // message about that logbook entry and keeps no text. A blank text queues nothing. All rows
 // of one call are written together or not at all; a failure shows the module box.
-QueueResult InsertTheMessage(const QString& text, const QString& addressee, const QString& dueTime, bool urgent,
+QueueResult InsertTheMessage(const QString& text, const Addressee& addressee, const QString& dueTime, bool urgent,
                              const UserState& user);
 
 // A message the desk itself sends (the quick viewer's tasks and reminders), written on c
 // inside the caller's transaction: one MsgTimer row per addressee, each with the text, all
-// under one new SendKey. "*All BV Users" reaches the active members who are neither
-// restricted nor message-inhibited, "*" and a group name the active unrestricted members of
-// that group by its whole name (inhibited ones too); the support accounts never. Copies to
+// under one new SendKey. Everyone reaches the active members who are neither restricted nor
+// message-inhibited, a group the active unrestricted members of that group by its whole name
+// (inhibited ones too); the support accounts never. Copies to
 // several members carry the group mark after the sender. A failure reaches the caller.
-void QueueDeskMessage(db::Connection& c, const QString& sender, const QString& addressee, const QString& dueTime,
+void QueueDeskMessage(db::Connection& c, const QString& sender, const Addressee& addressee, const QString& dueTime,
                       const QString& created, const QString& text);
 
 // The logbook entry a typed message text names: a positive whole number, digits only; else 0.

@@ -134,7 +134,8 @@ MessagesPage::MessagesPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageM
 
 void MessagesPage::moveLine(QListWidget* from, QListWidget* to, int row) {
     if (row < 0 || row >= from->count()) return;
-    to->addItem(from->item(row)->text());
+    // The row moves with whom it stands for.
+    to->addItem(CopyStaffItem(from->item(row)));
     delete from->takeItem(row);
 }
 
@@ -189,7 +190,11 @@ void MessagesPage::pbSendMsg_Click() {
         return;
     }
     QStringList addressees;
-    for (int i = 0; i < lstSelected->count(); ++i) addressees << lstSelected->item(i)->text();
+    std::vector<Addressee> to;
+    for (int i = 0; i < lstSelected->count(); ++i) {
+        addressees << lstSelected->item(i)->text();
+        to.push_back(AddresseeOf(lstSelected->item(i)));
+    }
     const QString screened = ScreenMessageText(text, QStringLiteral("Messages"), addressees, host.window());
     if (screened != text) {
         text = screened;
@@ -197,8 +202,8 @@ void MessagesPage::pbSendMsg_Click() {
     }
     const QString date = vb::dateText(datepickMessages->date());
     QString stamp = date + u' ' + vb::timeText(timepickMessages->time());
-    for (const QString& to : addressees) {
-        const QueueResult r = InsertTheMessage(text, to, stamp, chkUrgentMsg->isChecked(), App().User);
+    for (const Addressee& addressee : to) {
+        const QueueResult r = InsertTheMessage(text, addressee, stamp, chkUrgentMsg->isChecked(), App().User);
         if (r.error == 0) stamp = r.dueTime;
     }
     lstSelected->clear();

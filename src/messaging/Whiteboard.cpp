@@ -125,8 +125,8 @@ QString WhiteboardReminderText(const QString& shownDate) {
            QStringLiteral(".  Please do so at your earliest convenience.  Thank you.");
 }
 
-long InsertTheWBMessage(const QString& addressee, const QString& text, const UserState& user) {
-    return InsertTheMessage(text, addressee, vb::stampText(Clock::now()), false, user).error;
+long InsertTheWBMessage(const QString& member, const QString& text, const UserState& user) {
+    return InsertTheMessage(text, Addressee::member(member), vb::stampText(Clock::now()), false, user).error;
 }
 
 } // namespace brv

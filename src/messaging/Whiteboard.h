@@ -52,6 +52,6 @@ bool NeedsWhiteboardReminder(const QString& sortDate, const QDate& today);
 // The reminder's text for the shown date of the last look.
 QString WhiteboardReminderText(const QString& shownDate);
 // Queues a reminder to the member from the user, due now; 0 or the error number.
-long InsertTheWBMessage(const QString& addressee, const QString& text, const UserState& user);
+long InsertTheWBMessage(const QString& member, const QString& text, const UserState& user);
 
 } // namespace brv

@@ -29,7 +29,8 @@ namespace brv {
 
 void MoveAddressee(QListWidget* from, QListWidget* to, int row) {
     if (row < 0 || row >= from->count()) return;
-    to->addItem(from->item(row)->text());
+    // The row moves with whom it stands for.
+    to->addItem(CopyStaffItem(from->item(row)));
     delete from->takeItem(row);
 }
 
@@ -165,7 +166,11 @@ void frmEvtMessager::cmdSave_Click() {
         return;
     }
     QStringList addressees;
-    for (int i = 0; i < lstSelected->count(); ++i) addressees << lstSelected->item(i)->text();
+    std::vector<Addressee> to;
+    for (int i = 0; i < lstSelected->count(); ++i) {
+        addressees << lstSelected->item(i)->text();
+        to.push_back(AddresseeOf(lstSelected->item(i)));
+    }
     const QString typed = txtMessageText->toPlainText();
     const QString text = ScreenMessageText(typed, ReminderWindowKind(m_record.kind), addressees, this);
     if (text != typed) txtMessageText->setPlainText(text);
@@ -183,7 +188,7 @@ void frmEvtMessager::cmdSave_Click() {
         }
     const QTime time = ClockTime(lblTime->text());
     const QString due = vb::dateText(day) + u' ' + vb::timeText(time.isValid() ? time : QTime(0, 0));
-    for (const QString& to : addressees) InsertTheMessage(text, to, due, false, App().User);
+    for (const Addressee& addressee : to) InsertTheMessage(text, addressee, due, false, App().User);
     App().LastActivityTime = Clock::now();
     accept();
 }

@@ -493,7 +493,8 @@ void frmPresentMsg::sendAnswer(bool forward) {
     }
     if (forward) {
         if (App().User.IsRestricted) return;
-        const QString to = cboConcierges->currentText().trimmed();
+        const std::optional<Addressee> chosen = ChosenAddressee(cboConcierges);
+        const QString to = chosen ? chosen->name : QString();
         if (to.isEmpty()) {
             Ui().msgBox(QStringLiteral("Please select the message recipient(s).  Thank you."));
             cboConcierges->setFocus();

@@ -102,7 +102,7 @@ void frmSetMessager::cmdSave_Click() {
     }
     const QString due = vb::dateText(datepickMain->date()) + u' ' + vb::timeText(timepickMain->time());
     for (int i = 0; i < lstSelected->count(); ++i)
-        InsertTheMessage(txtMessageText->text(), lstSelected->item(i)->text(), due, false, App().User);
+        InsertTheMessage(txtMessageText->text(), AddresseeOf(lstSelected->item(i)), due, false, App().User);
     App().LastActivityTime = Clock::now();
     accept();
 }

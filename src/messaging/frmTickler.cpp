@@ -257,6 +257,12 @@ void frmTickler::fillList() {
         grdTickler->addRow({r.startingDate, r.throughDate, r.days, r.message, QString(), QString::number(r.id)});
 }
 
+bool frmTickler::listed(qint32 id) const {
+    for (int r = 1; r < grdTickler->rows(); ++r)
+        if (grdTickler->textMatrix(r, 5).toInt() == id) return true;
+    return false;
+}
+
 void frmTickler::ClearTickler() {
     lblTicklerID->setText(QStringLiteral("0"));
     txtTMessage->clear();
@@ -321,8 +327,16 @@ void frmTickler::cmdSave_Click() {
                             ? InsertTickler(m_owner, vb::dateText(start), through, lblWorkSchedule->text(), message)
                             : UpdateTickler(lblTicklerID->text().toInt(), vb::dateText(start), through,
                                             lblWorkSchedule->text(), changed);
-    // A save that failed keeps what was typed, to be saved again.
-    if (!stored) return;
+    // A save that failed keeps what was typed, to be saved again. The list is read again, so
+    // that a message another desk deleted no longer shows; the typed text then saves as a new
+    // message.
+    if (!stored) {
+        if (lblTicklerID->text() != QLatin1String("0")) {
+            fillList();
+            if (!listed(lblTicklerID->text().toInt())) lblTicklerID->setText(QStringLiteral("0"));
+        }
+        return;
+    }
     ClearTickler();
     fillList();
     App().LastActivityTime = Clock::now();

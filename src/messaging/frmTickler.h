@@ -67,6 +67,8 @@ private:
     void layOut(QGroupBox* fraFrame, QGridLayout* samples);
     void InitTicklerGrid();
     void fillList();
+    // Whether the list shows the message.
+    bool listed(qint32 id) const;
     QString named(QString text) const;
     static QString asShown(const QString& text);
     TicklerOwner m_owner;

@@ -1,5 +1,6 @@
 #include "platform/Db.h"
 
+#include "platform/Characters.h"
 #include "platform/SqliteText.h"
 
 #include <QAtomicInt>
@@ -248,13 +249,6 @@ StatementColumns mapStatement(const QString& sql) {
     return out;
 }
 
-// Characters, not UTF-16 units: a character beyond the first plane counts once.
-qsizetype characters(const QString& text) {
-    qsizetype n = 0;
-    for (const QChar ch : text)
-        if (!ch.isLowSurrogate()) ++n;
-    return n;
-}
 
 // "SELECT *" or "SELECT t.*, ...": the statement's columns are the table's.
 bool readsEveryColumn(const QString& sql) {
@@ -558,19 +552,25 @@ Params Connection::boundValues(const QString& sql, const Params& params) {
         const StatementColumns mapped = mapStatement(sql);
         for (const auto& [param, column] : mapped.columns) {
             const auto declared = declaredColumn(mapped.table, column);
-            if (declared && declared->second > 0) columns.push_back({param, declared->first, declared->second});
+            if (declared && declared->second > 0)
+                columns.push_back({param, mapped.table, declared->first, declared->second});
         }
         found = m_boundColumns.insert(sql, columns);
     }
     for (const BoundColumn& bound : *found) {
         if (bound.param >= int(values.size())) continue;
         const QVariant& v = values[size_t(bound.param)];
-        if (v.typeId() != QMetaType::QString || characters(v.toString()) <= bound.width) continue;
-        throw DbError(dberr::StatementFailed,
-                      QStringLiteral("The value for %1 is longer than the %2 characters it can hold.")
-                          .arg(bound.column)
-                          .arg(bound.width),
-                      QString(), sql);
+        if (v.typeId() != QMetaType::QString) continue;
+        const QString text = v.toString();
+        const qsizetype length = CharacterCount(text);
+        if (length <= bound.width) continue;
+        DbError refused(dberr::StatementFailed,
+                        QStringLiteral("The value for %1 is longer than the %2 characters it can hold.")
+                            .arg(bound.column)
+                            .arg(bound.width),
+                        QString(), sql);
+        refused.setRefusedText({bound.table, bound.column, bound.width, length, text});
+        throw refused;
     }
     return values;
 }
@@ -927,6 +927,11 @@ int declaredWidth(const QString& table, const QString& column) {
 }
 
 bool declaresColumn(const QString& table, const QString& column) { return declaredColumn(table, column).has_value(); }
+
+QString cutToColumn(const QString& table, const QString& column, const QString& text) {
+    const int width = declaredWidth(table, column);
+    return width > 0 ? CutToCharacters(text, width) : text;
+}
 
 StampCheck updateIfUnchanged(Connection& c, Update update, const QString& keyColumn, const QVariant& key, qint32 stamp) {
     update.assign(kMoveChangeStamp);

@@ -215,6 +215,10 @@ void SetDeclaredColumns(const std::vector<DeclaredColumn>& columns);
 // The width of a declared text column; 0 when it has none (or is not declared).
 int declaredWidth(const QString& table, const QString& column);
 bool declaresColumn(const QString& table, const QString& column);
+// A text from outside the desk (a partner's file) as the declared column can hold it: cut to
+// its width in characters, a character of two units never split; whole when it fits or the
+// column has no width.
+QString cutToColumn(const QString& table, const QString& column, const QString& text);
 
 // The change stamp of rows that an editor reads, shows and rewrites whole: a number every
 // write of the row moves on. A rewrite names the stamp it read and is refused when the row
@@ -372,6 +376,7 @@ private:
     int m_schemaSeen = 0;        // the program's schema generation this connection last saw
     struct BoundColumn {
         int param;
+        QString table;
         QString column;
         int width;
     };

@@ -3,9 +3,21 @@
 // failures), errors of the program's own carry the classic positive run-time numbers.
 #pragma once
 #include <QString>
+#include <memory>
 #include <stdexcept>
 
 namespace brv {
+
+// A text the data layer refused before its statement ran, because the declared column it was
+// to go into holds fewer characters: the error boxes name the box that holds it. The text is
+// kept only to find that box; it is never shown or logged.
+struct RefusedText {
+    QString table;  // as the statement names it
+    QString column; // as the table declares it
+    int width = 0;  // characters the column holds
+    qsizetype length = 0; // characters the text has
+    QString text;
+};
 
 // A database error also carries the driver's own code and the statement with its
 // placeholders (never its values), for the support log; a copy as ProcError keeps them.
@@ -18,12 +30,16 @@ public:
     const QString& description() const { return m_description; }
     const QString& nativeCode() const { return m_nativeCode; }
     const QString& sql() const { return m_sql; }
+    // The text refused as too long for its column; null for any other error.
+    const RefusedText* refusedText() const { return m_refused.get(); }
+    void setRefusedText(RefusedText refused) { m_refused = std::make_shared<const RefusedText>(std::move(refused)); }
 
 private:
     long m_number;
     QString m_description;
     QString m_nativeCode;
     QString m_sql;
+    std::shared_ptr<const RefusedText> m_refused;
 };
 
 // Run-time error numbers the procedures raise or test for.

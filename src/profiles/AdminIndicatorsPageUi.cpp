@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace brv {
@@ -31,12 +30,8 @@ const QString kAddCaptionAdminIndicatorsPage = QStringLiteral("Add Indicator");
 const QString kReplaceCaptionAdminIndicatorsPage = QStringLiteral("Replace");
 const QString kExists = QStringLiteral("The Indicator already exists in the list of available indicators.");
 
-// The type's name in a list text: what follows the sequence and its " - ".
-QString typeNameOf(const QString& listText) {
-    static const QRegularExpression sequence(QStringLiteral("^-?\\d+ - "));
-    const QRegularExpressionMatch m = sequence.match(listText);
-    return m.hasMatch() ? listText.mid(m.capturedLength()) : listText;
-}
+// Each row carries its type's name as stored.
+constexpr int kTypeNameRole = Qt::UserRole + 1;
 } // namespace
 
 AdminIndicatorsPage::AdminIndicatorsPage(QWidget* parent) : AdminPageContent(parent) {
@@ -135,6 +130,7 @@ void AdminIndicatorsPage::GetAllPreferenceTypes() {
     for (const IndicatorTypeListItem& t : brv::GetAllPreferenceTypes(App().User.IsAuthorized)) {
         auto* item = new QListWidgetItem(t.text, lvwPrefTypes);
         item->setData(Qt::UserRole, t.typeId);
+        item->setData(kTypeNameRole, t.name);
     }
 }
 
@@ -150,7 +146,8 @@ void AdminIndicatorsPage::lvwPrefTypes_ItemClick(int row) {
     QListWidgetItem* item = lvwPrefTypes->item(row);
     if (!item) return;
     lvwPrefTypes->setCurrentRow(row);
-    txtPreferenceType->setText(typeNameOf(item->text()));
+    // The row's own type name: its text, "0003 - Spa", is for the eye only.
+    txtPreferenceType->setText(item->data(kTypeNameRole).toString());
     picPrefTypeMessage->hide();
     txtReplacePreference->clear();
     const auto values = GetProfileType(item->data(Qt::UserRole).toInt());
@@ -270,9 +267,25 @@ void AdminIndicatorsPage::cmdDeletePreference_Click() {
 
 void AdminIndicatorsPage::cmdUpdateSequence_Click() {
     const std::optional<IndicatorTypePanel> values = panel();
+    if (!values) return;
     // A refused or failed update (an indicator deleted meanwhile among others) keeps what was typed.
-    if (!values || UpdateIndicatorType(*values) == IndicatorTypeResult::Failed) return;
-    afterCommand();
+    switch (UpdateIndicatorType(*values)) {
+    case IndicatorTypeResult::NothingChosen:
+        Ui().msgBox(QStringLiteral("Please choose the Profile Indicator to update from the Profile Indicators list.  "
+                                   "Nothing was updated."));
+        txtPreferenceType->setFocus();
+        return;
+    case IndicatorTypeResult::NotStored:
+        Ui().msgBox(QStringLiteral("There is no Profile Indicator named \"%1\".  Please choose the one to update from the "
+                                   "Profile Indicators list, or add it first.  Nothing was updated.")
+                        .arg(values->name));
+        txtPreferenceType->setFocus();
+        return;
+    case IndicatorTypeResult::Failed:
+        return;
+    default:
+        afterCommand();
+    }
 }
 
 } // namespace brv

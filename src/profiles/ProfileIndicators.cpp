@@ -145,7 +145,8 @@ std::vector<IndicatorTypeListItem> GetAllPreferenceTypes(bool isAuthorized) {
             const QVariant sequence = r.value(QStringLiteral("SequenceNo"));
             const QString lead =
                 sequence.isNull() ? QString() : QStringLiteral("%1 - ").arg(sequence.toInt(), 4, 10, QLatin1Char('0'));
-            items.push_back({r.int32(QStringLiteral("TypeID")), lead + r.text(QStringLiteral("PreferenceType"))});
+            items.push_back({r.int32(QStringLiteral("TypeID")), lead + r.text(QStringLiteral("PreferenceType")),
+                             r.text(QStringLiteral("PreferenceType"))});
         }
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetAllPreferenceTypes"), kModDatabase, asProcError(e));
@@ -201,14 +202,42 @@ qint32 GetThePrefSequence(const QString& typeName) {
     }
 }
 
+namespace {
+
+void insertType(db::Connection& c, const QString& typeName, const IndicatorTypeValues& values) {
+    c.insert(QStringLiteral("ProfileTS"), QStringLiteral("TypeID"),
+             {{QStringLiteral("PreferenceType"), typeName},
+              {QStringLiteral("EntryHint"), values.entryHint},
+              {QStringLiteral("EmailAddress"), values.emailAddress},
+              {QStringLiteral("PublicPrivate"), int(values.isPrivate)},
+              {QStringLiteral("SequenceNo"), values.sequence}});
+}
+
+// Gives every value of the old type the new type's name, sequence and private flag, then
+// deletes the old type; inside the caller's transaction.
+void moveValues(db::Connection& c, const QString& oldName, const QString& newName) {
+    const auto target = c.selectOne(
+        QStringLiteral("SELECT SequenceNo, PublicPrivate FROM ProfileTS WHERE PreferenceType = ? ORDER BY TypeID"), {newName});
+    if (!target) throw noCurrentRecordError();
+    const qint32 sequence = target->isNull(QStringLiteral("SequenceNo")) ? 0 : target->int32(QStringLiteral("SequenceNo"));
+    const int isPrivate =
+        int(!target->isNull(QStringLiteral("PublicPrivate")) && target->boolean(QStringLiteral("PublicPrivate")));
+    c.execute(QStringLiteral("UPDATE ProfilePI SET SequenceNo = ?, PublicPrivate = ?, PreferenceType = ? "
+                             "WHERE PreferenceType = ?"),
+              {sequence, isPrivate, newName, oldName});
+    // The old type goes only once its values have their new name.
+    c.execute(QStringLiteral("DELETE FROM ProfileTS WHERE PreferenceType = ?"), {oldName});
+}
+
+bool isStoredType(db::Connection& c, const QString& typeName) {
+    return c.selectOne(QStringLiteral("SELECT TypeID FROM ProfileTS WHERE PreferenceType = ?"), {typeName}).has_value();
+}
+
+} // namespace
+
 bool InsertProfleType(const QString& typeName, const IndicatorTypeValues& values) {
     try {
-        RequireMainConnection().insert(QStringLiteral("ProfileTS"), QStringLiteral("TypeID"),
-                                       {{QStringLiteral("PreferenceType"), typeName},
-                                        {QStringLiteral("EntryHint"), values.entryHint},
-                                        {QStringLiteral("EmailAddress"), values.emailAddress},
-                                        {QStringLiteral("PublicPrivate"), int(values.isPrivate)},
-                                        {QStringLiteral("SequenceNo"), values.sequence}});
+        insertType(RequireMainConnection(), typeName, values);
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("InsertProfleType"), kModDatabase, asProcError(e));
@@ -252,20 +281,7 @@ bool UpdatePrefSequenceNo(const QString& typeName, const IndicatorTypeValues& va
 bool ReplacePrefType(const QString& oldName, const QString& newName) {
     try {
         db::Connection& c = RequireMainConnection();
-        db::inTransaction(c, [&] {
-            const auto target = c.selectOne(
-                QStringLiteral("SELECT SequenceNo, PublicPrivate FROM ProfileTS WHERE PreferenceType = ? ORDER BY TypeID"),
-                {newName});
-            if (!target) throw noCurrentRecordError();
-            const qint32 sequence = target->isNull(QStringLiteral("SequenceNo")) ? 0 : target->int32(QStringLiteral("SequenceNo"));
-            const int isPrivate =
-                int(!target->isNull(QStringLiteral("PublicPrivate")) && target->boolean(QStringLiteral("PublicPrivate")));
-            c.execute(QStringLiteral("UPDATE ProfilePI SET SequenceNo = ?, PublicPrivate = ?, PreferenceType = ? "
-                                     "WHERE PreferenceType = ?"),
-                      {sequence, isPrivate, newName, oldName});
-            // The old type goes only once its values have their new name.
-            c.execute(QStringLiteral("DELETE FROM ProfileTS WHERE PreferenceType = ?"), {oldName});
-        });
+        db::inTransaction(c, [&] { moveValues(c, oldName, newName); });
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("ReplacePrefType"), kModDatabase, asProcError(e));
@@ -317,9 +333,13 @@ IndicatorTypeResult AddIndicatorType(const IndicatorTypePanel& panel) {
 }
 
 IndicatorTypeResult UpdateIndicatorType(const IndicatorTypePanel& panel) {
+    const QString name = panel.name.trimmed();
+    if (name.isEmpty()) return IndicatorTypeResult::NothingChosen;
     const auto values = panelValues(panel, QStringLiteral("UpdatePrefSequenceNo"));
     if (!values) return IndicatorTypeResult::Failed;
-    return UpdatePrefSequenceNo(panel.name, *values) ? IndicatorTypeResult::Done : IndicatorTypeResult::Failed;
+    // A name no type has is no record another desk deleted: the name box was changed.
+    if (GetThePrefType(name) == 3021) return IndicatorTypeResult::NotStored;
+    return UpdatePrefSequenceNo(name, *values) ? IndicatorTypeResult::Done : IndicatorTypeResult::Failed;
 }
 
 IndicatorTypeResult ReplaceIndicatorType(const IndicatorTypePanel& panel, bool useGuestId) {
@@ -327,15 +347,36 @@ IndicatorTypeResult ReplaceIndicatorType(const IndicatorTypePanel& panel, bool u
     // Names compare without regard to case: a "replacement" by the type itself would delete it.
     if (panel.replaceWith.trimmed().isEmpty() || panel.replaceWith.compare(panel.name, Qt::CaseInsensitive) == 0)
         return IndicatorTypeResult::Refused;
-    if (GetThePrefType(panel.name) != 0) return IndicatorTypeResult::Missing;
-    const qint32 target = GetThePrefType(panel.replaceWith);
-    if (target == 3021) {
-        const auto values = panelValues(panel, QStringLiteral("InsertProfleType"));
-        if (!values || !InsertProfleType(panel.replaceWith, *values)) return IndicatorTypeResult::Failed;
-    } else if (target != 0) {
+    // The panel's sequence is read before anything is written; one that is no whole number
+    // fails the making of a new type.
+    std::optional<IndicatorTypeValues> values;
+    std::optional<ProcError> badSequence;
+    try {
+        values = IndicatorTypeValues{panel.entryHint, panel.emailAddress, panel.isPrivate, sequenceOf(panel.sequence)};
+    } catch (const std::exception& e) {
+        badSequence = asProcError(e);
+    }
+    try {
+        db::Connection& c = RequireMainConnection();
+        // The new type, when it is made, and the values' move are one step: refused anywhere,
+        // nothing changes.
+        return db::inTransaction(c, [&] {
+            if (!isStoredType(c, panel.name)) return IndicatorTypeResult::Missing;
+            if (!isStoredType(c, panel.replaceWith)) {
+                if (!values) throw ProcedureError(QStringLiteral("InsertProfleType"), *badSequence);
+                try {
+                    insertType(c, panel.replaceWith, *values);
+                } catch (const std::exception& e) {
+                    throw ProcedureError(QStringLiteral("InsertProfleType"), asProcError(e));
+                }
+            }
+            moveValues(c, panel.name, panel.replaceWith);
+            return IndicatorTypeResult::Done;
+        });
+    } catch (const std::exception& e) {
+        ShowModuleError(FailedProcedure(e, QStringLiteral("ReplacePrefType")), kModDatabase, asProcError(e));
         return IndicatorTypeResult::Failed;
     }
-    return ReplacePrefType(panel.name, panel.replaceWith) ? IndicatorTypeResult::Done : IndicatorTypeResult::Failed;
 }
 
 IndicatorDeleteCheck CheckIndicatorDelete(const QString& typeName, bool useGuestId) {

@@ -46,10 +46,12 @@ struct IndicatorTypeItem {
 // (byName) or by sequence and name. Empty after the failure was shown.
 std::vector<IndicatorTypeItem> GetProfileTypes(bool withAll, bool withPseudo, bool byName, bool isAuthorized);
 
-// An item of the administration list: key TypeID, text "0005 - Arrival Date".
+// An item of the administration list: key TypeID, text "0005 - Arrival Date", and the type's
+// name as stored, which the page goes by (never cut from the text).
 struct IndicatorTypeListItem {
     qint32 typeId = 0;
     QString text;
+    QString name;
 };
 // Every type by sequence and name; a type whose private flag is set or empty only for
 // administrators. Empty after the failure was shown.
@@ -93,17 +95,19 @@ struct IndicatorTypePanel {
     bool isPrivate = false;
 };
 
-enum class IndicatorTypeResult { Done, Exists, Missing, Refused, Failed };
+enum class IndicatorTypeResult { Done, Exists, Missing, Refused, Failed, NothingChosen, NotStored };
 
 // Add: a new name becomes a type with the panel's values (an empty sequence reads 1000); an
 // existing name is left alone (Exists); a sequence that is no whole number fails (shown).
 IndicatorTypeResult AddIndicatorType(const IndicatorTypePanel& panel);
 // Update: the panel's hint, e-mail address, private flag and sequence (empty reads 1000) for
-// the type named (trimmed), and its values in step.
+// the type named (trimmed), and its values in step. A blank name is NothingChosen, a name no
+// type has NotStored (nothing written, nothing shown).
 IndicatorTypeResult UpdateIndicatorType(const IndicatorTypePanel& panel);
 // Replace: the old type must exist (Missing); "GuestID" (in any letter case) is refused while
-// the desk uses guest IDs, and so is an empty replacement or the type's own name (Refused); a new target is first made from the panel, an existing one kept as it is;
-// then the values move to it and the old type goes.
+// the desk uses guest IDs, and so is an empty replacement or the type's own name (Refused); a
+// new target is made from the panel, an existing one kept as it is; the values move to it and
+// the old type goes, all in one transaction (Failed, its box shown: nothing changed).
 IndicatorTypeResult ReplaceIndicatorType(const IndicatorTypePanel& panel, bool useGuestId);
 // Whether the type may be deleted: the number of values still under it (a delete is refused
 // while it is above 0) and whether it is the guest-ID type the desk uses (in any letter case).

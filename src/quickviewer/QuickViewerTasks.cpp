@@ -178,7 +178,7 @@ bool BuildTodaysTasks(const QDate& today, const QDateTime& now) {
                 try {
                     // A message that fails is reported and left out; the day is still built.
                     db::inTransaction(c, [&] {
-                        QueueDeskMessage(c, kSender, t.messageGroup, date + QLatin1Char(' ') + t.messageTime,
+                        QueueDeskMessage(c, kSender, Addressee::fromStored(t.messageGroup), date + QLatin1Char(' ') + t.messageTime,
                                          vb::stampText(now.addSecs(60 * messages)), text);
                     });
                 } catch (const std::exception& e) {
@@ -196,7 +196,7 @@ bool BuildTodaysTasks(const QDate& today, const QDateTime& now) {
                 const QString name = TrimBlanks(GetQVConciergeName(initials));
                 if (name.isEmpty() || reminded.contains(name.toLower())) continue;
                 reminded.insert(name.toLower());
-                QueueDeskMessage(c, kSender, name, stamp, stamp,
+                QueueDeskMessage(c, kSender, Addressee::member(name), stamp, stamp,
                                  QStringLiteral("Please check the Task List in Your Quick Viewer.  You have tasks "
                                                 "assigned to you for today."));
             }

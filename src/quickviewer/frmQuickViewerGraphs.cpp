@@ -329,7 +329,7 @@ StatCriteria QvLogbookGraphPanel::criteria() const {
     StatCriteria c;
     c.archive = !optWhichDate[5]->isChecked();
     c.referenceDate = optWhichDate[0]->isChecked();
-    if (cboConciergeG->currentIndex() >= 0) c.staffName = cboConciergeG->currentText();
+    if (cboConciergeG->currentIndex() >= 0) c.staffName = ChosenAddressee(cboConciergeG).value_or(Addressee()).name;
     else if (cboGroupG->currentIndex() >= 0) c.groupId = cboGroupG->currentData().toInt();
     return c;
 }

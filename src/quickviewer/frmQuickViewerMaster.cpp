@@ -262,20 +262,25 @@ void QvMasterTaskPanel::grdTaskMaster_DblClick(int row) {
         cboMonth->setCurrentIndex(cell(8).toInt() - 1);
         txtDay->setText(cell(9));
     }
+    // The rows are found by whom they stand for, never by their text; a stored choice the list
+    // no longer holds (a member gone inactive) gets a row of its own.
     if (cell(3).isEmpty()) {
         cboConcierge->setCurrentIndex(-1);
     } else {
-        int found = -1;
-        for (int i = 0; i < cboConcierge->count() && found < 0; ++i) {
-            const QString t = cboConcierge->itemText(i);
-            const auto open = t.indexOf('('), close = t.indexOf(')');
-            if (open >= 0 && close > open && t.mid(open + 1, close - open - 1) == cell(3)) found = i;
-        }
-        if (found < 0) chooseStored(cboConcierge, QString(), QStringLiteral("(") + cell(3) + QStringLiteral(")"));
-        else cboConcierge->setCurrentIndex(found);
+        int found = FindStaffInitials(cboConcierge, cell(3));
+        if (found < 0)
+            found = AddStaffRow(cboConcierge, QStringLiteral("(") + cell(3) + QStringLiteral(")"), Addressee::member(QString()),
+                                cell(3));
+        cboConcierge->setCurrentIndex(found);
     }
-    if (cell(10).isEmpty()) cboConcierges->setCurrentIndex(-1);
-    else chooseStored(cboConcierges, cell(10), cell(10));
+    if (cell(10).isEmpty()) {
+        cboConcierges->setCurrentIndex(-1);
+    } else {
+        const Addressee stored = Addressee::fromStored(cell(10));
+        int found = FindAddressee(cboConcierges, stored);
+        if (found < 0) found = AddStaffRow(cboConcierges, cell(10), stored);
+        cboConcierges->setCurrentIndex(found);
+    }
     const QTime stored = QTime::fromString(cell(11), "HH:mm");
     lblTime->setText(timeCaption(stored.isValid() ? stored : Clock::now().time()));
     SetReminderTimeCombos();
@@ -294,12 +299,7 @@ bool QvMasterTaskPanel::wholeNumber(QLineEdit* box, int& value) {
     return false;
 }
 
-QString QvMasterTaskPanel::chosenInitials() const {
-    if (cboConcierge->currentIndex() < 0) return QString();
-    const QString t = cboConcierge->currentText();
-    const auto open = t.indexOf('('), close = t.indexOf(')');
-    return open >= 0 && close > open ? t.mid(open + 1, close - open - 1) : QString();
-}
+QString QvMasterTaskPanel::chosenInitials() const { return ChosenInitials(cboConcierge); }
 
 void QvMasterTaskPanel::cmdSave_Click() {
     MasterTaskInput in;
@@ -343,7 +343,7 @@ void QvMasterTaskPanel::cmdSave_Click() {
         for (QComboBox* box : cboTime)
             if (box->currentIndex() < 0)
                 return refuse(QStringLiteral("Please enter a valid Time for message to be delivered.  Thank you."), box);
-        in.messageGroup = cboConcierges->currentText();
+        in.messageGroup = ChosenAddressee(cboConcierges).value_or(Addressee()).stored();
         in.timeCaption = lblTime->text();
     }
     in.masterId = lblMasterID->text().toInt();

@@ -6,6 +6,7 @@
 #include "itineraries/DesignStore.h"
 #include "logbook/CategoryLists.h"
 #include "reportwriter/ReportDefinitions.h"
+#include "staff/StaffListsUi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,7 +47,8 @@ void ShowDefinitionChoices(const RWDefinition& d, QComboBox* category, const std
     ChooseExactly(elements[0], d.firstDEE);
     ChooseExactly(elements[1], d.secondDEE);
     ChooseExactly(elements[2], d.thirdDEE);
-    ChooseExactly(concierge, d.concierge);
+    // The staff row is found by whom it stands for, as the definition stored it.
+    concierge->setCurrentIndex(d.concierge.isEmpty() ? -1 : FindAddressee(concierge, Addressee::fromStored(d.concierge)));
     noCancels->setChecked(d.dniCancel);
     showAll->setChecked(d.exportAll);
 }

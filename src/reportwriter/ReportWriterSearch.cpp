@@ -51,9 +51,9 @@ std::optional<double> numberOf(const QString& cell) {
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
-bool isAllUsers(const QString& selection) { return selection.compare(kAllUsers, Qt::CaseInsensitive) == 0; }
-
-bool isMessageGroup(const VenComCriteria& c) { return !c.useGroup && c.selection.startsWith(QLatin1Char('*')); }
+bool isMessageGroup(const VenComCriteria& c) {
+    return !c.useGroup && !c.selection.isEmpty() && c.staff.kind != Addressee::Kind::Member;
+}
 
 // The statement's conditions, every value bound.
 db::Where whereOf(const VenComCriteria& c, db::Engine engine) {
@@ -65,7 +65,7 @@ db::Where whereOf(const VenComCriteria& c, db::Engine engine) {
     where.equals(QStringLiteral("EntryType"), c.category);
     if (!c.selection.isEmpty()) {
         if (c.useGroup) where.equals(QStringLiteral("GroupID"), c.groupId);
-        else if (!isMessageGroup(c)) where.equals(QStringLiteral("EnteredBy"), c.selection);
+        else if (!isMessageGroup(c)) where.equals(QStringLiteral("EnteredBy"), c.staff.name);
     }
     if (c.status == 0) where.add(QStringLiteral("Complete = 0"));
     else if (c.status == 1) where.add(QStringLiteral("Complete = 1"));
@@ -140,11 +140,11 @@ QString VenComElementValue(const QString& note, const QString& caption, bool mas
     return maskCards ? ReplaceAllCardNumbers(value, false) : value;
 }
 
-std::optional<QSet<QString>> ConciergeListLoad(const QString& messageGroup) {
+std::optional<QSet<QString>> ConciergeListLoad(const Addressee& staff) {
     try {
         db::Connection& c = RequireMainConnection();
         QSet<QString> initials;
-        if (isAllUsers(messageGroup)) {
+        if (staff.kind == Addressee::Kind::Everyone) {
             for (const db::Row& r : c.select(QStringLiteral("SELECT Initials FROM Concierge WHERE Status = 'A' AND "
                                                             "Restricted = 0 AND InhibitMsg = 0")))
                 if (!r.text(QStringLiteral("Initials")).isEmpty()) initials.insert(r.text(QStringLiteral("Initials")));
@@ -152,7 +152,7 @@ std::optional<QSet<QString>> ConciergeListLoad(const QString& messageGroup) {
         }
         // The group's whole name in the member's list, as messages reach its members; the
         // condition only narrows the rows read.
-        const QString group = messageGroup.mid(1);
+        const QString& group = staff.name;
         if (group.trimmed().isEmpty()) return initials;
         db::Where where(c.engine());
         where.add(QStringLiteral("Status = 'A'")).contains(QStringLiteral("MessageGroup"), group.trimmed());
@@ -171,7 +171,7 @@ std::optional<QSet<QString>> ConciergeListLoad(const QString& messageGroup) {
 std::optional<VenComResult> GetTheVCLogEntries(const VenComCriteria& criteria) {
     std::optional<QSet<QString>> members;
     if (isMessageGroup(criteria)) {
-        members = ConciergeListLoad(criteria.selection);
+        members = ConciergeListLoad(criteria.staff);
         if (!members) return std::nullopt;
     }
     try {

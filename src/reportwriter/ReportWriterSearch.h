@@ -14,6 +14,8 @@
 //   // a header sort: text = VenComSortedBy(text, heading)
 //   // the full extract's cells: VenComElementValue(row.cells[kVenComNote], caption, mask, true)
 #pragma once
+#include "app/Addressee.h"
+
 #include <QDate>
 #include <QSet>
 #include <QString>
@@ -63,11 +65,12 @@ struct VenComCriteria {
     VenComDateKind whichDate = VenComDateKind::Reference;
     QDate from, through;
     QString category;  // the category's name, as the entries name it
-    // The optional filter, the chosen entry of the concierge or group list ("" none): with
-    // useGroup a guest group (its name, and groupId), else "*All BV Users" or "*" and a message
-    // group's name (the entries of its members), else one staff member's name (the entries
-    // that member wrote).
+    // The optional filter, the chosen entry of the concierge or group list ("" none), as the
+    // criteria line names it: with useGroup a guest group (its name, and groupId), else the
+    // staff the chosen row stands for: everyone or a message group (the entries of its
+    // members), or one staff member (the entries that member wrote).
     QString selection;
+    Addressee staff;
     bool useGroup = false;
     qint32 groupId = 0;
     int status = 2;
@@ -110,7 +113,7 @@ std::optional<VenComResult> GetTheVCLogEntries(const VenComCriteria& criteria);
 
 // The initials of the members of a message group entry ("*All BV Users" or "*" and the
 // group's name), as GetTheVCLogEntries reads them; nothing after the box.
-std::optional<QSet<QString>> ConciergeListLoad(const QString& messageGroup);
+std::optional<QSet<QString>> ConciergeListLoad(const Addressee& staff);
 
 // The readable criteria line, word for word as the desk writes it: "Where Reference Date is
 // between  <from> and <through> And Category is <name>", the filter (" And Group Name is ",

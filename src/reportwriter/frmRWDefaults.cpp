@@ -336,7 +336,7 @@ RWDefinition frmRWDefaults::typedDefinition() const {
     d.firstDEE = chosen(cboDEElement[0]);
     d.secondDEE = chosen(cboDEElement[1]);
     d.thirdDEE = chosen(cboDEElement[2]);
-    d.concierge = chosen(cboSelect);
+    d.concierge = cboSelect->currentIndex() >= 0 ? ChosenAddressee(cboSelect).value_or(Addressee()).stored() : QString();
     d.dniCancel = chkNoCancels->isChecked();
     d.exportAll = chkShowAll->isChecked();
     d.status = m_choice[Status];

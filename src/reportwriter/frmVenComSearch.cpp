@@ -13,6 +13,7 @@
 #include "platform/Vb.h"
 #include "reportwriter/ReportWriterBoxesUi.h"
 #include "requests/frmLogbook.h"
+#include "staff/StaffListsUi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,6 +68,7 @@ std::optional<VenComCriteria> frmVenCom::checkedCriteria() {
         c.selection = cboSelect->currentText();
         c.useGroup = chkGroup->isChecked();
         if (c.useGroup) c.groupId = cboSelect->currentData().toInt();
+        else c.staff = ChosenAddressee(cboSelect).value_or(Addressee());
     }
     c.status = m_statusChoice;
     c.noCancels = chkNoCancels->isChecked();

@@ -19,9 +19,9 @@ StaffList ConciergeListEntries(bool addAllAndGroups, bool activeOnly, bool withI
     db::Connection& c = RequireMainConnection();
     StaffList list;
     if (addAllAndGroups) {
-        list.entries.push_back({kAllUsersEntry, 0});
+        list.entries.push_back({kEveryoneStored, Addressee::everyone(), QString(), 0});
         for (const auto& group : OtherDataItems(QStringLiteral("MsgGroup"), true, false))
-            list.entries.push_back({group.text, group.id});
+            list.entries.push_back({group.text, Addressee::group(group.value), QString(), group.id});
     }
     db::Where where(c.engine());
     where.equals("LSkillsOnly", false).equals("DNIMessages", false);
@@ -33,7 +33,8 @@ StaffList ConciergeListEntries(bool addAllAndGroups, bool activeOnly, bool withI
         if (row.isNull("Concierge")) continue;
         const QString name = row.text("Concierge");
         if (isBuiltInAccount(name)) continue;
-        list.entries.push_back({withInitials ? name + " (" + row.text("Initials") + ")" : name, 0});
+        const QString initials = row.text("Initials");
+        list.entries.push_back({withInitials ? name + " (" + initials + ")" : name, Addressee::member(name), initials, 0});
         if (name == currentConcierge) list.currentUser = int(list.entries.size()) - 1;
     }
     return list;

@@ -2,16 +2,20 @@
 // then the members who may be picked. Language-only entries, members left out of the lists
 // and the built-in accounts never appear; inactive members only where all staff are asked for.
 #pragma once
+#include "app/Addressee.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <vector>
 
 namespace brv {
 
-// An entry of a staff list: its text and item data (a message group's OtherID, else 0).
-// Callers tell the kinds apart by the text: "*" starts the everyone entry and the groups.
+// An entry of a staff list: its text, for the eye only, and whom it stands for: everyone, a
+// message group (with its OtherID) or a member (with the initials).
 struct StaffListEntry {
     QString text;
+    Addressee addressee;
+    QString initials;
     qint32 id = 0;
 };
 
@@ -20,7 +24,6 @@ struct StaffList {
     int currentUser = -1;  // the entry of the logged-on member (the last that matches); -1: not listed
 };
 
-inline const QString kAllUsersEntry = QStringLiteral("*All BV Users");
 
 // addAllAndGroups: the everyone entry and the message groups first; activeOnly: only active
 // members; withInitials: "Name (XY)". currentConcierge: the logged-on member's display name,

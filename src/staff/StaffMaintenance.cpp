@@ -50,7 +50,7 @@ std::vector<StaffListEntry> StaffEditListEntries(bool showGroups) {
         } else if (row.flag("Authorized")) {
             text += "  (Authorized)";
         }
-        lines.push_back({text, row.int32("ConciergeID")});
+        lines.push_back({text, Addressee::member(name), QString(), row.int32("ConciergeID")});
     }
     return lines;
 }
@@ -188,7 +188,7 @@ std::vector<StaffListEntry> CloneSourceEntries(const QString& exceptName) {
                   where.params())) {
         const QString name = row.text("Concierge");
         if (name.toUpper() == exceptName.toUpper()) continue;
-        entries.push_back({name, row.int32("ConciergeID")});
+        entries.push_back({name, Addressee::member(name), QString(), row.int32("ConciergeID")});
     }
     return entries;
 }

@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/JoinedNames.h"
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
@@ -366,9 +367,14 @@ void frmStaffPlus::fillMsgGroups() {
 }
 
 void frmStaffPlus::lstMsgGroups_Click() {
-    if (QListWidgetItem* item = lstMsgGroups->currentItem()) txtMsgGroup->setText(item->text());
+    if (QListWidgetItem* item = lstMsgGroups->currentItem()) txtMsgGroup->setText(item->data(kOtherValueRole).toString());
     picMsgGroupMessage->hide();
 }
+
+namespace {
+const char* const kMsgGroupHoldsComma = "A Message Group cannot contain a comma: commas keep apart a member's Message "
+                                        "Groups.  Please enter it without one.";
+} // namespace
 
 void frmStaffPlus::cmdAddMsgGroup_Click() {
     clsMousePtr hourglass;
@@ -377,6 +383,11 @@ void frmStaffPlus::cmdAddMsgGroup_Click() {
     if (cmdAddMsgGroup->text() == "Add Group") {
         if (group.trimmed().isEmpty()) {
             Ui().msgBox("Cannot Add a Blank Message Group.");
+            txtMsgGroup->setFocus();
+            return;
+        }
+        if (HoldsListSeparator(group)) {
+            Ui().msgBox(kMsgGroupHoldsComma);
             txtMsgGroup->setFocus();
             return;
         }
@@ -393,6 +404,11 @@ void frmStaffPlus::cmdAddMsgGroup_Click() {
         const qint32 id = GetTheOtherID("MsgGroup", group);
         if (id <= 0) {
             Ui().msgBox("The Message Group does not exist\rin the list of available types.");
+            return;
+        }
+        if (HoldsListSeparator(txtReplaceMsgGroup->text())) {
+            Ui().msgBox(kMsgGroupHoldsComma);
+            txtReplaceMsgGroup->setFocus();
             return;
         }
         // A rename onto another group's name would merge the two groups unasked.

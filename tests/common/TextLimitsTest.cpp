@@ -168,14 +168,16 @@ TEST(TextLimits, ACharacterOfTwoUnitsIsKeptOrRefusedWholeAndUndoTakesTheEditBack
         Input how;
         QString added, result;
     } cases[] = {
-        {"a key one unit short of the limit", "abcdefghi", 9, Input::Key, smile, "abcdefghi"},
-        {"a key in the middle one unit short", "abcdefghi", 4, Input::Key, rare, "abcdefghi"},
-        {"a key that fits exactly", "abcdefgh", 8, Input::Key, smile, "abcdefgh" + smile},
-        {"a key of two characters that fits only in part", "abcdefgh", 8, Input::Key, "x" + smile, "abcdefgh"},
-        {"an input method's text whose end straddles the limit", "abcdefgh", 8, Input::InputMethod, "x" + smile, "abcdefghx"},
-        {"an input method's character one unit short", "abcdefghi", 9, Input::InputMethod, rare, "abcdefghi"},
-        {"a paste straddling the limit at the end", "abcdefgh", 8, Input::Paste, "x" + rare + "yz", "abcdefghx"},
-        {"a paste straddling the limit in the middle", "abcdefg", 3, Input::Paste, smile + smile + smile, "abc" + smile + "defg"},
+        // A character of two units counts once, as the database counts it.
+        {"a key at the limit's last character", "abcdefghi", 9, Input::Key, smile, "abcdefghi" + smile},
+        {"a key in the middle at the limit's last character", "abcdefghi", 4, Input::Key, rare, "abcd" + rare + "efghi"},
+        {"a key when the box is full", "abcdefghij", 10, Input::Key, smile, "abcdefghij"},
+        {"a key of two characters that fits only in part", "abcdefghi", 9, Input::Key, "x" + smile, "abcdefghi"},
+        {"an input method's text whose end straddles the limit", "abcdefghi", 9, Input::InputMethod, "x" + smile, "abcdefghix"},
+        {"an input method's character when the box is full", "abcdefghij", 10, Input::InputMethod, rare, "abcdefghij"},
+        {"a paste straddling the limit at the end", "abcdefgh", 8, Input::Paste, "x" + rare + "yz", "abcdefghx" + rare},
+        {"a paste straddling the limit in the middle", "abcdefg", 3, Input::Paste, smile.repeated(4),
+         "abc" + smile.repeated(3) + "defg"},
     };
     for (Kind kind : {Kind::Plain, Kind::Rich}) {
         for (const auto& c : cases) {
@@ -284,7 +286,7 @@ TEST(TextLimits, ATextTheProgramPutsInIsKeptWholeAndOnlyCannotGrow) {
 TEST(TextLimits, WhatTheUserSeesAsOneCharacterIsKeptOrRefusedWhole) {
     const QString accented = QString("e") + QChar(0x0301);                           // é as e and a combining acute
     const QString marked = QString("a") + QChar(0x0301) + QChar(0x0323);             // a with two marks
-    const QString thumb = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");     // U+1F44D U+1F3FD, four units
+    const QString thumb = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");     // U+1F44D U+1F3FD: two characters, four units
     const struct {
         const char* what;
         QString before;
@@ -298,9 +300,9 @@ TEST(TextLimits, WhatTheUserSeesAsOneCharacterIsKeptOrRefusedWhole) {
         {"a typed accented letter", "abcdefghi", Input::Key, accented, "abcdefghi"},
         {"a letter with two marks, one short", "abcdefgh", Input::Paste, marked, "abcdefgh"},
         {"a letter with two marks that fits", "abcdefg", Input::InputMethod, marked, "abcdefg" + marked},
-        {"a toned emoji, one unit short", "abcdefg", Input::Paste, thumb, "abcdefg"},
-        {"an input method's toned emoji, two units short", "abcdefgh", Input::InputMethod, "x" + thumb, "abcdefghx"},
-        {"a toned emoji that fits", "abcdef", Input::Paste, thumb, "abcdef" + thumb},
+        {"a toned emoji (two characters), one character short", "abcdefghi", Input::Paste, thumb, "abcdefghi"},
+        {"an input method's toned emoji, one character short", "abcdefgh", Input::InputMethod, "x" + thumb, "abcdefghx"},
+        {"a toned emoji that fits", "abcdefgh", Input::Paste, thumb, "abcdefgh" + thumb},
     };
     for (Kind kind : {Kind::Plain, Kind::Rich, Kind::Line}) {
         for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 // The guest-form texts of a language: loaded with the "not printed" mark kept, saved whole in
 // one transaction with the captions of empty boxes, per language number.
+#include "app/ErrorBoxes.h"
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/TextStore.h"
@@ -86,7 +87,8 @@ TEST_F(GuestTextsTest, AFailedSaveKeepsTheEarlierSetAndNoLanguageMeansNoSave) {
     longer[30] = QString(256, 'x');
     EXPECT_FALSE(SaveGuestTexts(1, longer));
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->last().text.contains("InsertInternational"));
+    EXPECT_TRUE(ui->last().text.contains("is too long to be saved: it would be stored as 256 characters"))
+        << ui->last().text.toStdString();
     EXPECT_EQ(rows(1), 31);
     EXPECT_EQ(GetECTLine(1, "I", 0, true), "Itinéraire pour:");
 

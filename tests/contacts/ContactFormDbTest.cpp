@@ -874,6 +874,32 @@ TEST_P(ContactFormTest, EditsMarkTheContactAndClearCloseAndTheCloseBoxAskFirst) 
     EXPECT_EQ(GetTheContact(roma)->ContactName, "Cafe Roma");  // the refused save stored nothing
 }
 
+TEST_P(ContactFormTest, AKeywordHoldingACommaStaysWholeThroughTheKeywordList) {
+    // Stored by an older database, which took a comma in a keyword.
+    for (const char* k : {"Dining", "Spa", "Wine, cheese", "Wine"}) InsertKeyword(k);
+    const qint32 id = add(contact("Vineyard", "Wine, cheese, Spa, Gone Keyword"));
+    auto f = open(id);
+    f->show();
+    f->selectTab(6);
+    auto selected = [&] {
+        QStringList out;
+        for (QListWidgetItem* item : f->lstKeywords->selectedItems()) out << item->text();
+        out.sort();
+        return out;
+    };
+    EXPECT_EQ(selected(), QStringList({"Spa", "Wine, cheese"}));
+    // A click keeps every keyword the set held, the one the list does not know after the rest.
+    f->lstKeywords->findItems("Dining", Qt::MatchExactly).front()->setSelected(true);
+    f->lstKeywords_Click();
+    EXPECT_EQ(f->txtKeywordSet->text(), "Dining, Spa, Wine, cheese, Gone Keyword");
+    f->lstKeywords->findItems("Wine, cheese", Qt::MatchExactly).front()->setSelected(false);
+    f->lstKeywords_Click();
+    EXPECT_EQ(f->txtKeywordSet->text(), "Dining, Spa, Gone Keyword");
+    f->cmdSave_Click();
+    EXPECT_EQ(GetTheContact(id)->KeywordSet, "Dining, Spa, Gone Keyword");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 TEST(ContactFormOverlay, SizesByTextWidth) {
     struct Case {
         int textWidth, width, height;

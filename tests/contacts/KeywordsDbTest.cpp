@@ -18,6 +18,7 @@ protected:
 };
 
 TEST(KeywordSets, ReplacingAnItem) {
+    const QStringList known{"Italian", "Mexican", "Wine", "Pizza", "Wine, cheese"};
     const struct {
         const char* stored;
         const char* written;
@@ -31,18 +32,28 @@ TEST(KeywordSets, ReplacingAnItem) {
         {"Wine,, Italian", "Wine, , Mexican"},
         {"Italian, Mexican, Wine", "Mexican, Wine"},   // a set holding both keeps the new one once
         {"Mexican, Pizza, Italian", "Mexican, Pizza"},
+        // A known keyword holding the separator stays whole.
+        {"Wine, cheese, Italian", "Wine, cheese, Mexican"},
+        {"Italian, Wine, cheese", "Mexican, Wine, cheese"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ReplaceInKeywordSet(c.stored, "Italian", "Mexican"), c.written) << c.stored;
+    for (const auto& c : cases) EXPECT_EQ(ReplaceInKeywordSet(c.stored, "Italian", "Mexican", known), c.written) << c.stored;
+    // The keyword renamed may itself hold the separator.
+    EXPECT_EQ(ReplaceInKeywordSet("Spa, Wine, cheese", "Wine, cheese", "Wine and cheese", known), "Spa, Wine and cheese");
 }
 
 TEST(KeywordSets, WhatCountsAsAUse) {
+    // A whole item: neither a keyword that merely holds it nor one in other letter case.
+    const QStringList known{"Italian", "Pizza", "Wine", "Italian, Wine"};
     const struct {
         const char* set;
         bool uses;
-    } cases[] = {{"Italian", true},       {"Italian, Pizza", true},        {"Pizza, Italian", true},
-                 {"Northern Italian, Wine", true}, {"Pizza, Italian Food", true}, {"italian", false},
-                 {"ITALIAN", false},      {"Italianate", false},          {"Pizza, Wine", false}};
-    for (const auto& c : cases) EXPECT_EQ(KeywordSetUses(c.set, "Italian"), c.uses) << c.set;
+    } cases[] = {{"Italian", true},       {"Italian, Pizza", true},         {"Pizza, Italian", true},
+                 {" Pizza ,Italian ", true},  {"Northern Italian, Wine", false}, {"Pizza, Italian Food", false},
+                 {"italian", false},      {"ITALIAN", false},              {"Italianate", false},
+                 {"Pizza, Wine", false},  {"Pizza, Italian, Wine", false}};
+    for (const auto& c : cases) EXPECT_EQ(KeywordSetUses(c.set, "Italian", known), c.uses) << c.set;
+    EXPECT_TRUE(KeywordSetUses("Pizza, Italian, Wine", "Italian, Wine", known));
+    EXPECT_TRUE(KeywordSetUses("Pizza, Italian, Wine", "Pizza", known));
 }
 
 TEST_P(KeywordsTest, AddChecksAndStoresOneTrimmedText) {
@@ -76,6 +87,33 @@ TEST_P(KeywordsTest, ReplaceRenamesTheChosenKeywordInEveryContactOfEveryLanguage
     EXPECT_EQ(setOf(b), "Northern Italian, Wine");
     EXPECT_EQ(setOf(c), "Mexican");
     EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_P(KeywordsTest, ANewKeywordHoldingACommaIsRefusedAndAStoredOneStaysWhole) {
+    const QString refusal =
+        "A Keyword cannot contain a comma: commas keep apart the keywords of a contact.  Please enter it without one.";
+    const qint32 spa = InsertKeyword("Spa");
+    for (const char* text : {"Wine, cheese", "Wine,cheese", ","}) {
+        const auto added = KeywordPageAdd(text);
+        EXPECT_FALSE(added.changed) << text;
+        EXPECT_TRUE(added.focusKeyword);
+        EXPECT_FALSE(KeywordPageReplace(spa, text).changed) << text;
+    }
+    EXPECT_EQ(ui->texts(), QStringList(6, refusal));
+    EXPECT_EQ(keywords(), QStringList({"Spa"}));
+
+    // One an older database stored keeps its contacts through a rename of another keyword.
+    const qint32 wine = InsertKeyword("Wine, cheese");
+    InsertKeyword("Wine");
+    const qint32 a = add(contact("A", "Wine, cheese, Spa"));
+    const qint32 b = add(contact("B", "Wine, Spa"));
+    EXPECT_TRUE(KeywordPageReplace(spa, "Wellness").changed);
+    EXPECT_EQ(setOf(a), "Wine, cheese, Wellness");
+    EXPECT_EQ(setOf(b), "Wine, Wellness");
+    EXPECT_EQ(CountKeywordUse(wine), std::optional<qint32>(1));
+    EXPECT_TRUE(KeywordPageReplace(wine, "Wine and cheese").changed);
+    EXPECT_EQ(setOf(a), "Wine and cheese, Wellness");
+    EXPECT_EQ(setOf(b), "Wine, Wellness");
 }
 
 TEST_P(KeywordsTest, ReplaceOntoAnExistingKeywordMerges) {

@@ -90,12 +90,13 @@ TEST_P(EventRecordsTest, RoundTripUpdateAndNotes) {
 }
 
 TEST_P(EventRecordsTest, FailedSavesWriteNothing) {
-    // A name longer than the column holds: the insert fails with its box and gives no ID.
+    // A name longer than the column holds: the insert is refused in plain words and gives no ID.
     EventValue e = sample(QString(101, 'x'));
     e.Notes = "notes";
     EXPECT_EQ(InsertEvent(e, App().User), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->last().text.contains("Procedure: InsertEvent of Module modDatabase"));
+    EXPECT_TRUE(ui->last().text.contains("is too long to be saved: it would be stored as 101 characters"))
+        << ui->last().text.toStdString();
     EXPECT_EQ(count(*events, "Event"), 0);
     EXPECT_EQ(count(*events, "EvConText WHERE EvConType = 'E'"), 0);
 

@@ -77,8 +77,11 @@ TEST(HandheldValues, NamesKeywordsAndStatusWords) {
                     {"Italian,Seafood", {"Italian", "Seafood"}},
                     {"View, ", {"View", ""}},
                     {"", {""}},
-                    {" Spa ", {"Spa"}}};
-    for (const auto& c : keywords) EXPECT_EQ(HandheldKeywords(c.set), c.keywords) << c.set.toStdString();
+                    {" Spa ", {"Spa"}},
+                    {"Wine, cheese, Spa", {"Wine, cheese", "Spa"}},
+                    {"Spa,Wine, cheese ", {"Spa", "Wine, cheese"}}};
+    const QStringList known{"Spa", "Wine, cheese", "Italian"};
+    for (const auto& c : keywords) EXPECT_EQ(HandheldKeywords(c.set, known), c.keywords) << c.set.toStdString();
     EXPECT_EQ(HandheldStatus(true, false, true), "Pending");
     EXPECT_EQ(HandheldStatus(false, true, true), "Cancelled");
     EXPECT_EQ(HandheldStatus(false, false, true), "Complete");

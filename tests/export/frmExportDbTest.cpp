@@ -570,10 +570,12 @@ TEST_F(ExportWindowTest, ADefinitionThatCouldNotBeStoredLeavesNoEntry) {
     open();
     show("Spa");
     tick("lvwLogCatItems", "Treatment");
-    ui->inputs = {QString(101, 'x')}; // longer than a name can be
+    ui->inputs = {QString(101, 'x')}; // longer than a name can be: refused in plain words
     c<QPushButton>("pbSave")->click();
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->messages[0].text.endsWith("Procedure: CreateExportDefinition of Form frmExport"));
+    EXPECT_TRUE(ui->messages[0].text.contains("is too long to be saved: it would be stored as 101 characters"))
+        << ui->messages[0].text.toStdString();
+    EXPECT_TRUE(ui->messages[0].text.contains("no more than 100"));
     QComboBox* saved = c<QComboBox>("cboSavedExports");
     EXPECT_EQ(saved->count(), 1);
     EXPECT_EQ(saved->currentIndex(), 0);

@@ -1,6 +1,7 @@
 // The interfaces' translations: a round trip of all 34 columns (apostrophes kept), one request
 // type in two languages listed twice, the interfaces by name, deleting, and desks rewriting one
 // translation at once.
+#include "app/ErrorBoxes.h"
 #include "interfaces/InterfaceSeed.h"
 #include "interfaces/InterfaceTranslations.h"
 #include "support/DeskFixture.h"
@@ -80,11 +81,15 @@ TEST_F(InterfaceTranslationsTest, InterfacesAreListedByName) {
 
 TEST_F(InterfaceTranslationsTest, AFailedWriteIsShownAndStoresNothing) {
     InterfaceTranslation t = translation("Spa", 0);
-    t.LogType = QString(51, 'x');  // longer than the category column
+    t.LogType = QString(51, 'x');  // longer than the category column: plain words
     EXPECT_FALSE(InsertInterfaceTranslation(t));
+    EXPECT_EQ(ui->texts(), QStringList{TooLongFieldText("log type", 51, 50)});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM IFTranslate").toInt(), 0);
+    ui->messages.clear();
+    execute("DROP TABLE IFTranslate");
+    EXPECT_FALSE(InsertInterfaceTranslation(translation("Spa", 0)));
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->texts().first().contains("InsertInterfaceTranslation"));
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM IFTranslate").toInt(), 0);
 }
 
 // Several desks rewriting the translation they loaded at the same moment: exactly one is

@@ -353,22 +353,16 @@ TEST_P(RestaurantListTab, UpdateLinksTheChosenContactKeepingItsNameAndKeywords) 
 
 TEST_P(RestaurantListTab, ARestaurantWhoseContactWasNotWrittenStaysListedAndUnmarked) {
     contact("Gone Bistro");
-    makeList({{{"Restaurant", "Long Cuisine"}, {"Cuisine", QString(40, 'x')}},
-              {{"Restaurant", "Odd ID"}, {"OTID", "n/a"}},
-              {{"Restaurant", "Gone Bistro"}}});
+    makeList({{{"Restaurant", "Odd ID"}, {"OTID", "n/a"}}, {{"Restaurant", "Gone Bistro"}}});
     open();
-    for (const QString name : {"Long Cuisine", "Odd ID"}) {
-        SCOPED_TRACE(name.toStdString());
-        ui->messages.clear();
-        choose(name);
-        page().cmdAdd_Click();
-        ASSERT_EQ(ui->messages.size(), 1u);
-        EXPECT_TRUE(ui->messages[0].text.contains("InsertContactI")) << ui->messages[0].text.toStdString();
-        EXPECT_TRUE(listedNames().contains(name));
-        EXPECT_EQ(count(*shared, "Contact WHERE ContactName = ?", {name}), 0);
-    }
+    ui->messages.clear();
+    choose("Odd ID");
+    page().cmdAdd_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("InsertContactI")) << ui->messages[0].text.toStdString();
+    EXPECT_TRUE(listedNames().contains("Odd ID"));
+    EXPECT_EQ(count(*shared, "Contact WHERE ContactName = ?", {"Odd ID"}), 0);
     EXPECT_EQ(imported(1), "No");
-    EXPECT_EQ(imported(2), "No");
     // The chosen contact was deleted meanwhile: nothing took the link.
     ui->messages.clear();
     choose("Gone Bistro");
@@ -378,8 +372,38 @@ TEST_P(RestaurantListTab, ARestaurantWhoseContactWasNotWrittenStaysListedAndUnma
     page().cmdSelect_Click();
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, kRecordGoneText);
-    EXPECT_EQ(imported(3), "No");
-    EXPECT_EQ(listedNames(), (QStringList{"Long Cuisine", "Odd ID", "Gone Bistro"}));
+    EXPECT_EQ(imported(2), "No");
+    EXPECT_EQ(listedNames(), (QStringList{"Odd ID", "Gone Bistro"}));
+}
+
+// The partner's list is not the user's typing: a value longer than the contact's column (a real
+// cuisine, "Contemporary European / Mediterranean", is 37 characters against 30) is stored cut
+// to its column, a character of two units whole, and the restaurant is added and marked.
+TEST_P(RestaurantListTab, ThePartnersLongerValuesAreStoredCutToTheirColumns) {
+    const QString rare = QString::fromUtf8("\xF0\xA0\xAE\xB7");  // U+20BB7, two UTF-16 units
+    const QString cuisine = "Contemporary European / Mediterranean";
+    makeList({{{"Restaurant", "Long Cuisine"}, {"Cuisine", cuisine}, {"Neighborhood", rare.repeated(31)}},
+              {{"Restaurant", "Update Me"}, {"OTID", 77}, {"Cuisine", cuisine}}});
+    const qint32 linked = contact("Update Me");
+    open();
+    choose("Long Cuisine");
+    page().cmdAdd_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    const auto row = shared->selectOne("SELECT OTCuisine, OTNeighborhood, KeywordSet FROM Contact WHERE ContactName = ?",
+                                       {"Long Cuisine"});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text("OTCuisine"), cuisine.left(30));
+    EXPECT_EQ(row->text("OTNeighborhood"), rare.repeated(30));
+    EXPECT_EQ(row->text("KeywordSet"), "Restaurant, " + cuisine);
+    EXPECT_EQ(imported(1), "Yes");
+    EXPECT_FALSE(listedNames().contains("Long Cuisine"));
+    // The link to an existing contact takes the same values.
+    choose("Update Me");
+    grid("grdSearch")->setRow(1);
+    page().grdSearch_DblClick();
+    page().cmdSelect_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(shared->scalar("SELECT OTCuisine FROM Contact WHERE ContactID = ?", {linked}).toString(), cuisine.left(30));
 }
 
 INSTANTIATE_TEST_SUITE_P(Interfaces, RestaurantListTab, ::testing::Bool(), test::SharedName);

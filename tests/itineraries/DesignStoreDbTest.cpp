@@ -1,5 +1,6 @@
 // The data-entry design store: a design's save and load, the readers of a category's fields,
 // the carrying of changed captions into stored entries, and the completion of older tables.
+#include "app/ErrorBoxes.h"
 #include "app/AppState.h"
 #include "app/DeskSchema.h"
 #include "app/UserState.h"
@@ -236,7 +237,7 @@ TEST_F(DesignStoreTest, AFailedSaveChangesNeitherDesignNorNotes) {
                                     [&](const QString& o, const QString& n) { told.push_back({o, n}); }));
     EXPECT_TRUE(told.empty()) << "no caption change is told of a save that did not happen";
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->messages[0].text.contains("UpdateDEDefinition of Module modDatabase")) << ui->messages[0].text.toStdString();
+    EXPECT_EQ(ui->messages[0].text, TooLongFieldText("label text", 52, 51));
     EXPECT_EQ(rows(dinner), (QStringList{"0 Table: 000 "}));
     EXPECT_EQ(note(logId), "Table: 5\r\n");
     EXPECT_EQ(history(logId), 0);

@@ -400,9 +400,7 @@ TEST_F(LogbookEntriesTest, ASaveThatFailsPartWayLeavesNothingAndSaysSo) {
     EXPECT_EQ(count("LogBook"), 0);
     EXPECT_EQ(count("LogText"), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->messages[0].text.contains("InsertLogBook of Module modDatabase\nDescription:The value for LastName "
-                                              "is longer than the 50 characters it can hold."))
-        << ui->messages[0].text.toStdString();
+    EXPECT_EQ(ui->messages[0].text, TooLongFieldText("last name", 51, 50));
     e.LastName = "O'Brien";
     ui->messages.clear();
 

@@ -49,7 +49,7 @@ TEST_F(MessageQueueTest, QueueingCases) {
         SCOPED_TRACE(c.name);
         execute("DELETE FROM MsgText");
         execute("DELETE FROM MsgTimer");
-        const QueueResult r = InsertTheMessage(c.text, c.to, "2026/12/20 10:00", c.urgent, App().User);
+        const QueueResult r = InsertTheMessage(c.text, Addressee::fromStored(c.to), "2026/12/20 10:00", c.urgent, App().User);
         EXPECT_EQ(r.error, 0);
         EXPECT_EQ(r.dueTime, "2026/12/20 10:00");
         EXPECT_EQ(addressees(), c.addressees);
@@ -72,18 +72,18 @@ TEST_F(MessageQueueTest, QueueingCases) {
 }
 
 TEST_F(MessageQueueTest, AnUrgentMessageIsDueAtOnceAndOneSendingSharesOneKey) {
-    const QueueResult r = InsertTheMessage("Now please", "*Front", "2026/12/20 10:00", true, App().User);
+    const QueueResult r = InsertTheMessage("Now please", Addressee::group("Front"), "2026/12/20 10:00", true, App().User);
     EXPECT_EQ(r.dueTime, "2026/12/13 09:30");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer WHERE TypeOfMessage = 'U' AND MsgDateTime = '2026/12/13 09:30'").toInt(), 3);
     EXPECT_EQ(scalar("SELECT COUNT(DISTINCT SendKey) FROM MsgTimer").toInt(), 1);
-    InsertTheMessage("Again", "Bob Kent", "2026/12/20 10:00", false, App().User);
+    InsertTheMessage("Again", Addressee::member("Bob Kent"), "2026/12/20 10:00", false, App().User);
     EXPECT_EQ(scalar("SELECT COUNT(DISTINCT SendKey) FROM MsgTimer").toInt(), 2);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer WHERE SendKey = ''").toInt(), 0);
 }
 
 TEST_F(MessageQueueTest, AFailedSendingLeavesNothingAndShowsTheBox) {
     execute("DROP TABLE MsgText");  // the first copy's text fails
-    const QueueResult r = InsertTheMessage("Shift", "*Front", "2026/12/20 10:00", false, App().User);
+    const QueueResult r = InsertTheMessage("Shift", Addressee::group("Front"), "2026/12/20 10:00", false, App().User);
     EXPECT_NE(r.error, 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer").toInt(), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
@@ -213,8 +213,8 @@ TEST_F(MessageQueueTest, DispositionsRemindReadRequeue) {
 
 TEST_F(MessageQueueTest, TellAllOthersRewritesTheCopiesOfItsSendingOnly) {
     // Two sendings in the same minute from the same sender: one to a group, one to a member.
-    InsertTheMessage("Bags to room 12", "*Front", "2026/12/13 09:00", false, App().User);
-    InsertTheMessage("Other matter", "Cleo Ray", "2026/12/13 09:00", false, App().User);
+    InsertTheMessage("Bags to room 12", Addressee::group("Front"), "2026/12/13 09:00", false, App().User);
+    InsertTheMessage("Other matter", Addressee::member("Cleo Ray"), "2026/12/13 09:00", false, App().User);
     const auto own = conn->selectOne("SELECT * FROM MsgTimer WHERE ConciergeName = 'Bob Kent'");
     brv::ShownMessage shown{own->int32("TimerID"), own->text("SentFrom"), "Bob Kent", own->text("CreateDateTime"),
                        own->text("SendKey"), true, "Bags to room 12"};
@@ -264,7 +264,7 @@ TEST_F(MessageQueueTest, ThreeDesksTellingAllOthersAtOnceLeaveOneNoteOnEachCopy)
     QMap<QString, QString> values;
     QStringList expected;
     for (int sending = 1; sending <= 5; ++sending) {
-        InsertTheMessage("Bags " + QString::number(sending), "*Front", "2026/12/13 09:00", false, App().User);
+        InsertTheMessage("Bags " + QString::number(sending), Addressee::group("Front"), "2026/12/13 09:00", false, App().User);
         const auto copies = conn->select("SELECT TimerID FROM MsgTimer WHERE SendKey = (SELECT SendKey FROM MsgTimer "
                                          "WHERE TimerID = (SELECT MAX(TimerID) FROM MsgTimer)) ORDER BY TimerID");
         ASSERT_EQ(copies.size(), 3u);

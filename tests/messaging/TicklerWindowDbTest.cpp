@@ -123,6 +123,7 @@ TEST_F(TicklerWindow, FailedSaveKeepsTheTypedFields) {
     execute("DROP TABLE TicklerNotes");
     fill(w, "2024/03/01", "", "Keep me");
     w.cmdSave_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages.back().text.contains("InsertTickler"));
     EXPECT_EQ(w.txtTMessage->toPlainText(), "Keep me");
     EXPECT_EQ(w.txtSelect[0]->text(), "2024/03/01");
@@ -244,22 +245,32 @@ TEST_F(TicklerWindow, AStoredLongerMessageWithALineBreakIsKeptWhenOnlyItsDatesCh
     EXPECT_EQ(rows[0].startingDate, "2024/03/04");
 }
 
-// A message another desk deleted since it was picked: the plain words, nothing written, and the
-// window keeps what was typed for another try.
+// A message another desk deleted since it was picked: the plain words, nothing written, the
+// window keeps what was typed for another try, and its list no longer shows the message; the
+// next Save stores the typed text as a new message.
 TEST_F(TicklerWindow, ASaveOverAMessageDeletedElsewhereSaysSoAndKeepsWhatWasTyped) {
     InsertTickler(TicklerOwner::fromKey("C3"), "2024/03/01", kPerpetual, "0101010", "MWF");
+    InsertTickler(TicklerOwner::fromKey("C3"), "2024/04/01", kPerpetual, "1000000", "Mondays");
     frmTickler w("C3", "Bistro");
+    ASSERT_EQ(w.grdTickler->rows(), 3);
     w.grdTickler_DblClick(1);
-    const QString id = w.lblTicklerID->text();
     w.txtTMessage->setPlainText("MWF and Sundays");
     w.txtSelect[0]->setText("2024/03/04");
-    execute("DELETE FROM TicklerNotes");  // another desk
+    execute("DELETE FROM TicklerNotes WHERE TMessage = 'MWF'");  // another desk
     ui->messages.clear();
     w.cmdSave_Click();
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->last().text, kRecordGoneText);
-    EXPECT_TRUE(GetTicklers(TicklerOwner::fromKey("C3")).empty());
+    ASSERT_EQ(GetTicklers(TicklerOwner::fromKey("C3")).size(), 1u);
     EXPECT_EQ(w.txtTMessage->toPlainText(), "MWF and Sundays");
     EXPECT_EQ(w.txtSelect[0]->text(), "2024/03/04");
-    EXPECT_EQ(w.lblTicklerID->text(), id);
+    ASSERT_EQ(w.grdTickler->rows(), 2);
+    EXPECT_EQ(w.grdTickler->textMatrix(1, 3), "Mondays");
+    EXPECT_EQ(w.lblTicklerID->text(), "0");
+    ui->messages.clear();
+    w.cmdSave_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    QStringList messages;
+    for (const auto& row : GetTicklers(TicklerOwner::fromKey("C3"))) messages << row.message;
+    EXPECT_EQ(messages, QStringList({"MWF and Sundays", "Mondays"}));
 }

@@ -10,6 +10,7 @@
 #include "profiles/ProfileSeed.h"
 #include "support/AdminPageFixture.h"
 #include "support/Controls.h"
+#include "support/RefusingTrigger.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -155,4 +156,73 @@ TEST_F(AdminPagesTest, TheDisplaySequenceTakesAWholeNumberOnly) {
         EXPECT_EQ(indicators().txtEntryHint->text(), "A hint");
         EXPECT_EQ(indicators().txtPreferenceType->text(), update ? "Spouse" : "Allergy");
     }
+}
+
+// A row goes by its own type name: an older type stored without a sequence whose name begins
+// like a list text ("12 - Spa") is never taken for "Spa". Update with the name box emptied or
+// changed to a name no type has says so and keeps the panel.
+TEST_F(AdminPagesTest, RowsGoByTheirOwnNamesAndUpdateSaysWhatItFound) {
+    ProfileSeed(conn).indicatorType("12 - Spa", {{"SequenceNo", QVariant()}, {"PublicPrivate", 0}, {"EntryHint", "old"}});
+    indicatorType("Spa", 3, false, "spa hint");
+    indicatorValue("Spa", 3);
+    admin().cmdSelect_Click(3);
+    // The list is filled again after every command: its row is looked up each time.
+    auto clickOlder = [&] {
+        const QList<QListWidgetItem*> older = indicators().lvwPrefTypes->findItems("12 - Spa", Qt::MatchEndsWith);
+        ASSERT_EQ(older.size(), 1);
+        indicators().lvwPrefTypes_ItemClick(indicators().lvwPrefTypes->row(older.front()));
+    };
+    clickOlder();
+    EXPECT_EQ(indicators().txtPreferenceType->text(), "12 - Spa");
+    indicators().txtEntryHint->setText("new hint");
+    indicators().cmdUpdateSequence_Click();
+    const QString sql = "SELECT PreferenceType || ':' || COALESCE(SequenceNo, -1) || ':' || COALESCE(EntryHint, '') "
+                        "FROM ProfileTS ORDER BY PreferenceType";
+    EXPECT_EQ(column(sql), QStringList({"12 - Spa:0:new hint", "Spa:3:spa hint"}));
+    EXPECT_EQ(column("SELECT SequenceNo FROM ProfilePI"), QStringList{"3"});
+    EXPECT_TRUE(ui->messages.empty());
+
+    const struct {
+        QString name, words;
+    } cases[] = {{"  ", "Please choose the Profile Indicator to update from the Profile Indicators list.  Nothing was updated."},
+                 {"Spa Day", "There is no Profile Indicator named \"Spa Day\".  Please choose the one to update from the "
+                             "Profile Indicators list, or add it first.  Nothing was updated."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ui->messages.clear();
+        clickOlder();
+        indicators().txtPreferenceType->setText(c.name);
+        indicators().txtEntryHint->setText("typed");
+        indicators().cmdUpdateSequence_Click();
+        EXPECT_EQ(ui->texts(), QStringList{c.words});
+        EXPECT_EQ(indicators().txtPreferenceType->text(), c.name);
+        EXPECT_EQ(indicators().txtEntryHint->text(), "typed");
+        EXPECT_EQ(column(sql), QStringList({"12 - Spa:0:new hint", "Spa:3:spa hint"}));
+    }
+}
+
+// Replace into a new type makes the type and moves the values as one step: refused at the
+// move, the new type is not kept and the old one keeps its values; pressed again, it is done.
+TEST_F(AdminPagesTest, ReplaceIntoANewTypeIsOneStep) {
+    indicatorType("Room Number", 5);
+    indicatorValue("Room Number", 5);
+    admin().cmdSelect_Click(3);
+    auto replace = [&] {
+        indicators().txtPreferenceType->setText("Room Number");
+        indicators().txtReplacePreference->setText("Locker");
+        indicators().txtTSSequence->setText("7");
+        indicators().cmdAddPreference_Click();
+    };
+    {
+        RefusingTrigger refuse(*conn, "ProfilePI", "UPDATE");
+        replace();
+    }
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("ReplacePrefType"));
+    EXPECT_EQ(column("SELECT PreferenceType FROM ProfileTS"), QStringList{"Room Number"});
+    EXPECT_EQ(column("SELECT PreferenceType FROM ProfilePI"), QStringList{"Room Number"});
+    EXPECT_EQ(indicators().txtReplacePreference->text(), "Locker");  // what was typed stays
+    replace();
+    EXPECT_EQ(column("SELECT PreferenceType || ':' || SequenceNo FROM ProfileTS"), QStringList{"Locker:7"});
+    EXPECT_EQ(column("SELECT PreferenceType || ':' || SequenceNo FROM ProfilePI"), QStringList{"Locker:7"});
 }

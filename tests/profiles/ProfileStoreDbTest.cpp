@@ -229,17 +229,19 @@ TEST_F(ProfileStoreTest, APastedNulIsDroppedAndAnOverWideNameIsRefusedByName) {
     ASSERT_GT(id, 0);
     EXPECT_EQ(GetProfileEditInformation(id)->FirstName, "Mary");
 
-    // A name of 100 kB: the same refusal on both engines, naming the field, quoting nothing.
+    // A name of 100 kB: the same refusal on both engines, in plain words naming the field (no
+    // window shows it here), quoting nothing.
     ProfileRecord wide = fullProfile("");
     wide.LastName = QString(100000, 'w');
     EXPECT_EQ(InsertProfile(wide), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_EQ(ui->messages[0].text, "Error: -2147217900\nOccurred at:  InsertProfile of Module modDatabase\n"
-                                    "Description:The value for LastName is longer than the 50 characters it can hold.");
+    EXPECT_EQ(ui->messages[0].text, TooLongFieldText("last name", 100000, 50));
+    EXPECT_EQ(ui->messages[0].text, "The last name is too long to be saved: it would be stored as 100000 characters, and the "
+                                    "database can take no more than 50 there.  Nothing was saved.");
     auto stored = GetProfileEditInformation(id);
     stored->LastName = wide.LastName;
     EXPECT_FALSE(UpdateProfile(*stored));
-    EXPECT_TRUE(ui->messages[1].text.contains("The value for LastName is longer than the 50 characters it can hold."));
+    EXPECT_EQ(ui->messages[1].text, TooLongFieldText("last name", 100000, 50));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Profile").toInt(), 1);
     EXPECT_EQ(GetProfileEditInformation(id)->LastName, "Porter");
 }

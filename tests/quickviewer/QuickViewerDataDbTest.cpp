@@ -1,6 +1,7 @@
 // The quick viewer's stored records: master tasks with their encodings and long texts, one-time
 // tasks, the task list and its completion, day notes with their series, documents with their
 // readers and the expiry purge, and the card files.
+#include "app/ErrorBoxes.h"
 #include "quickviewer/CardFiles.h"
 #include "quickviewer/DayNotes.h"
 #include "quickviewer/QuickViewerDashboard.h"
@@ -10,6 +11,7 @@
 #include "messaging/MessageLists.h"
 #include "security/SecuritySeed.h"
 #include "app/UserState.h"
+#include "support/RefusingTrigger.h"
 #include "support/DeskFixture.h"
 
 using namespace brv;
@@ -92,12 +94,20 @@ TEST_F(QuickViewerDataTest, MasterTasksStoreTheirRecurrenceTimeAndLongText) {
     EXPECT_EQ(rest(id), "");
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 
-    // A save that fails names its procedure and stores nothing of the task.
+    // A save refused stores nothing of the task: a category too long for its column in plain
+    // words, a refused write in the box naming its procedure.
     in.masterId = 0;
     in.category = QString(51, 'c');
     EXPECT_EQ(SaveTaskMaster(in), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->messages[0].text.contains("SaveTaskMaster of Module modDatabaseQV"));
+    EXPECT_EQ(ui->messages[0].text, TooLongFieldText("category", 51, 50));
+    in.category = "Desk";
+    {
+        test::RefusingTrigger refuse(*conn, "TaskMaster");
+        EXPECT_EQ(SaveTaskMaster(in), 0);
+    }
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_TRUE(ui->messages[1].text.contains("SaveTaskMaster of Module modDatabaseQV"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM TaskMaster WHERE Category <> 'Desk'"), 0);
 }
 
@@ -295,7 +305,8 @@ TEST_F(QuickViewerDataTest, CardFilesKeepTheirNoteInTwoPartsAndGoWithTheirCards)
     card.values[1] = QString(251, 'p');
     EXPECT_EQ(SaveQVData(card), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->messages[0].text.contains("InsertQVData of Module modDatabaseQV"));
+    EXPECT_TRUE(ui->messages[0].text.contains("is too long to be saved: it would be stored as 251 characters"))
+        << ui->messages[0].text.toStdString();
 
     EXPECT_EQ(DeleteQVCategory(id), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM QVData"), 0);

@@ -1,6 +1,7 @@
 // The saved report definitions: the list, a round trip of every column (texts with
 // apostrophes, "True " as a name), Nulls, the dates of the codes on the clock, two desks
 // deleting and saving the same definition, and failures with their boxes.
+#include "app/ErrorBoxes.h"
 #include "platform/Clock.h"
 #include "reportwriter/ReportDefinitions.h"
 #include "reportwriter/ReportWriterSeed.h"
@@ -195,8 +196,10 @@ TEST_F(ReportDefinitionsTest, FailuresShowTheirBoxAndStoreNothing) {
     EXPECT_EQ(DeleteRWDefault(id), RWOutcome::Failed);
     QStringList named;
     for (const auto& m : ui->messages) named << m.text.section("Occurred at:  ", 1).section(' ', 0, 0);
-    EXPECT_EQ(named, QStringList({"InsertRWDefaults", "UpdateRWDefaults", "GetRWDefaults", "GetRWDefault",
-                                  "DeleteRWDefault"}));
+    EXPECT_EQ(named, QStringList({"", "", "GetRWDefaults", "GetRWDefault", "DeleteRWDefault"}));
+    // The name too long for its column is refused in plain words.
+    EXPECT_EQ(ui->messages[0].text, TooLongFieldText("definition", 256, 255));
+    EXPECT_EQ(ui->messages[1].text, TooLongFieldText("definition", 256, 255));
 }
 
 } // namespace

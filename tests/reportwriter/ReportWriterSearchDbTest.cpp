@@ -206,6 +206,7 @@ TEST_F(ReportWriterSearchTest, FiltersByGroupMemberStaffStatusAndCancellation) {
     for (const auto& c : cases) {
         VenComCriteria crit = criteria();
         crit.selection = c.selection;
+        crit.staff = Addressee::fromStored(c.selection);
         crit.useGroup = c.useGroup;
         crit.groupId = 7;
         crit.status = c.status;
@@ -224,6 +225,7 @@ TEST_F(ReportWriterSearchTest, AMessageGroupOf150MembersListsEveryMember) {
     }
     VenComCriteria crit = criteria();
     crit.selection = "*Bell Desk";
+    crit.staff = Addressee::group("Bell Desk");
     const VenComResult r = search(crit);
     EXPECT_EQ(r.rows.size(), 150u);
     EXPECT_EQ((*r.totalRow)[kVenComElement1], "150.00");
@@ -253,6 +255,7 @@ TEST_F(ReportWriterSearchTest, FailuresShowTheirBoxAndListNothing) {
     entry("Adams", "Amount: 1\r\n");
     VenComCriteria crit = criteria();
     crit.selection = "*Day";
+    crit.staff = Addressee::group("Day");
     execute("DROP TABLE Concierge");
     EXPECT_FALSE(GetTheVCLogEntries(crit).has_value());
     ASSERT_EQ(ui->messages.size(), 1u);
@@ -295,6 +298,7 @@ TEST_F(ReportWriterSearchTest, TheCriteriaLineWordForWord) {
         crit.whichDate = c.which;
         crit.category = c.category;
         crit.selection = c.selection;
+        crit.staff = Addressee::fromStored(c.selection);
         crit.useGroup = c.useGroup;
         crit.status = c.status;
         EXPECT_EQ(VenComCriteriaText(crit, shortDate), c.text);

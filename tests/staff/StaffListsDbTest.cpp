@@ -65,6 +65,10 @@ TEST_F(StaffListsTest, EachModeListsWhoMayBePicked) {
     EXPECT_EQ(withGroups.entries[1].id, day);
     EXPECT_EQ(withGroups.entries[2].id, night);
     EXPECT_EQ(withGroups.entries[3].id, 0);
+    // Each entry says whom it stands for; its text is for the eye only.
+    EXPECT_EQ(withGroups.entries[0].addressee, Addressee::everyone());
+    EXPECT_EQ(withGroups.entries[1].addressee.kind, Addressee::Kind::Group);
+    EXPECT_EQ(withGroups.entries[3].addressee, Addressee::member("Anna"));
 
     // Without message groups the everyone entry is followed by the staff.
     execute("DELETE FROM Other WHERE OtherType = 'MsgGroup'");
