@@ -638,10 +638,10 @@ void frmEvent::cmdDelete_Click() {
         Ui().msgBox(QStringLiteral("The Event could not be deleted (error %1).").arg(failed));
         return;
     }
-    WriteSecurityLog("User: " + App().User.CurrentConcierge + " Deleted the Event: " + txtName->text() +
-                     " for the Starting Date: " + txtSelect[0]->text() + " on: " +
-                     vb::format(Clock::now(), "dddd, mm/dd/yyyy at hh:mm am/pm") + " at PC Named: " +
-                     App().WorkstationName);
+    WriteDeletionLogLine("User: " + App().User.CurrentConcierge + " Deleted the Event: " + txtName->text() +
+                         " for the Starting Date: " + txtSelect[0]->text() + " on: " +
+                         vb::format(Clock::now(), "dddd, mm/dd/yyyy at hh:mm am/pm") + " at PC Named: " +
+                         App().WorkstationName);
     if (request.navigator) request.navigator->removeRow(id);
     changed = false;
     App().LastActivityTime = Clock::now();

@@ -385,11 +385,11 @@ void EntryStore::cmdDelete_Click() {
                 return;
             }
             const QString category = m_c.cboTypes->currentIndex() >= 0 ? m_c.cboTypes->itemText(m_c.cboTypes->currentIndex()) : QString();
-            WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge,
-                                             QStringLiteral(" Deleted the Logbook Entry for: ") + m_c.txtFirstName->text() +
-                                                 QLatin1Char(' ') + m_c.txtLastName->text() +
-                                                 QStringLiteral(" for the Reference Date: ") + m_c.txtSelect[0]->text() +
-                                                 QStringLiteral(" for the Logbook Category: ") + category));
+            WriteDeletionLogLine(SecurityLogLine(App().User.CurrentConcierge,
+                                                 QStringLiteral(" Deleted the Logbook Entry for: ") + m_c.txtFirstName->text() +
+                                                     QLatin1Char(' ') + m_c.txtLastName->text() +
+                                                     QStringLiteral(" for the Reference Date: ") + m_c.txtSelect[0]->text() +
+                                                     QStringLiteral(" for the Logbook Category: ") + category));
             if (m_host.listedInMainWindow())
                 RemoveEntryListRow(CurrentMainList(), id);
         }

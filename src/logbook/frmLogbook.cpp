@@ -11,6 +11,7 @@
 #include "common/frmShowRecord.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
+#include "common/ScrollPages.h"
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryClonesUi.h"
 #include "logbook/EntryDataPanelUi.h"
@@ -166,6 +167,7 @@ void frmLogbook::buildWindow() {
     sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sideScroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     sideScroll->setWidget(stackHost);
+    KeepPageWidth(sideScroll);
     sideLayout->addWidget(sideScroll, 1);
     // The contact pane stands under the panes, outside their scrolling, so that its data can be
     // dragged onto any row and its commands are in view however far the rows are scrolled.
@@ -301,8 +303,10 @@ void frmLogbook::ClearLogbookEntry() {
         txtTextBox[k]->hide();
         lblLabel[k]->hide();
     }
-    picFrame[1]->hide();
-    picFrame[3]->hide();
+    // The panel, the summary and the contact pane go with the category: the type pane stands
+    // beside the empty entry again.
+    for (QWidget* w : {picFrame[1], picFrame[2], picFrame[3], picContactFrame, picTNotes}) w->hide();
+    cmdClone->hide();
     picFrame[0]->show();
     imgOTEntry->hide();
     cboTypes->setCurrentIndex(-1);

@@ -98,8 +98,13 @@ LogbookEntryPanel::LogbookEntryPanel(frmLogbook& w, QWidget* parent) : QWidget(p
         icons->addWidget(b);
     icons->addStretch();
     l->addLayout(icons);
+    // The commands that come and go (Clone Last Entry, the card) stand in a row of their own
+    // above the panel's Save and Close, so that the panel keeps its width whichever show.
+    auto* extras = new QHBoxLayout;
+    for (QPushButton* b : {w.cmdClone, w.cmdExport, w.cmdShowEncCC[1]}) extras->addWidget(b);
+    extras->addStretch();
+    l->addLayout(extras);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {w.cmdClone, w.cmdExport, w.cmdShowEncCC[1]}) buttons->addWidget(b);
     buttons->addStretch();
     for (QPushButton* b : {w.cmdSave[2], w.cmdSaveAndExit, w.cmdExitDE}) buttons->addWidget(b);
     l->addLayout(buttons);

@@ -251,10 +251,10 @@ void frmLostLost::cmdDelete_Click() {
     // Only a report that was deleted is logged.
     if (!LFDeleteLostItem(itemId())) return;
     const QString description = txtDescription->toPlainText().replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    WriteSecurityLog(QStringLiteral("User: ") + App().User.CurrentConcierge + QStringLiteral(" Deleted the Lost Item: ") +
-                     description + QStringLiteral(" on: ") +
-                     vb::format(Clock::now(), QStringLiteral("dddd, MM/DD/YYYY at hh:mm am/pm")) +
-                     QStringLiteral(" at PC Named: ") + App().WorkstationName);
+    WriteDeletionLogLine(QStringLiteral("User: ") + App().User.CurrentConcierge + QStringLiteral(" Deleted the Lost Item: ") +
+                         description + QStringLiteral(" on: ") +
+                         vb::format(Clock::now(), QStringLiteral("dddd, MM/DD/YYYY at hh:mm am/pm")) +
+                         QStringLiteral(" at PC Named: ") + App().WorkstationName);
     m_result = ItemSaved;
     cmdClear_Click();
 }

@@ -662,10 +662,10 @@ void frmProfileEdit::cmdDelete_Click() {
         Ui().msgBox("The profile could not be deleted.  Please try again.");
         return;
     }
-    WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge,
-                                     " Deleted the Profile Entry for: " + txtFirstName->text() + " " + txtLastName->text() +
-                                         " with a Home Address of: " + txtAddress[0]->text() + " in: " + txtCity[0]->text() +
-                                         ", " + txtState[0]->text() + "  " + txtPostalCode[0]->text()));
+    WriteDeletionLogLine(SecurityLogLine(App().User.CurrentConcierge,
+                                         " Deleted the Profile Entry for: " + txtFirstName->text() + " " + txtLastName->text() +
+                                             " with a Home Address of: " + txtAddress[0]->text() + " in: " + txtCity[0]->text() +
+                                             ", " + txtState[0]->text() + "  " + txtPostalCode[0]->text()));
     if (m_navigator) m_navigator->removeRow(id);
     DataChanged = false;
     cmdClose_Click();

@@ -328,9 +328,9 @@ void QvTaskListPanel::cmdUndo_Click() {
     if (Ui().msgBox(QStringLiteral("Do you wish to Set this task as Incomplete and to Remove your Initials and Notes?"),
                     vb::vbYesNo) != vb::vbYes)
         return;
-    chkComplete->setChecked(false);
-    txtNotes->clear();
-    UpdateTaskStatus(lblStatusID->text().toInt(), false, QString(), QString(), Clock::now());
+    // A reset that failed (its box shown: a task deleted meanwhile among others) leaves the
+    // panel as it was.
+    if (!UpdateTaskStatus(lblStatusID->text().toInt(), false, QString(), QString(), Clock::now())) return;
     ClearTaskStatusPanel();
     relist();
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "platform/Clock.h"
+#include "platform/UiService.h"
 #include "platform/Vb.h"
 
 #include <QDir>
@@ -22,12 +23,12 @@ QString SecurityLogPath() {
     return folder + QStringLiteral("TheBVS.mdb");
 }
 
-void WriteSecurityLog(const QString& text) {
+bool WriteSecurityLog(const QString& text) {
     try {
         const QString path = SecurityLogPath();
-        if (path.isEmpty() || !QFileInfo(path).dir().exists()) return;
+        if (path.isEmpty() || !QFileInfo(path).dir().exists()) return false;
         QLockFile lock(path + QStringLiteral(".lock"));
-        if (!lock.tryLock(kLockWaitMs)) return;
+        if (!lock.tryLock(kLockWaitMs)) return false;
         QByteArray out;
         if (!QFileInfo::exists(path))
             out += ("Logging File Created " + vb::stampText(Clock::now()) + "\r\n").toUtf8();
@@ -35,12 +36,22 @@ void WriteSecurityLog(const QString& text) {
         line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace('\r', ' ').replace('\n', ' ');
         out += (line + "\r\n").toUtf8();
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-        file.write(out);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+        const bool written = file.write(out) == out.size();
         file.close();
+        return written && file.error() == QFileDevice::NoError;
     } catch (const std::exception&) {
         // The log never stops the action it records.
+        return false;
     }
+}
+
+const QString kDeletionNotLoggedText =
+    QStringLiteral("The deletion was made, but its line could not be written to the security log.  Please tell your "
+                   "administrator, so that it can be accounted for.");
+
+void WriteDeletionLogLine(const QString& text) {
+    if (!WriteSecurityLog(text)) Ui().msgBox(kDeletionNotLoggedText, vb::vbExclamation);
 }
 
 QString SecurityLogLine(const QString& who, const QString& action) {

@@ -102,11 +102,11 @@ bool purge(const char* procedure, const char* sql, const QString& ageInDays) {
 }
 
 void writePurgeLine(const char* logName, const QString& ageInDays, const UserState& user) {
-    writeLine(
+    WriteDeletionLogLine(SecurityLogLine(
+        user.CurrentConcierge,
         QStringLiteral(" Deleted items from the %1 Credit Card viewing log for where the entries are more than %2 "
                        "days old.")
-            .arg(QString::fromLatin1(logName), ageInDays),
-        user);
+            .arg(QString::fromLatin1(logName), ageInDays)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "staff/frmStaffPlus.h"
 
+#include "app/Addressee.h"
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
@@ -603,6 +604,7 @@ void frmStaffPlus::loadMember(qint32 id) {
     lblAuthority->setText(r->Authorized ? "A" : "N");
     lblRestricted->setText(r->Restricted ? "R" : "N");
     txtConcierge->setText(r->Concierge);
+    m_storedName = r->Concierge.trimmed();
     txtConciergeTelephone->setText(r->Telephone);
     txtOTConciergeID->setText(r->OTConciergeID);
     txtInitials->setText(r->Initials);
@@ -620,6 +622,7 @@ void frmStaffPlus::loadMember(qint32 id) {
 
 void frmStaffPlus::ClearStaffForm() {
     txtConcierge->clear();
+    m_storedName.clear();
     txtOTConciergeID->setText("0");
     for (QLineEdit* box : {txtConciergeTelephone, txtInitials, txtUserProfile, txtMsgGroups, txtJobTitle}) box->clear();
     lblConcierge->clear();
@@ -664,6 +667,12 @@ bool frmStaffPlus::ValidateStaff() {
     if (IsReservedStaffName(name))
         return refuse("This is a Reserved Name.  You may not add/edit it.  Thank you.", txtConcierge);
     if (name.isEmpty()) return refuse("Please enter the Name of the Concierge.  Thank you.", txtConcierge);
+    // The staff lists mark the message groups with "*": a new name so marked would read back as
+    // a group. A member an older database stored so keeps the name.
+    if (IsReservedMemberName(name) && name != m_storedName)
+        return refuse("A staff member's name cannot begin with \"*\": the staff lists mark the Message Groups so.  "
+                      "Please enter it without one.",
+                      txtConcierge);
     if (!chkLanguageOnly->isChecked()) {
         if (txtInitials->text().trimmed().isEmpty())
             return refuse("Please enter the Initials of the Concierge.  Thank you.", txtInitials);
@@ -805,9 +814,9 @@ void frmStaffPlus::cmdDelete_Click() {
         if (lstStaff->item(i)->data(Qt::UserRole).toInt() == id) line = i;
     const QString lineText = line >= 0 ? lstStaff->item(line)->text() : txtConcierge->text();
     if (DeleteConcierge(id) != 0) return;  // shown; the member stays listed
-    WriteSecurityLog("User: " + App().User.CurrentConcierge + " Deleted the Staff Member: " + lineText +
-                     " on: " + vb::format(Clock::now(), QStringLiteral("dddd, mm/dd/yyyy \"at\" hh:mm am/pm")) +
-                     " at PC Named: " + App().WorkstationName);
+    WriteDeletionLogLine("User: " + App().User.CurrentConcierge + " Deleted the Staff Member: " + lineText +
+                         " on: " + vb::format(Clock::now(), QStringLiteral("dddd, mm/dd/yyyy \"at\" hh:mm am/pm")) +
+                         " at PC Named: " + App().WorkstationName);
     ClearStaffForm();
     if (line >= 0) delete lstStaff->takeItem(line);
 }

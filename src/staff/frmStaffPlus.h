@@ -180,6 +180,7 @@ private:
     qint32 memberId() const;
 
     int m_page = 1;
+    QString m_storedName; // the name of the member on show as stored ("" for a new one)
     int m_subject = 0;
     bool m_tabBusy = false;
     bool m_tabIBusy = false;

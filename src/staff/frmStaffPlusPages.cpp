@@ -2,6 +2,7 @@
 // the logbook categories a member may use, the message groups and the export of the list.
 #include "staff/frmStaffPlus.h"
 
+#include "app/Addressee.h"
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/JoinedNames.h"
@@ -374,6 +375,9 @@ void frmStaffPlus::lstMsgGroups_Click() {
 namespace {
 const char* const kMsgGroupHoldsComma = "A Message Group cannot contain a comma: commas keep apart a member's Message "
                                         "Groups.  Please enter it without one.";
+// The staff lists' entry for everyone reads "*All BV Users": a group of that name would read as it.
+const char* const kMsgGroupReserved = "\"All BV Users\" is the name the staff lists give to everyone: a Message Group "
+                                      "cannot take it.  Please enter another name.";
 } // namespace
 
 void frmStaffPlus::cmdAddMsgGroup_Click() {
@@ -386,8 +390,8 @@ void frmStaffPlus::cmdAddMsgGroup_Click() {
             txtMsgGroup->setFocus();
             return;
         }
-        if (HoldsListSeparator(group)) {
-            Ui().msgBox(kMsgGroupHoldsComma);
+        if (HoldsListSeparator(group) || IsReservedGroupName(group)) {
+            Ui().msgBox(HoldsListSeparator(group) ? kMsgGroupHoldsComma : kMsgGroupReserved);
             txtMsgGroup->setFocus();
             return;
         }
@@ -406,8 +410,9 @@ void frmStaffPlus::cmdAddMsgGroup_Click() {
             Ui().msgBox("The Message Group does not exist\rin the list of available types.");
             return;
         }
-        if (HoldsListSeparator(txtReplaceMsgGroup->text())) {
-            Ui().msgBox(kMsgGroupHoldsComma);
+        const QString replacement = txtReplaceMsgGroup->text();
+        if (HoldsListSeparator(replacement) || IsReservedGroupName(replacement)) {
+            Ui().msgBox(HoldsListSeparator(replacement) ? kMsgGroupHoldsComma : kMsgGroupReserved);
             txtReplaceMsgGroup->setFocus();
             return;
         }

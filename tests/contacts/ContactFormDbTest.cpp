@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -429,6 +430,20 @@ TEST_P(ContactFormTest, DeleteRemovesTheContactThenWritesItsAuditLine) {
     g->cmdDelete_Click();
     EXPECT_FALSE(logText().contains("Nobody"));
     EXPECT_EQ(g->result(), QDialog::Accepted);
+}
+
+// A deletion whose line cannot be written to the security log (a folder stands where the log
+// file would be) stands, and the user is told that its line is missing.
+TEST_P(ContactFormTest, ADeletionWhoseLogLineCannotBeWrittenSaysSo) {
+    QFile::remove(SecurityLogPath());
+    ASSERT_TRUE(QDir().mkpath(SecurityLogPath()));
+    auto f = open(luna);
+    ui->answers.push_back(vb::vbYes);
+    f->cmdDelete_Click();
+    EXPECT_FALSE(GetTheContact(luna));
+    EXPECT_EQ(ui->texts().last(), kDeletionNotLoggedText);
+    EXPECT_EQ(ui->messages.back().style, int(vb::vbExclamation));
+    QDir(SecurityLogPath()).removeRecursively();
 }
 
 TEST_P(ContactFormTest, RightsRestrictedGuestAndContactSecurityHideCommands) {

@@ -25,6 +25,7 @@
 #include "security/SecuritySeed.h"
 #include "support/AppSeed.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -445,4 +446,73 @@ TEST_F(LogbookProfileTest, OnePaneAtATimeStandsBesideTheEntryTheLastOneOpened) {
     w->panel().cmdExitDE_Click();
     EXPECT_TRUE(w->picFrame[0]->isVisible());
     EXPECT_FALSE(panelCommands());
+}
+
+namespace {
+
+// Every widget shown inside the pane lies across within each widget around it up to the window
+// (the panes scroll up and down, never across), and a check box shows its whole caption.
+void ExpectWhollyShown(QWidget* pane, QWidget* window) {
+    for (QWidget* item : pane->findChildren<QWidget*>()) {
+        if (!item->isVisibleTo(window) || !item->isVisible()) continue;
+        for (QWidget* around = item->parentWidget(); around; around = around->parentWidget()) {
+            const int left = item->mapTo(around, QPoint(0, 0)).x();
+            if (left < 0 || left + item->width() > around->width()) {
+                ADD_FAILURE() << item->objectName().toStdString() << " lies outside "
+                              << around->metaObject()->className() << " " << around->objectName().toStdString();
+                break;
+            }
+            if (around == window) break;
+        }
+        if (auto* box = qobject_cast<QCheckBox*>(item))
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+    }
+}
+
+} // namespace
+
+// After the panel's own Save closes it, the Form icon brings it back with "Clone Last Entry" in
+// its command row: the panel still fits its place, its boxes and Close within the window, at
+// the window's own size and at a screen of 1366 x 768.
+TEST_F(LogbookProfileTest, ThePanelWithCloneLastEntryFitsTheWindow) {
+    addTransport();
+    auto w = open(0);
+    const QSize opening = w->size();
+    w->show();
+    w->txtLastName->setText("Smith");
+    w->cboTypes->setCurrentIndex(w->cboTypes->findText("Transport"));
+    w->panel().cboTypes_Click();
+    w->panel().imgShowForm_Click();
+    w->txtTextBox[0]->setNote("Blue Cars");
+    w->cmdSave_Click(2);
+    ASSERT_FALSE(w->panelShown());
+    w->panel().imgShowForm_Click();
+    ASSERT_TRUE(w->cmdClone->isVisible());
+    for (const QSize size : {opening, QSize(1366, 768)}) {
+        SCOPED_TRACE(QString("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        w->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_LE(w->width(), 1366);
+        ExpectWhollyShown(w->picFrame[2], w.get());
+    }
+}
+
+// Clear, answered No to saving, leaves no skeleton of the old category's panel beside the
+// empty "Type of Entry": the type pane stands there again.
+TEST_F(LogbookProfileTest, ClearTakesThePanelAwayWithItsCategory) {
+    addTransport();
+    auto w = open(0);
+    w->show();
+    w->txtLastName->setText("Smith");
+    w->cboTypes->setCurrentIndex(w->cboTypes->findText("Transport"));
+    w->panel().cboTypes_Click();
+    w->panel().imgShowForm_Click();
+    w->txtTextBox[0]->setNote("Blue Cars");
+    ui->answers.push_back(vb::vbNo);
+    w->cmdClear_Click();
+    EXPECT_EQ(w->cboTypes->currentText(), "");
+    EXPECT_FALSE(w->picFrame[2]->isVisible());
+    EXPECT_FALSE(w->lblEntryType->isVisible());
+    EXPECT_FALSE(w->cmdSave[2]->isVisible());
+    EXPECT_TRUE(w->picFrame[0]->isVisible());
 }

@@ -104,6 +104,26 @@ TEST_F(Composer, SendsToPeopleAndGroupsAndResets) {
     EXPECT_FALSE(page->chkUrgentMsg->isChecked());
 }
 
+// The chosen rows go by whom they stand for, never by their text: a message group an older
+// database named "All BV Users" reaches its members, not everyone, and a member whose name begins
+// with "*" is one member, not a group.
+TEST_F(Composer, RowsGoByWhomTheyStandForNotByTheirText) {
+    AppSeed(conn).other("MsgGroup", "All BV Users");
+    addStaff("NIGHT", "*Night Desk", "ND", Kind::User);
+    execute("UPDATE Concierge SET MessageGroup = 'Front, All BV Users' WHERE Concierge = 'Bob Kent'");
+    page->Prepare();
+    const auto rows = page->lstConcierges->findItems("*All BV Users", Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 2);
+    emit page->lstConcierges->itemDoubleClicked(rows[1]);  // the group, listed after everyone
+    choose({"*Night Desk"});
+    page->txtMessageText->setPlainText("Keys");
+    page->pbSendMsg_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    QStringList to;
+    for (const auto& [name, due] : queued()) to << name;
+    EXPECT_EQ(to, (QStringList{"Bob Kent", "*Night Desk"}));
+}
+
 TEST_F(Composer, CardNumberYesRemovesNoRecords) {
     protectCards(true);
     const QString typed = "Guest card 4111 1111 1111 1111 on file";

@@ -15,10 +15,12 @@
 #include "requests/QuickViewerPrints.h"
 #include "requests/frmPrintObj.h"
 #include "security/SecuritySeed.h"
+#include "support/AppSeed.h"
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -159,6 +161,65 @@ TEST_F(QuickViewerWindowTest, MasterTaskChecksTheYearlyDayAndWholeNumbers) {
         EXPECT_EQ(ui->texts(), QStringList{c.message});
     }
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TaskMaster").toInt(), 0);
+}
+
+// The concierge list's rows carry their members' initials: a member whose name holds brackets,
+// "Lee (Night)", is stored by the initials of the row chosen, and the stored task chooses that
+// row again; the message's addressee is the row's member, not its text.
+TEST_F(QuickViewerWindowTest, MasterTaskRowsGoByWhomTheyStandFor) {
+    SecuritySeed staff(conn);
+    staff.member("Lee (Night)", "LN", {{"Status", "A"}});
+    staff.member("Night", "NI", {{"Status", "A"}});
+    AppSeed(conn).other("TaskType", "Desk");
+    frmQuickViewer w;
+    w.lblFramed_Click(4);
+    auto* assign = control<QComboBox>(w, "cboConcierge");
+    auto* message = control<QComboBox>(w, "cboConcierges");
+    assign->setCurrentIndex(assign->findText("Lee (Night) (LN)"));
+    ASSERT_GE(assign->currentIndex(), 0);
+    message->setCurrentIndex(message->findText("Lee (Night)"));
+    ASSERT_GE(message->currentIndex(), 0);
+    for (QComboBox* box : {control<QComboBox>(w, "cboTime(0)"), control<QComboBox>(w, "cboTime(1)"), control<QComboBox>(w, "cboTime(2)")})
+        box->setCurrentIndex(0);
+    control<QLineEdit>(w, "txtTask")->setText("Check the night safe");
+    auto* type = control<QComboBox>(w, "cboTaskType");
+    type->setCurrentIndex(type->findText("Desk"));
+    click(w, "cmdSave(2)");
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(scalar("SELECT Initials FROM TaskMaster").toString(), "LN");
+    EXPECT_EQ(scalar("SELECT MessageGroup FROM TaskMaster").toString(), "Lee (Night)");
+    assign->setCurrentIndex(-1);
+    message->setCurrentIndex(-1);
+    w.findChild<QvMasterTaskPanel*>("fraFrame(5)")->grdTaskMaster_DblClick(1);
+    EXPECT_EQ(assign->currentText(), "Lee (Night) (LN)");
+    EXPECT_EQ(message->currentText(), "Lee (Night)");
+}
+
+// A status change that fails (the day's task deleted meanwhile) leaves the panel as it was, as
+// its box says: a save and an undo alike.
+TEST_F(QuickViewerWindowTest, AFailedStatusChangeKeepsThePanel) {
+    QuickViewerSeed seed(conn);
+    const QString today = Clock::today().toString("yyyy/MM/dd");
+    seed.task(1, today, "Count the float", {{"Completed", "Yes"}, {"CompletedBy", "AA"}, {"Initials", "AA"}, {"TaskNotes", "done"}});
+    frmQuickViewer w;
+    w.lblFramed_Click(1);
+    auto* panel = w.findChild<QvTaskListPanel*>("fraFrame(4)");
+    panel->grdTaskStatus_DblClick(1);
+    auto* notes = control<QLineEdit>(w, "txtNotes");
+    auto* complete = control<QCheckBox>(w, "chkComplete");
+    ASSERT_EQ(notes->text(), "done");
+    execute("DELETE FROM TaskStatus");  // another desk
+    notes->setText("done twice");
+    panel->cmdSave_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(notes->text(), "done twice");
+    EXPECT_TRUE(complete->isChecked());
+    ui->answers.push_back(vb::vbYes);
+    panel->cmdUndo_Click();
+    ASSERT_EQ(ui->messages.size(), 3u);
+    EXPECT_EQ(notes->text(), "done twice");
+    EXPECT_TRUE(complete->isChecked());
+    EXPECT_EQ(control<QLabel>(w, "lblTask")->text(), "Count the float");
 }
 
 TEST_F(QuickViewerWindowTest, CloseIsRefusedWhileAMemoAwaitsItsAnswer) {

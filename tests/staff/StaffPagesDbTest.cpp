@@ -325,6 +325,37 @@ TEST_F(StaffPagesTest, MessageGroupsAreAddedRenamedEverywhereAndDeletedOnlyWhenU
     EXPECT_EQ(ui->messages.back().text, "The Message Group does not exist\rin the list of available types.");
 }
 
+// A new group holding the separator of the members' lists, or named as the staff lists name
+// everyone, is refused in plain words, as a new name and as a rename; a group an older database
+// stored with a comma stays whole in its members' lists.
+TEST_F(StaffPagesTest, GroupNamesTheListsCannotReadBackAreRefused) {
+    AppSeed(conn).other("MsgGroup", "Night");
+    AppSeed(conn).other("MsgGroup", "Front, Back");
+    const qint32 carl = addMember("Carl Dunn", "CD", "carl", {}, "Front, Back, Night");
+    frmStaffPlus w;
+    const QString comma = "A Message Group cannot contain a comma: commas keep apart a member's Message Groups.  Please "
+                          "enter it without one.";
+    const QString everyone = "\"All BV Users\" is the name the staff lists give to everyone: a Message Group cannot take "
+                             "it.  Please enter another name.";
+    for (const char* name : {"Day, Late", "all bv users"}) {
+        w.txtMsgGroup->setText(name);
+        w.cmdAddMsgGroup_Click();
+        w.txtMsgGroup->setText("Night");
+        w.txtReplaceMsgGroup->setText(name);
+        w.cmdAddMsgGroup_Click();
+        w.txtReplaceMsgGroup->clear();
+    }
+    EXPECT_EQ(ui->texts(), (QStringList{comma, comma, everyone, everyone}));
+    EXPECT_EQ(lines(w.lstMsgGroups), (QStringList{"Front, Back", "Night"}));
+    // Renamed, "Front, Back" is found whole in the member's list.
+    ui->messages.clear();
+    w.txtMsgGroup->setText("Front, Back");
+    w.txtReplaceMsgGroup->setText("Door");
+    w.cmdAddMsgGroup_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(textOf("SELECT MessageGroup FROM Concierge WHERE ConciergeID = ?", {carl}), "Door, Night");
+}
+
 TEST_F(StaffPagesTest, TheImageAddsAGroupTheMemberDoesNotHold) {
     const qint32 carl = addMember("Carl Dunn", "CD", "carl", {}, "");
     frmStaffPlus w;

@@ -106,6 +106,9 @@ TEST_F(StaffWindowTest, TheChecksRefuseInOrderAndWriteNothing) {
         {"orvenna SUPPORT", "XX", "x", "This is a Reserved Name.  You may not add/edit it.  Thank you.", "txtConcierge"},
         {"Support Profile", "", "", "This is a Reserved Name.  You may not add/edit it.  Thank you.", "txtConcierge"},
         {"   ", "", "", "Please enter the Name of the Concierge.  Thank you.", "txtConcierge"},
+        // The staff lists mark the message groups with "*".
+        {"*Night Desk", "ND", "nd", "A staff member's name cannot begin with \"*\": the staff lists mark the Message Groups "
+         "so.  Please enter it without one.", "txtConcierge"},
         {"Dee", " ", "dee", "Please enter the Initials of the Concierge.  Thank you.", "txtInitials"},
         {"Dee", "@@", "dee", "This is a Reserved Set of Initials.  You may not add/edit it.  Thank you.", "txtInitials"},
         {"Dee", "DE", "  ", "Please enter a User Profile Name.  Thank you.", "txtUserProfile"},
