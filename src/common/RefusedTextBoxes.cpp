@@ -125,12 +125,16 @@ QString BoxCaption(QWidget* box) {
 
 namespace {
 
-// Brings the box into view: the tab of every tab control it lies on.
+// Brings the box into view: the tab of every tab control it lies on, and the page of a window
+// with a tab strip of its own.
 void reveal(QWidget* box) {
-    for (QWidget* w = box; w && !w->isWindow(); w = w->parentWidget())
+    for (QWidget* w = box; w; w = w->parentWidget()) {
         if (auto* tabs = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 if (tabs->widget(i)->isAncestorOf(box)) tabs->setCurrentIndex(i);
+        if (auto* pages = dynamic_cast<BoxPages*>(w)) pages->showPageOf(box);
+        if (w->isWindow()) break;
+    }
     box->setFocus();
 }
 

@@ -8,6 +8,14 @@ class QWidget;
 
 namespace brv {
 
+// A window whose pages stand on a tab strip of its own: brings the page that holds the box into
+// view, so that a refusal naming the box shows it.
+class BoxPages {
+public:
+    virtual ~BoxPages() = default;
+    virtual void showPageOf(QWidget* box) = 0;
+};
+
 // Marks a box as one whose text is stored in table.column (LimitToColumn marks the boxes it
 // limits).
 void MarkStoredIn(QWidget* box, const QString& table, const QString& column);

@@ -184,6 +184,15 @@ bool frmConfigOpt::hasTab(int number) const { return tbsTab->has(number); }
 
 void frmConfigOpt::selectTab(int number) { tbsTab->select(number); }
 
+void frmConfigOpt::showPageOf(QWidget* box) {
+    for (const auto& [number, page] : picTab)
+        if (page && page->isAncestorOf(box) && hasTab(number)) {
+            selectTab(number);
+            tbsTab_Click();
+            return;
+        }
+}
+
 // The three card tabs stand while card protection is on; tab 8 keeps its place either way.
 void frmConfigOpt::showCardTabs(bool on) {
     const std::pair<int, const char*> tabs[] = {{kProfileViewsTab, "Profile CC Lookups"},

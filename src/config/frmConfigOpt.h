@@ -11,6 +11,7 @@
 // of those numbers, and insertTab() puts a tab in its place among them.
 #pragma once
 #include "app/SettingKeys.h"
+#include "common/RefusedTextBoxes.h"
 
 #include <QDialog>
 #include <QHash>
@@ -45,10 +46,11 @@ struct ConfigOptionValues;
 struct OptionColors;
 struct StoredOptionValues;
 
-class frmConfigOpt : public QDialog {
+class frmConfigOpt : public QDialog, public BoxPages {
     Q_OBJECT
 public:
     explicit frmConfigOpt(QWidget* parent = nullptr);
+    void showPageOf(QWidget* box) override;
 
     QLabel* lblTitle;
     QLabel* imgIcon;       // a click shows the About box

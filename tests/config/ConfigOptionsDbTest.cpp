@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "app/GuestFormTexts.h"
 #include "app/OptionState.h"
+#include "app/Settings.h"
 #include "app/UserState.h"
 #include "common/SaveChecks.h"
 #include "config/frmConfigOpt.h"
@@ -577,6 +578,22 @@ TEST_F(ConfigOptionsTest, ATextLongerThanItsColumnIsRefusedInPlainWords) {
     w.cmdSaveOptions_Click();
     ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
     EXPECT_EQ(storedOption(opt::TrueWord).toString(), "Vrai");
+
+    // A setting the program put in longer than its column, on a tab not on show: refused in plain
+    // words naming its box, whose tab comes into view; nothing is written.
+    ui->messages.clear();
+    frmConfigOpt withPhone;
+    withPhone.show();
+    box<QLineEdit>(withPhone, "txtDefaultCountry")->setText("Norge");
+    box<QLineEdit>(withPhone, "txtSupportPhone")->setText(QString(260, '5'));
+    ASSERT_FALSE(box<QLineEdit>(withPhone, "txtSupportPhone")->isVisible());
+    withPhone.cmdSaveOptions_Click();
+    EXPECT_EQ(ui->texts(), QStringList{TooLongForColumnText("Support Telephone:", 260, 250)});
+    EXPECT_TRUE(box<QLineEdit>(withPhone, "txtSupportPhone")->isVisible());
+    EXPECT_NE(storedOption(opt::DefaultCountry).toString(), "Norge");
+    EXPECT_EQ(box<QLineEdit>(withPhone, "txtDefaultCountry")->text(), "Norge");
+    withPhone.close();
+    ui->messages.clear();
 
     // A longer word stored before (an older database) and left as it is saves with the rest.
     {

@@ -236,6 +236,17 @@ TEST_P(ContactFormTest, ACleanedTextLongerThanItsColumnIsRefusedBeforeAnythingIs
     f->txtOTCuisine->setText("Italian");
     EXPECT_TRUE(f->SaveTheContact());
     EXPECT_EQ(GetTheContact(roma)->Country, "AandBandCandD");
+
+    // Lengths count characters as the database does: 30 characters beyond the first plane (60
+    // UTF-16 units) fit the country's 50; 51 of them do not, said as 51 characters.
+    const QString rare = QString::fromUtf8("\xF0\xA0\xAE\xB7");  // U+20BB7
+    ui->messages.clear();
+    f->txtCountry->setText(rare.repeated(30));
+    EXPECT_TRUE(f->SaveTheContact()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(GetTheContact(roma)->Country, rare.repeated(30));
+    f->txtCountry->setText(rare.repeated(51));
+    EXPECT_FALSE(f->SaveTheContact());
+    EXPECT_EQ(ui->texts(), QStringList{TooLongForColumnText("Country:", 51, 50)});
 }
 
 // A contact another desk deleted since it was opened: the plain words, nothing written, the

@@ -2,6 +2,7 @@
 // the look-ups on leaving the number boxes, check out and check in with their refusals, the
 // search's checks, the exports, Save & Repeat and a refused save that keeps its boxes, the
 // purge with its file, and the key assignment window.
+#include "app/ErrorBoxes.h"
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
@@ -328,6 +329,25 @@ TEST_F(KeyControlWindowTest, KeysAreSavedRepeatedAndRefusedWithTheirBoxesKept) {
     EXPECT_TRUE(ui->messages[0].text.startsWith("This Key has History attached to it.\nThe last Check Out date is "
                                                 "2026/11/01 08:00\n"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM KeyMaster WHERE KeyMasterID = ?", {k1}).toInt(), 1);
+
+    // A description an older database stored longer than its column: the save names its box in
+    // plain words and keeps the boxes; nothing is written.
+    ui->messages.clear();
+    const int width = db::declaredWidth("KeyMaster", "Description");
+    {
+        const WidthChecksOff olderDatabase;
+        execute("UPDATE KeyMaster SET Description = ? WHERE KeyMasterID = ?", {QString(width + 7, 'd'), k1});
+    }
+    open();
+    w->show();
+    w->tsTab_Click(6);
+    w->grdKeyMaster_DblClick(int(column("grdKeyMaster", 1).indexOf("K1")) + 1);
+    ASSERT_EQ(box(5)->text().size(), width + 7);
+    box(0)->setText("5");
+    w->cmdSave_Click(4);
+    EXPECT_EQ(ui->texts(), QStringList{TooLongForColumnText("Description:", width + 7, width)});
+    EXPECT_EQ(box(0)->text(), "5");
+    EXPECT_NE(scalar("SELECT OutDuration FROM KeyMaster WHERE KeyMasterID = ?", {k1}).toInt(), 5);
 }
 
 TEST_F(KeyControlWindowTest, ThePurgeWritesTheFileOfExactlyTheRowsItDeletes) {

@@ -552,6 +552,52 @@ TEST_F(LostFoundWindowsTest, AStoredLongerDescriptionIsShownAndSavedWhole) {
     EXPECT_EQ(item("FinderName", id).toString(), "Nora");
 }
 
+// A text too long for its column, stored so by an older database or put in by the program, is
+// refused in plain words naming its box as the window labels it; the window keeps its values and
+// nothing is written.
+TEST_F(LostFoundWindowsTest, ATextTooLongForItsColumnIsRefusedNamingItsBox) {
+    const QString finder = QString(61, 'f');
+    qint32 found = 0, lost = 0;
+    {
+        const WidthChecksOff olderDatabase;
+        found = LostFoundSeed(conn).found("Umbrella", "Bags", "2026/12/01", {{"FinderName", finder}});
+        lost = LostFoundSeed(conn).lost("Scarf", "Bags", "2026/12/01",
+                                        {{"FirstName", "Olga"}, {"LastName", "Lind"}, {"City", QString(61, 'c')}});
+    }
+    frmLostFound foundItem({found});
+    foundItem.show();
+    foundItem.txtDescription->setPlainText("Red umbrella");
+    foundItem.cmdSave_Click();
+    EXPECT_EQ(ui->texts(), QStringList{TooLongForColumnText("Finder:", 61, 50)});
+    EXPECT_EQ(foundItem.txtFound[3]->text(), finder);
+    EXPECT_EQ(foundItem.txtDescription->toPlainText(), "Red umbrella");
+    EXPECT_EQ(item("ItemText", found).toString(), "Umbrella");
+    EXPECT_EQ(foundItem.focusWidget(), foundItem.txtFound[3]);
+    foundItem.close();
+
+    ui->messages.clear();
+    frmLostLost lostItem({lost});
+    lostItem.show();
+    lostItem.cmdSave_Click(0);
+    EXPECT_EQ(ui->texts(), QStringList{TooLongForColumnText("City:", 61, 50)});
+    lostItem.close();
+
+    // A new report whose address the program filled in (a profile's) past its column.
+    ui->messages.clear();
+    frmLostLost added({0});
+    added.show();
+    added.txtDescription->setPlainText("Gloves");
+    added.cboCategory->setCurrentIndex(0);
+    added.cboLocation->setCurrentIndex(0);
+    added.txtLost[2]->setText("Olga");
+    added.txtLost[3]->setText("Lind");
+    added.txtLost[4]->setText(QString(120, 'a'));
+    added.cmdSave_Click(0);
+    EXPECT_EQ(ui->texts(), QStringList{TooLongForColumnText("Address:", 120, 100)});
+    EXPECT_EQ(added.itemId(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LostAndFound WHERE ItemText = 'Gloves'").toInt(), 0);
+}
+
 TEST_F(LostFoundWindowsTest, ListsTypeAheadDateBoxesStepAndLogosShowTheAboutBox) {
     const qint32 found = LostFoundSeed(conn).found("Bag", "Bags", "2026/12/02");
     frmLostAndFound hub({});
