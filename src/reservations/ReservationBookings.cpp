@@ -124,15 +124,9 @@ std::optional<std::vector<BookingRow>> GetReservations(qint32 resTypeId, const Q
     }
 }
 
-std::optional<BookingRow> GetReservation(const BookingCell& cell) {
+std::optional<BookingRow> GetReservation(qint32 reservationId) {
     try {
-        QString where = QStringLiteral("ResTypeID = ? AND ReservationDate = ? AND ReservationFor = ? AND AvailableHere = ?");
-        db::Params params = {cell.resTypeId, vb::dateText(cell.date), cell.name, cell.rowLabel};
-        if (!cell.columnItem.isEmpty()) {
-            where += QStringLiteral(" AND ListItem = ?");
-            params.push_back(cell.columnItem);
-        }
-        const auto rows = bookings(RequireMainConnection(), where, params);
+        const auto rows = bookings(RequireMainConnection(), QStringLiteral("ReservationID = ?"), {reservationId});
         if (rows.empty()) throw noCurrentRecordError();
         return rows.front();
     } catch (const std::exception& e) {

@@ -30,17 +30,8 @@ struct BookingRow {
 // The rows of a list on a date; nothing after a failure (its box shown).
 std::optional<std::vector<BookingRow>> GetReservations(qint32 resTypeId, const QDate& date);
 
-// The cell of the grid a booking is looked up by: the name in it, the row's label (a slot,
-// or an item of an item list) and, on a timed list, the column's item.
-struct BookingCell {
-    qint32 resTypeId = 0;
-    QDate date;
-    QString name;
-    QString rowLabel;
-    QString columnItem;  // empty on an item list
-};
-// The booking in a cell; nothing after the box (also when no row matches).
-std::optional<BookingRow> GetReservation(const BookingCell& cell);
+// The booking of that ID, as the grid's cell keeps it; nothing after the box (also when it is gone).
+std::optional<BookingRow> GetReservation(qint32 reservationId);
 
 // A booking to write.
 struct Booking {

@@ -244,7 +244,7 @@ void frmReservation::listTypesChanged(qint32 changedList) {
     m_quiet = false;
     if (shown && again < 0) {
         // The list shown is no longer offered on this day.
-        m_bookingListName.clear();
+        m_bookingListId = 0;
         emptyGrid();
         cmdClearRes_Click();
         hideRowFigures();

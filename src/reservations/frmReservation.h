@@ -143,6 +143,7 @@ private:
     void applyOffered();
     ReservationListPrint listPrintValue(int index) const;
     int calendarColumn(const QString& item) const;
+    int calendarRow(const QString& place) const;
     QString storedItemName(qint32 itemId) const;
     bool isTimedList() const;
     bool option(ResOption o) const;
@@ -247,7 +248,13 @@ private:
     int m_currentTab = 1;
     int m_setupListKind = 0;
     int m_setupInterval = 3;
-    QString m_bookingListName;
+    qint32 m_bookingListId = 0;  // the list chosen on the booking tab, chosen again after a date change
+    // The booking grid's keys, never read back from what its cells show: the place of each row
+    // (a slot, or an item of an item list), the item of each column of a timed list (from 1),
+    // and the booking in each taken cell.
+    QStringList m_rowPlaces;
+    QStringList m_columnItems;
+    std::map<std::pair<int, int>, qint32> m_cellBooking;
     bool m_tabSwitchBusy = false;
     bool m_quiet = false;  // filling boxes in code: their handlers stay still
     std::vector<int> m_tabNumbers;

@@ -164,6 +164,9 @@ void frmReservation::emptyGrid() {
     grdCalendar->setRows(1);
     grdCalendar->setCols(1);
     grdCalendar->setHighLight(false);
+    m_rowPlaces.clear();
+    m_columnItems.clear();
+    m_cellBooking.clear();
 }
 
 void frmReservation::hideRowFigures() {
@@ -219,9 +222,8 @@ bool frmReservation::fillAvailTypes() {
 
 void frmReservation::refillAvailTypes() {
     if (!fillAvailTypes()) return;
-    const int again = m_bookingListName.trimmed().isEmpty()
-                          ? -1
-                          : cboAvailType->findText(m_bookingListName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // The list chosen before, by its own ID: two lists may bear one name.
+    const int again = m_bookingListId == 0 ? -1 : cboAvailType->findData(m_bookingListId);
     if (again >= 0) {
         cboAvailType->setCurrentIndex(again);
         return;
@@ -232,7 +234,7 @@ void frmReservation::refillAvailTypes() {
 }
 
 void frmReservation::cboAvailType_Click() {
-    m_bookingListName = cboAvailType->currentIndex() >= 0 ? cboAvailType->currentText() : QString();
+    m_bookingListId = cboAvailType->currentIndex() >= 0 ? cboAvailType->currentData().toInt() : 0;
     emptyGrid();
     cmdClearRes_Click();
     hideRowFigures();
@@ -290,6 +292,14 @@ void frmReservation::FillBookingGrid() {
     }
     for (int i = 0; i < grdCalendar->cols(); ++i) grdCalendar->setColAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 1; i <= int(labels.size()); ++i) grdCalendar->setTextMatrix(i, 0, labels[i - 1]);
+    m_rowPlaces = labels;
+    m_columnItems = QStringList{QString()};
+    if (t.kind == ListKind::Timed) {
+        if (!t.option(SingleItem) && items.size() > 1)
+            for (const ResItemRow& item : items) m_columnItems << item.name;
+        else if (!items.empty())
+            m_columnItems << items.front().name;
+    }
     const GridColorSet& colors = App().Options.GridColors;
     for (int r = 1; r < grdCalendar->rows(); ++r)
         for (int c = 1; c < grdCalendar->cols(); ++c)
@@ -318,29 +328,34 @@ void frmReservation::FillBookingGrid() {
 }
 
 int frmReservation::calendarColumn(const QString& item) const {
-    for (int c = 1; c < grdCalendar->cols(); ++c)
-        if (grdCalendar->textMatrix(0, c) == item) return c;
-    return -1;
+    const qsizetype c = m_columnItems.indexOf(item, 1);
+    return c > 0 && c < grdCalendar->cols() ? int(c) : -1;
 }
 
-// Writes each row's name into its cell (or empties the cell); a row whose place is not a
-// heading of the grid is passed over.
+int frmReservation::calendarRow(const QString& place) const {
+    const qsizetype r = m_rowPlaces.indexOf(place);
+    return r >= 0 && r + 1 < grdCalendar->rows() ? int(r) + 1 : -1;
+}
+
+// Writes each row's name into its cell and keeps its booking there (or empties the cell); a
+// row whose place is not one of the grid's is passed over.
 void frmReservation::placeBookings(const std::vector<BookingRow>& rows, bool empty) {
     const QDate shown = ReadDateText(txtSelect[0]->text());
     for (const BookingRow& b : rows) {
         if (b.date != shown) continue;
-        int r = -1;
-        for (int i = 1; i < grdCalendar->rows() && r < 0; ++i)
-            if (grdCalendar->textMatrix(i, 0) == b.availableHere) r = i;
+        const int r = calendarRow(b.availableHere);
         const int c = isTimedList() ? calendarColumn(b.listItem) : 1;
-        if (r > 0 && c > 0 && c < grdCalendar->cols()) grdCalendar->setTextMatrix(r, c, empty ? QString() : b.reservationFor);
+        if (r <= 0 || c <= 0 || c >= grdCalendar->cols()) continue;
+        grdCalendar->setTextMatrix(r, c, empty ? QString() : b.reservationFor);
+        if (empty) m_cellBooking.erase({r, c});
+        else m_cellBooking[{r, c}] = b.id;
     }
 }
 
 bool frmReservation::WaitListed() const {
     for (int r = 1; r < grdCalendar->rows(); ++r)
         for (int c = 1; c < grdCalendar->cols(); ++c)
-            if (grdCalendar->textMatrix(r, c).trimmed().isEmpty()) return false;
+            if (!m_cellBooking.count({r, c})) return false;
     return true;
 }
 
@@ -356,11 +371,10 @@ void frmReservation::grdCalendar_DblClick(int row, int col) {
     lblReservationID->setText("0");
     for (QComboBox* c : {cboFrom, cboThrough, cboVenue}) c->setCurrentIndex(-1);
     optPM[1]->setChecked(true);
-    const QString cell = grdCalendar->textMatrix(row, col);
     const bool timed = isTimedList();
-    if (!cell.trimmed().isEmpty()) {
-        const auto b = GetReservation({m_list->type.id, ReadDateText(txtSelect[0]->text()), cell,
-                                       grdCalendar->textMatrix(row, 0), timed ? grdCalendar->textMatrix(0, col) : QString()});
+    const auto booked = m_cellBooking.find({row, col});
+    if (booked != m_cellBooking.end()) {
+        const auto b = GetReservation(booked->second);
         cmdBook->setText(kUnBook);
         if (!b) return;
         lblReservationID->setText(QString::number(b->id));
@@ -380,10 +394,11 @@ void frmReservation::grdCalendar_DblClick(int row, int col) {
         return;
     }
     cmdBook->setText(kBook);
-    cboFrom->setCurrentIndex(cboFrom->findText(grdCalendar->textMatrix(row, 0), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // The row's place is the box's entry of the same place in the list.
+    cboFrom->setCurrentIndex(row - 1 < cboFrom->count() ? row - 1 : -1);
     if (timed) {
         cboThrough->setCurrentIndex(cboFrom->currentIndex());
-        const int item = cboVenue->findText(grdCalendar->textMatrix(0, col), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int item = cboVenue->findText(m_columnItems.value(col), Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (item >= 0) cboVenue->setCurrentIndex(item);
     }
 }
@@ -445,17 +460,17 @@ bool frmReservation::book() {
         if (cboThrough->currentIndex() < cboFrom->currentIndex())
             return refuse(QStringLiteral("The Through Time must be after or equal to the starting time.  Thank you."),
                           cboThrough);
-        b.item = cboVenue->currentText();
+        b.item = m_list->items.at(size_t(cboVenue->currentIndex())).name;
         const int column = calendarColumn(b.item);
         for (int i = cboFrom->currentIndex(); i <= cboThrough->currentIndex(); ++i) {
             b.slotList << cboFrom->itemText(i);
-            if (column > 0 && !grdCalendar->textMatrix(i + 1, column).isEmpty())
+            if (column > 0 && m_cellBooking.count({i + 1, column}))
                 return refuse(QStringLiteral("At least one segment of the selected time frame is booked.  You may not "
                                              "replace this reservation."),
                               cboFrom);
         }
     } else {
-        b.item = cboFrom->currentText();
+        b.item = m_rowPlaces.value(cboFrom->currentIndex());
     }
     const QString cost = txtCost->text().remove(QLatin1Char(','));
     if (t.option(RowTotals) && txtCost->text() == QLatin1String("0"))

@@ -96,11 +96,9 @@ TEST_F(ReservationBookingsTest, EachKindIsFoundFromAnyCellAndUnbookedWhole) {
             EXPECT_EQ(r.text("ReservationFor"), "O'Brien");
             EXPECT_EQ(r.text("AvailableThrough"), c.firstThrough);
         }
-        // Found from its first cell, unbooked from its last row.
+        // Found by the ID its first cell keeps, unbooked from its last row.
         const db::Row& first = stored.front();
-        const auto found = GetReservation({first.int32("ResTypeID"), vb::parseDateText(first.text("ReservationDate")),
-                                           "O'Brien", first.text("AvailableHere"),
-                                           c.booking.kind == ListKind::Timed ? QString("Court B") : QString()});
+        const auto found = GetReservation(first.int32("ReservationID"));
         ASSERT_TRUE(found);
         EXPECT_EQ(found->id, first.int32("ReservationID"));
         const auto deleted = DeleteReservation(stored.back().int32("ReservationID"));

@@ -461,6 +461,15 @@ TEST_F(ReservationWindowTest, OpeningACellLoadsItsBookingOrPreparesOne) {
     EXPECT_EQ(combo("cboVenue")->currentText(), "Court A");
     w->grdCalendar_DblClick(0, 1);  // the header: nothing
     EXPECT_EQ(combo("cboFrom")->currentText(), "09:00 AM");
+
+    // The cell keeps its booking's ID, not only the name it shows: a booking another desk
+    // renamed since the grid was filled opens as it is stored now.
+    execute("UPDATE Reservation SET ReservationFor = 'Ms O''Brien'");
+    ui->messages.clear();
+    w->grdCalendar_DblClick(2, 2);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(box("txtReservation")->text(), "Ms O'Brien");
+    EXPECT_EQ(c<QPushButton>("cmdBook")->text(), "UnBook");
 }
 
 TEST_F(ReservationWindowTest, BookChecksItsFieldsInOrder) {
@@ -610,8 +619,13 @@ TEST_F(ReservationWindowTest, APlaceAnotherDeskTookIsRefusedAndShown) {
     EXPECT_EQ(rows(), 1);
 
     // Every place taken: the list is full.
+    EXPECT_FALSE(w->WaitListed());
     for (int r = 1; r < grid()->rows(); ++r)
-        for (int col = 1; col < grid()->cols(); ++col) grid()->setTextMatrix(r, col, "x");
+        for (int col = 1; col < grid()->cols(); ++col)
+            if (grid()->textMatrix(r, col).isEmpty())
+                booked(tennis, "Guest", grid()->textMatrix(0, col), grid()->textMatrix(r, 0));
+    combo("cboAvailType")->setCurrentIndex(-1);
+    onList("Tennis");
     EXPECT_TRUE(w->WaitListed());
 }
 
@@ -635,4 +649,20 @@ TEST_F(ReservationWindowTest, DateKeysAndADayWithoutTheList) {
     date->setText(ShortDateText(QDate(2026, 12, 31)));
     QCoreApplication::sendEvent(date, &up);
     EXPECT_EQ(date->text(), ShortDateText(QDate(2027, 1, 1)));
+}
+
+// Two lists may bear one name: after a change of date the list chosen is chosen again by its
+// own key, not by the name it shows.
+TEST_F(ReservationWindowTest, TheListChosenIsChosenAgainByItsKeyAfterADateChange) {
+    const qint32 second = ReservationSeed(conn).list("Tennis", {{"AvailableFrom", "03:00 PM"}, {"AvailableThrough", "04:00 PM"}});
+    ReservationSeed(conn).item(second, "Court C", 10);
+    onList("Tennis");
+    QComboBox* lists = combo("cboAvailType");
+    lists->setCurrentIndex(lists->findData(second));
+    ASSERT_EQ(grid()->textMatrix(0, 1), "Court C");
+    QLineEdit* date = box("txtSelect(0)");
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(date, &up);
+    EXPECT_EQ(lists->currentData().toInt(), second);
+    EXPECT_EQ(grid()->textMatrix(0, 1), "Court C");
 }
