@@ -208,7 +208,8 @@ void frmContactForm::grdContactInfo_DblClick() {
     LoadingFlag = true;
     cboContactType->setCurrentIndex(-1);
     const int r = grdContactInfo->row();
-    const int i = cboContactType->findText(grdContactInfo->textMatrix(r, 0), Qt::MatchExactly);
+    // The row's type by its own key (two types may bear one name), never by the name it shows.
+    const int i = r > 0 ? cboContactType->findData(grdContactInfo->textMatrix(r, 3).toInt()) : -1;
     if (i >= 0) {
         cboContactType->setCurrentIndex(i);
         cboContactType_Click();

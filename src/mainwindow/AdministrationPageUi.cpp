@@ -92,6 +92,7 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
     placePage(AdminPage::WhiteboardUsage, QStringLiteral("Check Whiteboard Usage"), [this] { fillViewLog(); });
     placePage(AdminPage::Messages, QStringLiteral("Manage Messages"), [this] {
         lblTimerID->setText(QStringLiteral("0"));
+        m_messageLogbookId = 0;
         txtMsgMgrText->clear();
         lblSentFrom->clear();
     });
@@ -435,6 +436,7 @@ void AdministrationPage::EmptyLists() {
     txtMsgMgrText->clear();
     lblSentFrom->clear();
     lblTimerID->setText(QStringLiteral("0"));
+    m_messageLogbookId = 0;
     cboMsgNames->clear();
     pbMsgButton[0]->setEnabled(false);
     pbMsgButton[1]->setEnabled(false);
@@ -575,7 +577,8 @@ void AdministrationPage::fillMessages(std::unique_ptr<MessagePages> pages) {
     // The list is read a page at a time as the user scrolls.
     ShowListPages<MessageListRow>(*grdMessages, std::move(pages), [](MessageListRow&& m) {
         FlexGridRow row;
-        row.cells = {m.dueTime, m.addressee, m.text, QString(), QString::number(m.timerId), m.sentFrom};
+        row.cells = {m.dueTime, m.addressee, m.text, QString(), QString::number(m.timerId), m.sentFrom,
+                     QString::number(m.logbookId)};
         return row;
     });
 }
@@ -609,6 +612,7 @@ void AdministrationPage::SearchMessages() {
 void AdministrationPage::optWhich_Click(int index) {
     optWhich[size_t(index)]->setChecked(true);
     lblTimerID->setText(QStringLiteral("0"));
+    m_messageLogbookId = 0;
     txtMsgMgrText->clear();
     lblSentFrom->clear();
     clearMessages();
@@ -651,8 +655,10 @@ void AdministrationPage::grdMessages_DblClick(int row) {
     lblTimerID->setText(grdMessages->textMatrix(row, 4));
     txtMsgMgrText->setPlainText(grdMessages->textMatrix(row, 2));
     lblSentFrom->setText(grdMessages->textMatrix(row, 5) + QStringLiteral(" to ") + grdMessages->textMatrix(row, 1));
-    pbMsgButton[0]->setEnabled(grdMessages->textMatrix(row, 2).startsWith(kRefersToEntry));
-    pbMsgButton[1]->setEnabled(txtMsgMgrText->toPlainText() != kWasLogbookMessage);
+    // The entry a message is about is the row's own key, never read out of the text it shows.
+    m_messageLogbookId = grdMessages->textMatrix(row, 6).toInt();
+    pbMsgButton[0]->setEnabled(m_messageLogbookId > 0);
+    pbMsgButton[1]->setEnabled(m_messageLogbookId != -1);
 }
 
 void AdministrationPage::lblMessageSort_Click() {
@@ -663,10 +669,9 @@ void AdministrationPage::lblMessageSort_Click() {
 }
 
 void AdministrationPage::pbMsgButton0_Click() {
-    const QString text = txtMsgMgrText->toPlainText();
-    if (!text.startsWith(kRefersToEntry)) return;
+    if (m_messageLogbookId <= 0) return;
     LogbookOpenRequest request;
-    request.logId = text.mid(kRefersToEntry.size()).toInt();
+    request.logId = m_messageLogbookId;
     request.archive = App().Handover.LogbookArchive;
     if (request.logId <= 0) return;
     OpenModal(win::frmLogbook, &form, request);
@@ -690,7 +695,7 @@ void AdministrationPage::ResendOrDeleteMessage() {
             Ui().msgBox(QStringLiteral("Please select a message to resend by clicking it."));
             return;
         }
-        if (text == kWasLogbookMessage) {
+        if (m_messageLogbookId == -1) {
             Ui().msgBox(QStringLiteral("We cannot resend a logbook message."));
             return;
         }
@@ -699,6 +704,7 @@ void AdministrationPage::ResendOrDeleteMessage() {
     txtMsgMgrText->clear();
     lblSentFrom->clear();
     lblTimerID->clear();
+    m_messageLogbookId = 0;
     pbMsgButton[1]->setEnabled(false);
     grdMessages->setHighLight(false);
     for (int r = 1; r < grdMessages->rows(); ++r)
@@ -717,6 +723,7 @@ void AdministrationPage::DeleteMessagesByOption() {
     if (optDeleteMessage[0]->isChecked()) {
         if (!confirmed(lines({"Press <Yes> to DELETE ALL READ Messages.", no}))) return;
         lblTimerID->setText(QStringLiteral("0"));
+        m_messageLogbookId = 0;
         mode = QStringLiteral("All");
         value = QStringLiteral(" ");
     } else if (optDeleteMessage[1]->isChecked() || optDeleteMessage[3]->isChecked()) {

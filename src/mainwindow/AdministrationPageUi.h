@@ -79,6 +79,7 @@ public:
     QLabel* lblCaption46;    // "Message Sent from:"
     QLabel* lblSentFrom;
     QLabel* lblTimerID;
+    qint32 m_messageLogbookId = 0; // the entry the chosen message is about (-1: was about one)
     std::array<QPushButton*, 3> pbMsgButton{};
 
     // An administration page has been chosen and given the focus by the tab's preparation;

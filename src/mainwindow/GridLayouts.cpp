@@ -120,7 +120,8 @@ std::vector<GridLayout> MainGridLayouts(const GridLayoutOptions& options) {
                           {"Message Text", 3320},
                           {"", 195},
                           {"0", 0},
-                          {"Sent from", 0}}));
+                          {"Sent from", 0},
+                          {"LogbookID", 0}}));
 
     all.push_back(layout(MainPageGrid::WhiteboardUsage, 1,
                          {{"Concierge Name", 2400},

@@ -45,7 +45,9 @@ const db::RowMap<MessageListRow, MsgTimerTable>& listRow() {
 MessageListRow messageRow(db::Connection& c, const db::Row& r) {
     MessageListRow row = listRow().read(r);
     const qint32 link = r.int32(QStringLiteral("LogbookID"));
-    row.text = MessageDisplayText(link, link > 0 ? QString() : ReadMsgText(c, row.timerId));
+    const QString stored = link > 0 ? QString() : ReadMsgText(c, row.timerId);
+    row.text = MessageDisplayText(link, stored);
+    row.logbookId = link > 0 ? link : link == -1 && stored.trimmed().isEmpty() ? -1 : 0;
     return row;
 }
 

@@ -25,6 +25,9 @@ struct MessageListRow {
     QString dueTime, addressee, text;
     qint32 timerId = 0;
     QString sentFrom;
+    // The entry a message is about; -1 for a read one that was about an entry and kept no text;
+    // 0 for any other.
+    qint32 logbookId = 0;
 };
 
 // The text shown for a message: its entry for a message about a logbook entry, else its text,

@@ -224,10 +224,13 @@ void ProfilesPage::Prepare() {
         GetOtherData(QStringLiteral("ProType"), cboProfileFilter, false, false, false);
         cboProfileFilter->setCurrentIndex(cboProfileFilter->count() > 0 ? 0 : -1);
     }
+    // Each entry carries the column it shows: one of the profile's own (the "*" entries) or an
+    // indicator type, whose name may begin with "*" too.
     cboProfileType->clear();
-    for (const char* pseudo : {"*Business Email", "*Group Name", "*Job/Title", "*Last Contacted"})
-        cboProfileType->addItem(QString::fromLatin1(pseudo));
-    cboProfileType->addItems(IndicatorTypeNames(App().User));
+    for (const char* pseudo : {"Business Email", "Group Name", "Job/Title", "Last Contacted"})
+        cboProfileType->addItem(QStringLiteral("*") + QString::fromLatin1(pseudo),
+                                QVariantList{QString::fromLatin1(pseudo), false});
+    for (const QString& type : IndicatorTypeNames(App().User)) cboProfileType->addItem(type, QVariantList{type, true});
     cboProfileType->setCurrentIndex(-1);
     host.setDefaultButton(pbSearch3);
     SetSearchStatus(QString::number(MainListNumber(MainList::Profiles)), false, [this](const QString& text) { host.showStatus(text); }, App().User);
@@ -431,9 +434,8 @@ void ProfilesPage::SearchProfiles() {
             search.column = {SelectBy == ContactType ? QStringLiteral("Contact Type") : QStringLiteral("Email Address"),
                              false};
         } else {
-            const QString chosen = cboProfileType->itemText(cboProfileType->currentIndex());
-            search.column = chosen.startsWith(QLatin1Char('*')) ? ProfileListColumn{chosen.mid(1), false}
-                                                                : ProfileListColumn{chosen, true};
+            const QVariantList chosen = cboProfileType->currentData().toList();
+            search.column = ProfileListColumn{chosen.value(0).toString(), chosen.value(1).toBool()};
         }
         cboProfileSort->setItemText(3, SelectBy == Indicator ? QStringLiteral("Selection") : search.column.name);
         // The list is read a page at a time as the user scrolls, unless its order is that of

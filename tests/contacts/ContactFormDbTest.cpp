@@ -594,6 +594,26 @@ TEST_P(ContactFormTest, PrivateItemsStayWithAdministratorsAndDeleteReloadsTheGri
     EXPECT_EQ(f->grdContactInfo->textMatrix(0, 0), "Contact Type");
 }
 
+// Two contact types may bear one name: a row of the contact's numbers chooses its own type, so
+// that an edit of it rewrites that row and not the other type's.
+TEST_P(ContactFormTest, ARowOfTheNumbersChoosesItsOwnType) {
+    const qint32 second = InsertType("Business Phone", "T", 15);
+    InsertContactData(roma, phone, "(555) 111-1111", false);
+    InsertContactData(roma, second, "(555) 222-2222", false);
+    auto f = open(roma);
+    ASSERT_EQ(f->grdContactInfo->rows(), 3);
+    int row = 1;
+    while (row < f->grdContactInfo->rows() && f->grdContactInfo->textMatrix(row, 1) != "(555) 222-2222") ++row;
+    ASSERT_LT(row, f->grdContactInfo->rows());
+    f->grdContactInfo->setRow(row);
+    f->grdContactInfo_DblClick();
+    EXPECT_EQ(f->cboContactType->currentData().toInt(), second);
+    f->txtContactNumber->setText("(555) 333-3333");
+    EXPECT_TRUE(f->SaveTheContactData());
+    EXPECT_EQ(GetCurrentContactValue(roma, second)->value, "(555) 333-3333");
+    EXPECT_EQ(GetCurrentContactValue(roma, phone)->value, "(555) 111-1111");
+}
+
 TEST_P(ContactFormTest, ContactTypesResequenceAndDeleteWithTheirItems) {
     shared->execute("DELETE FROM ContactType");
     for (int s : {51, 3, 50, 7, 3}) InsertType(QString("Type %1").arg(s), "O", s);

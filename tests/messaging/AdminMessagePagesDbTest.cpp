@@ -82,6 +82,31 @@ TEST_F(AdminMessagePages, ManagerPickShowResendDeleteAndSort) {
     (void)plain;
 }
 
+// A plain message whose text reads as the line of a message about an entry neither opens that
+// entry nor is refused a resend: the row's own entry decides, not its text.
+TEST_F(AdminMessagePages, AMessagesEntryIsItsRowsKeyNotItsText) {
+    msg("2026/12/10 08:00", "Amy Poe", "Bob", 0, kRefersToEntry + "812");
+    msg("2026/12/11 08:00", "Amy Poe", "Bob", -1, kWasLogbookMessage);
+    page->cmdSelect_Click(6);
+    page->SearchMessages();
+    ASSERT_EQ(page->grdMessages->rows(), 2);
+    page->grdMessages_DblClick(1);
+    EXPECT_EQ(page->txtMsgMgrText->toPlainText(), kRefersToEntry + "812");
+    EXPECT_FALSE(page->pbMsgButton[0]->isEnabled());
+    page->pbMsgButton0_Click();
+    EXPECT_TRUE(openings.empty());
+    page->optWhich_Click(0);  // the read ones
+    page->SearchMessages();
+    ASSERT_EQ(page->grdMessages->rows(), 2);
+    page->grdMessages_DblClick(1);
+    EXPECT_EQ(page->txtMsgMgrText->toPlainText(), kWasLogbookMessage);
+    EXPECT_TRUE(page->pbMsgButton[1]->isEnabled());
+    page->ResendOrDeleteMessage();
+    EXPECT_EQ(scalar("SELECT LogbookID FROM MsgTimer WHERE ConciergeName = 'Amy Poe' AND MsgDateTime = '2026/12/11 08:00'")
+                  .toInt(),
+              0);
+}
+
 TEST_F(AdminMessagePages, BulkDeletesConfirmAndRefuse) {
     msg("2026/12/10 08:00", "Bob Kent", "Bob", 0, "a");
     msg("2026/12/10 08:00", "Cleo Ray", "Bobby", 0, "b");

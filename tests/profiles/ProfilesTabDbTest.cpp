@@ -276,6 +276,26 @@ TEST_F(ProfilesTab, GroupCriterionOnceTheGroupsAreHandedOver) {
     EXPECT_EQ(page->SearchDescription, "Where Group Name = Smith Wedding, Sorted by Last Name");
 }
 
+// An indicator type whose name begins with "*", as the list marks the profile's own columns, is
+// shown as the indicator it is: each entry carries its column.
+TEST_F(ProfilesTab, AnIndicatorNamedWithAStarIsShownAsAnIndicator) {
+    const qint32 guest = profile("Able", "A");
+    ProfileSeed(conn).indicatorType("*Group Name", {{"PublicPrivate", 0}});
+    ProfileSeed(conn).indicator(guest, "*Group Name", "Chess Club", {{"PublicPrivate", 0}});
+    logOnAs(Kind::Admin);
+    const auto entries = [&] {
+        QList<int> found;
+        for (int i = 0; i < page->cboProfileType->count(); ++i)
+            if (page->cboProfileType->itemText(i) == "*Group Name") found << i;
+        return found;
+    }();
+    ASSERT_EQ(entries.size(), 2);
+    page->cboProfileType->setCurrentIndex(entries[1]);  // the indicator type, listed after the profile's own
+    page->SearchProfiles();
+    ASSERT_EQ(listed(), QStringList{"Able"});
+    EXPECT_EQ(page->grdProfiler->textMatrix(1, 6), "Chess Club");
+}
+
 TEST_F(ProfilesTab, PrivateEntriesAreOfferedToAdministratorsOnly) {
     EXPECT_TRUE(page->optPISelect[8]->isHidden()) << "nobody logged on";
     struct Case {
