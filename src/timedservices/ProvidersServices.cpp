@@ -269,7 +269,8 @@ std::vector<ServiceListRow> GetServicesForEdit() {
     try {
         for (const db::Row& r : RequireMainConnection().select(QStringLiteral("SELECT * FROM Services ORDER BY ServiceName"))) {
             const Service s = serviceOf(r);
-            rows.push_back({GetTheOtherValue(s.categoryId), s.name, GetTheOtherValue(s.locationId), s.price, s.duration, s.id});
+            rows.push_back({GetTheOtherValue(s.categoryId), s.name, GetTheOtherValue(s.locationId), s.price, s.duration, s.id,
+                            s.categoryId, s.locationId});
         }
         std::stable_sort(rows.begin(), rows.end(), [](const ServiceListRow& a, const ServiceListRow& b) {
             if (const int k = a.category.compare(b.category, Qt::CaseInsensitive)) return k < 0;

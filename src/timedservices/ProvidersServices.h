@@ -72,6 +72,7 @@ struct ServiceListRow {
     QString category, name, location;
     double price = 0;
     qint32 duration = 0, id = 0;
+    qint32 categoryId = 0, locationId = 0;
 };
 std::vector<ServiceListRow> GetServicesForEdit();
 std::vector<OtherItem> GetLocationsByC(qint32 categoryId);

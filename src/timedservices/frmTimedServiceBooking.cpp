@@ -322,11 +322,12 @@ void TSBookingPage::txtSelect11_Change() {
         m_quiet = false;
         return;
     }
-    const QString provider = cboProviderSS->currentText();
+    // The provider chosen again by its key: two providers may bear one name.
+    const QVariant provider = cboProviderSS->currentData();
     if (cboServiceSS->currentIndex() < 0) return;
     cboServiceSS_Click();
     if (!dateIsValid()) return;
-    const int found = cboProviderSS->findText(provider, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int found = cboProviderSS->findData(provider);
     if (found >= 0) cboProviderSS->setCurrentIndex(found);
 }
 

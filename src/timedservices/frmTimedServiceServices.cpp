@@ -29,6 +29,7 @@ namespace brv {
 namespace {
 
 constexpr int kIdColumn = 6;
+constexpr int kCategoryIdColumn = 7, kLocationIdColumn = 8;
 
 // The price as typed: blank or ".00" is 0; nothing when it is not a number.
 std::optional<double> priceOf(const QString& text) {
@@ -119,7 +120,8 @@ void TSServicesPage::loadGrid() {
     std::vector<FlexGridRow> rows;
     for (const ServiceListRow& s : GetServicesForEdit())
         rows.push_back({{s.category, s.name, s.location, vb::formatNumber(s.price, QStringLiteral("#.00")),
-                         QString::number(s.duration), QString(), QString::number(s.id)}});
+                         QString::number(s.duration), QString(), QString::number(s.id), QString::number(s.categoryId),
+                         QString::number(s.locationId)}});
     grdServices->setRows(1);
     grdServices->setDataRows(std::move(rows));
     grdServices->setHighLight(false);
@@ -141,8 +143,9 @@ void TSServicesPage::grdServices_Click(int row, int clicked) {
         lblServiceID->setText(grdServices->textMatrix(row, kIdColumn));
         txtNameS->setText(grdServices->textMatrix(row, 1));
         txtPriceS->setText(grdServices->textMatrix(row, 3));
-        chooseText(cboCategoryS, grdServices->textMatrix(row, 0));
-        chooseText(cboVenueS, grdServices->textMatrix(row, 2));
+        // The row's category and location by their keys, never by the names it shows.
+        cboCategoryS->setCurrentIndex(cboCategoryS->findData(grdServices->textMatrix(row, kCategoryIdColumn).toInt()));
+        cboVenueS->setCurrentIndex(cboVenueS->findData(grdServices->textMatrix(row, kLocationIdColumn).toInt()));
         chooseText(cboDurationS, grdServices->textMatrix(row, 4));
         return;
     }

@@ -322,6 +322,18 @@ TEST_F(TimedServiceWindowTest, ADateChangeKeepsTheChoicesWhileTheProviderWorks) 
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
+// Two providers may bear one name: after a change of date the one chosen is chosen again by its
+// key.
+TEST_F(TimedServiceWindowTest, ADateChangeChoosesTheProviderAgainByItsKey) {
+    const qint32 otherKim = TimedServiceSeed(conn).provider("Kim");
+    day("Massage", "Kim");
+    QComboBox* providers = combo("cboProviderSS");
+    providers->setCurrentIndex(providers->findData(otherKim));
+    ASSERT_EQ(providers->currentData().toInt(), otherKim);
+    c<QLineEdit>("txtSelect(11)")->setText(ShortDateText(kDayTimedService.addDays(1)));
+    EXPECT_EQ(providers->currentData().toInt(), otherKim);
+}
+
 TEST_F(TimedServiceWindowTest, TwoDesksPaintOneDayAndTheSecondSaveIsRefused) {
     std::vector<std::unique_ptr<frmTimedService>> desks;
     for (int i = 0; i < 2; ++i) {

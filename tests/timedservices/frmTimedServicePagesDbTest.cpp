@@ -103,6 +103,22 @@ protected:
 
 // ---- Services -------------------------------------------------------------------------------
 
+// A row opens its service with the category and location it keeps, found by their keys: a
+// category stored with a blank after it ("Golf ") is shown trimmed in the list and chosen all the
+// same, not left as the row before chose it.
+TEST_F(TimedServicePagesTest, AServicesRowChoosesItsCategoryByItsKey) {
+    const qint32 golf = AppSeed(conn).other("TService", "Golf ");
+    TimedServiceSeed(conn).service("Lesson", golf, room2);
+    open(3);
+    TSServicesPage& page = w->servicesPage();
+    const QStringList names = column("grdServices", 1);
+    page.grdServices_Click(int(names.indexOf("Massage")) + 1);
+    ASSERT_EQ(combo("cboCategoryS")->currentText(), "Spa");
+    page.grdServices_Click(int(names.indexOf("Lesson")) + 1);
+    EXPECT_EQ(combo("cboCategoryS")->currentData().toInt(), golf);
+    EXPECT_EQ(combo("cboVenueS")->currentData().toInt(), room2);
+}
+
 TEST_F(TimedServicePagesTest, ServicesSaveChecksInOrderThenStoresAndReloads) {
     open(3);
     TSServicesPage& page = w->servicesPage();
