@@ -126,6 +126,18 @@ qint32 GetTheOtherID(const QString& listType, const QString& value) {
     }
 }
 
+qint32 GetTheOtherIDBlanksAside(const QString& listType, const QString& value) {
+    if (const qint32 exact = GetTheOtherID(listType, value)) return exact;
+    try {
+        const QVariant id = RequireMainConnection().scalar(
+            "SELECT OtherID FROM Other WHERE TRIM(OtherValue) = ? AND OtherType = ? ORDER BY OtherID",
+            {value.trimmed(), listType});
+        return id.isValid() && !id.isNull() ? id.toInt() : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 QString GetTheOtherValue(qint32 id) {
     try {
         const QVariant value = RequireMainConnection().scalar("SELECT OtherValue FROM Other WHERE OtherID = ?", {id});

@@ -36,6 +36,9 @@ std::vector<OtherItem> OtherDataItems(const QString& listType, bool star, bool a
 
 // OtherID of the entry with that value in the list; 0 when none (or on failure).
 qint32 GetTheOtherID(const QString& listType, const QString& value);
+// The same for a value a record keeps as a list shows it (blanks around it taken off): the entry
+// of exactly that value, else the first whose value is that one with blanks around it; 0 when none.
+qint32 GetTheOtherIDBlanksAside(const QString& listType, const QString& value);
 // OtherValue of an entry of any list; "" when none (or on failure).
 QString GetTheOtherValue(qint32 id);
 // The abbreviation of a profile type; "" when it has none.

@@ -232,7 +232,7 @@ void frmRental1::fillCategories(int index) {
 }
 
 qint32 frmRental1::categoryId(const QString& name) const {
-    return GetTheOtherID(QStringLiteral("Category"), name.trimmed());
+    return GetTheOtherIDBlanksAside(QStringLiteral("Category"), name);
 }
 
 void frmRental1::SetGridHeaders() {

@@ -438,7 +438,7 @@ void frmRental1::cboCategory_Click(int k) {
     if (k != 4 && k != 5) return;
     const size_t i = size_t(k);
     const bool chosen = cboCategory[i]->currentIndex() >= 0;
-    const QString text = chosen ? GetRentalConfirmation(categoryId(cboCategory[i]->currentText())) : QString();
+    const QString text = chosen ? GetRentalConfirmation(cboCategory[i]->currentData().toInt()) : QString();
     txtConfirmation[i]->setPlainText(text);
     cmdRentText[i]->setEnabled(chosen);
     cmdSaveRText[i]->setEnabled(true);
@@ -490,7 +490,8 @@ void frmRental1::grdItems_Click(int k, int row, int col) {
     for (int t : {3, 4, 5}) cboTime[size_t(t)]->setCurrentIndex(-1);
     if (grdHistory[i]) grdHistory[i]->setRows(1);
     const auto cell = [&](int c) { return grid->textMatrix(row, c); };
-    const int category = cboCategory[i]->findText(cell(0).trimmed(), Qt::MatchFixedString);
+    // The item's category by its key in the list, not by the name the box shows.
+    const int category = cboCategory[i]->findData(categoryId(cell(0)));
     if (category >= 0) cboCategory[i]->setCurrentIndex(category);
     txtItem[i]->setText(cell(1));
     txtItemNumber[i]->setText(cell(2));

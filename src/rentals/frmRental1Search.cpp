@@ -168,7 +168,7 @@ void frmRental1::cmdSearch_Click() {
     }
     m_searchBusy = true;
     clsMousePtr hourglass;
-    const qint32 category = cboCategory[7]->currentIndex() >= 0 ? categoryId(cboCategory[7]->currentText()) : 0;
+    const qint32 category = cboCategory[7]->currentIndex() >= 0 ? cboCategory[7]->currentData().toInt() : 0;
     const auto found = GetStuffSearch(optSearchBy[1]->isChecked(), first, last, category);
     grdSearch->setRows(1);
     if (found) {
@@ -211,7 +211,7 @@ void frmRental1::cmdSaveRText_Click(int index) {
         box->setFocus();
         return;
     }
-    UpdateRCRentalText(categoryId(box->currentText()), text);
+    UpdateRCRentalText(box->currentData().toInt(), text);
 }
 
 // A print image is offered while its print window and routine are there.

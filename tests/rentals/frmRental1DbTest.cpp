@@ -690,6 +690,22 @@ TEST_F(RentalWindowTest, CategoryTextsAndTheDefaultsAreSavedFromTheirPanels) {
     EXPECT_FALSE(c<QCheckBox>("chkPrintCheckOut")->isChecked());
 }
 
+// A category stored with blanks around it (" Bikes") is shown without them: its text is stored
+// under its own key, not under none.
+TEST_F(RentalWindowTest, ACategoryTextIsStoredUnderTheCategorysKey) {
+    const qint32 bikes = AppSeed(conn).other("Category", " Bikes");
+    open();
+    w->tsTab_Click(2);
+    auto* category = c<QComboBox>("cboCategory(4)");
+    category->setCurrentIndex(category->findText("Bikes"));
+    ASSERT_GE(category->currentIndex(), 0);
+    w->cmdRentText_Click(4);
+    c<QTextEdit>("txtConfirmation(4)")->setPlainText("Helmets on");
+    w->cmdSaveRText_Click(4);
+    EXPECT_EQ(scalar("SELECT RentConf1 FROM RentalCT WHERE CategoryID = ?", {bikes}).toString(), "Helmets on");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RentalCT WHERE CategoryID = 0").toInt(), 0);
+}
+
 // Texts a user typed holding Tabs and another item's number (an item's name and number, a
 // renter's name and room) stay in their own cells: each listed item keeps its own key.
 TEST_F(RentalWindowTest, ATabInAUsersTextNeverMovesAListsKey) {
