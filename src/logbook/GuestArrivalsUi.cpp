@@ -71,10 +71,8 @@ QString referencePhrase(const GuestArrivalRow& r, const QString& refDateFormat) 
            ReferTimeText(r.referTime, GetOption(opt::TimeSegments)) + confirmedAs;
 }
 
-// The guest's name as listed, without the mark of a linked profile.
-QString guestName(const GuestArrivalRow& r) {
-    return r.firstName + QLatin1Char(' ') + QString(r.lastName).remove(QStringLiteral(" (P)"));
-}
+// The guest's name as the entry stores it.
+QString guestName(const GuestArrivalRow& r) { return r.firstName + QLatin1Char(' ') + r.lastName; }
 
 // The entry's values as its text holds them: the first part the row carries and the rest of
 // its note from the logbook the list reads, read for the captions its category prints.

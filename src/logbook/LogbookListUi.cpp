@@ -148,6 +148,10 @@ std::optional<GuestArrivalsPrint> GuestArrivalsOfList(FlexGrid& grid, bool curre
         row.roomNumber = grid.textMatrix(listed[i], kRoom);
         if (const auto found = entries->find(ids[i]); found != entries->end()) {
             const ListedEntry& e = *found;
+            // The guest as the entry stores it: the list's cells carry marks (a linked profile's).
+            row.lastName = e.lastName;
+            row.firstName = e.firstName;
+            row.roomNumber = e.roomNumber;
             row.category = e.category;
             row.referDate = e.referDate;
             row.referTime = e.referTime;

@@ -777,7 +777,8 @@ const db::RowMap<ListedEntry, LogBookTable>& listedEntryRow() {
     using E = ListedEntry;
     const db::As& strict = db::Strict;
     static const db::RowMap<ListedEntry, LogBookTable> map{
-        {"LogID", &E::logId},         {"EntryType", &E::category},     {"ReferDate", &E::referDate},
+        {"LogID", &E::logId},         {"LastName", &E::lastName},      {"FirstName", &E::firstName},
+        {"RoomNumber", &E::roomNumber}, {"EntryType", &E::category},   {"ReferDate", &E::referDate},
         {"ReferTime", &E::referTime}, {"ArrivalDate", &E::arrivalDate}, {"NoteField", &E::note},
         {"EnteredBy", &E::enteredBy}, {"Notified", &E::notified},       {"GuestID", &E::guestId},
         {"Cancelled", &E::cancelled, strict}, {"Complete", &E::complete, strict},

@@ -141,6 +141,7 @@ qint32 GetLogbookCountUpTo(bool archive, qint32 limit, const UserState& user);
 // A listed entry as stored, for the guest documents printed from the list.
 struct ListedEntry {
     qint32 logId = 0;
+    QString lastName, firstName, roomNumber;
     QString category, referDate, referTime, arrivalDate, note, enteredBy, notified, guestId;
     bool cancelled = false, complete = false, onHold = false, pending = false;
 };

@@ -206,8 +206,8 @@ TEST_F(GuestArrivalsTest, ThePageTableHoldsTheEntryAndTheValuesReadFromTheWholeN
     const auto values = [](const QString& lines) { return [lines](Guest& g) { g.note = lines; }; };
     const Case cases[] = {
         {"as stored", [](Guest&) {}, none, {}, 11},
-        {"a profile's mark goes, its type stays", [](Guest& g) { g.last = "Smith (P)"; }, none, {}, 11},
-        {"a profile type", [](Guest& g) { g.last = "Smith (VIP)"; }, none, {{3, "Confirmation for:|John Smith (VIP)"}}, 11},
+        // The rows carry the names as the entries store them: a name holding brackets prints whole.
+        {"a name with brackets", [](Guest& g) { g.last = "Smith (VIP)"; }, none, {{3, "Confirmation for:|John Smith (VIP)"}}, 11},
         {"no reference time", [](Guest& g) { g.referTime = " "; }, none, {{7, dateRow("")}}, 11},
         {"times left out", [](Guest&) {}, [this] { setSetting(setting::NoReferTime, true); }, {{7, dateRow("")}}, 11},
         {"the time as listed", [](Guest& g) { g.referTime = "Noon"; }, [this] { setOption(opt::TimeSegments, true); },
@@ -455,7 +455,6 @@ TEST_F(GuestArrivalLettersTest, TheLettersTableFollowsTheStyleAndTheValuesOfTheW
     const auto ph2 = [](Guest& g) { g.room = "PH2"; };
     const Case cases[] = {
         {"as stored", [](Guest&) {}, none, {}, 10},
-        {"a profile's mark goes", [](Guest& g) { g.last = "Smith (P)"; }, none, {}, 10},
         {"no arrival", [](Guest& g) { g.arrival = " "; }, none, {{2, "|"}}, 10},
         {"the room", [](Guest&) {}, [this] { setOption(opt::PrintRoom, true); }, {{3, "Room Number:|1205"}}, 10},
         {"PH2, numeric rooms only", ph2, [this] { setOption(opt::PrintRoom, true); setOption(opt::PrintRmNO, true); }, {}, 10},

@@ -768,6 +768,14 @@ TEST_F(LogbookListTest, TheConfirmationsHandTheListsEntriesAndTheListShowsTheSto
     EXPECT_EQ(dan.notified, "Called");
     EXPECT_EQ(dan.guestId, "G4");
     EXPECT_TRUE(all.rows[size_t(rowOf(ids[2]) - 1)].cancelled);
+    // The guests' names as their entries store them, not as the list marks them ("Adams (V)").
+    int marked = 0;
+    for (size_t i = 0; i < all.rows.size(); ++i)
+        if (grid().textMatrix(int(i) + 1, 0) == "Adams (V)") {
+            ++marked;
+            EXPECT_EQ(all.rows[i].lastName, "Adams");
+        }
+    EXPECT_EQ(marked, 1);
     // A mark the run stored shows in the list's notification column.
     ASSERT_TRUE(all.marked);
     all.marked(ids[1], "Printed");
