@@ -29,6 +29,10 @@ namespace brv {
 
 namespace {
 
+// The kind each choice stores (its caption is for the eye only): telephone, e-mail, internet,
+// other.
+const char* const kKindCodes[] = {"T", "E", "I", "O"};
+
 void stampContactType() { App().LastActivityTime = Clock::now(); }
 
 // The typed sequence as a whole number ("," a thousands separator, a half to the even
@@ -148,7 +152,7 @@ void frmContactType::grdTypes_Click() {
     txtSequence->setText(grdTypes->textMatrix(r, 0));
     txtType->setText(grdTypes->textMatrix(r, 1));
     for (int i = 0; i < 4; ++i)
-        if (optTypeType[i]->text().left(1) == grdTypes->textMatrix(r, 4)) {
+        if (kKindCodes[i] == grdTypes->textMatrix(r, 4)) {
             optTypeType[i]->setChecked(true);
             ChosenKind = grdTypes->textMatrix(r, 4);
             break;
@@ -158,7 +162,7 @@ void frmContactType::grdTypes_Click() {
 }
 
 void frmContactType::optTypeType_Click(int index) {
-    ChosenKind = optTypeType[index]->text().left(1);
+    ChosenKind = QString::fromLatin1(kKindCodes[index]);
     ChangesPending = true;
 }
 

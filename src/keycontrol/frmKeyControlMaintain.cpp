@@ -229,8 +229,15 @@ void frmKeyControl::cmdClear_Click(int index) {
 void frmKeyControl::grdKeyMaster_DblClick(int row) {
     if (row < 1 || row >= grdKeyMaster->rows()) return;
     grdKeyMaster->setRow(row);
-    const int group = cboKeyGroup->findText(grdKeyMaster->textMatrix(row, 0), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (group >= 0) cboKeyGroup->setCurrentIndex(group);
+    // The key's group as stored; one the list no longer holds gets an entry of its own, so that
+    // a save keeps it rather than the group the box showed before.
+    const QString stored = grdKeyMaster->textMatrix(row, 0);
+    int group = cboKeyGroup->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (group < 0 && !stored.isEmpty()) {
+        cboKeyGroup->addItem(stored);
+        group = cboKeyGroup->count() - 1;
+    }
+    cboKeyGroup->setCurrentIndex(group);
     txtData[4]->setText(grdKeyMaster->textMatrix(row, 1));
     txtData[4]->setReadOnly(true);
     txtData[5]->setText(grdKeyMaster->textMatrix(row, 2));

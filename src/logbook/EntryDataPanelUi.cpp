@@ -91,7 +91,8 @@ DataEntryPanelRows EntryDataPanel::panelRows() const {
 void EntryDataPanel::DoDEPanel(bool hideBackPanel, bool takeFocus) {
     m_panelBesideNote = false;
     m_state.loading = true;
-    layOutDERows(categoryId());
+    m_panelCategoryId = categoryId();
+    layOutDERows(m_panelCategoryId);
     m_c.imgDEForm->setVisible(DesignReads().HasDEFormS(number(m_c.lblLogTypeID)) && Launcher::has(win::frmDEForm));
     m_c.cmdSave[2]->setVisible(m_state.WhichLog == kCurrentLog);
     m_state.loading = false;

@@ -76,6 +76,8 @@ public:
     // through messages.
     EntryDataPanel(EntryWindowHost& host, EntryWindowState& state, const Controls& controls, EntryStatusMessages& messages);
 
+    // The category the panel's rows were laid out for; 0 before any.
+    qint32 panelCategoryId() const { return m_panelCategoryId; }
     // Lays the panel out for the chosen category and shows it unless hideBackPanel. With
     // takeFocus the first row of the shown panel gets the focus; without it the focus stays
     // where the user put it.
@@ -136,6 +138,7 @@ private:
     EntryStatusMessages& m_messages;
     bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
     bool m_panelBesideNote = false; // the panel was opened by entering the note, which keeps what is typed
+    qint32 m_panelCategoryId = 0;   // the category the rows were laid out for
     bool m_limitShown = false;      // the daily-limit notice was shown for m_limitKey
     QString m_limitKey;
 };

@@ -361,7 +361,7 @@ QString EntryOutput::EntryMailBody(int kind) {
             if (!blank(value(i))) body += label(i) + QStringLiteral("   ") + value(i) + kCRLF;
         }
         body += kCRLF + kCRLF;
-        const QString text = GetECT(GetLogTypeID(SingleAmpersands(edited.panelCategory)), QStringLiteral("V"));
+        const QString text = GetECT(edited.panelCategoryId, QStringLiteral("V"));
         if (!blank(text)) body += entryFormText(8) + QLatin1Char(' ') + kCRLF + text + kCRLF + kCRLF + kCRLF;
         body += entryFormText(9) + QLatin1Char(' ') + QString(27, QLatin1Char('_')) + kCRLF + kCRLF;
         body += entryFormText(10) + QLatin1Char(' ') + QString(12, QLatin1Char('_')) + kCRLF + kCRLF;

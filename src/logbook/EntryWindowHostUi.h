@@ -21,6 +21,7 @@ struct EditedEntry {
     QString typedCategory;  // the category box's text
     qint32 categoryId = 0;  // the category chosen in the box; 0 none
     QString panelCategory;  // the caption of the data-entry panel: the category it is laid out for
+    qint32 panelCategoryId = 0; // and that category's key
     QString description;    // the descriptive text
     QString guestId;        // the guest ID as typed
 };

@@ -127,6 +127,7 @@ EditedEntry frmLogbook::editedEntry() const {
     edited.typedCategory = cboTypes->currentText();
     edited.categoryId = categoryId();
     edited.panelCategory = lblEntryType->text();
+    edited.panelCategoryId = m_panel->panelCategoryId();
     edited.description = txtDescription->note();
     edited.guestId = txtGuestID->text();
     return edited;

@@ -330,6 +330,19 @@ TEST_F(KeyControlWindowTest, KeysAreSavedRepeatedAndRefusedWithTheirBoxesKept) {
                                                 "2026/11/01 08:00\n"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM KeyMaster WHERE KeyMasterID = ?", {k1}).toInt(), 1);
 
+    // A key whose group the list no longer holds keeps it through a save, whatever key the box
+    // showed before.
+    execute("UPDATE KeyMaster SET KeyGroupName = 'Old Wing' WHERE KeyMasterID = ?", {k1});
+    open();
+    w->tsTab_Click(6);
+    w->grdKeyMaster_DblClick(int(column("grdKeyMaster", 1).indexOf("K7")) + 1);
+    w->grdKeyMaster_DblClick(int(column("grdKeyMaster", 1).indexOf("K1")) + 1);
+    EXPECT_EQ(c<QComboBox>("cboKeyGroup")->currentText(), "Old Wing");
+    box(0)->setText("4");
+    w->cmdSave_Click(4);
+    EXPECT_EQ(scalar("SELECT KeyGroupName FROM KeyMaster WHERE KeyMasterID = ?", {k1}).toString(), "Old Wing");
+    EXPECT_EQ(scalar("SELECT OutDuration FROM KeyMaster WHERE KeyMasterID = ?", {k1}).toInt(), 4);
+
     // A description an older database stored longer than its column: the save names its box in
     // plain words and keeps the boxes; nothing is written.
     ui->messages.clear();
