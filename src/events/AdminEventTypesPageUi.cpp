@@ -94,6 +94,7 @@ void AdminEventTypesPage::GetMntEventTypes() {
         for (const EventTypeItem& t : *types) {
             auto* item = new QListWidgetItem(t.name, lvwEventTypes);
             item->setData(Qt::UserRole, t.typeId);
+            item->setData(Qt::UserRole + 1, t.name);
         }
 }
 
@@ -115,7 +116,8 @@ void AdminEventTypesPage::lvwEventTypes_ItemClick(int row) {
     QListWidgetItem* item = lvwEventTypes->item(row);
     if (!item) return;
     lvwEventTypes->setCurrentRow(row);
-    txtType->setText(item->text());
+    // The row's own type name and ID, not its shown text.
+    txtType->setText(item->data(Qt::UserRole + 1).toString());
     lblTypeID->setText(item->data(Qt::UserRole).toString());
     picTypeMessage->hide();
 }

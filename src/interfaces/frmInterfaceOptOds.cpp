@@ -235,15 +235,14 @@ void InterfaceOdsPage::cboOdsLogCat_Click() {
 }
 
 void InterfaceOdsPage::btnSaveODS_Click() {
-    // Every shown row matched, and no data-entry field (by its name) used twice.
+    // Every shown row matched, and no data-entry field (by its key) used twice.
     const int rows = shownRows();
-    QSet<QString> distinct;
+    QSet<qint32> distinct;
     int taken = 0;
     for (; taken < rows; ++taken) {
         const QComboBox* box = cboLogItem[size_t(taken)];
-        const QString name = box->currentIndex() < 0 ? QString() : box->currentText();
-        if (name.isEmpty()) break;
-        distinct.insert(name);
+        if (box->currentIndex() < 0) break;
+        distinct.insert(box->currentData().toInt());
     }
     if (taken < rows || int(distinct.size()) < rows || cboOdsLogCat->currentIndex() < 0) {
         Ui().msgBox(kInvalidMatchup, vb::vbExclamation, QStringLiteral("Invalid Field Matchup"));
