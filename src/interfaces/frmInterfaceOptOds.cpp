@@ -235,14 +235,15 @@ void InterfaceOdsPage::cboOdsLogCat_Click() {
 }
 
 void InterfaceOdsPage::btnSaveODS_Click() {
-    // Every shown row matched, and no data-entry field (by its key) used twice.
+    // Every shown row matched, and no data-entry field (by its name) used twice.
     const int rows = shownRows();
-    QSet<qint32> distinct;
+    QSet<QString> distinct;
     int taken = 0;
     for (; taken < rows; ++taken) {
         const QComboBox* box = cboLogItem[size_t(taken)];
-        if (box->currentIndex() < 0) break;
-        distinct.insert(box->currentData().toInt());
+        const QString name = box->currentIndex() < 0 ? QString() : box->currentText();
+        if (name.isEmpty()) break;
+        distinct.insert(name);
     }
     if (taken < rows || int(distinct.size()) < rows || cboOdsLogCat->currentIndex() < 0) {
         Ui().msgBox(kInvalidMatchup, vb::vbExclamation, QStringLiteral("Invalid Field Matchup"));
