@@ -244,10 +244,11 @@ std::optional<std::vector<ExportDefinitionItem>> ExportDefinitionNames() {
     });
 }
 
-std::optional<qint32> CreateExportDefinition(const QString& name) {
+std::optional<qint32> CreateExportDefinition(const QString& name, const QString& text) {
     return stored<qint32>("CreateExportDefinition", [&] {
         return qint32(RequireMainConnection().insert(QStringLiteral("LogbookExportDefs"), QStringLiteral("ID"),
-                                                     {{QStringLiteral("DefName"), name.trimmed()}}));
+                                                     {{QStringLiteral("DefName"), name.trimmed()},
+                                                      {QStringLiteral("Definition"), text}}));
     });
 }
 

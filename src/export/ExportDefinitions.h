@@ -13,7 +13,7 @@
 //
 // For the window:
 //   if (auto list = ExportDefinitionNames()) for (auto& d : *list) combo->addItem(d.name, d.id);
-//   std::optional<qint32> id = CreateExportDefinition(name);      // nothing after the box
+//   std::optional<qint32> id = CreateExportDefinition(name, text); // nothing after the box
 //   std::optional<StoredExportDefinition> stored = LoadExportDefinition(id);  // its text and stamp
 //   ExportDefinitionRead read = ReadExportDefinition(stored->text, offer, resetCriteria);
 //   SaveExportDefinition(id, ExportDefinitionText(criteria), stored->rowVersion);  // refused over a newer save
@@ -61,9 +61,9 @@ struct ExportDefinitionItem {
 
 // Every definition by name; nothing after the box.
 std::optional<std::vector<ExportDefinitionItem>> ExportDefinitionNames();
-// Stores a new definition under the name (trimmed), without text yet; its ID from the
-// insert, or nothing after the box.
-std::optional<qint32> CreateExportDefinition(const QString& name);
+// Stores a new definition under the name (trimmed) with its text, in one write; its ID from
+// the insert, or nothing after the box (nothing stored).
+std::optional<qint32> CreateExportDefinition(const QString& name, const QString& text = QString());
 // A stored definition's text ("" when it holds none, or the row is gone) and its change stamp.
 struct StoredExportDefinition {
     QString text;

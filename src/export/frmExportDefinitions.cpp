@@ -116,7 +116,8 @@ void frmExport::pbSave_Click() {
         cboSavedExports->addItem(name, 0);
         const int entry = cboSavedExports->count() - 1;
         cboSavedExports->setCurrentIndex(entry);
-        const std::optional<qint32> id = CreateExportDefinition(name);
+        // The name and the choices are stored together, so that no definition stands without them.
+        const std::optional<qint32> id = CreateExportDefinition(name, ExportDefinitionText(criteria()));
         if (!id) {
             // Nothing was stored (the box said why): the entry goes again and the criteria on
             // screen stay under "New Definition".
@@ -132,6 +133,9 @@ void frmExport::pbSave_Click() {
         cboSavedExports->setItemData(entry, *id);
         m_definitionStamp = 0;
         m_addingDefinition = false;
+        SetDefFilename(*id, txtExportFile->text().trimmed());
+        pbDel->setEnabled(true);
+        return;
     }
     const qint32 id = chosenDefinition();
     if (!storeDefinition(id, ExportDefinitionText(criteria()))) return;

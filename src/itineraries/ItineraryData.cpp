@@ -304,9 +304,20 @@ db::SaveResult SaveItineraryTexts(qint32 languageId, const ItineraryTexts& texts
 }
 
 qint32 DeleteItineraryTexts(qint32 languageId) {
-    for (QChar letter : {QLatin1Char('H'), QLatin1Char('F'), QLatin1Char('S')})
-        if (const qint32 error = DeleteECT(0, ItineraryTextType(letter, languageId))) return error;
-    return 0;
+    try {
+        // The three texts go together or not at all.
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            for (QChar letter : {QLatin1Char('H'), QLatin1Char('F'), QLatin1Char('S')})
+                c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = 0 AND EvConType = ?"),
+                          {ItineraryTextType(letter, languageId)});
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        ShowModuleError(QStringLiteral("DeleteItineraryTexts"), kModDatabase, error);
+        return qint32(error.number() ? error.number() : 5);
+    }
 }
 
 } // namespace brv

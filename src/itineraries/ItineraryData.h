@@ -63,7 +63,8 @@ db::SaveResult SaveItineraryTexts(qint32 languageId, const ItineraryTexts& texts
 // The same on a connection of the caller's; errors reach the caller.
 db::SaveResult SaveItineraryTextsOn(db::Connection& c, qint32 languageId, const ItineraryTexts& texts,
                                     ItineraryTexts* loaded = nullptr, std::optional<bool> useHeadFoot = std::nullopt);
-// Removes the language's three texts; 0 or the error's number.
+// Removes the language's three texts, in one transaction; 0, or the error's number after its
+// box.
 qint32 DeleteItineraryTexts(qint32 languageId);
 
 } // namespace brv

@@ -195,6 +195,11 @@ void QueueDeskMessage(db::Connection& c, const QString& sender, const Addressee&
 
 QueueResult InsertTheMessage(const QString& text, const Addressee& addressee, const QString& dueTime, bool urgent,
                              const UserState& user) {
+    return InsertTheMessage(text, std::vector<Addressee>{addressee}, dueTime, urgent, user);
+}
+
+QueueResult InsertTheMessage(const QString& text, const std::vector<Addressee>& addressees, const QString& dueTime,
+                             bool urgent, const UserState& user) {
     QueueResult result{0, dueTime};
     try {
         const QString created = vb::stampText(Clock::now());
@@ -204,18 +209,22 @@ QueueResult InsertTheMessage(const QString& text, const Addressee& addressee, co
         const QString stored = CleanStoredText(text);
         const qint32 linked = LinkedEntryOf(text);
         const QString sender = user.CurrentConcierge;
-        const QString key = newSendKey();
         auto& c = RequireMainConnection();
+        // Every addressee's copies are written together or not at all, each addressee's sending
+        // under a key of its own.
         db::inTransaction(c, [&] {
-            QStringList to{addressee.name};
-            QString from = sender;
-            if (addressee.kind != Addressee::Kind::Member) {
-                to = fanOut(c, addressee);
-                from = sender + kGroupMark;
-            }
-            for (const QString& name : to) {
-                const qint64 id = insertRow(c, result.dueTime.left(16), type, from, name, created, linked, key);
-                if (!linked) InsertMsgText(c, qint32(id), stored);
+            for (const Addressee& addressee : addressees) {
+                const QString key = newSendKey();
+                QStringList to{addressee.name};
+                QString from = sender;
+                if (addressee.kind != Addressee::Kind::Member) {
+                    to = fanOut(c, addressee);
+                    from = sender + kGroupMark;
+                }
+                for (const QString& name : to) {
+                    const qint64 id = insertRow(c, result.dueTime.left(16), type, from, name, created, linked, key);
+                    if (!linked) InsertMsgText(c, qint32(id), stored);
+                }
             }
         });
     } catch (const std::exception& e) {

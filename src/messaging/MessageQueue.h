@@ -40,6 +40,10 @@ struct QueueResult {
 // of one call are written together or not at all; a failure shows the module box.
 QueueResult InsertTheMessage(const QString& text, const Addressee& addressee, const QString& dueTime, bool urgent,
                              const UserState& user);
+// The same message to several addressees, all in one transaction: refused anywhere, nobody's
+// copy is queued (each addressee's sending keeps a key of its own).
+QueueResult InsertTheMessage(const QString& text, const std::vector<Addressee>& addressees, const QString& dueTime,
+                             bool urgent, const UserState& user);
 
 // A message the desk itself sends (the quick viewer's tasks and reminders), written on c
 // inside the caller's transaction: one MsgTimer row per addressee, each with the text, all

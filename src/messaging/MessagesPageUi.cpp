@@ -201,11 +201,9 @@ void MessagesPage::pbSendMsg_Click() {
         txtMessageText->setPlainText(text);
     }
     const QString date = vb::dateText(datepickMessages->date());
-    QString stamp = date + u' ' + vb::timeText(timepickMessages->time());
-    for (const Addressee& addressee : to) {
-        const QueueResult r = InsertTheMessage(text, addressee, stamp, chkUrgentMsg->isChecked(), App().User);
-        if (r.error == 0) stamp = r.dueTime;
-    }
+    const QString stamp = date + u' ' + vb::timeText(timepickMessages->time());
+    // A sending that failed (its box shown) keeps the addressees and the text for another try.
+    if (InsertTheMessage(text, to, stamp, chkUrgentMsg->isChecked(), App().User).error != 0) return;
     lstSelected->clear();
     chkUrgentMsg->setChecked(false);
     FillConcierges();

@@ -188,7 +188,8 @@ void frmEvtMessager::cmdSave_Click() {
         }
     const QTime time = ClockTime(lblTime->text());
     const QString due = vb::dateText(day) + u' ' + vb::timeText(time.isValid() ? time : QTime(0, 0));
-    for (const Addressee& addressee : to) InsertTheMessage(text, addressee, due, false, App().User);
+    // A sending that failed (its box shown) keeps the window open with what was chosen and typed.
+    if (InsertTheMessage(text, to, due, false, App().User).error != 0) return;
     App().LastActivityTime = Clock::now();
     accept();
 }

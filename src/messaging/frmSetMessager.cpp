@@ -101,8 +101,10 @@ void frmSetMessager::cmdSave_Click() {
         return;
     }
     const QString due = vb::dateText(datepickMain->date()) + u' ' + vb::timeText(timepickMain->time());
-    for (int i = 0; i < lstSelected->count(); ++i)
-        InsertTheMessage(txtMessageText->text(), AddresseeOf(lstSelected->item(i)), due, false, App().User);
+    std::vector<Addressee> to;
+    for (int i = 0; i < lstSelected->count(); ++i) to.push_back(AddresseeOf(lstSelected->item(i)));
+    // A sending that failed (its box shown) keeps the window open with what was chosen.
+    if (InsertTheMessage(txtMessageText->text(), to, due, false, App().User).error != 0) return;
     App().LastActivityTime = Clock::now();
     accept();
 }

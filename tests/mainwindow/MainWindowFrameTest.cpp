@@ -166,7 +166,7 @@ TEST(GridLayouts, TheTenGridsInTheirOrderWithTheirHiddenColumns) {
         {"grdSearch(3)", 1, 11, {9, 10}},
         {"grdProfiler", 1, 16, {8, 9, 10, 11, 12, 13, 14, 15}},
         {"grdNews", 30, 2, {}},
-        {"grdMessages", 1, 6, {4, 5}},
+        {"grdMessages", 1, 7, {4, 5, 6}},
         {"grdWBViewer", 1, 5, {4}},
     };
     for (size_t i = 0; i < layouts.size(); ++i) {

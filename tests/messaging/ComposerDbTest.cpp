@@ -124,6 +124,37 @@ TEST_F(Composer, RowsGoByWhomTheyStandForNotByTheirText) {
     EXPECT_EQ(to, (QStringList{"Bob Kent", "*Night Desk"}));
 }
 
+// A sending to several addressees is one: refused at the second, nobody's copy is queued, and
+// the composition stays for another try.
+TEST_F(Composer, ASendingToSeveralIsWrittenWholeOrNotAtAll) {
+    if (test::TestDb::engine() == db::Engine::SQLite) {
+        execute("CREATE TRIGGER refuse_sam BEFORE INSERT ON MsgTimer WHEN new.ConciergeName = 'Sam User' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    } else {
+        execute("CREATE FUNCTION refuse_sam() RETURNS trigger AS $$ BEGIN IF new.ConciergeName = 'Sam User' THEN "
+                "RAISE EXCEPTION 'refused'; END IF; RETURN new; END $$ LANGUAGE plpgsql");
+        execute("CREATE TRIGGER refuse_sam BEFORE INSERT ON MsgTimer FOR EACH ROW EXECUTE FUNCTION refuse_sam()");
+    }
+    choose({"Bob Kent", "Sam User"});
+    page->txtMessageText->setPlainText("Both or none");
+    page->pbSendMsg_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("InsertTheMessage"));
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(page->lstSelected->count(), 2);
+    EXPECT_EQ(page->txtMessageText->toPlainText(), "Both or none");
+    if (test::TestDb::engine() == db::Engine::SQLite) {
+        execute("DROP TRIGGER refuse_sam");
+    } else {
+        execute("DROP TRIGGER refuse_sam ON MsgTimer");
+        execute("DROP FUNCTION refuse_sam()");
+    }
+    ui->messages.clear();
+    page->pbSendMsg_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(queued().size(), 2u);
+}
+
 TEST_F(Composer, CardNumberYesRemovesNoRecords) {
     protectCards(true);
     const QString typed = "Guest card 4111 1111 1111 1111 on file";
