@@ -51,6 +51,19 @@ std::optional<WhereUsedColumn> presentWhereUsed(db::Connection& c, const QString
     return where;
 }
 
+// The database that holds a list's uses: the contacts' areas live in the shared contacts
+// database while the desk shares its contacts; every other use, and the lists, in the main one.
+db::Connection& usesConnection(const QString& listType) {
+    const auto where = OtherDataWhereUsed(listType);
+    AppState& app = App();
+    if (where && where->table == QLatin1String("Contact") && app.CommonContactsOn) {
+        if (!app.CommonConnection || !app.CommonConnection->isOpen())
+            throw ProcError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+        return *app.CommonConnection;
+    }
+    return RequireMainConnection();
+}
+
 // " AND typeColumn = ?" with its value, for the where-used columns that need it.
 QString typeCondition(const WhereUsedColumn& w, db::Params& params) {
     if (w.typeColumn.isEmpty()) return QString();
@@ -215,7 +228,7 @@ qint32 DeleteOtherDataByType(const QString& listType) {
 
 qint32 CountOtherData(const QString& listType, const QString& value) {
     try {
-        db::Connection& c = RequireMainConnection();
+        db::Connection& c = usesConnection(listType);
         const auto w = presentWhereUsed(c, listType);
         if (!w) return 0;
         db::Params params{value};
@@ -229,7 +242,7 @@ qint32 CountOtherData(const QString& listType, const QString& value) {
 
 bool SearchAndReplaceOthers(const QString& listType, const QString& oldValue, const QString& newValue) {
     try {
-        replaceUses(RequireMainConnection(), listType, oldValue, CleanStoredText(newValue));
+        replaceUses(usesConnection(listType), listType, oldValue, CleanStoredText(newValue));
         return true;
     } catch (const std::exception& e) {
         ShowModuleError("SearchAndReplaceOthers", kModDatabaseOther, asProcError(e));
@@ -244,12 +257,24 @@ bool UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& o
     QString step = QStringLiteral("UpdateOtherData");
     try {
         db::Connection& c = RequireMainConnection();
-        db::inTransaction(c, [&] {
-            // An entry deleted meanwhile is refused, its uses left as they are.
-            db::changedOrGone(renameEntry(c, id, stored));
-            step = QStringLiteral("SearchAndReplaceOthers");
-            replaceUses(c, listType, oldValue, stored);
-        });
+        db::Connection& uses = usesConnection(listType);
+        if (&uses == &c) {
+            db::inTransaction(c, [&] {
+                // An entry deleted meanwhile is refused, its uses left as they are.
+                db::changedOrGone(renameEntry(c, id, stored));
+                step = QStringLiteral("SearchAndReplaceOthers");
+                replaceUses(c, listType, oldValue, stored);
+            });
+            return true;
+        }
+        // The uses in the shared contacts database go first, then the entry: a rename that
+        // stops between them leaves the contacts under the new name, and the same rename again
+        // finishes it.
+        if (!c.selectOne(QStringLiteral("SELECT OtherID FROM Other WHERE OtherID = ?"), {id})) throw db::recordGoneError();
+        step = QStringLiteral("SearchAndReplaceOthers");
+        db::inTransaction(uses, [&] { replaceUses(uses, listType, oldValue, stored); });
+        step = QStringLiteral("UpdateOtherData");
+        db::inTransaction(c, [&] { db::changedOrGone(renameEntry(c, id, stored)); });
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(step, kModDatabaseOther, asProcError(e));

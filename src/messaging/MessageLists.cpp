@@ -200,13 +200,14 @@ long DeleteMessages(const QString& mode, const QString& value, bool read) {
 void PurgeMessages(const QDate& archiveDate) {
     try {
         db::Connection& c = RequireMainConnection();
+        // The day notes are the quick viewer's, purged with the messages once their table is
+        // there; the purge is one: refused anywhere, nothing goes.
+        const bool dayNotes = archiveDate.isValid() && c.tableExists(QStringLiteral("DayNotes"));
         db::inTransaction(c, [&] {
             c.execute(QStringLiteral("DELETE FROM MsgText WHERE TimerID IN (SELECT TimerID FROM MsgTimer WHERE LogbookID = -1)"));
             c.execute(QStringLiteral("DELETE FROM MsgTimer WHERE LogbookID = -1"));
+            if (dayNotes) c.execute(QStringLiteral("DELETE FROM DayNotes WHERE NoteDate < ?"), {vb::dateText(archiveDate)});
         });
-        // The day notes are the quick viewer's, purged with the messages once their table is there.
-        if (archiveDate.isValid() && c.tableExists(QStringLiteral("DayNotes")))
-            c.execute(QStringLiteral("DELETE FROM DayNotes WHERE NoteDate < ?"), {vb::dateText(archiveDate)});
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("PurgeMessages"), kModDatabase, asProcError(e));
     }

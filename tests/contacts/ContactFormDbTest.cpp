@@ -2,6 +2,7 @@
 #include "ContactsFixture.h"
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/modDatabaseOther.h"
 #include "common/SaveChecks.h"
 #include "requests/Opener.h"
 #include "app/OptionState.h"
@@ -612,6 +613,19 @@ TEST_P(ContactFormTest, ARowOfTheNumbersChoosesItsOwnType) {
     EXPECT_TRUE(f->SaveTheContactData());
     EXPECT_EQ(GetCurrentContactValue(roma, second)->value, "(555) 333-3333");
     EXPECT_EQ(GetCurrentContactValue(roma, phone)->value, "(555) 111-1111");
+}
+
+// The areas are a list of the main database; their uses, the contacts' areas, live where the
+// contacts live: a rename reaches them and a count counts them in the shared database too.
+TEST_P(ContactFormTest, AnAreasRenameAndCountFollowTheContactsWhereTheyLive) {
+    const qint32 area = test::AppSeed(conn).other("Area", "Old Town");
+    shared->execute("UPDATE Contact SET DocumentLink = 'Old Town' WHERE ContactID = ?", {roma});
+    EXPECT_EQ(CountOtherData("Area", "Old Town"), 1);
+    EXPECT_TRUE(UpdateOtherDataAndUses("Area", area, "Old Town", "Harbour"));
+    EXPECT_EQ(shared->scalar("SELECT DocumentLink FROM Contact WHERE ContactID = ?", {roma}).toString(), "Harbour");
+    EXPECT_EQ(conn->scalar("SELECT OtherValue FROM Other WHERE OtherID = ?", {area}).toString(), "Harbour");
+    EXPECT_EQ(CountOtherData("Area", "Harbour"), 1);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
 TEST_P(ContactFormTest, ContactTypesResequenceAndDeleteWithTheirItems) {

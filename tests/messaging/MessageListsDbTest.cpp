@@ -2,6 +2,7 @@
 #include "MessagingFixture.h"
 #include "messaging/MessageLists.h"
 #include "messaging/MessagingSeed.h"
+#include "support/RefusingTrigger.h"
 
 #include <atomic>
 #include <chrono>
@@ -180,6 +181,15 @@ TEST_F(MessageListsTest, PurgeTakesReadMessagesAndEarlierDayNotes) {
     for (const char* date : {"2026/03/09", "2026/03/10"})
         conn->insert("DayNotes", "NoteID", {{"NoteDate", date}, {"NoteText", "note"}});
     queued("2026/03/11 10:00", "Bob Kent", "Bob", -1, {}, "read later");
+    // The purge is one: refused at the day notes, the read message stays too.
+    {
+        test::RefusingTrigger refuse(*conn, "DayNotes", "DELETE");
+        PurgeMessages(QDate(2026, 3, 10));
+    }
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("PurgeMessages"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer WHERE LogbookID = -1").toInt(), 1);
+    ui->messages.clear();
     PurgeMessages(QDate(2026, 3, 10));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer WHERE LogbookID = -1").toInt(), 0);
     EXPECT_EQ(scalar("SELECT NoteDate FROM DayNotes").toString(), "2026/03/10");
