@@ -7,6 +7,7 @@
 #include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 #include "support/DeskRace.h"
+#include "support/RefusingTrigger.h"
 
 #include <algorithm>
 
@@ -182,24 +183,13 @@ TEST_F(ItineraryDataTest, TextsPerLanguage) {
     EXPECT_EQ(GetItineraryTexts(0).header, header);
 
     // The three texts go together: refused at the footer, the header stays too, said in a box.
-    if (test::TestDb::engine() == db::Engine::SQLite) {
-        execute("CREATE TRIGGER refuse_footer BEFORE DELETE ON EvConText WHEN old.EvConType = 'F0' "
-                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    } else {
-        execute("CREATE FUNCTION refuse_footer() RETURNS trigger AS $$ BEGIN IF old.EvConType = 'F0' THEN "
-                "RAISE EXCEPTION 'refused'; END IF; RETURN old; END $$ LANGUAGE plpgsql");
-        execute("CREATE TRIGGER refuse_footer BEFORE DELETE ON EvConText FOR EACH ROW EXECUTE FUNCTION refuse_footer()");
+    {
+        test::RefusingTrigger refuse(*conn, "EvConText", "DELETE", "EvConType", "F0");
+        EXPECT_NE(DeleteItineraryTexts(0), 0);
     }
-    EXPECT_NE(DeleteItineraryTexts(0), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.contains("DeleteItineraryTexts"));
     EXPECT_EQ(GetItineraryTexts(0).header, header);
-    if (test::TestDb::engine() == db::Engine::SQLite) {
-        execute("DROP TRIGGER refuse_footer");
-    } else {
-        execute("DROP TRIGGER refuse_footer ON EvConText");
-        execute("DROP FUNCTION refuse_footer()");
-    }
     EXPECT_EQ(DeleteItineraryTexts(0), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType IN ('H0', 'F0', 'S0')").toInt(), 0);
 }

@@ -464,9 +464,19 @@ void ExpectWhollyShown(QWidget* pane, QWidget* window) {
             }
             if (around == window) break;
         }
-        if (auto* box = qobject_cast<QCheckBox*>(item))
+        if (auto* box = qobject_cast<QCheckBox*>(item)) {
             EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+        }
     }
+}
+
+// A guest's entry of "Transport" with its panel shown and its first row typed.
+void typeIntoTheTransportPanel(frmLogbook& w) {
+    w.txtLastName->setText("Smith");
+    w.cboTypes->setCurrentIndex(w.cboTypes->findText("Transport"));
+    w.panel().cboTypes_Click();
+    w.panel().imgShowForm_Click();
+    w.txtTextBox[0]->setNote("Blue Cars");
 }
 
 } // namespace
@@ -479,11 +489,7 @@ TEST_F(LogbookProfileTest, ThePanelWithCloneLastEntryFitsTheWindow) {
     auto w = open(0);
     const QSize opening = w->size();
     w->show();
-    w->txtLastName->setText("Smith");
-    w->cboTypes->setCurrentIndex(w->cboTypes->findText("Transport"));
-    w->panel().cboTypes_Click();
-    w->panel().imgShowForm_Click();
-    w->txtTextBox[0]->setNote("Blue Cars");
+    typeIntoTheTransportPanel(*w);
     w->cmdSave_Click(2);
     ASSERT_FALSE(w->panelShown());
     w->panel().imgShowForm_Click();
@@ -503,11 +509,7 @@ TEST_F(LogbookProfileTest, ClearTakesThePanelAwayWithItsCategory) {
     addTransport();
     auto w = open(0);
     w->show();
-    w->txtLastName->setText("Smith");
-    w->cboTypes->setCurrentIndex(w->cboTypes->findText("Transport"));
-    w->panel().cboTypes_Click();
-    w->panel().imgShowForm_Click();
-    w->txtTextBox[0]->setNote("Blue Cars");
+    typeIntoTheTransportPanel(*w);
     ui->answers.push_back(vb::vbNo);
     w->cmdClear_Click();
     EXPECT_EQ(w->cboTypes->currentText(), "");

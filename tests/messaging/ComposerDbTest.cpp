@@ -9,6 +9,7 @@
 #include "security/frmCCQuery.h"
 #include "support/AppSeed.h"
 #include "support/MainWindowFixture.h"
+#include "support/RefusingTrigger.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <memory>
 
 using namespace brv;
 using namespace brv::test;
@@ -127,14 +129,7 @@ TEST_F(Composer, RowsGoByWhomTheyStandForNotByTheirText) {
 // A sending to several addressees is one: refused at the second, nobody's copy is queued, and
 // the composition stays for another try.
 TEST_F(Composer, ASendingToSeveralIsWrittenWholeOrNotAtAll) {
-    if (test::TestDb::engine() == db::Engine::SQLite) {
-        execute("CREATE TRIGGER refuse_sam BEFORE INSERT ON MsgTimer WHEN new.ConciergeName = 'Sam User' "
-                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    } else {
-        execute("CREATE FUNCTION refuse_sam() RETURNS trigger AS $$ BEGIN IF new.ConciergeName = 'Sam User' THEN "
-                "RAISE EXCEPTION 'refused'; END IF; RETURN new; END $$ LANGUAGE plpgsql");
-        execute("CREATE TRIGGER refuse_sam BEFORE INSERT ON MsgTimer FOR EACH ROW EXECUTE FUNCTION refuse_sam()");
-    }
+    auto refuse = std::make_unique<test::RefusingTrigger>(*conn, "MsgTimer", "INSERT", "ConciergeName", "Sam User");
     choose({"Bob Kent", "Sam User"});
     page->txtMessageText->setPlainText("Both or none");
     page->pbSendMsg_Click();
@@ -143,12 +138,7 @@ TEST_F(Composer, ASendingToSeveralIsWrittenWholeOrNotAtAll) {
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(page->lstSelected->count(), 2);
     EXPECT_EQ(page->txtMessageText->toPlainText(), "Both or none");
-    if (test::TestDb::engine() == db::Engine::SQLite) {
-        execute("DROP TRIGGER refuse_sam");
-    } else {
-        execute("DROP TRIGGER refuse_sam ON MsgTimer");
-        execute("DROP FUNCTION refuse_sam()");
-    }
+    refuse.reset();
     ui->messages.clear();
     page->pbSendMsg_Click();
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
