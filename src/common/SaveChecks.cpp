@@ -5,6 +5,7 @@
 #include "platform/UiService.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace brv {
@@ -23,8 +24,10 @@ QString boxName(QString caption) {
 }
 
 void refuseBox(const QString& text, QWidget* box) {
+    // The box's window may be ended while the refusal stands (the idle log-off ends windows).
+    const QPointer<QWidget> focus(box);
     Ui().msgBox(text, vb::vbExclamation);
-    if (box) box->setFocus();
+    if (focus) focus->setFocus();
 }
 
 } // namespace
