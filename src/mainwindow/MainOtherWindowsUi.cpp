@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 
@@ -97,8 +98,12 @@ void MainOtherWindows::holdOtherWindows() {
             break;
         }
     }
-    // A handler of its own may stand in the wait this log-off came in: it goes once that is over.
-    for (QWidget* w : deleted) m_closedToDelete.emplace_back(w);
+    // A handler of its own may stand in the wait this log-off came in: it goes once that is over,
+    // and meanwhile counts as open no more (the next user opening it gets a new one).
+    for (QWidget* w : deleted) {
+        m_closedToDelete.emplace_back(w);
+        Launcher::forget(w);
+    }
     m_deleteLater->start();
 }
 

@@ -201,10 +201,10 @@ TEST_F(MainWindowLogoff, AnUnsavedEntryIsHeldForItsOwnerOnly) {
 // opened over it. The box's wait returns to a box and a window that still live, and the entry
 // is held for its owner.
 TEST_F(MainWindowLogoff, AWindowShownWithoutWaitingGoesAloneAtAnIdleLogoff) {
-    QPointer<QDialog> shownAlone = new QDialog(window.get());
-    shownAlone->setObjectName("frmReportWriter");
-    shownAlone->setAttribute(Qt::WA_DeleteOnClose);
-    shownAlone->show();
+    Launcher::add("frmReportWriter", [this](const WindowRequest&) { return new QDialog(window.get()); });
+    QPointer<QDialog> shownAlone = qobject_cast<QDialog*>(Launcher::show("frmReportWriter"));
+    ASSERT_TRUE(shownAlone);
+    shownAlone->show(); // as the desk's own service shows it
     QPointer<QDialog> entry = new QDialog(shownAlone);
     entry->setObjectName("frmEntry");
     entry->setProperty("hasUnsavedChanges", true);
@@ -236,6 +236,7 @@ TEST_F(MainWindowLogoff, AWindowShownWithoutWaitingGoesAloneAtAnIdleLogoff) {
     desk.exec();
     EXPECT_TRUE(boxLivedOn) << "the box in its wait was not deleted under it";
     EXPECT_TRUE(windowLivedOn) << "the window whose handler waits was closed, not deleted under it";
+    EXPECT_EQ(Launcher::openWindow("frmReportWriter"), nullptr) << "closed, it is no open window for the next user";
     QElapsedTimer waited;
     waited.start();
     while (shownAlone && waited.elapsed() < 2000) {
