@@ -8,9 +8,10 @@
 
 namespace brv {
 
-// Puts labels as their window polishes them (before any measure of their text) on plain text,
-// where they were left to guess the format. Once per application; the function keys' filter
-// is installed beside it.
+// Puts labels on plain text where they were left to guess the format: as one makes itself the
+// document for a text that looks like markup (the moment it takes such a text, from where it is
+// made on, before anything measures it), and as its window polishes it. Once per application;
+// the function keys' filter is installed beside it.
 void InstallPlainLabels();
 
 } // namespace brv

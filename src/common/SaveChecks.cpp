@@ -7,6 +7,7 @@
 #include "platform/UiService.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace brv {
@@ -14,8 +15,10 @@ namespace brv {
 namespace {
 
 void refuseBox(const QString& text, QWidget* box) {
+    // The box's window may be ended while the refusal stands (the idle log-off ends windows).
+    const QPointer<QWidget> focus(box);
     Ui().msgBox(text, vb::vbExclamation);
-    if (box) box->setFocus();
+    if (focus) focus->setFocus();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -305,8 +306,10 @@ void OpenCalendarFor(QLineEdit* dateBox, const QDate& fallback, CalendarPlace pl
             at = under;
     }
     calendar.move(at);
+    // The box's window may be ended while the calendar stands (the idle log-off ends windows).
+    const QPointer<QLineEdit> box(dateBox);
     Ui().showModal(&calendar);
-    dateBox->setFocus();
+    if (box) box->setFocus();
 }
 
 } // namespace brv

@@ -43,6 +43,7 @@
 #include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -719,7 +720,9 @@ void frmPrintOpt::cmdMaintainIHF_Click() { OpenModal(win::frmItinText, this); }
 void frmPrintOpt::cmdCreateVC_Click() { OpenModeless(win::frmVenCom, this); }
 
 void frmPrintOpt::cmdOther_Click() {
-    if (!EditOtherDataList(this, kNotified)) return;
+    // The window stands without waiting: the idle log-off may end it while the list's editor stands.
+    const QPointer<frmPrintOpt> alive(this);
+    if (!EditOtherDataList(this, kNotified) || !alive) return;
     const QString shown = cboNotified->currentText();
     GetOtherData(kNotified, cboNotified, false, false, false);
     cboNotified->setCurrentText(shown);
@@ -735,11 +738,16 @@ void frmPrintOpt::runExport(int index) {
     if (index < 0 || index >= int(cmdExport.size()) || m_busy[size_t(index)]) return;
     const PrintOptionExports& exports = GetPrintOptionExports();
     if (!exportSet(exports, index)) return;
+    // An export that fails says so in a box, a wait the window (which stands without waiting)
+    // may not outlive: a window gone is not written to.
     struct Busy {
         bool& flag;
-        explicit Busy(bool& f) : flag(f) { flag = true; }
-        ~Busy() { flag = false; }
-    } busy(m_busy[size_t(index)]);
+        QPointer<frmPrintOpt> window;
+        Busy(bool& f, frmPrintOpt* w) : flag(f), window(w) { flag = true; }
+        ~Busy() {
+            if (window) flag = false;
+        }
+    } busy(m_busy[size_t(index)], this);
     clsMousePtr hourglass;
     hourglass.MousePointer(vbptr::vbHourglass);
     bool written = false;
@@ -808,8 +816,9 @@ void frmPrintOpt::chkUseLHLogo_Click() {
     if (!chkUseLHLogo->isChecked()) return;
     // Only the primary logo is looked for, whichever logo is in force.
     if (LogoUsable(App().DatabaseFolder + QStringLiteral("picBVLogo.gif"))) return;
+    const QPointer<frmPrintOpt> alive(this);
     if (!m_loadingLogo) Ui().msgBox(MissingLogoMessage(App().DatabaseFolder, GetSetting(setting::SupportEmail)));
-    chkUseLHLogo->setChecked(false);
+    if (alive) chkUseLHLogo->setChecked(false);
 }
 
 void frmPrintOpt::cmdLogoPreview_Click() {

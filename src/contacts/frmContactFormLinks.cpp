@@ -155,8 +155,10 @@ void frmContactForm::imgMap_DblClick() {
         if (!RouteServiceReadyOrSay()) return;
         m_mapBusy = true;
         OpenerMember member;
+        // The print waits for the route and for its reader: the window may be ended meanwhile.
+        const QPointer<frmContactForm> alive(this);
         RequestPrint(rpt::obj::PrintMapPointMap, routeSheet(), this, "Point to Point");
-        m_mapBusy = false;
+        if (alive) m_mapBusy = false;
         return;
     }
     if (const auto link = webMapAddress())

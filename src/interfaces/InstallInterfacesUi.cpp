@@ -34,7 +34,7 @@ void InstallInterfaces() {
         delete window;
         return nullptr;
     });
-    RegisterWindow(win::frmOTCancel, [](QWidget* owner, const QString& number) { return new frmOTCancel(number, owner); });
+    RegisterWindow(win::frmOTCancel, [](QWidget* owner, const OTCancelRequest& request) { return new frmOTCancel(request, owner); });
 }
 
 } // namespace brv

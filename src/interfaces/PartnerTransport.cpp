@@ -13,6 +13,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace brv {
 
@@ -143,9 +144,30 @@ void OTService::status(const QString& text) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void OTService::showFailure(int code) {
-    Ui().msgBox(QStringLiteral("Error %1: %2").arg(code).arg(WinINetErrorText(code)), vb::vbExclamation,
-                QStringLiteral("Communications Failure"));
+void OTService::tell(const QString& text, int style, const QString& title) {
+    if (m_outcomeHold) {
+        m_heldBack.push_back({text, style, title});
+        return;
+    }
+    Ui().msgBox(text, style, title);
+}
+
+void OTService::holdBackBoxes() {
+    if (!m_outcomeHold) m_outcomeHold = std::make_unique<LogoffHold>();
+}
+
+void OTService::tellHeldBack() {
+    m_outcomeHold.reset();
+    const std::vector<HeldBox> held = std::exchange(m_heldBack, {});
+    for (const HeldBox& box : held) Ui().msgBox(box.text, box.style, box.title);
+}
+
+OTService::OTService() = default;
+OTService::~OTService() = default;
+
+OTService::Failure OTService::failureBox(int code) {
+    return {QStringLiteral("Error %1: %2").arg(code).arg(WinINetErrorText(code)), vb::vbExclamation,
+            QStringLiteral("Communications Failure")};
 }
 
 void OTService::HTTPRequest(const QString& serverName, const QString& method, const QString& path,
@@ -154,6 +176,21 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     if (m_busy) return; // one request at a time
     m_answerMissing = false;
     m_redirectRefused = false;
+    // A failure is told once the request is over: the idle log-off waits for a request in
+    // flight, never for a box that waits for its reader.
+    const std::optional<Failure> failure = sendRequest(serverName, method, path, params);
+    if (!failure) return;
+    tell(failure->text, failure->style, failure->title);
+    if (failure->closes) closing();
+}
+
+void OTService::closing() {
+    status(QStringLiteral("Disconnecting ..."));
+    status(QString());
+}
+
+std::optional<OTService::Failure> OTService::sendRequest(const QString& serverName, const QString& method,
+                                                         const QString& path, const PartnerParams& params) {
     m_busy = true;
     struct Done {
         bool& busy;
@@ -166,17 +203,11 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     const bool get = method.compare(QLatin1String("GET"), Qt::CaseInsensitive) == 0;
 
     status(QStringLiteral("Initializing connection ..."));
-    if (networkIsDown()) {
-        Ui().msgBox(QStringLiteral("There is no active internet/network connection. \r\n\r\n"
-                                   "Be sure you can connect to the internet using your web browser, then try "
-                                   "this function again."),
-                    vb::vbExclamation, QStringLiteral("No Connection"));
-        return;
-    }
-    const auto closing = [this] {
-        status(QStringLiteral("Disconnecting ..."));
-        status(QString());
-    };
+    if (networkIsDown())
+        return Failure{QStringLiteral("There is no active internet/network connection. \r\n\r\n"
+                                      "Be sure you can connect to the internet using your web browser, then try "
+                                      "this function again."),
+                       vb::vbExclamation, QStringLiteral("No Connection"), false};
 
     QString query;
     for (std::size_t i = 0; i < params.size(); ++i) {
@@ -193,31 +224,25 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     const QUrl url = QUrl::fromEncoded(target, QUrl::StrictMode);
     // The address the client sends to is the one the host was read as, never another that the
     // address's own reading made of it.
-    if (!site || !url.isValid() || url.host(QUrl::FullyEncoded).compare(site->name, Qt::CaseInsensitive) != 0) {
-        showFailure(12005);
-        closing();
-        return;
-    }
+    if (!site || !url.isValid() || url.host(QUrl::FullyEncoded).compare(site->name, Qt::CaseInsensitive) != 0)
+        return failureBox(12005);
 
     HttpOnceRequest request;
     request.url = url;
     request.method = get ? QByteArrayLiteral("GET") : QByteArrayLiteral("POST");
     request.setup = {m_caFile, QByteArrayLiteral("Brevane"), m_timeoutMs};
     request.headers = {{"Pragma", "no-cache"}, {"Cache-Control", "no-cache"}};
+    request.mostBodyBytes = kMostAnswerBytes;
     if (!get) {
         request.headers.append(qMakePair(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/x-www-form-urlencoded")));
         request.body = ToWindows1252(query);
     }
 
-    // The reply is taken in pieces of 1024 bytes, with a status text after each.
-    QByteArray body, unread;
-    const auto take = [&](bool all) {
-        while (unread.size() >= 1024 || (all && !unread.isEmpty())) {
-            const QByteArray piece = unread.left(1024);
-            unread.remove(0, piece.size());
-            body += piece;
-            status(QStringLiteral("Receiving response (%1 bytes)...").arg(body.size()));
-        }
+    // A status for every 1024 bytes of the reply come, and for the rest once it is whole; the
+    // window is painted once for each look at the transfer, never once for each piece.
+    qint64 told = 0;
+    const auto receiving = [this](qint64 bytes) {
+        if (StatusChanged) StatusChanged(QStringLiteral("Receiving response (%1 bytes)...").arg(bytes));
     };
     HttpOnceProgress progress;
     progress.connected = [this] { status(QStringLiteral("Connected")); };
@@ -225,43 +250,44 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
         status(QStringLiteral("Sending request ..."));
         status(QStringLiteral("Request sent, waiting for reply..."));
     };
-    progress.data = [&](const QByteArray& piece) {
-        unread += piece;
-        take(false);
+    progress.received = [&](qint64 bytes) {
+        for (; told + 1024 <= bytes; told += 1024) receiving(told + 1024);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     status(QStringLiteral("Connecting to ") + server + QStringLiteral(" ..."));
     // Sent once whatever the connection does: a booking the partner may have taken is never
     // sent again on the transport's own account.
-    const HttpOnceResult reply = SendOnce(request, progress);
-    take(true);
+    HttpOnceResult reply = SendOnce(request, progress);
+    if (reply.body.size() > told) {
+        receiving(reply.body.size());
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 
     if (reply.refused) {
         // The partner had the request and answered it elsewhere: a booking may have been made.
         m_answerMissing = true;
         m_redirectRefused = true;
         closing();
-        Ui().msgBox(RefusedRedirectText(QStringLiteral("Open Table site"), *reply.refused), vb::vbExclamation,
-                    QStringLiteral("Communications Failure"));
-        closing();
-        return;
+        return Failure{RefusedRedirectText(QStringLiteral("Open Table site"), *reply.refused), vb::vbExclamation,
+                       QStringLiteral("Communications Failure")};
     }
     if (reply.failure) {
         const int code = failureCode(*reply.failure);
         // Only a request that left can have booked: a time-out while connecting, or in a secure
-        // handshake that never ended, has not.
+        // handshake that never ended, has not. An answer past the cap broke off there.
         m_answerMissing = reply.reached && (code == 12002 || code == 12030);
         closing();
-        showFailure(code);
-        closing();
-        return;
+        return failureBox(code);
     }
-    m_lastResponse = FromWindows1252(body);
+    // The reply is held once: as text from here on.
+    m_lastResponse = FromWindows1252(std::exchange(reply.body, QByteArray()));
     if (reply.status != 200) {
-        Ui().msgBox(QStringLiteral("Server returned error response %1.").arg(reply.status), vb::vbOKOnly);
-        closing();
         m_lastResponse.clear();
+        closing();
+        return Failure{QStringLiteral("Server returned error response %1.").arg(reply.status), vb::vbOKOnly, QString()};
     }
     closing();
+    return std::nullopt;
 }
 
 } // namespace brv

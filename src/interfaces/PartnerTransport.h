@@ -5,14 +5,17 @@
 // partner that speaks only that. A redirect is followed only on the host the site named (and
 // never from HTTPS to plain HTTP), so a booking's details go to no other. Each request reaches
 // the partner at most once (platform/HttpOnce.h): a connection that breaks off before the
-// answer never makes the transport send a booking again. Every step is
-// announced through the status callback, and every failure is told to the user here, so
-// callers only look at whether LastResponseHTML() holds a reply.
+// answer never makes the transport send a booking again. An answer is taken up to a cap well
+// above any page of the partner's, and held once. Every step is announced through the status
+// callback, and every failure is told to the user here, once the request is over (a window may
+// have the boxes held back until it has stored what came of the request), so callers only look
+// at whether LastResponseHTML() holds a reply.
 #pragma once
 #include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,14 +37,23 @@ QString URLEncode(const QString& value);
 // the desk gives no text.
 QString WinINetErrorText(int code);
 
+class LogoffHold;
 class OTSearchResult;
 
 // Lives in a std::shared_ptr: the results of a search keep their service for the booking.
 class OTService : public std::enable_shared_from_this<OTService> {
 public:
+    OTService();
+    ~OTService();
+    OTService(const OTService&) = delete;
+    OTService& operator=(const OTService&) = delete;
+
     // How long the partner may stay silent; a whole request ends within four times as long,
     // a minute, the while the desk takes no input.
     static constexpr int kDefaultTimeoutMs = 15000;
+    // The longest answer taken: the partner's pages are a few kilobytes. A longer one ends the
+    // request as an answer that broke off (a booking's form having gone, it may have been made).
+    static constexpr qint64 kMostAnswerBytes = 4 * 1024 * 1024;
 
     // host: "name" or "name:port" (HTTPS), or "http://name[:port]" (plain HTTP), as
     // ReadSiteHost (platform/SiteHost.h) reads it; any other fails with 12005. caFile: a PEM
@@ -91,9 +103,35 @@ public:
     // Of those, the partner's answer was a redirect the desk did not follow.
     bool redirectRefused() const { return m_redirectRefused; }
 
+    // For a request whose outcome its window stores (a booking, a cancellation): from here the
+    // idle log-off waits, through the request and after it, and the boxes that tell a failure
+    // (the transport's, and the partner's error page) are kept, in order, until tellHeldBack().
+    // The log-off waits for a request in flight and for its outcome to be stored, never for a
+    // box that waits for its reader.
+    void holdBackBoxes();
+    // Lets the idle log-off go on, then shows the boxes kept since holdBackBoxes(); boxes show
+    // at once again.
+    void tellHeldBack();
+
 private:
+    struct Failure {
+        QString text;
+        int style = 0;
+        QString title;
+        bool closes = true; // the closing statuses follow the box
+    };
+    struct HeldBox {
+        QString text;
+        int style = 0;
+        QString title;
+    };
     void status(const QString& text);
-    void showFailure(int code);
+    void closing();
+    static Failure failureBox(int code);
+    // The request itself, holding the idle log-off while it runs: the failure to tell, if any.
+    std::optional<Failure> sendRequest(const QString& serverName, const QString& method, const QString& path,
+                                       const PartnerParams& params);
+    void tell(const QString& text, int style, const QString& title);
     std::vector<OTSearchResult> parseSearchResults(const QString& page, const QString& time, qint16 partySize);
     bool checkErrorPage(const QString& page);
 
@@ -104,6 +142,8 @@ private:
     bool m_busy = false;
     bool m_answerMissing = false;
     bool m_redirectRefused = false;
+    std::unique_ptr<LogoffHold> m_outcomeHold; // while boxes are held back
+    std::vector<HeldBox> m_heldBack;
 };
 
 } // namespace brv

@@ -17,7 +17,8 @@
 
 namespace brv {
 
-frmOTCancel::frmOTCancel(const QString& reservationID, QWidget* parent) : QDialog(parent), OTReservationID(reservationID) {
+frmOTCancel::frmOTCancel(const OTCancelRequest& request, QWidget* parent)
+    : QDialog(parent), OTReservationID(request.number), m_answered(request.answered) {
     setObjectName(QStringLiteral("frmOTCancel"));
     setWindowTitle(QStringLiteral("Cancel Open Table Reservation"));
     lblCaption = new QLabel(this);
@@ -75,12 +76,19 @@ void frmOTCancel::Form_Activate() {
         const QPointer<frmOTCancel> alive(this);
         const std::shared_ptr<OTService> client = service;
         const QString number = OTReservationID;
+        const std::function<void(bool)> answered = m_answered;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const bool cancelled = alive && client->Cancel(number);
+        if (alive) {
+            // The idle log-off, and the client's boxes, wait until the outcome is stored.
+            client->holdBackBoxes();
+            const bool cancelled = client->Cancel(number);
+            if (answered) answered(cancelled);
+            client->tellHeldBack();
+            if (alive) m_cancelled = cancelled;
+        }
         QApplication::restoreOverrideCursor();
         if (!alive) return;
-        m_cancelled = cancelled;
         if (m_cancelled) {
             lblCaption->setText(QStringLiteral("The reservation has been cancelled."));
         } else {

@@ -2,7 +2,6 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "app/LogoffHold.h"
 #include "app/SettingKeys.h"
 #include "app/Settings.h"
 #include "app/UserState.h"
@@ -220,9 +219,10 @@ void frmOpenTable::setRequestRunning(bool running) {
 void frmOpenTable::cmdSearch_Click() {
     if (busy()) return;
     App().LastActivityTime = Clock::now();
+    const QPointer<frmOpenTable> alive(this);
     if (txtSelect->text().trimmed().isEmpty()) {
         Ui().msgBox(QStringLiteral("Please select the Reservation date.  Thank you."));
-        txtSelect->setFocus();
+        if (alive) txtSelect->setFocus();
         return;
     }
     SearchResults.clear();
@@ -236,7 +236,6 @@ void frmOpenTable::cmdSearch_Click() {
     grdSchedule->setRows(1);
     // The window may be ended while the partner answers: the client lives through the request,
     // and nothing of the window is touched after it once the window has gone.
-    const QPointer<frmOpenTable> alive(this);
     const std::shared_ptr<OTService> client = service;
     std::vector<OTSearchResult> found;
     {
@@ -306,54 +305,21 @@ void frmOpenTable::cmdSave_Click() {
         return;
     }
     // The window may be ended while the partner answers (its owner goes, or it is closed
-    // itself): what the booking needs lives in copies, and once the window has gone its
-    // outcome goes to the request, which its opener still holds, and to the user.
+    // itself) or while a box stands: what the booking needs lives in copies, and once the
+    // window has gone its outcome goes to the request, which its opener still holds, and to
+    // the user. Nothing of the window is read after a wait unless it still lives.
     const std::shared_ptr<OpenTableRequest> request = m_request;
+    const QPointer<frmOpenTable> alive(this);
+    // The screening may ask about a card number (a wait).
     if (!CheckFormCCFields(this, QStringLiteral("Open Table"), request->firstName + QLatin1Char(' ') + request->lastName,
-                           {QStringLiteral("txtSelect(0)")}))
+                           {QStringLiteral("txtSelect(0)")}) ||
+        !alive)
         return;
     const auto slot = qint16(col - kTimeColumn + 1);
     const OTSearchResult result = SearchResults[size_t(resultOf(row))];
     const OTRestaurant restaurant = FindOTRestaurant(result.RestaurantID());
     const QString phone = txtPhone->text(), notes = txtNotes->text();
-    const std::shared_ptr<OTService> client = service;
-    const QPointer<frmOpenTable> alive(this);
-    // The idle log-off ends no window while the booking waits, nor before its entry has
-    // stored a confirmed one: the request carries the hold on to the opener.
-    const auto hold = std::make_shared<LogoffHold>();
-    QString number;
-    {
-        const WaitCursor wait;
-        setRequestRunning(true);
-        try {
-            number = result.Confirm(slot, request->firstName, request->lastName, phone, notes, 0, 0);
-        } catch (const std::exception& e) {
-            if (alive) setRequestRunning(false);
-            ShowFormError(QStringLiteral("cmdSave_Click"), QStringLiteral("frmOpenTable"), asProcError(e));
-            return;
-        }
-    }
-    if (alive) setRequestRunning(false);
-    if (number.isEmpty() && client->answerMissing()) {
-        // The partner may hold the booking although no confirmation came: a second booking
-        // could book the guest twice.
-        if (alive) cmdSave->setEnabled(false);
-        const QString why = service->redirectRefused()
-                                ? QStringLiteral("Open Table sent the desk on to an address it did not follow")
-                                : QStringLiteral("No answer came from Open Table");
-        Ui().msgBox(why + QStringLiteral(", so the reservation may have been made all the same.\r\n\r\nPlease check with "
-                                         "Open Table whether it holds this reservation before you book again."),
-                    vb::vbExclamation, QStringLiteral("Reservation Not Confirmed"));
-        return;
-    }
-    if (number.isEmpty()) {
-        Ui().msgBox(QStringLiteral("Unable to confirm reservation at this time."));
-        return;
-    }
-    // Handed back before anything else can run, so that the booking is kept whatever happens
-    // to the window from here.
     OpenTableBooking booking;
-    booking.number = number;
     booking.contactId = restaurant.ContactID;
     booking.restaurantId = result.RestaurantID();
     booking.restaurantName = restaurant.Contact;
@@ -362,8 +328,51 @@ void frmOpenTable::cmdSave_Click() {
     booking.notes = notes;
     const QDate booked = ReadDateText(result.ReserveDate());
     booking.date = booked.isValid() ? ShortDateText(booked) : result.ReserveDate();
-    request->booking = booking;
-    request->hold = hold;
+    const std::shared_ptr<OTService> client = service;
+    QString number;
+    {
+        const WaitCursor wait;
+        setRequestRunning(true);
+        // The idle log-off, and the client's boxes, wait until what came of the booking is in
+        // its entry.
+        client->holdBackBoxes();
+        try {
+            number = result.Confirm(slot, request->firstName, request->lastName, phone, notes, 0, 0);
+        } catch (const std::exception& e) {
+            client->tellHeldBack();
+            if (alive) setRequestRunning(false);
+            ShowFormError(QStringLiteral("cmdSave_Click"), QStringLiteral("frmOpenTable"), asProcError(e));
+            return;
+        }
+    }
+    const bool mayHaveBeenMade = number.isEmpty() && client->answerMissing();
+    if (!number.isEmpty()) {
+        booking.number = number;
+        request->booking = booking;
+    } else if (mayHaveBeenMade) {
+        // The partner may hold the booking although no confirmation came: a second booking
+        // could book the guest twice.
+        request->unconfirmed = booking;
+        request->mayHaveBeenMade =
+            (client->redirectRefused() ? QStringLiteral("Open Table sent the desk on to an address it did not follow")
+                                       : QStringLiteral("No answer came from Open Table")) +
+            QStringLiteral(", so the reservation may have been made all the same.\r\n\r\nPlease check with Open Table "
+                           "whether it holds this reservation before you book again.");
+    }
+    if (request->keep && (request->booking || mayHaveBeenMade)) request->kept = request->keep(*request);
+    // From here the boxes stand without holding the idle log-off, which may end them and the
+    // window.
+    client->tellHeldBack();
+    if (alive) setRequestRunning(false);
+    if (mayHaveBeenMade) {
+        if (alive) cmdSave->setEnabled(false);
+        Ui().msgBox(request->mayHaveBeenMade, vb::vbExclamation, QStringLiteral("Reservation Not Confirmed"));
+        return;
+    }
+    if (number.isEmpty()) {
+        Ui().msgBox(QStringLiteral("Unable to confirm reservation at this time."));
+        return;
+    }
     if (alive) ConfirmationID = number;
     Ui().msgBox(QStringLiteral("Reservation confirmed, confirmation #") + number + QLatin1Char('.'));
     if (alive) done(1);
@@ -380,8 +389,8 @@ void frmOpenTable::imgClear_DblClick() { cboRestaurant->setCurrentIndex(-1); }
 
 void frmOpenTable::picDropDown_Click() {
     if (txtSelect->isReadOnly() || busy()) return;
+    // The calendar gives the focus back to the date box while the window lives.
     OpenCalendarFor(txtSelect);
-    txtSelect->setFocus();
 }
 
 void frmOpenTable::closeEvent(QCloseEvent* event) {

@@ -71,8 +71,9 @@ bool EntryBookingLinks::mayBookTable() {
         return false;
     };
     auto refuseRow = [this](int row, const QString& text) {
+        const QPointer<QWidget> entry = m_host.entryWindow();
         Ui().msgBox(text);
-        m_host.focusRow(row);
+        if (entry) m_host.focusRow(row);
         return false;
     };
     if (m_host.editedEntry().shown.cancelled) return refuse(QStringLiteral("This Reservation has been cancelled.  Cannot go to Open Table."));
@@ -132,20 +133,56 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
     request->time = bookingRowValue(opt::OTTime);
     request->phone = bookingRowValue(opt::OTPhone);
     request->notes = bookingRowValue(opt::OTNotes);
-    // The window may be ended while the booking waits for the partner (the idle log-off waits
-    // for it, but not everything does): a booking made meanwhile is then told, never lost.
+    // The window may be ended while the booking waits for the partner, or while a box stands
+    // after it (the idle log-off ends windows then): what came of the booking is kept in the
+    // entry as soon as the partner has answered, and a booking that the entry could not take is
+    // told, never lost. Nothing of the entry is read once it has gone.
     const QPointer<QWidget> entry = m_host.entryWindow();
+    request->keep = [this, entry](const OpenTableRequest& answered) {
+        if (!entry) return BookingKept::EntryGone;
+        return answered.booking ? keepBooking(*answered.booking) : keepWarning(answered);
+    };
     if (!OpenModal(win::frmOpenTable, entry, request) || !request->booking) return;
-    const OpenTableBooking booked = *request->booking;
-    if (!entry) {
-        Ui().msgBox(QStringLiteral("The table is booked at Open Table, confirmation #") + booked.number +
-                        QStringLiteral(", but its entry was closed before it could be saved with it.  Please write the "
-                                       "confirmation number into the entry by hand.\r\n\r\nPlease note the confirmation "
-                                       "number before you go on."),
-                    vb::vbExclamation, QStringLiteral("Reservation Not Saved"));
-        return;
+    const QString number = request->booking->number;
+    const QString lead = QStringLiteral("The table is booked at Open Table, confirmation #") + number;
+    const QString noteIt = QStringLiteral("\r\n\r\nPlease note the confirmation number before you go on.");
+    QString told;
+    switch (request->kept) {
+    case BookingKept::NotAsked:
+    case BookingKept::Stored: return;
+    case BookingKept::EntryGone:
+        told = lead + QStringLiteral(", but its entry was closed before it could be saved with it.  Please write the "
+                                     "confirmation number into the entry by hand.");
+        break;
+    case BookingKept::OnScreen:
+        told = lead + QStringLiteral(", but this entry has not been saved with it.  The booking stays on the screen: "
+                                     "please save the entry.");
+        break;
+    case BookingKept::NoLongerShown:
+        told = lead + QStringLiteral(", but this entry has not been saved with it.  The entry on the screen no longer "
+                                     "shows it: please write the confirmation number into the entry by hand.");
+        break;
     }
+    Ui().msgBox(told + noteIt, vb::vbExclamation, QStringLiteral("Reservation Not Saved"));
+}
 
+// The saves that keep what came of a booking are the desk's own, not the user's doing: the idle
+// log-off, which waits for them, counts the user idle as before.
+bool EntryBookingLinks::saveAsTheDesk(const QString& note) {
+    const QPointer<QWidget> entry = m_host.entryWindow();
+    const QDateTime lastActivity = App().LastActivityTime;
+    m_host.save(EntryWindowHost::SaveStep::Panel);
+    // After the panel's save, which writes its rows into the note being typed.
+    if (entry && !note.isEmpty()) {
+        m_host.addToTypedNote(note);
+        m_host.markChanged();
+    }
+    const bool stored = entry && m_host.save(EntryWindowHost::SaveStep::Entry);
+    App().LastActivityTime = lastActivity;
+    return stored;
+}
+
+BookingKept EntryBookingLinks::keepBooking(const OpenTableBooking& booked) {
     // The restaurant's contact data first, then the booking over the rows it filled.
     m_host.takeContact(booked.contactId);
     setBookingRowValue(opt::OTConfirmation, booked.number);
@@ -158,34 +195,39 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
     m_c.lblOTRestaurantID->setText(QString::number(booked.restaurantId));
     m_host.markChanged();
     // The booking is made: a save refused here (a status message to acknowledge, a field to
-    // mend) leaves it in the window for the concierge's next save. These saves are the desk's
-    // own, not the user's doing: an idle log-off that waited for the booking comes once it is
-    // stored.
-    const QDateTime lastActivity = App().LastActivityTime;
-    m_host.save(EntryWindowHost::SaveStep::Panel);
-    const bool stored = m_host.save(EntryWindowHost::SaveStep::Entry);
-    App().LastActivityTime = lastActivity;
+    // mend) leaves it in the window for the concierge's next save.
+    const QPointer<QWidget> entry = m_host.entryWindow();
+    const bool stored = saveAsTheDesk();
+    if (!entry) return BookingKept::EntryGone;
     const bool held = m_c.lblOpenTableID->text() == booked.number;
     if (held) m_c.imgOTEntry->show();
-    // The partner holds the booking whatever became of the save: one that the entry has not
-    // stored (or no longer shows, after a reload) is told with its number, never lost.
-    if (!stored || !held)
-        Ui().msgBox(QStringLiteral("The table is booked at Open Table, confirmation #") + booked.number +
-                        QStringLiteral(", but this entry has not been saved with it.") +
-                        (held ? QStringLiteral("  The booking stays on the screen: please save the entry.")
-                              : QStringLiteral("  The entry on the screen no longer shows it: please write the "
-                                               "confirmation number into the entry by hand.")) +
-                        QStringLiteral("\r\n\r\nPlease note the confirmation number before you go on."),
-                    vb::vbExclamation, QStringLiteral("Reservation Not Saved"));
+    if (stored && held) return BookingKept::Stored;
+    return held ? BookingKept::OnScreen : BookingKept::NoLongerShown;
+}
+
+BookingKept EntryBookingLinks::keepWarning(const OpenTableRequest& answered) {
+    // In the entry's note, so that whoever next works with the entry meets it, also when the
+    // box that says it was ended unread.
+    const OpenTableBooking tried = answered.unconfirmed.value_or(OpenTableBooking{});
+    const QString booking = QStringLiteral("Open Table reservation at ") + tried.restaurantName + QStringLiteral(" on ") +
+                            tried.date + QStringLiteral(" at ") + tried.time + QStringLiteral(" for ") +
+                            QString::number(tried.partySize) + QStringLiteral(": ");
+    const QPointer<QWidget> entry = m_host.entryWindow();
+    const bool stored =
+        saveAsTheDesk(booking + QString(answered.mayHaveBeenMade).replace(QStringLiteral("\r\n\r\n"), QStringLiteral("  ")));
+    if (!entry) return BookingKept::EntryGone;
+    return stored ? BookingKept::Stored : BookingKept::OnScreen;
 }
 
 void EntryBookingLinks::imgOTEntry_DblClick() {
+    const QPointer<QWidget> entry = m_host.entryWindow();
     const int answer = Ui().msgBox(
         QStringLiteral("If you have contacted Open Table to change this reservation you may respond to this message with a "
                        "<Yes> to remove the Open table restrictions from this entry.  This entry will no longer be "
                        "considered to be an Open Table reservation.  Press <No> to leave the entry as it is.  Thank you."),
         vb::vbYesNo);
-    if (answer != vb::vbYes) return;
+    // The question is a wait the window may not outlive.
+    if (answer != vb::vbYes || !entry) return;
     m_c.lblOTRestaurantID->setText(QStringLiteral("0"));
     m_c.lblOpenTableID->setText(QStringLiteral("0"));
     m_c.imgOTEntry->hide();
@@ -196,16 +238,27 @@ void EntryBookingLinks::imgOTEntry_DblClick() {
     m_host.save(EntryWindowHost::SaveStep::Entry);
 }
 
-void EntryBookingLinks::OfferOTCancel() {
+std::optional<bool> EntryBookingLinks::OfferOTCancel(const std::function<bool()>& store) {
     const QDate refer = m_host.editedEntry().shown.referenceDate;
-    if (refer.isValid() && refer < Clock::today()) return;
-    if (m_c.lblOpenTableID->text().isEmpty() || !Launcher::has(win::frmOTCancel)) return;
-    // The partner's cancellation window answers 1 when the booking was cancelled.
-    const auto result = OpenModal(win::frmOTCancel, m_host.entryWindow(), m_c.lblOpenTableID->text());
-    if (result && *result == 1) {
-        m_c.lblOpenTableID->clear();
-        m_c.imgOTEntry->hide();
-    }
+    if (refer.isValid() && refer < Clock::today()) return std::nullopt;
+    if (m_c.lblOpenTableID->text().isEmpty() || !Launcher::has(win::frmOTCancel)) return std::nullopt;
+    // The outcome is stored as soon as the partner has answered, while the window that shows it
+    // waits for its OK, which a log-off may end unpressed. Nothing of the entry is read once it
+    // has gone.
+    const QPointer<QWidget> entry = m_host.entryWindow();
+    auto stored = std::make_shared<std::optional<bool>>();
+    OTCancelRequest request;
+    request.number = m_c.lblOpenTableID->text();
+    request.answered = [this, entry, stored, store](bool cancelled) {
+        if (!entry) return;
+        if (cancelled) {
+            m_c.lblOpenTableID->clear();
+            m_c.imgOTEntry->hide();
+        }
+        *stored = store();
+    };
+    OpenModal(win::frmOTCancel, entry, request);
+    return *stored;
 }
 
 void EntryBookingLinks::resetBooking(bool clearBookingId) {
@@ -247,9 +300,12 @@ bool EntryBookingLinks::TransmitToODS(OdsSendKind kind) {
         entry.values[size_t(k)] = m_host.rowValue(k);
     }
     // Out of the dispatch program's way while it runs: minimized, not hidden, since hiding a
-    // window that was opened modally would end its modal run.
-    QWidget* window = m_host.entryWindow();
+    // window that was opened modally would end its modal run. The desk waits for the program,
+    // and the window may be ended meanwhile (the idle log-off ends windows, or puts one with
+    // unsaved changes out of sight for its owner): it is then neither shown again nor read.
+    const QPointer<QWidget> window = m_host.entryWindow();
     const OdsTransmission sent = dispatch.transmit(entry, kind, [window](bool shown) {
+        if (!window || !window->isEnabled()) return;
         if (!shown) {
             window->showMinimized();
             return;
@@ -258,6 +314,15 @@ bool EntryBookingLinks::TransmitToODS(OdsSendKind kind) {
         window->raise();
         window->activateWindow();
     });
+    if (!window) {
+        if (sent.done)
+            Ui().msgBox(QStringLiteral("ODS confirmed the reservation with #") + sent.confirmation +
+                            QStringLiteral(", but its entry was closed before it could be saved with it.  Please write the "
+                                           "confirmation number into the entry by hand.\r\n\r\nPlease note the "
+                                           "confirmation number before you go on."),
+                        vb::vbExclamation, QStringLiteral("Reservation Not Saved"));
+        return false;
+    }
     if (!sent.checked) {
         if (kind == OdsSendKind::Booking) m_c.panel->setFocus();
         return false;

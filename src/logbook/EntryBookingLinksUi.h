@@ -6,6 +6,7 @@
 // window's (built by its panes); this part handles them and holds the booking's IDs.
 #pragma once
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -16,7 +17,10 @@ class QWidget;
 namespace brv {
 
 class EntryWindowHost;
+struct OpenTableBooking;
+struct OpenTableRequest;
 struct TextOption;
+enum class BookingKept;
 enum class OdsSendKind;
 
 class EntryBookingLinks {
@@ -37,7 +41,10 @@ public:
     void imgOpenTable_DblClick();
     void imgOTEntry_DblClick();
     // Offers the partner's cancellation of the entry's booking (an entry being cancelled).
-    void OfferOTCancel();
+    // `store` stores the entry; it runs as soon as the partner has answered, the booking's
+    // number emptied when the partner cancelled, whatever becomes of the windows after. Its
+    // result when it ran; nothing when no answer came (the caller stores the entry itself).
+    std::optional<bool> OfferOTCancel(const std::function<bool()>& store);
     // Empties the partner's confirmation row and unlocks every row; with clearBookingId the
     // entry also lets go of its booking and the contact's restaurant is read again.
     void resetBooking(bool clearBookingId);
@@ -61,6 +68,13 @@ private:
     int bookingRow(const TextOption& option) const;
     std::optional<QString> bookingRowValue(const TextOption& option) const;
     void setBookingRowValue(const TextOption& option, const QString& value);
+    // What came of a booking, kept in the entry as soon as the partner has answered: the
+    // booking written into its rows, or the warning that one may have been made added to its
+    // note; each saved by the desk. How it went.
+    BookingKept keepBooking(const OpenTableBooking& booked);
+    BookingKept keepWarning(const OpenTableRequest& answered);
+    // The panel's save and the entry's, as the desk's own; `note` joins the entry's history.
+    bool saveAsTheDesk(const QString& note = QString());
 
     EntryWindowHost& m_host;
     Controls m_c;

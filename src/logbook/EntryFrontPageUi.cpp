@@ -27,6 +27,7 @@
 #include "security/Rights.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,7 +155,12 @@ void EntryFrontPage::chkCancelled_Click() {
         if (m_userClick && !m_state.loading && dispatch.handles && dispatch.transmit &&
             dispatch.handles(number(m_c.lblLogTypeID))) {
             m_host.readPanelRows();
-            if (!m_booking.TransmitToODS(m_c.chkCancelled->isChecked() ? OdsSendKind::Cancellation : OdsSendKind::Reinstatement)) {
+            // The desk waits for the dispatch program: a window ended meanwhile is read no more.
+            const QPointer<QWidget> entry = m_host.entryWindow();
+            const bool sent =
+                m_booking.TransmitToODS(m_c.chkCancelled->isChecked() ? OdsSendKind::Cancellation : OdsSendKind::Reinstatement);
+            if (!entry) return;
+            if (!sent) {
                 m_ignoreCancelClick = true;
                 {
                     const QSignalBlocker quiet(m_c.chkCancelled);

@@ -48,6 +48,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -482,11 +483,16 @@ void EntryOutput::requestRouteSheet(const RoutePlace& end) {
     sheet.start = {GetOption(opt::MapName), GetOption(opt::MapAddress), GetOption(opt::MapCity), GetOption(opt::MapState),
                    GetOption(opt::MapPostalCode)};
     sheet.end = end;
+    // The print waits for the route and for its reader: the window may be ended meanwhile, and
+    // is then not written to.
     struct Busy {
         bool& flag;
-        explicit Busy(bool& f) : flag(f) { flag = true; }
-        ~Busy() { flag = false; }
-    } busy(m_mapBusy);
+        QPointer<QWidget> window;
+        Busy(bool& f, QWidget* w) : flag(f), window(w) { flag = true; }
+        ~Busy() {
+            if (window) flag = false;
+        }
+    } busy(m_mapBusy, m_host.entryWindow());
     RequestPrint(rpt::obj::PrintMapPointMap, sheet, m_host.entryWindow(), QStringLiteral("Point to Point"));
 }
 

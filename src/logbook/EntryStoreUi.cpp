@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -230,9 +231,25 @@ bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
 
         if (m_c.lblCancelValue->text() == QLatin1String("False") && m_state.EntryCancelled) {
             const QString booking = m_c.lblOpenTableID->text().trimmed();
-            if (!booking.isEmpty() && booking != QLatin1String("0")) m_booking.OfferOTCancel();
+            if (!booking.isEmpty() && booking != QLatin1String("0")) {
+                // The entry is stored as soon as the partner has answered, with the booking's
+                // number emptied when it was cancelled there, whatever becomes of the windows
+                // while the cancellation's outcome stands on the screen.
+                const QPointer<QWidget> window = m_host.entryWindow();
+                const std::optional<bool> stored = m_booking.OfferOTCancel([&] { return writeEntry(isNew, history); });
+                if (!window) return false; // a window gone: its callers read nothing more of it
+                if (stored) return *stored;
+            }
         }
+        return writeEntry(isNew, history);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
+bool EntryStore::writeEntry(bool isNew, const QString& history) {
+    try {
+        const UserState& user = App().User;
         LogbookEntry entry = entryFromControls();
         entry.NoteText = history;
         const MainList list = CurrentMainList();

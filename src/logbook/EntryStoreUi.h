@@ -79,6 +79,9 @@ private:
     // entry when the user wants it (the typed changes stay otherwise).
     void offerReload();
     LogbookEntry entryFromControls() const;
+    // Writes the entry, its typed note joined to the history given; the rest of SaveLogEntry
+    // once its checks are passed.
+    bool writeEntry(bool isNew, const QString& history);
     void updateListRow(bool isNew);
 
     EntryWindowHost& m_host;

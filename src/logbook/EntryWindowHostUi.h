@@ -71,6 +71,8 @@ public:
 
     // The entry's reference date as typed.
     virtual void setReferenceDate(const QString& text) = 0;
+    // Adds a line to the note being typed, which the next save joins to the entry's history.
+    virtual void addToTypedNote(const QString& text) = 0;
     // Ticks Complete as a user's click would, with its rules.
     virtual void markComplete() = 0;
     // Shows a contact in the contact pane and sends its data to the rows.

@@ -112,6 +112,7 @@ public:
     void checkDailyLimit() override;
     void keepPanelOpen(bool keep) override { m_state.KeepDEPanelOpen = keep; }
     void setReferenceDate(const QString& text) override;
+    void addToTypedNote(const QString& text) override;
     void markComplete() override;
     void takeContact(qint32 contactId) override;
     void chooseContact(qint32 contactId) override;

@@ -160,6 +160,11 @@ void frmLogbook::checkDailyLimit() {
 }
 
 void frmLogbook::setReferenceDate(const QString& text) { txtSelect[0]->setText(text); }
+
+void frmLogbook::addToTypedNote(const QString& text) {
+    const QString typed = txtDescription->note();
+    txtDescription->setNote(typed.trimmed().isEmpty() ? text : typed + QStringLiteral("\r\n") + text);
+}
 void frmLogbook::markComplete() { m_front->setBox(chkComplete, true); }
 
 void frmLogbook::takeContact(qint32 contactId) {
@@ -215,8 +220,10 @@ void frmLogbook::chooseContact(qint32 contactId) {
 }
 
 bool frmLogbook::save(SaveStep step) {
+    const QPointer<frmLogbook> alive(this);
     cmdSave_Click(step == SaveStep::Panel ? 2 : 0);
-    return m_state.LastSaveStored;
+    // A save that offered the partner's cancellation waited on it: the window may have gone.
+    return alive && m_state.LastSaveStored;
 }
 
 void frmLogbook::cmdSave_Click(int index) {
@@ -240,7 +247,11 @@ void frmLogbook::cmdSave_Click(int index) {
                 m_state.SaveBusy = false;
                 return;
             }
-            if (m_store->SaveLogEntry(cardProtection)) {
+            // The save may wait on the partner's cancellation, while the window may be ended.
+            const QPointer<frmLogbook> alive(this);
+            const bool stored = m_store->SaveLogEntry(cardProtection);
+            if (!alive) return;
+            if (stored) {
                 m_state.LastSaveStored = true;
                 m_state.DataChanged = false;
                 if (index == 0) {
@@ -316,8 +327,9 @@ void frmLogbook::clearForNextEntry() {
 void frmLogbook::cmdSaveAndExit_Click() {
     cmdSave_Click(2);
     if (!m_state.SaveClickDone) return;
+    const QPointer<frmLogbook> alive(this);
     cmdSave_Click(0);
-    if (m_state.SaveClickDone) cmdExit_Click();
+    if (alive && m_state.SaveClickDone) cmdExit_Click();
 }
 
 } // namespace brv

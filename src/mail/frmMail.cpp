@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -121,7 +122,9 @@ void frmMail::cmdSend_Click() {
     const MailMessage outgoing = message();
     const Recipients recipients = ParseRecipients(outgoing.to);
     if (!recipients.problem.isEmpty()) {
+        const QPointer<frmMail> open(this);
         Ui().msgBox(recipients.problem, vb::vbExclamation, kTitle);
+        if (!open) return;
         txtTo->setFocus();
         txtTo->selectAll();
         return;
@@ -129,9 +132,10 @@ void frmMail::cmdSend_Click() {
 
     MailAccount account = LoadMailAccount(SettingsFilePath());
     if (!MailAccountSetUp(account)) {
+        const QPointer<frmMail> open(this);
         Ui().msgBox(QStringLiteral("The mail account is not set up yet: please enter its settings."), vb::vbInformation,
                     kTitle);
-        if (!EditMailAccount(this)) return;
+        if (!open || !EditMailAccount(this) || !open) return;
         account = LoadMailAccount(SettingsFilePath());
         if (!MailAccountSetUp(account)) return;
     }
@@ -144,8 +148,10 @@ void frmMail::cmdSend_Click() {
     }
 
     // The server may take a while: the window stays painted, without taking input, while a
-    // thread of its own talks to it.
+    // thread of its own talks to it. The window may be ended meanwhile (the idle log-off ends
+    // windows): the outcome is told all the same, and nothing of a window gone is read.
     setSending(true);
+    const QPointer<frmMail> alive(this);
     MailSendResult result;
     QEventLoop wait;
     const QDateTime date = Clock::now();
@@ -155,13 +161,13 @@ void frmMail::cmdSend_Click() {
     });
     wait.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
-    setSending(false);
+    if (alive) setSending(false);
 
     if (!result.sent) {
         Ui().msgBox(QStringLiteral("The message was not sent.\n\n") + result.reason, vb::vbExclamation, kTitle);
         return;
     }
-    accept();
+    if (alive) accept();
 }
 
 void frmMail::cmdAccount_Click() {

@@ -2,13 +2,37 @@
 
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QThread>
+#include <utility>
 
 namespace brv {
+
+MainOtherWindows::MainOtherWindows(QWidget& mainWindow)
+    : m_main(mainWindow), m_deleteLater(new QTimer(&mainWindow)),
+      // Made before the desk's own loop runs: that loop is one level in.
+      m_ownLoopLevel(QThread::currentThread()->loopLevel() + 1) {
+    m_deleteLater->setInterval(100);
+    QObject::connect(m_deleteLater, &QTimer::timeout, &mainWindow, [this] { deleteClosedWhenNoWaitStands(); });
+}
+
+void MainOtherWindows::deleteClosedWhenNoWaitStands() {
+    if (QThread::currentThread()->loopLevel() > m_ownLoopLevel || QApplication::activeModalWidget()) return;
+    m_deleteLater->stop();
+    for (const QPointer<QWidget>& w : std::exchange(m_closedToDelete, {}))
+        if (w) w->deleteLater();
+}
+
+int MainOtherWindows::closedToDelete() const {
+    int n = 0;
+    for (const QPointer<QWidget>& w : m_closedToDelete) n += w ? 1 : 0;
+    return n;
+}
 
 QList<QWidget*> MainOtherWindows::otherOpenWindows() const {
     QList<QWidget*> windows;
@@ -39,6 +63,7 @@ bool MainOtherWindows::closeOtherWindows() {
 
 void MainOtherWindows::holdOtherWindows() {
     const UserState& user = App().User;
+    QList<QWidget*> deleted;
     for (QWidget* w : otherOpenWindows()) {
         if (w->property("hasUnsavedChanges").toBool()) {
             // Nobody can answer its question now: it is put out of sight and out of reach, for
@@ -47,13 +72,39 @@ void MainOtherWindows::holdOtherWindows() {
             w->setEnabled(false);
             w->QWidget::setVisible(false);
             m_held.push_back({QPointer<QWidget>(w), user.CurrentConciergeID, user.CurrentConcierge});
-        } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
-            dialog->done(QDialog::Rejected);
-        } else {
-            w->hide();
-            if (w->testAttribute(Qt::WA_DeleteOnClose)) w->deleteLater();
+            continue;
+        }
+        // A window that deletes itself on close (one shown without waiting) is deleted below.
+        const bool deletes = w->testAttribute(Qt::WA_DeleteOnClose);
+        if (deletes) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            deleted << w;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(QDialog::Rejected);
+        else w->hide();
+    }
+    if (deleted.isEmpty()) return;
+    // It would take with it the windows opened over it: boxes and windows whose handlers, or
+    // whose opener's, stand in a wait for them, and windows held for their owner. Those are
+    // set apart first, windows of their own, so that it goes alone; each goes as it would have
+    // (its opener deletes it once its wait is over, a held one is given back or discarded).
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (deleted.contains(w)) continue;
+        for (const QWidget* owner = w->parentWidget(); owner; owner = owner->parentWidget()) {
+            if (!deleted.contains(const_cast<QWidget*>(owner))) continue;
+            // Already hidden (ended or held), so setting it apart ends no event loop of its own.
+            if (w->isVisible()) w->QWidget::setVisible(false);
+            w->setParent(nullptr, w->windowFlags());
+            break;
         }
     }
+    // A handler of its own may stand in the wait this log-off came in: it goes once that is over,
+    // and meanwhile counts as open no more (the next user opening it gets a new one).
+    for (QWidget* w : deleted) {
+        m_closedToDelete.emplace_back(w);
+        Launcher::forget(w);
+    }
+    m_deleteLater->start();
 }
 
 void MainOtherWindows::restoreHeldWindows() {

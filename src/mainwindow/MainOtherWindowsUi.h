@@ -1,10 +1,14 @@
 // The main window's care of the program's other windows at a log-off: closing them with their
 // own questions, or, at an idle log-off, holding a window with unsaved changes out of reach for
-// its owner, given back at the owner's next logon and discarded, with a word, at the close.
+// its owner, given back at the owner's next logon and discarded, with a word, at the close. An
+// idle log-off comes inside whatever wait stands (a box, a modal window): a window it closes
+// that deletes itself on close goes alone and only once no wait stands any more, so that no
+// handler of it, nor any window opened over it, is deleted while it waits.
 #pragma once
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -13,7 +17,7 @@ namespace brv {
 class MainOtherWindows {
 public:
     // The windows cared for are every top-level window but the main window.
-    explicit MainOtherWindows(QWidget& mainWindow) : m_main(mainWindow) {}
+    explicit MainOtherWindows(QWidget& mainWindow);
 
     // A window with unsaved changes put out of reach at an idle log-off, held for its owner.
     struct HeldWindow {
@@ -34,12 +38,21 @@ public:
     // The close-down: a window still held is lost with the program, and says so.
     void discardHeldWindows();
 
+    // Windows the idle log-off closed, to be deleted once no wait stands (tests).
+    int closedToDelete() const;
+
 private:
     QList<QWidget*> otherOpenWindows() const;
     bool isHeld(const QWidget* window) const;
+    // Deletes the windows closed to delete once no event loop runs above the desk's own and no
+    // modal window stands; until then they wait, hidden.
+    void deleteClosedWhenNoWaitStands();
 
     QWidget& m_main;
     std::vector<HeldWindow> m_held;
+    std::vector<QPointer<QWidget>> m_closedToDelete;
+    QTimer* m_deleteLater = nullptr;
+    int m_ownLoopLevel = 1; // the level of the desk's own event loop
 };
 
 } // namespace brv

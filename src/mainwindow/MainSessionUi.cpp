@@ -119,8 +119,9 @@ bool MainSession::idleStep() {
         QPointer<QWidget> window = m_host.window();
         LogoffHold::whenReleased([this, window] {
             if (!window) return;
+            // A hold taken again meanwhile has the step wait for it in turn.
             QTimer::singleShot(0, window, [this] {
-                if (!m_idleStepRunning && !LogoffHold::any()) idleStep();
+                if (!m_idleStepRunning) idleStep();
             });
         });
         return false;

@@ -74,6 +74,11 @@ std::optional<RefusedRedirect> RefusedRedirectOf(const QNetworkReply& reply) {
 }
 
 QString RefusedRedirectText(const QString& service, const RefusedRedirect& refused) {
+    if (refused.legs > 0)
+        return QStringLiteral("The %1 sent the desk on once more (%2) after the request had already gone out %3 times, "
+                              "which it did not follow.")
+            .arg(service, refused.target.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment))
+            .arg(refused.legs);
     if (refused.backAgain)
         return QStringLiteral("The %1 sent the desk back to an address it had already asked (%2), which it did not "
                               "follow.")

@@ -40,11 +40,14 @@ QNetworkRequest PrepareHttpRequest(const QUrl& url, const HttpSetup& setup);
 void KeepRedirectsOnHost(QNetworkReply* reply);
 
 // A redirect the desk did not follow: where it pointed, and whether it stayed on the host and
-// only left HTTPS, or led back to an address the request had asked already (a loop).
+// only left HTTPS, led back to an address the request had asked already (a loop), or came
+// after the request had gone out as often as it may (`legs` times, along a chain of new
+// addresses).
 struct RefusedRedirect {
     QUrl target;
     bool toPlainHttp = false;
     bool backAgain = false;
+    int legs = 0; // with a chain too long: how often the request had gone out
 };
 std::optional<RefusedRedirect> RefusedRedirectOf(const QNetworkReply& reply);
 // The rule itself, for a request first sent to `origin` that `last` (the address just asked)
@@ -53,7 +56,9 @@ std::optional<RefusedRedirect> RefuseRedirect(const QUrl& origin, const QUrl& la
 // The sentence that tells the user, naming the service ("geocoder", "Open Table site"):
 // "The geocoder sent the desk to another host (elsewhere.example), which it did not follow.";
 // a loop: "The Open Table site sent the desk back to an address it had already asked
-// (https://partner.example/cs_confirm.asp), which it did not follow."
+// (https://partner.example/cs_confirm.asp), which it did not follow."; a chain too long: "The
+// Open Table site sent the desk on once more (https://partner.example/leg6) after the request
+// had already gone out 5 times, which it did not follow."
 QString RefusedRedirectText(const QString& service, const RefusedRedirect& refused);
 
 // Runs the event loop, without the user's input, until every reply has finished. With a

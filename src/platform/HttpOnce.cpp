@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QSet>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -52,8 +53,9 @@ bool isRedirect(long status) {
 // One leg as libcurl's callbacks see it; the wait reads it between two steps of the transfer.
 struct Leg {
     CURL* easy = nullptr;
-    QByteArray pending;    // body bytes not handed on yet
-    QByteArray body;       // the whole body of the answer
+    QByteArray body;       // the whole body of the answer, its one copy
+    qint64 cap = 0;        // the longest body taken; 0: no cap
+    bool overCap = false;  // the body grew past the cap: the leg ends there
     bool headersOut = false;
     qint64 bodyOut = 0;
     bool answerStarted = false;
@@ -89,12 +91,23 @@ size_t onHeader(char* data, size_t size, size_t count, void* p) {
 
 size_t onBody(char* data, size_t size, size_t count, void* p) {
     auto* leg = static_cast<Leg*>(p);
+    const auto bytes = qsizetype(size * count);
     long status = 0;
     curl_easy_getinfo(leg->easy, CURLINFO_RESPONSE_CODE, &status);
     // A redirect's own body is nobody's answer.
     if (!(isRedirect(status) && leg->location)) {
-        leg->pending.append(data, qsizetype(size * count));
-        leg->body.append(data, qsizetype(size * count));
+        if (leg->cap > 0 && leg->body.size() + bytes > leg->cap) {
+            // Taking less than was handed ends the transfer.
+            leg->overCap = true;
+            return 0;
+        }
+        if (leg->body.isEmpty()) {
+            // Room for the announced answer at once, so that growing it never holds it twice.
+            curl_off_t announced = -1;
+            curl_easy_getinfo(leg->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            if (announced > 0) leg->body.reserve(qsizetype(leg->cap > 0 ? std::min<qint64>(announced, leg->cap) : announced));
+        }
+        leg->body.append(data, bytes);
     }
     leg->lastActivity = SteadyClock::now();
     return size * count;
@@ -140,6 +153,9 @@ EasyPtr prepare(const HttpOnceRequest& request, const QUrl& url, const QByteArra
     curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    // An answer announced longer than the cap is refused before any of it is read.
+    if (request.mostBodyBytes > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.mostBodyBytes));
+    leg.cap = request.mostBodyBytes;
     if (IsHttpsUrl(url)) {
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -175,7 +191,7 @@ struct Shared {
     std::mutex mutex;
     std::condition_variable changed;
     bool connected = false, sent = false; // happened (over every leg)
-    QByteArray data;                      // body bytes the caller has not taken yet
+    qint64 received = 0;                  // the bytes of the current leg's answer body come so far
     bool done = false;
     HttpOnceResult result;
     std::atomic<bool> cancel{false};      // the caller left the wait (an exception in its progress)
@@ -187,12 +203,12 @@ void noteProgress(Shared& shared, Leg& leg, bool https, qint64 bodySize) {
     const bool connected = at > 0 || leg.headersOut;
     // An answer that has begun tells that the request went, whatever was counted of it.
     const bool sent = (leg.headersOut && leg.bodyOut >= bodySize) || leg.answerStarted;
-    const QByteArray piece = std::exchange(leg.pending, QByteArray());
+    const qint64 received = leg.body.size();
     std::lock_guard lock(shared.mutex);
-    const bool news = (!shared.connected && connected) || (!shared.sent && sent) || !piece.isEmpty();
+    const bool news = (!shared.connected && connected) || (!shared.sent && sent) || shared.received != received;
     shared.connected = shared.connected || connected;
     shared.sent = shared.sent || sent;
-    shared.data += piece;
+    shared.received = received;
     if (news) shared.changed.notify_all();
 }
 
@@ -276,6 +292,12 @@ HttpOnceResult transfer(const HttpOnceRequest& request, Shared& shared) {
         const CURLcode code =
             runLeg(multi.get(), leg, shared, IsHttpsUrl(url), body.size(), request.setup.idleTimeoutMs, deadline);
         result.reached = result.reached || leg.headersOut;
+        if (leg.overCap || code == CURLE_FILESIZE_EXCEEDED) {
+            // Past the cap the answer is taken no further: it broke off there.
+            result.overCap = true;
+            result.failure = HttpFailure::Closed;
+            return result;
+        }
         if (code != CURLE_OK) {
             result.failure = failureOf(code, leg.easy);
             return result;
@@ -291,7 +313,7 @@ HttpOnceResult transfer(const HttpOnceRequest& request, Shared& shared) {
         curl_easy_getinfo(leg.easy, CURLINFO_REDIRECT_URL, &next);
         if (!isRedirect(status) || !next || !*next) {
             result.status = int(status);
-            result.body = leg.body;
+            result.body = std::move(leg.body);
             return result;
         }
         const QUrl target = QUrl::fromEncoded(QByteArray(next));
@@ -301,9 +323,13 @@ HttpOnceResult transfer(const HttpOnceRequest& request, Shared& shared) {
         }
         // Sent back to an address this request has asked already: a loop, which would send the
         // request there again. A chain that names a new address each time (another query, the
-        // path in other letters) is one too once the request has gone out as often as it may.
-        if (asked.contains(askedAddress(target)) || legs >= kMostLegs) {
+        // path in other letters) ends too once the request has gone out as often as it may.
+        if (asked.contains(askedAddress(target))) {
             result.refused = RefusedRedirect{target, false, true};
+            return result;
+        }
+        if (legs >= kMostLegs) {
+            result.refused = RefusedRedirect{target, false, false, legs};
             return result;
         }
         // As browsers do: a 303, and a 301 or 302 after a form, ask the new address plainly;
@@ -316,26 +342,36 @@ HttpOnceResult transfer(const HttpOnceRequest& request, Shared& shared) {
     }
 }
 
+// What the caller has been told so far.
+struct Told {
+    bool connected = false, sent = false;
+    qint64 received = 0;
+};
+
 // Tells the caller what happened since it last looked; true once the transfer has ended and
 // everything has been told.
-bool tellProgress(Shared& shared, const HttpOnceProgress& progress, bool& toldConnected, bool& toldSent) {
+bool tellProgress(Shared& shared, const HttpOnceProgress& progress, Told& told) {
     std::unique_lock lock(shared.mutex);
-    const bool connected = shared.connected && !toldConnected;
-    const bool sent = shared.sent && !toldSent;
-    const QByteArray data = std::exchange(shared.data, QByteArray());
+    const bool connected = shared.connected && !told.connected;
+    const bool sent = shared.sent && !told.sent;
+    const qint64 received = shared.received;
+    const bool more = received != told.received;
     const bool done = shared.done;
     lock.unlock();
     // The caller's handlers run unlocked: they may paint, and a prompt may stand in them.
     if (connected) {
-        toldConnected = true;
+        told.connected = true;
         if (progress.connected) progress.connected();
     }
     if (sent) {
-        toldSent = true;
+        told.sent = true;
         if (progress.sent) progress.sent();
     }
-    if (!data.isEmpty() && progress.data) progress.data(data);
-    return done && data.isEmpty() && !connected && !sent;
+    if (more) {
+        told.received = received;
+        if (progress.received) progress.received(received);
+    }
+    return done && !more && !connected && !sent;
 }
 
 } // namespace
@@ -360,14 +396,15 @@ HttpOnceResult SendOnce(const HttpOnceRequest& request, const HttpOnceProgress& 
         }
     } join{worker, *shared};
 
-    bool toldConnected = false, toldSent = false;
+    Told told;
     for (;;) {
-        if (tellProgress(*shared, progress, toldConnected, toldSent)) break;
+        if (tellProgress(*shared, progress, told)) break;
         {
             std::unique_lock lock(shared->mutex);
-            shared->changed.wait_for(lock, std::chrono::milliseconds(kPollMs),
-                                     [&] { return shared->done || !shared->data.isEmpty() ||
-                                                  (shared->connected && !toldConnected) || (shared->sent && !toldSent); });
+            shared->changed.wait_for(lock, std::chrono::milliseconds(kPollMs), [&] {
+                return shared->done || shared->received != told.received || (shared->connected && !told.connected) ||
+                       (shared->sent && !told.sent);
+            });
         }
         // The windows are painted; the user's clicks and keys wait, so nothing starts a second
         // request inside this one. A prompt a timer opens here stands in its own loop while the
@@ -375,7 +412,7 @@ HttpOnceResult SendOnce(const HttpOnceRequest& request, const HttpOnceProgress& 
         if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     std::lock_guard lock(shared->mutex);
-    return shared->result;
+    return std::move(shared->result);
 }
 
 } // namespace brv

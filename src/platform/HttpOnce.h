@@ -13,12 +13,14 @@
 // a loop and ends the request, so no address receives it twice; and the request goes out five
 // times at the most, its first leg and the redirects followed, whatever they name: a longer
 // chain ends as a loop does. The whole request ends within four times its time limit, however
-// its peer trickles the answer.
+// its peer trickles the answer, and its answer is held once and never beyond the request's cap:
+// an answer that grows past it ends the request as one that broke off.
 //
 // The transfer runs on a thread of its own. The caller's thread waits with its windows painted
 // but without the user's input, as AwaitReplies does, and tells the progress: a prompt that a
 // timer opens during the wait (a nested event loop) holds back only the telling, never the
-// transfer or its time limits.
+// transfer or its time limits. What is told is how much of the answer has come, never its
+// bytes, so the telling takes no longer for a large answer than for a small one.
 #pragma once
 #include "platform/HttpExchange.h"
 
@@ -37,24 +39,29 @@ struct HttpOnceRequest {
     QByteArray body;            // sent with a POST
     QList<QPair<QByteArray, QByteArray>> headers;
     HttpSetup setup;
+    // The longest answer body taken (announced or as it comes); a longer one ends the request
+    // as an answer that broke off. 0: no cap.
+    qint64 mostBodyBytes = 0;
 };
 
 // What the caller is told while the request runs, on the caller's own thread and never from
-// inside libcurl: each at most once but the data, which comes in the order it arrived. Only the
-// answer that ends the request hands on its body; a redirect's does not.
+// inside libcurl: each of the first two at most once, then how much of the answer's body has
+// come so far, growing. Only the answer that ends the request counts; a redirect's body does not.
 struct HttpOnceProgress {
-    std::function<void()> connected; // the connection (and its secure layer) stands
-    std::function<void()> sent;      // the whole request went out
-    std::function<void(const QByteArray&)> data;
+    std::function<void()> connected;        // the connection (and its secure layer) stands
+    std::function<void()> sent;             // the whole request went out
+    std::function<void(qint64)> received;   // the bytes of the answer's body come so far
 };
 
 struct HttpOnceResult {
     int status = 0;                          // the HTTP status of the last answer; 0: none came whole
-    QByteArray body;                         // the last answer's body
+    QByteArray body;                         // the last answer's body, the one copy of it
     std::optional<HttpFailure> failure;      // why no whole answer came
     std::optional<RefusedRedirect> refused;  // the redirect that ended the request
     bool reached = false;                    // some of the request left: the peer may have it (a time-out
                                              // in the connection or its secure layer has not)
+    bool overCap = false;                    // the answer was longer than the request's cap (a failure:
+                                             // it broke off there)
 };
 
 HttpOnceResult SendOnce(const HttpOnceRequest& request, const HttpOnceProgress& progress = {});

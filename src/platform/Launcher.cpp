@@ -113,6 +113,14 @@ QWidget* Launcher::show(const QString& name, const WindowRequest& request) {
 
 QWidget* Launcher::openWindow(const QString& name) { return registry().open.value(name); }
 
+void Launcher::forget(const QWidget* window) {
+    QHash<QString, QPointer<QWidget>>& open = registry().open;
+    for (auto it = open.begin(); it != open.end();) {
+        if (it.value() == window) it = open.erase(it);
+        else ++it;
+    }
+}
+
 QWidget* Launcher::anyOpenWindow(const QString& name) {
     if (QWidget* w = registry().open.value(name)) return w;
     return registry().modal.value(name);

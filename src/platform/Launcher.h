@@ -48,6 +48,9 @@ public:
     // Brings the open window of a name forward; false when none is open. A window that a
     // modal window stands over stays where it is: the one on top keeps the user.
     static bool bringForward(const QString& name);
+    // Counts a window closed (its deletion put off) as no open window of its name any more: the
+    // next opening makes a new one.
+    static void forget(const QWidget* window);
 
     // Forgets every registration and closes the open windows it made (tests).
     static void reset();

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -21,8 +22,15 @@
 namespace brv {
 
 int QtUiService::msgBox(const QString& text, int style, const QString& title) {
-    // Owned by the active window, so the box stands over the window that asked.
-    QMessageBox box(QApplication::activeWindow());
+    // Owned by the active window, so the box stands over the window that asked. That window
+    // may be deleted while the box stands, and the box with it: the box is not the caller's to
+    // delete then.
+    const QPointer<QMessageBox> owned(new QMessageBox(QApplication::activeWindow()));
+    QMessageBox& box = *owned;
+    struct Delete {
+        const QPointer<QMessageBox>& box;
+        ~Delete() { delete box.data(); }
+    } deleteBox{owned};
     box.setWindowTitle(title.isEmpty() ? defaultMsgBoxTitle() : title);
     // As written: a message quotes stored and received texts, and one read as formatted text
     // would load whatever file or address it names.
@@ -55,6 +63,7 @@ int QtUiService::msgBox(const QString& text, int style, const QString& title) {
     int defaultIndex = (style & vb::vbDefaultButton3) ? 2 : (style & vb::vbDefaultButton2) ? 1 : 0;
     if (defaultIndex < int(buttons.size())) box.setDefaultButton(buttons[size_t(defaultIndex)].qt);
     const int clicked = box.exec();
+    if (!owned) return vb::buttonsOf(style) == vb::vbOKOnly ? vb::vbOK : vb::vbCancel;
     for (const auto& b : buttons)
         if (b.qt == clicked) return b.answer;
     // Closed with Escape or the window's close box.

@@ -33,12 +33,7 @@ void labelTable(PageModel& vp, const LabelRows& rows, const QString& labelWidth)
 
 // The map a tenth of an inch below the text at 88 % of its size, the text going on a tenth of
 // an inch below it; without a map an empty paragraph stands in its place.
-void mapBelowText(PageModel& vp, ContactSheetPrint& sheet, bool announceNoAddress) {
-    if (!RouteMappingSetUp()) {
-        vp.paragraph(QString());
-        return;
-    }
-    const std::optional<QImage> map = InsertRouteMap(sheet, announceNoAddress);
+void mapBelowText(PageModel& vp, const std::optional<QImage>& map) {
     const double top = vp.currentY() + kMapGap;
     if (!map) {
         vp.paragraph(QString());
@@ -63,6 +58,11 @@ void labelledText(PageModel& vp, const QString& label, const QString& text) {
 
 bool RouteMappingSetUp() { return !GetOption(opt::MapName).isEmpty() && App().Options.MapPointInstalled; }
 
+std::optional<QImage> AskSheetRoute(ContactSheetPrint& sheet, bool announceNoAddress) {
+    if (!RouteMappingSetUp()) return std::nullopt;
+    return InsertRouteMap(sheet, announceNoAddress);
+}
+
 std::optional<QImage> InsertRouteMap(ContactSheetPrint& sheet, bool announceNoAddress) {
     const RoutePlace contact{sheet.name, TrimBlanks(sheet.address), TrimBlanks(sheet.city), TrimBlanks(sheet.state),
                              TrimBlanks(sheet.postalCode)};
@@ -83,7 +83,7 @@ std::optional<QImage> InsertRouteMap(ContactSheetPrint& sheet, bool announceNoAd
     return answer.map;
 }
 
-void LayOutContactEntry(PageModel& vp, ContactSheetPrint& sheet) {
+void LayOutContactEntry(PageModel& vp, const ContactSheetPrint& sheet, const std::optional<QImage>& map) {
     vp.applyStyle(QStringLiteral("Header"));
     vp.applyStyle(QStringLiteral("Title"));
     vp.paragraph(QStringLiteral("Contact Detail Information"));
@@ -108,7 +108,7 @@ void LayOutContactEntry(PageModel& vp, ContactSheetPrint& sheet) {
                 optionalRow(QStringLiteral("Information for Special Guest List:"), sheet.guestList)},
                QStringLiteral("1.5in"));
     vp.applyStyle(QStringLiteral("Normal"));
-    mapBelowText(vp, sheet, true);
+    mapBelowText(vp, map);
     labelledText(vp, QStringLiteral("Directions:  "), sheet.directions);
     labelledText(vp, QStringLiteral("Additional Details:  "), sheet.notes);
     if (sheet.contactData.empty()) return;
@@ -129,7 +129,7 @@ void LayOutContactEntry(PageModel& vp, ContactSheetPrint& sheet) {
     vp.endTable();
 }
 
-void LayOutContactDirections(PageModel& vp, ContactSheetPrint& sheet) {
+void LayOutContactDirections(PageModel& vp, const ContactSheetPrint& sheet, const std::optional<QImage>& map) {
     vp.applyStyle(QStringLiteral("Title"));
     SetLetterheadMargins(vp, LetterheadMargins::Letter);
     vp.setFontBold(true);
@@ -148,12 +148,13 @@ void LayOutContactDirections(PageModel& vp, ContactSheetPrint& sheet) {
                 {}},
                QStringLiteral("1.5in"));
     vp.applyStyle(QStringLiteral("Normal"));
-    mapBelowText(vp, sheet, false);
+    mapBelowText(vp, map);
     SetLetterheadMargins(vp, LetterheadMargins::Letter);
     labelledText(vp, QStringLiteral("Directions:  "), sheet.directions);
 }
 
-void LayOutContactExtras(PageModel& vp, ContactSheetPrint& sheet, bool& onFirstPage) {
+void LayOutContactExtras(PageModel& vp, const ContactSheetPrint& sheet, const std::optional<QImage>& map,
+                         bool& onFirstPage) {
     vp.applyStyle(QStringLiteral("Title"));
     vp.applyStyle(QStringLiteral("Title10"));
     vp.setFontBold(true);
@@ -172,17 +173,12 @@ void LayOutContactExtras(PageModel& vp, ContactSheetPrint& sheet, bool& onFirstP
     vp.applyStyle(QStringLiteral("Normal"));
     vp.appendText(QStringLiteral("\n"));
     if (!blank(sheet.guestList)) vp.appendText(sheet.guestList + QStringLiteral("\n\n\n"));
-    if (!RouteMappingSetUp()) {
+    if (!map) {
         vp.paragraph(QString());
         return;
     }
     // From the route on nothing stops the page: a step that fails is passed over.
     try {
-        const std::optional<QImage> map = InsertRouteMap(sheet, false);
-        if (!map) {
-            vp.paragraph(QString());
-            return;
-        }
         // The directions stand above the map on this page, in the second emphasis.
         if (!blank(sheet.directions)) {
             vp.setFontItalic(true);

@@ -24,12 +24,16 @@ bool RouteMappingSetUp();
 // would be filled, and hands them back to the window. `announceNoAddress` says "We do NOT have
 // an Ending address." for a contact without one.
 std::optional<QImage> InsertRouteMap(ContactSheetPrint& sheet, bool announceNoAddress);
+// The same where mapping is set up, nothing where it is not: asked before a sheet is laid out,
+// since the desk waits for the route (and the window may be ended meanwhile).
+std::optional<QImage> AskSheetRoute(ContactSheetPrint& sheet, bool announceNoAddress);
 
-// The layouts, on a started document; each asks for the route itself where mapping is set up.
-void LayOutContactEntry(PageModel& vp, ContactSheetPrint& sheet);
-void LayOutContactDirections(PageModel& vp, ContactSheetPrint& sheet);
+// The layouts, on a started document, with the map the route gave (nothing: none).
+void LayOutContactEntry(PageModel& vp, const ContactSheetPrint& sheet, const std::optional<QImage>& map);
+void LayOutContactDirections(PageModel& vp, const ContactSheetPrint& sheet, const std::optional<QImage>& map);
 // The extras page clears the window's first-page mark once the contact's name is printed: the
 // letterhead logo stands on its first page only.
-void LayOutContactExtras(PageModel& vp, ContactSheetPrint& sheet, bool& onFirstPage);
+void LayOutContactExtras(PageModel& vp, const ContactSheetPrint& sheet, const std::optional<QImage>& map,
+                         bool& onFirstPage);
 
 } // namespace brv

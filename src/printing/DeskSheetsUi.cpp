@@ -4,6 +4,8 @@
 #include "printing/PrintWindowUi.h"
 #include "printing/RouteSheet.h"
 
+#include <QPointer>
+
 namespace brv {
 
 void PrintMessage(PrintWindowBase& window, const MessagePrint& message) {
@@ -15,7 +17,11 @@ void PrintRentalCharges(PrintWindowBase& window, const RentalReceiptPrint& recei
 }
 
 void PrintMapPointMap(PrintWindowBase& window, const RouteSheetPrint& sheet) {
+    // The route is a request the desk waits for, and its refusal a box: the window may be
+    // ended meanwhile, and is then read no more.
+    const QPointer<PrintWindowBase> alive(&window);
     const std::optional<RouteForSheet> route = AskRouteForSheet(sheet);
+    if (!alive) return;
     if (!route) {
         // Its message said why; a blank sheet would only print, or overwrite the last PDF.
         window.ShowNothing();

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -173,25 +174,29 @@ void PrintWindowBase::Dispatch() {
     const QString& name = App().Print.ReportName;
     if (cmdRTF && findRunner(windowName(), name) && OffersRtf(windowName(), name, App().Options.MapPointInstalled))
         cmdRTF->setVisible(true);
-    RunReport(name);
-    if (m_showNothing) closeOnLoad();
+    if (RunReport(name) && m_showNothing) closeOnLoad();
 }
 
 bool PrintWindowBase::RunReport(const QString& reportName) {
-    if (!FindReport(windowName(), reportName)) return false;
-    const ReportRunner routine = findRunner(windowName(), reportName);
+    const QString window = windowName();
+    if (!FindReport(window, reportName)) return false;
+    const ReportRunner routine = findRunner(window, reportName);
     if (!routine) return false;
     m_routine = reportName;
     // "Create PDF" lays the report out again from where its ordinary run started.
     if (!m_pdfDoc && !RtfMode) m_setupOfRun = doc().setup();
     m_runFailed = false;
+    // A routine may wait (a route asked of its services, a box): the window may be ended
+    // meanwhile, and is then read no more.
+    const QPointer<PrintWindowBase> alive(this);
     try {
         const QVariant value = App().Print.Value;
         routine(*this, value);
     } catch (const std::exception& e) {
-        ShowReportError(reportName, windowName(), asProcError(e));
-        m_runFailed = true;
+        ShowReportError(reportName, window, asProcError(e));
+        if (alive) m_runFailed = true;
     }
+    if (!alive) return false;
     m_routine.clear();
     // A document printed directly is not previewed: the window closes.
     if (doc().preview() && !m_pdfDoc) vp->refresh();
@@ -212,10 +217,14 @@ void PrintWindowBase::cmdPDF_Click(int index) {
     if (App().WorkFolder.isEmpty()) GetWorkPath();
     const QString path = PdfFilePath(App().WorkFolder, request.ReportCaption, minPdfCaptionLength());
     QString error;
+    // Laying the report out again may wait (a route asked of its services): nothing of a window
+    // ended meanwhile is read.
+    const QPointer<PrintWindowBase> alive(this);
     if (!writePdf(path, &error)) {
         Ui().msgBox(QStringLiteral("The PDF file could not be written.\n%1\n%2").arg(path, error), vb::vbExclamation);
         return;
     }
+    if (!alive) return;
     lblPDF[1]->setText(path);
     lblPDF[0]->setVisible(true);
     lblPDF[1]->setVisible(true);
@@ -241,11 +250,18 @@ bool PrintWindowBase::writePdf(const QString& path, QString* error) {
     takeDocEvents(streamed);
     streamed.setPageSink([&pdf](const Page& page) { pdf.add(page); });
     m_pdfDoc = &streamed;
+    const QPointer<PrintWindowBase> alive(this);
     struct Back {
         PageModel*& doc;
-        ~Back() { doc = nullptr; }
-    } back{m_pdfDoc};
-    RunReport(name);
+        const QPointer<PrintWindowBase>& window;
+        ~Back() {
+            if (window) doc = nullptr;
+        }
+    } back{m_pdfDoc, alive};
+    if (!RunReport(name) && !alive) {
+        if (error) *error = QStringLiteral("The window was closed before the report was laid out.");
+        return false;
+    }
     if (m_runFailed || !streamed.docEnded()) {
         if (error) *error = QStringLiteral("The report could not be laid out.");
         return false;
@@ -323,7 +339,7 @@ void announceRtf(const QString& path) {
 } // namespace
 
 ReportFrame::ReportFrame(PrintWindowBase& window, std::optional<int> paperSize, std::optional<PageOrientation> orientation)
-    : vp(window.doc()), m_window(window) {
+    : vp(window.doc()), m_window(window), m_alive(&window) {
     if (window.RtfMode) {
         vp.setExportFormat(ExportFormat::Rtf);
         vp.setExportFile(QDir(App().WorkFolder).filePath(QStringLiteral("Export.rtf")));
@@ -334,6 +350,7 @@ ReportFrame::ReportFrame(PrintWindowBase& window, std::optional<int> paperSize, 
 }
 
 ReportFrame::~ReportFrame() {
+    if (!m_alive) return;
     vp.setExportFile(QString());
     vp.setExportFormat(ExportFormat::None);
     // Also after a failed run, so that a re-run starts again with a first page.
@@ -348,7 +365,7 @@ void ReportFrame::finish() {
     vp.endDoc();
     if (!vp.printError().isEmpty())
         Ui().msgBox(QStringLiteral("The report could not be printed.\n%1").arg(vp.printError()), vb::vbExclamation);
-    if (m_window.RtfMode && !vp.exportFile().isEmpty()) announceRtf(vp.exportFile());
+    if (m_alive && m_window.RtfMode && !vp.exportFile().isEmpty()) announceRtf(vp.exportFile());
 }
 
 

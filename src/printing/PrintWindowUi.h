@@ -13,6 +13,7 @@
 #include "requests/Report.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QImage>
 #include <QVariant>
 #include <functional>
@@ -162,6 +163,8 @@ public:
 private:
     clsMousePtr m_hourglass;
     PrintWindowBase& m_window;
+    // The window may be ended while a box of the frame stands: it is then read no more.
+    QPointer<PrintWindowBase> m_alive;
 };
 
 // Runs one document on the report paper under the report printer's page heading ("Header"):

@@ -2,6 +2,8 @@
 // the three element boxes of a category, the exact choice of a stored text, and the guard of
 // a handler that must not run twice at once.
 #pragma once
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -28,13 +30,15 @@ struct RWDefinition;
 void ShowDefinitionChoices(const RWDefinition& d, QComboBox* category, const std::array<QComboBox*, 3>& elements,
                            QComboBox* concierge, QCheckBox* noCancels, QCheckBox* showAll);
 
-// Sets a handler's busy flag for as long as it runs; a call that finds the flag set (a second
-// click while the first one's work lets events through) has not taken it and does nothing.
+// Sets a handler's busy flag, a member of `window`, for as long as it runs; a call that finds
+// the flag set (a second click while the first one's work lets events through) has not taken it
+// and does nothing. A window ended while its handler waited (the idle log-off ends windows)
+// is not written to.
 class HandlerBusy {
 public:
-    explicit HandlerBusy(bool& flag) : m_flag(flag), m_taken(!flag) { m_flag = true; }
+    HandlerBusy(bool& flag, QObject* window) : m_flag(flag), m_window(window), m_taken(!flag) { m_flag = true; }
     ~HandlerBusy() {
-        if (m_taken) m_flag = false;
+        if (m_taken && m_window) m_flag = false;
     }
     HandlerBusy(const HandlerBusy&) = delete;
     HandlerBusy& operator=(const HandlerBusy&) = delete;
@@ -42,6 +46,7 @@ public:
 
 private:
     bool& m_flag;
+    QPointer<QObject> m_window;
     bool m_taken;
 };
 

@@ -143,7 +143,7 @@ ReportWriterPrint frmVenCom::printValue(bool byVendor) const {
 }
 
 void frmVenCom::imgPrint_DblClick(int index) {
-    const HandlerBusy busy(m_printing);
+    const HandlerBusy busy(m_printing, this);
     if (!busy.taken() || index < 0 || index > 1) return;
     const Report<ReportWriterPrint>& report = index == 0 ? rpt::obj::PrintVCLogs : rpt::obj::PrintVCLogsDE1;
     if (!ReportOffered(report)) return;

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -35,30 +36,25 @@ QColor colorOf(qint64 number) { return number < 0 ? QColor() : vb::colorFromNumb
 // The criteria on screen, or nothing after the refusal (its box shown, the focus where it is
 // to be mended).
 std::optional<VenComCriteria> frmVenCom::checkedCriteria() {
-    if (cboCategory->currentIndex() < 0) {
-        Ui().msgBox(QStringLiteral("Must select a Category for this Search."));
-        cboCategory->setFocus();
+    // A refusal's box is a wait, which may end the window (the idle log-off ends windows).
+    const QPointer<frmVenCom> alive(this);
+    const auto refuse = [&alive](const QString& text, int style, QWidget* focus) {
+        Ui().msgBox(text, style);
+        if (alive) focus->setFocus();
         return std::nullopt;
-    }
+    };
+    if (cboCategory->currentIndex() < 0) return refuse(QStringLiteral("Must select a Category for this Search."), vb::vbOKOnly, cboCategory);
     const QDate from = ReadDateText(txtSelect[0]->text().trimmed());
     // A single day needs only its from date.
     if (txtSelect[1]->text().trimmed().isEmpty() && from.isValid()) txtSelect[1]->setText(txtSelect[0]->text());
     const QDate through = ReadDateText(txtSelect[1]->text().trimmed());
-    if (!from.isValid() || !through.isValid()) {
-        Ui().msgBox(QStringLiteral("Please enter a valid date."), vb::vbExclamation);
-        txtSelect[from.isValid() ? 1 : 0]->setFocus();
-        return std::nullopt;
-    }
-    if (through < from) {
-        Ui().msgBox(QStringLiteral("Through date must be greater than starting date."), vb::vbExclamation);
-        txtSelect[0]->setFocus();
-        return std::nullopt;
-    }
-    if (cboDEElement[0]->currentIndex() < 0) {
-        Ui().msgBox(QStringLiteral("Must select a Data Entry Panel Label for this Category."));
-        cboDEElement[0]->setFocus();
-        return std::nullopt;
-    }
+    if (!from.isValid() || !through.isValid())
+        return refuse(QStringLiteral("Please enter a valid date."), vb::vbExclamation, txtSelect[from.isValid() ? 1 : 0]);
+    if (through < from)
+        return refuse(QStringLiteral("Through date must be greater than starting date."), vb::vbExclamation, txtSelect[0]);
+    if (cboDEElement[0]->currentIndex() < 0)
+        return refuse(QStringLiteral("Must select a Data Entry Panel Label for this Category."), vb::vbOKOnly,
+                      cboDEElement[0]);
     VenComCriteria c;
     c.whichDate = optWhichDate[0]->isChecked() ? VenComDateKind::Reference : VenComDateKind::Entry;
     c.from = from;
@@ -80,9 +76,10 @@ std::optional<VenComCriteria> frmVenCom::checkedCriteria() {
 }
 
 void frmVenCom::cmdGetData_Click() {
-    const HandlerBusy busy(m_searching);
+    const HandlerBusy busy(m_searching, this);
     if (!busy.taken()) return;
     m_criteriaText = QStringLiteral("Oops");
+    const QPointer<frmVenCom> alive(this);
     const std::optional<VenComCriteria> criteria = checkedCriteria();
     if (!criteria) return;
     m_criteriaText = VenComCriteriaText(*criteria, ShortDateText, m_sortDescription);
@@ -91,7 +88,10 @@ void frmVenCom::cmdGetData_Click() {
     App().LastActivityTime = Clock::now();
     emptyResult();
     grdSearch->setRedraw(false);
-    if (const std::optional<VenComResult> result = GetTheVCLogEntries(*criteria)) showResult(*result);
+    // A search that fails says so in a box, a wait the window may not outlive.
+    const std::optional<VenComResult> result = GetTheVCLogEntries(*criteria);
+    if (!alive) return;
+    if (result) showResult(*result);
     // Drawing comes back whatever the search did.
     grdSearch->setRedraw(true);
 }
@@ -137,7 +137,7 @@ bool frmVenCom::hasTotalRow() const {
 }
 
 void frmVenCom::grdSearch_Click() {
-    const HandlerBusy busy(m_clicking);
+    const HandlerBusy busy(m_clicking, this);
     if (!busy.taken() || grdSearch->rows() < 2) return;
     if (m_clickChoice == 0) sortByColumn(grdSearch->mouseCol());
     else showLogbook();

@@ -7,12 +7,11 @@
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace brv {
-
-class LogoffHold;
 
 // A booking the partner confirmed.
 struct OpenTableBooking {
@@ -26,6 +25,15 @@ struct OpenTableBooking {
     QString date;            // the booked date as a date box shows it
 };
 
+// How the opener kept what came of a booking in its entry.
+enum class BookingKept {
+    NotAsked,      // the opener keeps nothing (no keep hand), or nothing came to keep
+    Stored,        // the entry is stored with it
+    OnScreen,      // the entry shows it but could not be stored (the concierge saves it)
+    NoLongerShown, // the entry could not be stored and no longer shows it (reloaded)
+    EntryGone,     // the entry window was ended before it could take it
+};
+
 struct OpenTableRequest {
     QString firstName, lastName;
     QString referenceDate; // the entry's reference date box
@@ -33,9 +41,18 @@ struct OpenTableRequest {
     std::optional<QString> restaurant, partySize, time, phone, notes;
     // Set by the window when a booking was confirmed; unset when nothing was booked.
     std::optional<OpenTableBooking> booking;
-    // With a confirmed booking: the idle log-off waits (app/LogoffHold.h) until the opener has
-    // stored it and lets the request go.
-    std::shared_ptr<LogoffHold> hold;
+    // Set by the window when no confirmation came although the partner had the booking's form
+    // (no answer in time, or a redirect the desk did not follow): the booking as it was sent
+    // (without a number) and what the concierge is warned of, since the reservation may have
+    // been made all the same.
+    std::optional<OpenTableBooking> unconfirmed;
+    QString mayHaveBeenMade;
+    // The opener's hand, called by the window as soon as the partner has answered (a booking,
+    // or the warning above) while the idle log-off still waits, and before any box asks the
+    // user anything: it keeps that in the entry, so that a box the log-off ends unread loses
+    // nothing. The window then tells the user; the opener tells what `kept` says was not stored.
+    std::function<BookingKept(const OpenTableRequest&)> keep;
+    BookingKept kept = BookingKept::NotAsked;
 };
 
 } // namespace brv

@@ -1,5 +1,6 @@
 #include "routes/RouteEngine.h"
 
+#include "app/LogoffHold.h"
 #include "app/Settings.h"
 #include "platform/ProcessWide.h"
 #include "routes/RouteFetch.h"
@@ -247,6 +248,10 @@ QByteArray RouteUserAgent(const QString& contact) {
 
 RouteAnswer RouteOverHttp(const RoutePlace& start, const RoutePlace& end, const RouteServices& s) {
     if (s.geocoder.trimmed().isEmpty() || s.router.trimmed().isEmpty()) return {};
+    // The idle log-off ends no window while the route's services are asked: the window that
+    // waits for the route (a print window laying out its sheet) is not ended under it. The
+    // boxes that tell what came of it stand after, without holding the log-off.
+    const LogoffHold hold;
     RouteFetcher fetcher({s.caFile, RouteUserAgent(s.contact), s.requestLimitMs});
 
     const Located from = geocode(fetcher, s, RouteSearchText(start, false));

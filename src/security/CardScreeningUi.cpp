@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -91,8 +92,12 @@ bool CheckFormCCFields(QWidget* window, const QString& formTitle, const QString&
 bool ScreenFormCCFields(QWidget* window, const QString& formTitle, const QString& recordText,
                         const QStringList& exemptNames) {
     if (!window) return true;
+    // Each question is a wait, which may end the window (the idle log-off ends windows): the
+    // screening then stops, as one that could not run, and reads nothing more of it.
+    const QPointer<QWidget> alive(window);
     try {
         for (QWidget* box : window->findChildren<QWidget*>()) {
+            if (!alive) return false;
             if (!isTextBox(box)) continue;
             const QString name = box->objectName();
             if (exemptNames.contains(name, Qt::CaseInsensitive)) continue;
@@ -105,6 +110,7 @@ bool ScreenFormCCFields(QWidget* window, const QString& formTitle, const QString
 
             const QString field = name.mid(3);
             const bool remove = AskCCQuery(field, formTitle, trimmed, window) == vb::vbYes;
+            if (!alive) return false;
             if (remove)
                 removeCardNumbers(box);
             else

@@ -294,8 +294,10 @@ TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
         });
         ui->answers.push_back(reload);
         w->booking().imgOpenTable_DblClick();
+        // The entry's save comes before the confirmation's box, which a log-off may end unread.
         ASSERT_EQ(ui->messages.size(), 3u) << ui->texts().join("|").toStdString();
-        EXPECT_TRUE(ui->messages[1].text.startsWith("This entry was changed at another workstation"));
+        EXPECT_TRUE(ui->messages[0].text.startsWith("This entry was changed at another workstation"));
+        EXPECT_EQ(ui->messages[1].text, "Reservation confirmed, confirmation #R-88.");
         EXPECT_EQ(ui->messages[2].title, "Reservation Not Saved");
         EXPECT_TRUE(ui->messages[2].text.startsWith("The table is booked at Open Table, confirmation #R-88, but this entry "
                                                     "has not been saved with it."))
@@ -315,16 +317,25 @@ TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
 
 // The booking window, or the entry window that opened it, is ended while the booking waits
 // for the partner (closed to delete itself, or hidden and deleted later): the desk goes on, the
-// partner has the booking once, and the booking is stored in its entry or, with the entry gone,
-// told with its number.
+// partner has the booking once, nothing of a window gone is read, and the booking is stored in
+// its entry or, with the entry gone, told with its number. So too when no confirmation came (no
+// answer in time, or a redirect not followed): the concierge is warned that the reservation may
+// have been made.
 TEST_F(EntryBookingTest, AWindowEndedWhileTheBookingWaitsLeavesTheBookingSentOnceAndKept) {
     enum Ends { BookingClosed, EntryClosed, EntryDeletedLater };
+    enum Answer { Confirmed, TimedOut, SentElsewhere };
+    const QString mayHaveBeenMade = ", so the reservation may have been made all the same.\r\n\r\nPlease check with Open "
+                                    "Table whether it holds this reservation before you book again.";
     const struct {
         const char* what;
         Ends ends;
-    } cases[] = {{"the booking window closed to delete itself", BookingClosed},
-                 {"the entry window closed to delete itself", EntryClosed},
-                 {"the entry window hidden and deleted later", EntryDeletedLater}};
+        Answer answer;
+    } cases[] = {{"the booking window closed to delete itself", BookingClosed, Confirmed},
+                 {"the entry window closed to delete itself", EntryClosed, Confirmed},
+                 {"the entry window hidden and deleted later", EntryDeletedLater, Confirmed},
+                 {"the entry window closed to delete itself, no answer in time", EntryClosed, TimedOut},
+                 {"the entry window closed to delete itself, sent elsewhere", EntryClosed, SentElsewhere},
+                 {"the booking window closed to delete itself, no answer in time", BookingClosed, TimedOut}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ui->messages.clear();
@@ -337,7 +348,9 @@ TEST_F(EntryBookingTest, AWindowEndedWhileTheBookingWaitsLeavesTheBookingSentOnc
             site.reply(200, test::PartnerOffers({"7,12/21/2026 8:00 PM,100"}));
             booking->cmdSearch_Click();
             booking->grdSchedule_Click(1, 6);
-            site.reply(200, test::PartnerConfirmation("R-77"), 1.0);
+            booking->client()->setTimeoutMs(c.answer == TimedOut ? 600 : OTService::kDefaultTimeoutMs);
+            site.reply(200, test::PartnerConfirmation("R-77"), 1.0,
+                       c.answer == SentElsewhere ? QString("http://127.0.0.1:%1").arg(site.port) : QString());
             QTimer::singleShot(300, [&] {
                 QDialog* ended = c.ends == BookingClosed ? static_cast<QDialog*>(booking.data()) : w.data();
                 if (c.ends == EntryDeletedLater) {
@@ -357,14 +370,19 @@ TEST_F(EntryBookingTest, AWindowEndedWhileTheBookingWaitsLeavesTheBookingSentOnc
         for (const QJsonObject& q : site.requests().mid(confirmsBefore))
             confirms += q["target"].toString() == "/cs_confirm.asp";
         EXPECT_EQ(confirms, 1);
-        if (c.ends == BookingClosed) {
+        if (c.answer == TimedOut) {
+            EXPECT_EQ(ui->texts(), (QStringList{"Error 12002: Timeout", "No answer came from Open Table" + mayHaveBeenMade}));
+        } else if (c.answer == SentElsewhere) {
+            EXPECT_EQ(ui->texts(), (QStringList{"The Open Table site sent the desk to another host (127.0.0.1), which it "
+                                                "did not follow.",
+                                                "Open Table sent the desk on to an address it did not follow" +
+                                                    mayHaveBeenMade}));
+        } else if (c.ends == BookingClosed) {
             ASSERT_TRUE(w);
             EXPECT_EQ(ui->texts(), QStringList{"Reservation confirmed, confirmation #R-77."});
             ASSERT_GT(w->logId(), 0) << "the entry is saved with its booking";
             EXPECT_EQ(column(w->logId(), "OpenTableID"), "R-77");
-            delete w.data();
         } else {
-            EXPECT_FALSE(w) << "the entry window is gone";
             ASSERT_EQ(ui->messages.size(), 2u) << ui->texts().join('|').toStdString();
             EXPECT_EQ(ui->messages[0].text, "Reservation confirmed, confirmation #R-77.");
             EXPECT_EQ(ui->messages[1].title, "Reservation Not Saved");
@@ -372,6 +390,11 @@ TEST_F(EntryBookingTest, AWindowEndedWhileTheBookingWaitsLeavesTheBookingSentOnc
                       "The table is booked at Open Table, confirmation #R-77, but its entry was closed before it could be "
                       "saved with it.  Please write the confirmation number into the entry by hand.\r\n\r\nPlease note "
                       "the confirmation number before you go on.");
+        }
+        EXPECT_EQ(bool(w), c.ends == BookingClosed) << "the entry window is gone when it was ended";
+        if (w) {
+            w->state().DataChanged = false;
+            delete w.data();
         }
     }
 }

@@ -1,6 +1,7 @@
 // The main window's idle log-off falling due while a booking from the entry window waits for a
 // slow partner: the log-off waits for the booking, the booking goes to the partner once and is
-// stored in its entry, and the log-off comes after it.
+// stored in its entry, and the log-off comes after it. It waits for a request and for storing
+// its outcome, never for a box that waits for its reader: a box left standing is ended by it.
 #include "PartnerBookingFixture.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
@@ -12,9 +13,11 @@
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -29,11 +32,12 @@ const char* const kBookingRows[] = {"Restaurant:", "Party Size:", "Time:", "Conf
 class IdleLogoffDuringBooking : public MainWindowFixture {
 protected:
     PartnerStandIn site{nullptr};
+    qint32 sam = 0;
 
     void SetUp() override {
         MainWindowFixture::SetUp();
         ASSERT_GT(site.port, 0);
-        const qint32 sam = addStaff("SAM", "Sam User", "SU", Kind::Admin);
+        sam = addStaff("SAM", "Sam User", "SU", Kind::Admin);
         execute("UPDATE Concierge SET OTConciergeID = 15 WHERE ConciergeID = ?", {sam});
         setSetting(setting::PartnerConciergeHost, QString("http://localhost:%1").arg(site.port));
         setOption(opt::OTHotelID, 5.0);
@@ -67,6 +71,26 @@ protected:
         w->txtTextBox[2]->setNote("7:00 pm");
         w->show();
         return w;
+    }
+    // From `afterMs` on, nobody has touched the desk for twelve minutes, and the minute timer
+    // ticks quickly.
+    void idleFrom(int afterMs) {
+        QTimer::singleShot(afterMs, [] { Clock::set(App().LastActivityTime.addSecs(12 * 60)); });
+        window->tmrTimer->setInterval(50);
+        window->tmrTimer->start();
+    }
+    // The idle warning, left to run out, and the logon dialog that follows, left cancelled.
+    void queueIdleLogoff() {
+        ui->modalHandlers.push_back([](QDialog* d) {
+            EXPECT_EQ(d->objectName(), "frmWarning");
+            return int(QDialog::Accepted);
+        });
+        queueCancelledLogon();
+    }
+    int sent(const QString& target) const {
+        int n = 0;
+        for (const QJsonObject& q : site.requests()) n += q["target"].toString().startsWith(target);
+        return n;
     }
 };
 
@@ -116,4 +140,138 @@ TEST_F(IdleLogoffDuringBooking, TheLogoffWaitsForTheBookingAndComesOnceItIsStore
     ASSERT_TRUE(entry);
     EXPECT_FALSE(entry->isVisible());
     delete entry.data();
+}
+
+// A box of the booking windows or the partner's client left standing, twelve idle minutes past
+// a limit of ten, with the minute timer ticking: the log-off comes while it stands and ends it,
+// as it ends the other windows. What came of the booking was stored before the box: the booked
+// entry, or the warning that a booking may have been made, which the next user of the entry
+// meets in its note.
+TEST_F(IdleLogoffDuringBooking, ABoxOfTheBookingKeepsNobodyLoggedOn) {
+    enum Step { Search, Book };
+    const struct {
+        const char* box;
+        Step step;
+        std::function<void(PartnerStandIn&)> answer;
+        QString stored; // what the entry's row holds once the box stands; empty: no entry stored
+    } cases[] = {
+        {"Reservation confirmed, confirmation #R-77.", Book,
+         [](PartnerStandIn& s) { s.reply(200, PartnerConfirmation("R-77")); }, "OpenTableID = 'R-77'"},
+        {"No answer came from Open Table", Book,
+         [](PartnerStandIn& s) { s.reply(200, PartnerConfirmation("R-78"), 2.0); },
+         "NoteField LIKE '%Open Table reservation at Alpha Bistro on%may have been made all the same%'"},
+        {"Error 12002: Timeout", Book, [](PartnerStandIn& s) { s.reply(200, PartnerConfirmation("R-79"), 2.0); },
+         "NoteField LIKE '%may have been made%'"},
+        {"Unable to confirm reservation at this time.", Book, [](PartnerStandIn& s) { s.reply(200, "<html>thanks</html>"); },
+         ""},
+        {"Unknown reservation", Book, [](PartnerStandIn& s) { s.reply(200, kPartnerErrorPage); }, ""},
+        {"Error 12030: Connection Aborted", Search,
+         [](PartnerStandIn& s) { s.reply(200, PartnerOffers({}), 0, QString(), "close"); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        if (App().User.CurrentConcierge.isEmpty()) logOn(sam);
+        window->show();
+        const QString target = c.step == Search ? "/cs_single.asp" : "/cs_confirm.asp";
+        const int sentBefore = sent(target);
+        ui->messages.clear();
+        ui->modalsShown.clear();
+        QPointer<frmLogbook> entry = entryWindow();
+        bool endedStanding = false, loggedOffStanding = false, storedAtTheBox = false;
+        ui->whileBoxShows = [&](const test::ShownMessage& m) {
+            if (!m.text.contains(c.box)) return;
+            storedAtTheBox = !c.stored.isEmpty() && scalar("SELECT COUNT(*) FROM LogBook WHERE " + c.stored).toInt() == 1;
+            endedStanding = test::StandingBox(4000);
+            loggedOffStanding = App().User.CurrentConcierge.isEmpty();
+        };
+        ui->modalHandlers.push_back([&](QDialog* d) {
+            QPointer<frmOpenTable> booking = static_cast<frmOpenTable*>(d);
+            booking->show();
+            booking->client()->setTimeoutMs(500);
+            if (c.step == Search) {
+                c.answer(site);
+                idleFrom(0);
+                booking->cmdSearch_Click();
+                return booking ? booking->result() : int(QDialog::Rejected);
+            }
+            site.reply(200, PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
+            booking->cmdSearch_Click();
+            booking->grdSchedule_Click(1, 5);
+            c.answer(site);
+            idleFrom(0);
+            booking->cmdSave_Click();
+            return booking ? booking->result() : int(QDialog::Rejected);
+        });
+        queueIdleLogoff();
+        entry->booking().imgOpenTable_DblClick();
+        window->tmrTimer->stop();
+        ui->whileBoxShows = nullptr;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_TRUE(endedStanding) << "the box was ended before its time";
+        EXPECT_TRUE(loggedOffStanding) << "the log-off came while the box stood";
+        EXPECT_EQ(storedAtTheBox, !c.stored.isEmpty()) << "stored before the box: " << c.stored.toStdString();
+        EXPECT_EQ(ui->modalsShown, (std::vector<QString>{"frmOpenTable", "frmWarning", "frmLogon"}));
+        EXPECT_EQ(sent(target), sentBefore + 1);
+        ui->modalHandlers.clear();
+        if (entry) {
+            entry->state().DataChanged = false;
+            delete entry.data();
+        }
+        execute("DELETE FROM LogBook");
+    }
+}
+
+// A booked entry marked cancelled and saved: the partner cancels, and the cancellation window
+// waits for its OK. The log-off falls due meanwhile and ends it: the entry was stored, cancelled
+// and without the partner's number, as soon as the partner had answered.
+TEST_F(IdleLogoffDuringBooking, TheCancellationsOutcomeIsStoredBeforeItsWindowWaits) {
+    const qint32 id = [&] {
+        QPointer<frmLogbook> booked = entryWindow();
+        booked->lblOpenTableID->setText("R-77");
+        booked->cmdSave_Click(0);
+        const qint32 logId = booked->logId();
+        delete booked.data();
+        return logId;
+    }();
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(scalar("SELECT OpenTableID FROM LogBook WHERE LogID = ?", {id}).toString(), "R-77");
+    window->show();
+    LogbookOpenRequest opened;
+    opened.logId = id;
+    QPointer<frmLogbook> entry = new frmLogbook(window.get(), opened);
+    entry->show();
+    site.reply(200, "<html>Your reservation is cancelled</html>");
+    QString storedAtTheWarning;
+    bool endedWaiting = false;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        EXPECT_EQ(d->objectName(), "frmOTCancel");
+        idleFrom(300);
+        // Shown as the desk shows it: the cancellation runs, then OK waits for up to 4 seconds.
+        QTimer::singleShot(4000, d, [d] { d->done(QDialog::Accepted); });
+        QElapsedTimer stood;
+        stood.start();
+        const int result = d->exec();
+        endedWaiting = stood.elapsed() < 3500;
+        return result;
+    });
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        EXPECT_EQ(d->objectName(), "frmWarning");
+        storedAtTheWarning = scalar("SELECT COALESCE(OpenTableID, '') || '/' || Cancelled FROM LogBook WHERE LogID = ?", {id}).toString();
+        return int(QDialog::Accepted);
+    });
+    queueCancelledLogon();
+    entry->chkCancelled->click();
+    entry->cmdSave_Click(0);
+    window->tmrTimer->stop();
+
+    EXPECT_TRUE(endedWaiting) << "the log-off ended the window";
+    EXPECT_EQ(storedAtTheWarning, "/1") << "stored cancelled, without the number, before the log-off";
+    EXPECT_EQ(scalar("SELECT COALESCE(OpenTableID, '') || '/' || Cancelled FROM LogBook WHERE LogID = ?", {id}).toString(), "/1");
+    EXPECT_EQ(sent("/cs_cancel.asp"), 1);
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+    if (entry) {
+        entry->state().DataChanged = false;
+        delete entry.data();
+    }
 }

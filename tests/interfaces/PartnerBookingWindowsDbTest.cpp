@@ -298,8 +298,8 @@ TEST_F(PartnerBookingWindowsTest, ABookingThatTricklesOrIsSentOnAndOnEndsAndMayH
     } cases[] = {
         {"a trickled answer", true, 1, {"Error 12002: Timeout", "No answer came from Open Table" + mayHaveBeenMade}},
         {"a chain of redirects", false, 5,
-         {QString("The Open Table site sent the desk back to an address it had already asked (%1/cs_confirm.asp), which "
-                  "it did not follow.")
+         {QString("The Open Table site sent the desk on once more (%1/cs_confirm.asp) after the request had already gone "
+                  "out 5 times, which it did not follow.")
               .arg(host()),
           "Open Table sent the desk on to an address it did not follow" + mayHaveBeenMade}},
     };
@@ -433,6 +433,8 @@ TEST_F(PartnerBookingWindowsTest, TheCancellationRunsOncePerShowingAndAlwaysOffe
         site.reply(c.status, c.reply);
         const auto before = site.requests().size();
         ui->messages.clear();
+        // The opener hears the partner's answer before OK is offered, and only when one came.
+        std::vector<bool> answers;
         ui->modalHandlers.push_back([&](QDialog* d) {
             auto* w = static_cast<frmOTCancel*>(d);
             w->Form_Activate();
@@ -442,7 +444,12 @@ TEST_F(PartnerBookingWindowsTest, TheCancellationRunsOncePerShowingAndAlwaysOffe
             w->cmdOK_Click();
             return w->result();
         });
-        EXPECT_EQ(OpenModal(win::frmOTCancel, nullptr, QString("1234")).value_or(-1), c.result);
+        const OTCancelRequest request{"1234", [&](bool cancelled) {
+                                          answers.push_back(cancelled);
+                                          EXPECT_TRUE(ui->messages.empty()) << "no box before the outcome is stored";
+                                      }};
+        EXPECT_EQ(OpenModal(win::frmOTCancel, nullptr, request).value_or(-1), c.result);
+        EXPECT_EQ(answers, c.sent ? std::vector<bool>{c.result == 1} : std::vector<bool>{});
         EXPECT_EQ(int(site.requests().size() - before), c.sent);
         if (c.sent) {
             EXPECT_EQ(site.requests().last()["target"].toString(), "/cs_cancel.asp?cid=15&rid=1234&hid=5&pid=29");
@@ -460,7 +467,7 @@ TEST_F(PartnerBookingWindowsTest, TheCancellationRunsOncePerShowingAndAlwaysOffe
         w->cmdOK_Click();
         return w->result();
     });
-    EXPECT_EQ(OpenModal(win::frmOTCancel, nullptr, QString("5678")).value_or(-1), 1);
+    EXPECT_EQ(OpenModal(win::frmOTCancel, nullptr, OTCancelRequest{"5678", {}}).value_or(-1), 1);
     EXPECT_EQ(site.requests().last()["target"].toString(), "/cs_cancel.asp?cid=15&rid=5678&hid=5&pid=29");
 }
 

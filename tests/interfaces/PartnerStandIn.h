@@ -35,6 +35,12 @@ public:
     void trickle(int status, const QByteArray& latin1Body, double seconds) {
         write(QJsonObject{{"status", status}, {"body", QString::fromLatin1(latin1Body)}, {"trickle", seconds}});
     }
+    // An answer of `bytes` bytes: the body given, then filler; its length announced, or not
+    // (sent in chunks).
+    void large(int status, const QByteArray& latin1Body, qint64 bytes, bool announced = true) {
+        write(QJsonObject{{"status", status}, {"body", QString::fromLatin1(latin1Body)}, {"size", double(bytes)},
+                          {"chunked", !announced}});
+    }
     QList<QJsonObject> requests() const { return RecordedRequests(m_dir.path()); }
 
 private:

@@ -38,6 +38,9 @@ protected:
         return s;
     }
     static PartnerParams pairs() { return {{"cid", "15"}, {"s", "2"}}; }
+    static QByteArray PartnerConfirmationPage(const QByteArray& number) {
+        return "<input type=hidden name=\"reservationID\" value=\"" + number + "\">";
+    }
 };
 
 TEST_F(PartnerTransportTest, GetAndPostSendTheRequestLineHeaderAndBody) {
@@ -219,9 +222,14 @@ TEST_F(PartnerTransportTest, ARedirectLoopOrChainEndsTheRequest) {
             auto s = client(secure ? base.mid(8) : base, secure ? certs->ca : QString());
             s->HTTPRequest("", "POST", "/cs_confirm.asp", {{"FirstName", "Ann"}});
             EXPECT_EQ(s->LastResponseHTML(), "");
-            EXPECT_EQ(ui->texts(), QStringList{QString("The Open Table site sent the desk back to an address it had already "
-                                                       "asked (%1/cs_confirm.asp), which it did not follow.")
-                                                   .arg(base)});
+            // A chain's last address was never asked: the words say what happened.
+            EXPECT_EQ(ui->texts(),
+                      QStringList{chain ? QString("The Open Table site sent the desk on once more (%1/cs_confirm.asp) after "
+                                                  "the request had already gone out 5 times, which it did not follow.")
+                                              .arg(base)
+                                        : QString("The Open Table site sent the desk back to an address it had already "
+                                                  "asked (%1/cs_confirm.asp), which it did not follow.")
+                                              .arg(base)});
             EXPECT_TRUE(s->answerMissing()) << "the partner had the request";
             EXPECT_TRUE(s->redirectRefused());
             const QList<QJsonObject> got = site.requests();
@@ -253,6 +261,50 @@ TEST_F(PartnerTransportTest, AWholeRequestEndsWithinFourTimesItsTimeLimitHowever
     EXPECT_TRUE(s->answerMissing()) << "the form went";
     EXPECT_FALSE(s->redirectRefused());
     EXPECT_EQ(site.requests().size(), 1);
+}
+
+// The partner's pages are a few kilobytes. An answer larger than the desk takes, announced or
+// not, ends the request as one that broke off (a booking's form having gone, it may have been
+// made), within the request's time however large the answer; one under the cap comes whole.
+TEST_F(PartnerTransportTest, AnAnswerPastTheCapBreaksOffWithinTheTimeLimit) {
+    PartnerStandIn site(nullptr);
+    ASSERT_GT(site.port, 0);
+    const struct {
+        const char* what;
+        qint64 bytes;
+        bool announced;
+    } cases[] = {{"64 MB announced", qint64(64) << 20, true},
+                 {"64 MB in chunks", qint64(64) << 20, false},
+                 {"one byte past the cap", OTService::kMostAnswerBytes + 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        site.large(200, PartnerConfirmationPage("R-90"), c.bytes, c.announced);
+        auto s = client(QString("http://localhost:%1").arg(site.port), QString());
+        s->setTimeoutMs(1000);
+        ui->messages.clear();
+        statuses.clear();
+        QElapsedTimer took;
+        took.start();
+        s->HTTPRequest("", "POST", "/cs_confirm.asp", {{"FirstName", "Ann"}});
+        EXPECT_LT(took.elapsed(), 4000) << "within four times the limit, the hand-over included";
+        EXPECT_EQ(s->LastResponseHTML(), "");
+        EXPECT_EQ(ui->texts(), QStringList{"Error 12030: Connection Aborted"});
+        EXPECT_TRUE(s->answerMissing()) << "the form went";
+        for (const QString& status : statuses)
+            if (status.startsWith("Receiving response (")) {
+                EXPECT_LE(status.mid(20).section(' ', 0, 0).toLongLong(), OTService::kMostAnswerBytes) << status.toStdString();
+            }
+    }
+    // At the cap the answer is taken whole, with a status for each piece of 1024 bytes.
+    site.large(200, PartnerConfirmationPage("R-91"), OTService::kMostAnswerBytes, false);
+    auto s = client(QString("http://localhost:%1").arg(site.port), QString());
+    ui->messages.clear();
+    statuses.clear();
+    s->HTTPRequest("", "POST", "/cs_confirm.asp", {{"FirstName", "Ann"}});
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('|').toStdString();
+    EXPECT_EQ(s->LastResponseHTML().size(), OTService::kMostAnswerBytes);
+    EXPECT_TRUE(s->LastResponseHTML().startsWith(QString(PartnerConfirmationPage("R-91"))));
+    EXPECT_EQ(statuses.filter("Receiving response (").size(), OTService::kMostAnswerBytes / 1024);
 }
 
 TEST_F(PartnerTransportTest, AnHttpHostSpeaksPlainHttp) {

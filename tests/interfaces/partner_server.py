@@ -7,7 +7,7 @@ to requestN.json in the output folder (method, request target, headers, body as 
 before it is answered; the answer is the one in reply.json of that folder at that moment:
 {"status": 200, "body": "<Latin-1 text>", "delay": seconds to wait before answering,
 "redirect": a base address, "loop": true, "chain": true, "drop": how the answer breaks off,
-"trickle": seconds}. With "redirect" a
+"trickle": seconds, "size": bytes, "chunked": true}. With "redirect" a
 request is sent on (307, which keeps the method and the body) to the base followed by "/again"
 and its target; a request under "/again" is answered with the reply. With "loop" every request
 is sent back (307) to its own target. With "chain" every request is sent on (307) to its own
@@ -15,6 +15,8 @@ path with a new query each time ("?x=1", "?x=2", ...). With "drop" the whole req
 read and recorded, and then the connection ends without a whole answer: "close" closes it,
 "reset" resets it, "status" sends the status line alone and closes it. With "trickle" the
 answer's headers go out at once and its body one byte at a time, that many seconds apart.
+With "size" the body is the given one followed by filler up to that many bytes, sent as it is
+made (its length announced, or with "chunked" not: the answer is then sent in chunks).
 """
 import argparse
 import http.server
@@ -82,6 +84,9 @@ def main():
                 return
             data = reply["body"].encode("latin-1")
             try:
+                if reply.get("size"):
+                    self.large(reply["status"], data, reply["size"], reply.get("chunked", False))
+                    return
                 if reply.get("trickle"):
                     self.trickle(reply["status"], data, reply["trickle"])
                     return
@@ -104,6 +109,30 @@ def main():
                 time.sleep(seconds)
                 self.wfile.write(data[i:i + 1])
                 self.wfile.flush()
+
+        def large(self, status, head, size, chunked):
+            size = int(size)
+            self.close_connection = True
+            self.send_response(status)
+            self.send_header("Content-Type", "text/html; charset=windows-1252")
+            if chunked:
+                self.send_header("Transfer-Encoding", "chunked")
+            else:
+                self.send_header("Content-Length", str(size))
+            self.end_headers()
+            filler = b"x" * (1 << 20)
+            sent = 0
+            while sent < size:
+                piece = head if sent == 0 and head else filler[:min(len(filler), size - sent)]
+                piece = piece[:size - sent]
+                if chunked:
+                    self.wfile.write(b"%x\r\n" % len(piece) + piece + b"\r\n")
+                else:
+                    self.wfile.write(piece)
+                sent += len(piece)
+            if chunked:
+                self.wfile.write(b"0\r\n\r\n")
+            self.wfile.flush()
 
         def drop(self, how):
             self.close_connection = True

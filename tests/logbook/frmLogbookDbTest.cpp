@@ -1282,10 +1282,14 @@ TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling)
         d->setObjectName("frmOTCancel");
         return d;
     });
-    ui->modalHandlers.push_back([](QDialog*) { return 1; });
+    // The partner cancels it: the window hands the answer to the entry, which is stored then.
+    ui->modalHandlers.push_back([&](QDialog*) {
+        offered.value<OTCancelRequest>().answered(true);
+        return 1;
+    });
     w->chkCancelled->click();
     ASSERT_TRUE(w->store().SaveLogEntry());
-    EXPECT_EQ(offered.toString(), "8812");
+    EXPECT_EQ(offered.value<OTCancelRequest>().number, "8812");
     EXPECT_EQ(w->lblOpenTableID->text(), "");
     EXPECT_EQ(w->lblWhoEntered->text(), "Ann O'Neil");
     EXPECT_EQ(column(id, "EnteredBy"), "Ann O'Neil");

@@ -23,13 +23,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace brv;
 using namespace brv::test;
@@ -189,6 +193,63 @@ TEST_F(MainWindowLogoff, AnUnsavedEntryIsHeldForItsOwnerOnly) {
     EXPECT_TRUE(entry->isVisible());
     EXPECT_TRUE(entry->isEnabled());
     EXPECT_TRUE(window->otherWindows.heldWindows().empty());
+}
+
+// A window shown without waiting (one that deletes itself on close, as the report writer) goes
+// at an idle log-off, but alone and only once no wait stands: not under a handler of its own
+// that waits in a box, and without the box standing over it or an entry of unsaved changes
+// opened over it. The box's wait returns to a box and a window that still live, and the entry
+// is held for its owner.
+TEST_F(MainWindowLogoff, AWindowShownWithoutWaitingGoesAloneAtAnIdleLogoff) {
+    Launcher::add("frmReportWriter", [this](const WindowRequest&) { return new QDialog(window.get()); });
+    QPointer<QDialog> shownAlone = qobject_cast<QDialog*>(Launcher::show("frmReportWriter"));
+    ASSERT_TRUE(shownAlone);
+    shownAlone->show(); // as the desk's own service shows it
+    QPointer<QDialog> entry = new QDialog(shownAlone);
+    entry->setObjectName("frmEntry");
+    entry->setProperty("hasUnsavedChanges", true);
+    entry->show();
+    bool boxLivedOn = false, windowLivedOn = false;
+    // The desk's own event loop, as the program runs it, and in it a handler of the window
+    // waiting on a box in the box's own loop, where the idle log-off comes.
+    QEventLoop desk;
+    QTimer::singleShot(0, &desk, [&] {
+        {
+            QDialog box(shownAlone);
+            box.setObjectName("msgBox");
+            ui->modalHandlers.push_back([&](QDialog* d) {
+                const QPointer<QDialog> standing(d);
+                QTimer::singleShot(0, d, [&] {
+                    queueCancelledLogon();
+                    idleTick();
+                });
+                QTimer::singleShot(3000, d, [d] { d->done(QDialog::Accepted); });
+                const int result = d->exec();
+                boxLivedOn = bool(standing);
+                windowLivedOn = shownAlone && !shownAlone->isVisible();
+                return result;
+            });
+            Ui().showModal(&box);
+        }
+        desk.quit();
+    });
+    desk.exec();
+    EXPECT_TRUE(boxLivedOn) << "the box in its wait was not deleted under it";
+    EXPECT_TRUE(windowLivedOn) << "the window whose handler waits was closed, not deleted under it";
+    EXPECT_EQ(Launcher::openWindow("frmReportWriter"), nullptr) << "closed, it is no open window for the next user";
+    QElapsedTimer waited;
+    waited.start();
+    while (shownAlone && waited.elapsed() < 2000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(shownAlone) << "the window shown without waiting is gone once no wait stands";
+    ASSERT_TRUE(entry) << "the entry opened over it is held";
+    EXPECT_FALSE(entry->isVisible());
+    ASSERT_EQ(window->otherWindows.heldWindows().size(), 1u);
+    logOn(sam);
+    EXPECT_TRUE(entry->isVisible()) << "and comes back to its owner";
+    delete entry.data();
 }
 
 TEST_F(MainWindowLogoff, AnEntryHeldAtTheExitIsToldDiscarded) {

@@ -235,7 +235,7 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
     booking->notes = "A quiet table by the window, please";
     const std::map<QString, QVariant> requests = {
         {win::frmOpenTable, QVariant::fromValue(booking)},
-        {win::frmOTCancel, QString("1234")},
+        {win::frmOTCancel, QVariant::fromValue(OTCancelRequest{"1234", {}})},
         {win::frmDEForm, QVariant::fromValue(formEntry)},
         {win::frmContactDoc, QVariant::fromValue(ContactDocRequest{"C", 1, "Acme Limousines"})},
         {win::frmEditMsgCtr, page},

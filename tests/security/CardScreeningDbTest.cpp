@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -138,6 +139,25 @@ TEST_F(CardScreeningTest, YesRemovesEveryNumberOfTheBox) {
     EXPECT_EQ(rich->document()->blockCount(), 2);
     EXPECT_EQ(suspiciousRows(), 0);
     EXPECT_EQ(events(), (QStringList{prevented("Contacts", "Acme Limo"), prevented("Contacts", "Acme Limo")}));
+}
+
+// The window is deleted while its question stands (its owner went meanwhile): the screening
+// stops as one that could not run, and reads nothing more of the window.
+TEST_F(CardScreeningTest, AWindowDeletedWhileItsQuestionStandsStopsTheScreening) {
+    QPointer<QWidget> window = new QWidget;
+    for (const char* name : {"txtFirst", "txtSecond"}) {
+        auto* box = new QLineEdit("Pay " + kVisa, window);
+        box->setObjectName(name);
+    }
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        d->setParent(nullptr, d->windowFlags()); // the question stands apart, as at a log-off
+        window->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return int(vb::vbYes);
+    });
+    EXPECT_FALSE(ScreenFormCCFields(window, "Contacts", "Acme Limo", {}));
+    EXPECT_FALSE(window);
+    EXPECT_EQ(suspiciousRows(), 0);
 }
 
 TEST_F(CardScreeningTest, NoKeepsTheTextAndRecordsItMasked) {

@@ -1,11 +1,16 @@
 #include "support/ScriptedUi.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace brv::test {
 
 int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
     messages.push_back({text, style, title});
+    if (whileBoxShows) {
+        const ShownMessage shown = messages.back();
+        whileBoxShows(shown);
+    }
     if (vb::buttonsOf(style) == vb::vbOKOnly) return vb::vbOK;
     if (answers.empty()) {
         ADD_FAILURE() << "A question was asked with no answer queued: " << text.toStdString();
@@ -111,6 +116,18 @@ QStringList ScriptedUi::texts() const {
 const ShownMessage& ScriptedUi::last() const {
     static const ShownMessage none;
     return messages.empty() ? none : messages.back();
+}
+
+bool StandingBox(int ms) {
+    QDialog box;
+    box.setObjectName(QStringLiteral("msgBox"));
+    bool timedOut = false;
+    QTimer::singleShot(ms, &box, [&] {
+        timedOut = true;
+        box.done(QDialog::Accepted);
+    });
+    box.exec();
+    return !timedOut;
 }
 
 ScopedUi::ScopedUi() : m_ui(std::make_shared<ScriptedUi>()) { m_previous = setUi(m_ui); }

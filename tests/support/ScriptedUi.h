@@ -54,6 +54,9 @@ public:
     int eventsRun = 0;
     // Runs once inside the next doEvents, as a click that arrives while a run lets events through.
     std::function<void()> duringEvents;
+    // Runs for every message box once it is recorded, before it is answered: a test lets a box
+    // stand there (StandingBox) while the desk's timers run.
+    std::function<void(const ShownMessage&)> whileBoxShows;
     bool ended = false;
     int exitCode = 0;
 
@@ -102,6 +105,11 @@ public:
     QStringList texts() const;
     const ShownMessage& last() const;
 };
+
+// A box that stands, as a real one does, for at most `ms` milliseconds while the event loop
+// runs: a window over the others that whatever ends windows (the idle log-off) ends too. True
+// when something ended it before its time.
+bool StandingBox(int ms);
 
 // Installs a ScriptedUi for the life of the object and restores the previous service.
 class ScopedUi {
