@@ -7,6 +7,8 @@
 namespace brv {
 
 db::Connection& RequireMainConnection();
+// The shared contacts-and-events connection the same way: open, or the closed-object error.
+db::Connection& RequireCommonConnection();
 
 // The last statement of the main connection, with its placeholders (never values), for the
 // messages that show it.

@@ -19,11 +19,7 @@ bool isSharedContactType(const QString& type) { return type == "C" || type == "D
 db::Connection* sharedConnectionFor(const QString& type) {
     AppState& app = App();
     const bool shared = (isSharedContactType(type) && app.CommonContactsOn) || (type == "E" && app.CommonEventsOn);
-    if (!shared) return nullptr;
-    auto& c = app.CommonConnection;
-    if (!c || !c->isOpen())
-        throw ProcError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
-    return c.get();
+    return shared ? &RequireCommonConnection() : nullptr;
 }
 
 db::Connection& routedConnection(const QString& type) {

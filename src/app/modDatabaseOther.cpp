@@ -55,12 +55,7 @@ std::optional<WhereUsedColumn> presentWhereUsed(db::Connection& c, const QString
 // database while the desk shares its contacts; every other use, and the lists, in the main one.
 db::Connection& usesConnection(const QString& listType) {
     const auto where = OtherDataWhereUsed(listType);
-    AppState& app = App();
-    if (where && where->table == QLatin1String("Contact") && app.CommonContactsOn) {
-        if (!app.CommonConnection || !app.CommonConnection->isOpen())
-            throw ProcError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
-        return *app.CommonConnection;
-    }
+    if (where && where->table == QLatin1String("Contact") && App().CommonContactsOn) return RequireCommonConnection();
     return RequireMainConnection();
 }
 

@@ -5,23 +5,12 @@
 
 namespace brv {
 
-namespace {
-
-db::Connection& sharedConnection() {
-    auto& c = App().CommonConnection;
-    if (!c || !c->isOpen())
-        throw ProcError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
-    return *c;
-}
-
-} // namespace
-
 db::Connection& ContactsConnection() {
-    return App().CommonContactsOn ? sharedConnection() : RequireMainConnection();
+    return App().CommonContactsOn ? RequireCommonConnection() : RequireMainConnection();
 }
 
 db::Connection& EventsConnection() {
-    return App().CommonEventsOn ? sharedConnection() : RequireMainConnection();
+    return App().CommonEventsOn ? RequireCommonConnection() : RequireMainConnection();
 }
 
 db::Connection& LinksConnection(const QString& kind) {

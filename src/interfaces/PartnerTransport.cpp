@@ -158,8 +158,8 @@ void OTService::holdBackBoxes() {
 
 void OTService::tellHeldBack() {
     m_outcomeHold.reset();
-    const std::vector<HeldBox> held = std::exchange(m_heldBack, {});
-    for (const HeldBox& box : held) Ui().msgBox(box.text, box.style, box.title);
+    const std::vector<Failure> held = std::exchange(m_heldBack, {});
+    for (const Failure& box : held) Ui().msgBox(box.text, box.style, box.title);
 }
 
 OTService::OTService() = default;

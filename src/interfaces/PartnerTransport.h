@@ -120,11 +120,6 @@ private:
         QString title;
         bool closes = true; // the closing statuses follow the box
     };
-    struct HeldBox {
-        QString text;
-        int style = 0;
-        QString title;
-    };
     void status(const QString& text);
     void closing();
     static Failure failureBox(int code);
@@ -143,7 +138,7 @@ private:
     bool m_answerMissing = false;
     bool m_redirectRefused = false;
     std::unique_ptr<LogoffHold> m_outcomeHold; // while boxes are held back
-    std::vector<HeldBox> m_heldBack;
+    std::vector<Failure> m_heldBack;
 };
 
 } // namespace brv

@@ -8,7 +8,6 @@
 #include "logbook/DataEntryLines.h"
 #include "logbook/LogbookEntries.h"
 #include "messaging/MessageGroups.h"
-#include "messaging/MessageQueue.h"
 #include "platform/Db.h"
 #include "platform/Vb.h"
 #include "security/modCommonCards.h"
