@@ -1,6 +1,7 @@
 #include "platform/Launcher.h"
 
 #include "platform/ProcessWide.h"
+#include "platform/RunningHandlers.h"
 #include "platform/UiService.h"
 
 #include <QApplication>
@@ -67,6 +68,9 @@ QStringList Launcher::names() {
 std::optional<int> Launcher::showModal(const QString& name, const WindowRequest& request) {
     const auto it = registry().factories.constFind(name);
     if (it == registry().factories.constEnd()) return std::nullopt;
+    // A handler that began before a log-off opens nothing for the next user: the window is
+    // not made, as if it had been cancelled.
+    if (HandlerOfEndedSession()) return int(QDialog::Rejected);
     std::unique_ptr<QWidget> window((*it)(request));
     if (!window) return std::nullopt;
     if (window->objectName().isEmpty()) window->setObjectName(name);
@@ -95,6 +99,8 @@ std::optional<int> Launcher::showModal(const QString& name, const WindowRequest&
 }
 
 QWidget* Launcher::show(const QString& name, const WindowRequest& request) {
+    // A handler that began before a log-off opens nothing for the next user.
+    if (HandlerOfEndedSession()) return nullptr;
     Registry& r = registry();
     if (QWidget* already = r.open.value(name)) {
         raiseWindow(already);

@@ -1,5 +1,6 @@
 #include "platform/QtUiService.h"
 
+#include "platform/RunningHandlers.h"
 #include "platform/ScreenColormap.h"
 
 #include <QApplication>
@@ -35,7 +36,8 @@ int QtUiService::msgBox(const QString& text, int style, const QString& title) {
     // As written: a message quotes stored and received texts, and one read as formatted text
     // would load whatever file or address it names.
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    // A screenful at most: a box of a peer's whole answer would take minutes to lay out.
+    box.setText(ScreenfulText(text));
     switch (vb::iconOf(style)) {
     case vb::vbCritical: box.setIcon(QMessageBox::Critical); break;
     case vb::vbQuestion: box.setIcon(QMessageBox::Question); break;
@@ -157,6 +159,8 @@ void QtUiService::endProgram(int exitCode) { throw ProgramEnded{exitCode}; }
 DeskApplication::DeskApplication(int& argc, char** argv) : QApplication(argc, argv) { UseScreenColormaps(*this); }
 
 bool DeskApplication::notify(QObject* receiver, QEvent* event) {
+    // The delivery runs a handler of its receiver, counted until it ends.
+    const HandlerFrame handler(receiver);
     try {
         return QApplication::notify(receiver, event);
     } catch (const ProgramEnded& ended) {

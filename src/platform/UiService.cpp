@@ -1,10 +1,16 @@
 #include "platform/UiService.h"
 
+#include "platform/ProcessWide.h"
+#include "platform/RunningHandlers.h"
+
+#include "platform/Characters.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTextStream>
 #include <QThread>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 namespace brv {
@@ -45,7 +51,120 @@ std::shared_ptr<UiService>& current() {
 
 } // namespace
 
-UiService& Ui() { return *current(); }
+namespace {
+
+// The service in force while no reader may be asked: it shows nothing and waits for nobody.
+// Asked by work that must ask nobody, it throws where a reader would be asked (`Ask::Throw`);
+// asked by a handler of a session that has ended, it answers as a box the log-off ended would,
+// and opens, starts or hands on nothing (`Ask::Nobody`). The rest goes to the service in force.
+class NoReaderUi final : public UiService {
+public:
+    enum class Ask { Throw, Nobody };
+    explicit NoReaderUi(Ask ask) : m_ask(ask) {}
+
+    int msgBox(const QString&, int style, const QString&) override {
+        refuse();
+        return vb::buttonsOf(style) == vb::vbOKOnly ? vb::vbOK : vb::vbCancel;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override {
+        refuse();
+        return QString();
+    }
+    std::optional<QString> inputBoxOrCancel(const QString&, const QString&, const QString&) override {
+        refuse();
+        return std::nullopt;
+    }
+    int showModal(QDialog*) override {
+        refuse();
+        return 0; // rejected
+    }
+    // Windows shown without waiting come through the launcher, which makes none for a handler
+    // of a session that has ended.
+    void showWindow(QWidget* window) override {
+        if (m_ask == Ask::Throw) inner().showWindow(window);
+    }
+    QString getOpenFileName(const QString&, const QString&, const QString&) override {
+        refuse();
+        return QString();
+    }
+    QString getSaveFileName(const QString&, const QString&, const QString&) override {
+        refuse();
+        return QString();
+    }
+    QColor chooseColor(const QColor&) override {
+        refuse();
+        return QColor();
+    }
+    bool openWithDesktop(const QString& fileOrUrl) override {
+        return m_ask == Ask::Throw && inner().openWithDesktop(fileOrUrl);
+    }
+    void setClipboardText(const QString& text) override {
+        if (m_ask == Ask::Throw) inner().setClipboardText(text);
+    }
+    QString clipboardText() override { return inner().clipboardText(); }
+    void setClipboardImage(const QImage& image) override {
+        if (m_ask == Ask::Throw) inner().setClipboardImage(image);
+    }
+    QImage clipboardImage() override { return inner().clipboardImage(); }
+    void clearClipboard() override {
+        if (m_ask == Ask::Throw) inner().clearClipboard();
+    }
+    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override {
+        return m_ask == Ask::Throw && inner().startProgram(program, arguments, workingFolder);
+    }
+    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs,
+                             const QString& waitText) override {
+        if (m_ask == Ask::Throw) refuse();
+        if (m_ask == Ask::Nobody) return {};
+        return inner().runProgram(program, arguments, timeoutMs, waitText);
+    }
+    void doEvents() override { inner().doEvents(); }
+    void pause(int milliseconds) override { inner().pause(milliseconds); }
+    [[noreturn]] void endProgram(int exitCode) override {
+        inner().endProgram(exitCode);
+        throw ProgramEnded{exitCode};
+    }
+
+private:
+    static UiService& inner() { return *current(); }
+    void refuse() const {
+        if (m_ask == Ask::Throw) throw NobodyToAsk{};
+    }
+    Ask m_ask;
+};
+
+int& askingNobody() {
+    static ProcessWide<int> depth;
+    return *depth;
+}
+
+} // namespace
+
+AskNobody::AskNobody() { ++askingNobody(); }
+AskNobody::~AskNobody() { --askingNobody(); }
+
+UiService& Ui() {
+    if (HandlerOfEndedSession()) {
+        static NoReaderUi nobody(NoReaderUi::Ask::Nobody);
+        return nobody;
+    }
+    if (askingNobody() > 0) {
+        static NoReaderUi throwing(NoReaderUi::Ask::Throw);
+        return throwing;
+    }
+    return *current();
+}
+
+QString ScreenfulText(const QString& text) {
+    if (text.size() <= kMostBoxCharacters) return text;
+    const QString rest = QStringLiteral("\r\n\r\n(The text is cut here: the rest of it, %1 characters more, is not shown.)");
+    // Room for the words, whatever the count they name.
+    const qsizetype room = kMostBoxCharacters - rest.size() - 20;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(room);
+    const qsizetype cut = graphemes.isAtBoundary() ? room : graphemes.toPreviousBoundary();
+    return text.left(cut) + rest.arg(CharacterCount(QStringView(text).mid(cut)));
+}
 
 std::shared_ptr<UiService> setUi(std::shared_ptr<UiService> service) {
     auto old = current();

@@ -114,9 +114,35 @@ public:
     [[noreturn]] void endProgram(int exitCode) override;
 };
 
+// Thrown, while an AskNobody lives, where a box, question, input box, modal window or file or
+// colour dialog would wait for a reader. Not a std::exception, so that the procedures' own
+// boundaries let it pass on to the one who asked nobody to be asked.
+struct NobodyToAsk {};
+
+// Work that must ask nobody (what the desk stores while it holds the idle log-off): while one
+// lives, whatever would wait for a reader throws NobodyToAsk instead, before anything is shown,
+// so the work stops where it would have asked and its transactions undo what they held. Only
+// around calls that reach their boxes directly, never through a slot of a signal the work sends.
+class AskNobody {
+public:
+    AskNobody();
+    ~AskNobody();
+    AskNobody(const AskNobody&) = delete;
+    AskNobody& operator=(const AskNobody&) = delete;
+};
+
+// The most characters a message box shows: a screenful. A longer text is cut there, at a
+// character's end, with plain words that the rest is not shown (ScreenfulText).
+inline constexpr qsizetype kMostBoxCharacters = 4000;
+QString ScreenfulText(const QString& text);
+
 // The service in force. Never null: until the program installs its windowed service (or a
 // test its scripted one) a headless service answers, which writes messages to the error
-// output and takes each box's first answer.
+// output and takes each box's first answer. A handler that began in a session that has ended
+// since (a log-off came while it waited) is answered by a service that shows nothing, opens
+// nothing and starts nothing: each box takes the answer of a box the log-off ended (OK, or
+// Cancel), a modal window is not shown (rejected), a window shown without waiting is closed at
+// once. What such a handler would show belongs to the user who left.
 UiService& Ui();
 // Installs another service; returns the one it replaced. Passing null restores the headless one.
 std::shared_ptr<UiService> setUi(std::shared_ptr<UiService> service);

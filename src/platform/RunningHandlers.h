@@ -1,0 +1,35 @@
+// The handlers the desk is running. Every event the desk's application delivers runs a handler
+// of its receiver, from the start of its delivery to its end, however long it waits inside: a
+// box, a modal window, an event loop of its own or passes of the event loop (DeskApplication
+// counts each delivery). So the desk knows which handlers stand and of which window (the
+// receiver and whatever owns it), and in which session they began: a log-off ends the session,
+// and a handler begun before it goes on, after its wait, for the user who left.
+#pragma once
+#include <QtGlobal>
+
+class QObject;
+
+namespace brv {
+
+// One delivery, counted while it lives (DeskApplication::notify makes one for every event).
+class HandlerFrame {
+public:
+    explicit HandlerFrame(QObject* receiver);
+    ~HandlerFrame();
+    HandlerFrame(const HandlerFrame&) = delete;
+    HandlerFrame& operator=(const HandlerFrame&) = delete;
+};
+
+// Whether a handler of the object, or of anything it owns (its widgets, the windows opened over
+// it), is running now: a delivery to it stands, or to an object inside it.
+bool HandlerRunsWithin(const QObject* object);
+
+// The user's session ends (a log-off): the handlers standing now belong to it, but the one
+// running this, which goes on to the next logon, carries on in the new session.
+void EndHandlerSession();
+
+// Whether the handler running now (the innermost delivery) began in a session that has ended
+// since: what it would show belongs to the user who left. False outside any delivery.
+bool HandlerOfEndedSession();
+
+} // namespace brv
