@@ -3,29 +3,50 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "platform/Launcher.h"
+#include "platform/RunningHandlers.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QThread>
 #include <utility>
 
 namespace brv {
 
-MainOtherWindows::MainOtherWindows(QWidget& mainWindow)
-    : m_main(mainWindow), m_deleteLater(new QTimer(&mainWindow)),
-      // Made before the desk's own loop runs: that loop is one level in.
-      m_ownLoopLevel(QThread::currentThread()->loopLevel() + 1) {
+MainOtherWindows::MainOtherWindows(QWidget& mainWindow) : m_main(mainWindow), m_deleteLater(new QTimer(&mainWindow)) {
     m_deleteLater->setInterval(100);
-    QObject::connect(m_deleteLater, &QTimer::timeout, &mainWindow, [this] { deleteClosedWhenNoWaitStands(); });
+    QObject::connect(m_deleteLater, &QTimer::timeout, &mainWindow, [this] { deleteClosedOnceNothingRunsInThem(); });
 }
 
-void MainOtherWindows::deleteClosedWhenNoWaitStands() {
-    if (QThread::currentThread()->loopLevel() > m_ownLoopLevel || QApplication::activeModalWidget()) return;
-    m_deleteLater->stop();
-    for (const QPointer<QWidget>& w : std::exchange(m_closedToDelete, {}))
-        if (w) w->deleteLater();
+bool MainOtherWindows::holdsHeldWindow(const QWidget* window) const {
+    for (const HeldWindow& h : m_held)
+        for (const QObject* o = h.window.data(); o; o = o->parent())
+            if (o == window) return true;
+    return false;
+}
+
+bool MainOtherWindows::mayDelete(const QWidget* window) const {
+    // A handler of it, or of a window over it, still stands in a wait (a box, a modal window,
+    // passes of the event loop); or it owns a window held for its owner; or a window shown over
+    // it since still stands.
+    if (HandlerRunsWithin(window) || holdsHeldWindow(window)) return false;
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (w->isWindow() && w->isVisible()) return false;
+    return true;
+}
+
+void MainOtherWindows::deleteClosedOnceNothingRunsInThem() {
+    std::vector<QPointer<QWidget>> waiting;
+    std::vector<QWidget*> done;
+    for (const QPointer<QWidget>& w : std::exchange(m_closedToDelete, {})) {
+        if (!w) continue;
+        if (mayDelete(w)) done.push_back(w);
+        else waiting.push_back(w);
+    }
+    m_closedToDelete = std::move(waiting);
+    if (m_closedToDelete.empty()) m_deleteLater->stop();
+    // Whole, with everything inside it (its lists' drop-downs among them).
+    for (QWidget* w : done) delete w;
 }
 
 int MainOtherWindows::closedToDelete() const {
@@ -63,7 +84,6 @@ bool MainOtherWindows::closeOtherWindows() {
 
 void MainOtherWindows::holdOtherWindows() {
     const UserState& user = App().User;
-    QList<QWidget*> deleted;
     for (QWidget* w : otherOpenWindows()) {
         if (w->property("hasUnsavedChanges").toBool()) {
             // Nobody can answer its question now: it is put out of sight and out of reach, for
@@ -74,37 +94,19 @@ void MainOtherWindows::holdOtherWindows() {
             m_held.push_back({QPointer<QWidget>(w), user.CurrentConciergeID, user.CurrentConcierge});
             continue;
         }
-        // A window that deletes itself on close (one shown without waiting) is deleted below.
-        const bool deletes = w->testAttribute(Qt::WA_DeleteOnClose);
-        if (deletes) {
+        // A window that deletes itself on close (one shown without waiting) is ended here and
+        // deleted once nothing of it runs any more (the idle log-off comes inside whatever wait
+        // stands, perhaps one of its own handlers).
+        if (w->testAttribute(Qt::WA_DeleteOnClose)) {
             w->setAttribute(Qt::WA_DeleteOnClose, false);
-            deleted << w;
+            m_closedToDelete.emplace_back(w);
+            // It counts as open no more: the next user opening it gets a new one.
+            Launcher::forget(w);
         }
         if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(QDialog::Rejected);
         else w->hide();
     }
-    if (deleted.isEmpty()) return;
-    // It would take with it the windows opened over it: boxes and windows whose handlers, or
-    // whose opener's, stand in a wait for them, and windows held for their owner. Those are
-    // set apart first, windows of their own, so that it goes alone; each goes as it would have
-    // (its opener deletes it once its wait is over, a held one is given back or discarded).
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (deleted.contains(w)) continue;
-        for (const QWidget* owner = w->parentWidget(); owner; owner = owner->parentWidget()) {
-            if (!deleted.contains(const_cast<QWidget*>(owner))) continue;
-            // Already hidden (ended or held), so setting it apart ends no event loop of its own.
-            if (w->isVisible()) w->QWidget::setVisible(false);
-            w->setParent(nullptr, w->windowFlags());
-            break;
-        }
-    }
-    // A handler of its own may stand in the wait this log-off came in: it goes once that is over,
-    // and meanwhile counts as open no more (the next user opening it gets a new one).
-    for (QWidget* w : deleted) {
-        m_closedToDelete.emplace_back(w);
-        Launcher::forget(w);
-    }
-    m_deleteLater->start();
+    if (!m_closedToDelete.empty()) m_deleteLater->start();
 }
 
 void MainOtherWindows::restoreHeldWindows() {

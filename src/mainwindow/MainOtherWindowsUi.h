@@ -1,9 +1,10 @@
 // The main window's care of the program's other windows at a log-off: closing them with their
 // own questions, or, at an idle log-off, holding a window with unsaved changes out of reach for
 // its owner, given back at the owner's next logon and discarded, with a word, at the close. An
-// idle log-off comes inside whatever wait stands (a box, a modal window): a window it closes
-// that deletes itself on close goes alone and only once no wait stands any more, so that no
-// handler of it, nor any window opened over it, is deleted while it waits.
+// idle log-off comes inside whatever wait stands (a box, a modal window, passes of the event
+// loop): a window it closes that deletes itself on close is hidden at once and deleted whole
+// only once no handler of it or of a window over it runs (platform/RunningHandlers.h), so that
+// nothing is deleted under a handler that waits. No window is ever taken out of another.
 #pragma once
 #include <QList>
 #include <QPointer>
@@ -44,15 +45,17 @@ public:
 private:
     QList<QWidget*> otherOpenWindows() const;
     bool isHeld(const QWidget* window) const;
-    // Deletes the windows closed to delete once no event loop runs above the desk's own and no
-    // modal window stands; until then they wait, hidden.
-    void deleteClosedWhenNoWaitStands();
+    bool holdsHeldWindow(const QWidget* window) const;
+    bool mayDelete(const QWidget* window) const;
+    // Deletes each window closed to delete, whole, once no handler of it or of a window over it
+    // runs, it owns no window held for its owner and no window over it stands; until then it
+    // waits, hidden.
+    void deleteClosedOnceNothingRunsInThem();
 
     QWidget& m_main;
     std::vector<HeldWindow> m_held;
     std::vector<QPointer<QWidget>> m_closedToDelete;
     QTimer* m_deleteLater = nullptr;
-    int m_ownLoopLevel = 1; // the level of the desk's own event loop
 };
 
 } // namespace brv

@@ -13,6 +13,7 @@
 #include "mainwindow/MainWindowRules.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
+#include "platform/RunningHandlers.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "requests/CommandIds.h"
@@ -53,6 +54,9 @@ void MainSession::Logon(bool logOn) {
         m_host.setCommandAvailable(cmd::QueryMaster, false);
         m_host.emptyEveryList();
         app.User = UserState{};
+        // Handlers standing in a wait since before belong to the user who left: what they go
+        // on to show after their wait is not shown. This one asks for the next logon.
+        if (wasLoggedOn) EndHandlerSession();
         if (wasLoggedOn) m_host.showLoggedOffView();
 
         if (logOn) {
@@ -104,8 +108,11 @@ void MainSession::tmrTimer_Timer() {
     // An earlier tick's idle step may still stand in its warning or its logon dialog: that
     // step decides alone, and this tick is passed over.
     if (m_idleStepRunning) return;
-    // The areas' tasks (the staff messages), unless the tick logged the user off.
-    if (idleStep()) return;
+    // The areas' tasks (the staff messages), unless the tick logged the user off. Nor while work
+    // holds the log-off (a partner's request, the storing of what came of it): a window they
+    // open there would wait for its reader inside the hold, and nobody would be logged off
+    // while it stood; they run at the next tick.
+    if (idleStep() || LogoffHold::any()) return;
     // What prints and shows follows another desk's switch of card protection within a minute.
     FollowCardProtection();
     for (const MainTimerTaskEntry& task : MainTimerTasks())

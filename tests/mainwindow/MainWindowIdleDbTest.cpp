@@ -4,6 +4,7 @@
 // and the timer running on under a modal window, which the log-off closes.
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "app/LogoffHold.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "common/frmWarning.h"
@@ -125,6 +126,12 @@ TEST_F(IdleLogoff, TheAreasTasksRunAfterTheIdleCheckUnlessItLoggedTheUserOff) {
                   }});
     tickAt(w, 9);
     EXPECT_EQ(*ticks, (std::vector<QString>{"frmSearch Sam User"}));
+    {
+        // Work that holds the log-off (a partner's request) opens no window from a tick.
+        const LogoffHold partnerRequest;
+        tickAt(w, 9);
+        EXPECT_EQ(ticks->size(), 1u) << "no task while the log-off is held";
+    }
     queueWarning(false);
     ui->modalHandlers.push_back([](QDialog*) { return QDialog::Rejected; });  // nobody logs on
     tickAt(w, 12);

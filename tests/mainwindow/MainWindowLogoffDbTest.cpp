@@ -19,6 +19,8 @@
 #include "messaging/MessagesPageUi.h"
 #include "profiles/ProfilesPageUi.h"
 #include "requests/frmLogbook.h"
+#include "requests/frmPrintOpt.h"
+#include "requests/frmVenCom.h"
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>
@@ -34,6 +36,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QAbstractItemView>
+#include <QSet>
+#include <algorithm>
+#include <functional>
 
 using namespace brv;
 using namespace brv::test;
@@ -105,6 +111,31 @@ protected:
             if (!box->text().isEmpty()) left << box->objectName();
         if (window->tabControlMain->currentIndex() != 0) left << "tab " + QString::number(window->tabControlMain->currentIndex());
         return left;
+    }
+    // The top-level widgets of the program now.
+    static QSet<QWidget*> topLevels() {
+        const QWidgetList all = QApplication::topLevelWidgets();
+        return QSet<QWidget*>(all.begin(), all.end());
+    }
+    // The desk's event loop runs until `done`, for some seconds at most.
+    static void letTheDeskRun(const std::function<bool()>& done, int ms = 3000) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    // A window of the kind the desk shows without waiting, with a list in it.
+    QDialog* shownWithoutWaiting() {
+        auto* w = new QDialog(window.get());
+        auto* list = new QComboBox(w);
+        list->addItems({"Spa", "Golf"});
+        list->view(); // its drop-down, a top-level widget of its own
+        return w;
+    }
+    QWidget* OpenModelessStandIn() {
+        Launcher::add("frmReportWriter", [this](const WindowRequest&) { return shownWithoutWaiting(); });
+        QWidget* w = Launcher::show("frmReportWriter");
+        if (w) w->show();
+        return w;
     }
     // A window of typed work standing open over the main window, as the entry window does.
     QDialog* entryWindow(bool unsaved) {
@@ -196,12 +227,13 @@ TEST_F(MainWindowLogoff, AnUnsavedEntryIsHeldForItsOwnerOnly) {
 }
 
 // A window shown without waiting (one that deletes itself on close, as the report writer) goes
-// at an idle log-off, but alone and only once no wait stands: not under a handler of its own
-// that waits in a box, and without the box standing over it or an entry of unsaved changes
-// opened over it. The box's wait returns to a box and a window that still live, and the entry
-// is held for its owner.
-TEST_F(MainWindowLogoff, AWindowShownWithoutWaitingGoesAloneAtAnIdleLogoff) {
-    Launcher::add("frmReportWriter", [this](const WindowRequest&) { return new QDialog(window.get()); });
+// at an idle log-off: hidden at once, and deleted whole, its lists' drop-downs with it, only once
+// no handler of it stands in a wait (here one waiting on a box, which the log-off ends) and no
+// entry of unsaved changes opened over it is held for its owner. No widget is taken out of it:
+// the top-level widgets after are those before.
+TEST_F(MainWindowLogoff, AWindowShownWithoutWaitingGoesWholeOnceNothingOfItRuns) {
+    const QSet<QWidget*> before = topLevels();
+    Launcher::add("frmReportWriter", [this](const WindowRequest&) { return shownWithoutWaiting(); });
     QPointer<QDialog> shownAlone = qobject_cast<QDialog*>(Launcher::show("frmReportWriter"));
     ASSERT_TRUE(shownAlone);
     shownAlone->show(); // as the desk's own service shows it
@@ -209,12 +241,13 @@ TEST_F(MainWindowLogoff, AWindowShownWithoutWaitingGoesAloneAtAnIdleLogoff) {
     entry->setObjectName("frmEntry");
     entry->setProperty("hasUnsavedChanges", true);
     entry->show();
-    bool boxLivedOn = false, windowLivedOn = false;
-    // The desk's own event loop, as the program runs it, and in it a handler of the window
-    // waiting on a box in the box's own loop, where the idle log-off comes.
-    QEventLoop desk;
-    QTimer::singleShot(0, &desk, [&] {
-        {
+    bool ran = false, boxLivedOn = false, windowLivedOn = false;
+    QString readAfter;
+    // A handler of the window, as a click runs it: it waits on a box, in which the idle log-off
+    // comes; then it reads its window's list.
+    QMetaObject::invokeMethod(
+        shownAlone,
+        [&] {
             QDialog box(shownAlone);
             box.setObjectName("msgBox");
             ui->modalHandlers.push_back([&](QDialog* d) {
@@ -226,30 +259,93 @@ TEST_F(MainWindowLogoff, AWindowShownWithoutWaitingGoesAloneAtAnIdleLogoff) {
                 QTimer::singleShot(3000, d, [d] { d->done(QDialog::Accepted); });
                 const int result = d->exec();
                 boxLivedOn = bool(standing);
-                windowLivedOn = shownAlone && !shownAlone->isVisible();
                 return result;
             });
             Ui().showModal(&box);
-        }
-        desk.quit();
-    });
-    desk.exec();
+            windowLivedOn = shownAlone && !shownAlone->isVisible();
+            if (shownAlone) readAfter = shownAlone->findChild<QComboBox*>()->currentText();
+            ran = true;
+        },
+        Qt::QueuedConnection);
+    letTheDeskRun([&] { return ran; });
     EXPECT_TRUE(boxLivedOn) << "the box in its wait was not deleted under it";
     EXPECT_TRUE(windowLivedOn) << "the window whose handler waits was closed, not deleted under it";
+    EXPECT_EQ(readAfter, "Spa");
     EXPECT_EQ(Launcher::openWindow("frmReportWriter"), nullptr) << "closed, it is no open window for the next user";
-    QElapsedTimer waited;
-    waited.start();
-    while (shownAlone && waited.elapsed() < 2000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    EXPECT_FALSE(shownAlone) << "the window shown without waiting is gone once no wait stands";
+    letTheDeskRun([&] { return !shownAlone; }, 500);
+    EXPECT_TRUE(shownAlone) << "the entry held for its owner is inside it";
     ASSERT_TRUE(entry) << "the entry opened over it is held";
     EXPECT_FALSE(entry->isVisible());
     ASSERT_EQ(window->otherWindows.heldWindows().size(), 1u);
     logOn(sam);
     EXPECT_TRUE(entry->isVisible()) << "and comes back to its owner";
+    entry->done(QDialog::Accepted);
     delete entry.data();
+    letTheDeskRun([&] { return !shownAlone; });
+    EXPECT_FALSE(shownAlone) << "gone once nothing of it is left";
+    EXPECT_EQ(topLevels(), before);
+}
+
+// A handler that waits in passes of the event loop (as a request's status is painted), not in a
+// loop of its own: the idle log-off comes in one of the passes and ends its window, which
+// outlives the handler, so that what the handler reads after its wait is still there.
+TEST_F(MainWindowLogoff, AHandlerWaitingInPassesOfTheEventLoopOutlivesTheLogoff) {
+    const QSet<QWidget*> before = topLevels();
+    QPointer<QDialog> shownAlone = qobject_cast<QDialog*>(OpenModelessStandIn());
+    ASSERT_TRUE(shownAlone);
+    bool ran = false, livedThrough = true;
+    QString readAfter;
+    QMetaObject::invokeMethod(
+        shownAlone,
+        [&] {
+            QTimer::singleShot(50, window.get(), [&] {
+                queueCancelledLogon();
+                idleTick();
+            });
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 800) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                livedThrough = livedThrough && shownAlone;
+            }
+            if (shownAlone) readAfter = shownAlone->findChild<QComboBox*>()->currentText();
+            ran = true;
+        },
+        Qt::QueuedConnection);
+    letTheDeskRun([&] { return ran; });
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty()) << "the log-off came while the handler waited";
+    EXPECT_TRUE(livedThrough);
+    EXPECT_EQ(readAfter, "Spa");
+    letTheDeskRun([&] { return !shownAlone; });
+    EXPECT_FALSE(shownAlone) << "gone once its handler returned";
+    EXPECT_EQ(topLevels(), before);
+}
+
+// Every window the desk shows without waiting, left standing at three idle log-offs in a row,
+// each followed by a new logon and a look chosen from the Visual Styles: each goes whole, its
+// lists' drop-downs with it, and a look chosen after meets none of them.
+TEST_F(MainWindowLogoff, WindowsShownWithoutWaitingGoWholeAtIdleLogoffs) {
+    window->show();
+    const QSet<QWidget*> before = topLevels();
+    const int looks[] = {cmd::SkinRoyale, cmd::SkinVista, cmd::SkinNone};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<QPointer<QWidget>> shown;
+        for (QWidget* w : {OpenModeless(win::frmVenCom, window.get()), OpenModeless(win::frmPrintOpt, window.get())}) {
+            ASSERT_TRUE(w);
+            w->show();
+            // Each list's drop-down is made, as a click on it makes it.
+            for (QComboBox* list : w->findChildren<QComboBox*>()) list->view();
+            shown.emplace_back(w);
+        }
+        queueLogon(round % 2 ? sam : bob);
+        idleTick();
+        letTheDeskRun([&] { return std::none_of(shown.begin(), shown.end(), [](const QPointer<QWidget>& w) { return bool(w); }); });
+        for (const QPointer<QWidget>& w : shown) EXPECT_FALSE(w) << "deleted whole";
+        window->CommandBarMain_Execute(looks[round]);
+        EXPECT_EQ(topLevels(), before);
+    }
 }
 
 TEST_F(MainWindowLogoff, AnEntryHeldAtTheExitIsToldDiscarded) {
