@@ -60,7 +60,7 @@ QString OTService::ParseConfirm(const QString& page) {
 bool OTService::checkErrorPage(const QString& page) {
     if (!IsErrorPage(page)) return false;
     // The partner's text is shown as plain text, never as markup.
-    tell(HTMLToText(page), vb::vbCritical, QStringLiteral("Error"));
+    tell(ScreenfulText(HTMLToText(page)), vb::vbCritical, QStringLiteral("Error"));
     return true;
 }
 

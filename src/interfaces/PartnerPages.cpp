@@ -12,14 +12,18 @@ QString TrimComplete(const QString& text) {
 QString HTMLToText(const QString& page) {
     bool inTag = false, inComment = false;
     QString line, result;
+    // The next ";" from where the page is read, looked for again only once passed: a page of
+    // "&" without one is read once, not once for each "&".
+    qsizetype semicolon = page.indexOf(';');
     // The last character of the page is never looked at: a page ends with its closing tag.
     for (qsizetype pos = 0; pos + 1 < page.size(); ++pos) {
         QChar c = page.at(pos);
         bool literal = false;
         if (c == '&') {
-            const qsizetype end = page.indexOf(';', pos);
+            if (semicolon >= 0 && semicolon < pos) semicolon = page.indexOf(';', pos);
+            const qsizetype end = semicolon;
             if (end >= 0) {
-                const QString name = page.mid(pos + 1, end - pos - 1);
+                const QStringView name = QStringView(page).mid(pos + 1, end - pos - 1);
                 c = name == QLatin1String("nbsp") ? QChar(' ')
                     : name == QLatin1String("lt") ? QChar('<')
                     : name == QLatin1String("gt") ? QChar('>')
@@ -28,13 +32,13 @@ QString HTMLToText(const QString& page) {
                 pos = end;
             }
         }
-        if (!literal && c == '<' && !inComment && page.mid(pos, 4) == QLatin1String("<!--")) {
+        if (!literal && c == '<' && !inComment && QStringView(page).mid(pos, 4) == QLatin1String("<!--")) {
             pos += 3;
             inComment = true;
             continue;
         }
         if (inComment) {
-            if (!literal && c == '-' && page.mid(pos, 3) == QLatin1String("-->")) {
+            if (!literal && c == '-' && QStringView(page).mid(pos, 3) == QLatin1String("-->")) {
                 pos += 2;
                 inComment = false;
             }

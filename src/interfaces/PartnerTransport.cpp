@@ -176,6 +176,7 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     if (m_busy) return; // one request at a time
     m_answerMissing = false;
     m_redirectRefused = false;
+    m_answerTooLarge = false;
     // A failure is told once the request is over: the idle log-off waits for a request in
     // flight, never for a box that waits for its reader.
     const std::optional<Failure> failure = sendRequest(serverName, method, path, params);
@@ -276,6 +277,7 @@ std::optional<OTService::Failure> OTService::sendRequest(const QString& serverNa
         // Only a request that left can have booked: a time-out while connecting, or in a secure
         // handshake that never ended, has not. An answer past the cap broke off there.
         m_answerMissing = reply.reached && (code == 12002 || code == 12030);
+        m_answerTooLarge = m_answerMissing && reply.overCap;
         closing();
         return failureBox(code);
     }

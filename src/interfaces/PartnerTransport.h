@@ -102,6 +102,8 @@ public:
     bool answerMissing() const { return m_answerMissing; }
     // Of those, the partner's answer was a redirect the desk did not follow.
     bool redirectRefused() const { return m_redirectRefused; }
+    // Of those, the partner's answer was longer than the desk takes (kMostAnswerBytes).
+    bool answerTooLarge() const { return m_answerTooLarge; }
 
     // For a request whose outcome its window stores (a booking, a cancellation): from here the
     // idle log-off waits, through the request and after it, and the boxes that tell a failure
@@ -137,6 +139,7 @@ private:
     bool m_busy = false;
     bool m_answerMissing = false;
     bool m_redirectRefused = false;
+    bool m_answerTooLarge = false;
     std::unique_ptr<LogoffHold> m_outcomeHold; // while boxes are held back
     std::vector<Failure> m_heldBack;
 };

@@ -354,8 +354,9 @@ void frmOpenTable::cmdSave_Click() {
         // could book the guest twice.
         request->unconfirmed = booking;
         request->mayHaveBeenMade =
-            (client->redirectRefused() ? QStringLiteral("Open Table sent the desk on to an address it did not follow")
-                                       : QStringLiteral("No answer came from Open Table")) +
+            (client->answerTooLarge()    ? QStringLiteral("Open Table's answer was too large for the desk to take")
+             : client->redirectRefused() ? QStringLiteral("Open Table sent the desk on to an address it did not follow")
+                                         : QStringLiteral("No answer came from Open Table")) +
             QStringLiteral(", so the reservation may have been made all the same.\r\n\r\nPlease check with Open Table "
                            "whether it holds this reservation before you book again.");
     }

@@ -3,6 +3,7 @@
 #include "logbook/EntryWindowHostUi.h"
 #include "logbook/EntryWindowTextsUi.h"
 #include "logbook/LimousineDispatch.h"
+#include "logbook/LogbookEntries.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
@@ -15,6 +16,7 @@
 #include "contacts/ContactStore.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
+#include "platform/RunningHandlers.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "requests/frmOTCancel.h"
@@ -142,12 +144,19 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
         if (!entry) return BookingKept::EntryGone;
         return answered.booking ? keepBooking(*answered.booking) : keepWarning(answered);
     };
-    if (!OpenModal(win::frmOpenTable, entry, request) || !request->booking) return;
+    OpenModal(win::frmOpenTable, entry, request);
+    // A log-off came meanwhile: the entry, held for its owner, keeps what it shows; nothing more
+    // is said or saved for whoever is at the desk now.
+    if (HandlerOfEndedSession()) return;
+    const bool savedNow = entry && request->kept == BookingKept::OnScreen && saveAfterTheHold();
+    if (!request->booking) return; // a warning: its box has told it, and the entry holds it
     const QString number = request->booking->number;
     const QString lead = QStringLiteral("The table is booked at Open Table, confirmation #") + number;
     const QString noteIt = QStringLiteral("\r\n\r\nPlease note the confirmation number before you go on.");
+    BookingKept kept = request->kept;
+    if (kept == BookingKept::OnScreen && entry && m_c.lblOpenTableID->text() != number) kept = BookingKept::NoLongerShown;
     QString told;
-    switch (request->kept) {
+    switch (kept) {
     case BookingKept::NotAsked:
     case BookingKept::Stored: return;
     case BookingKept::EntryGone:
@@ -155,6 +164,14 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
                                      "confirmation number into the entry by hand.");
         break;
     case BookingKept::OnScreen:
+        if (savedNow) return;
+        if (m_host.logId() > 0 && !LogEntryStored(m_host.logId())) {
+            // Its save cannot succeed: the number must find another home.
+            told = lead + QStringLiteral(", but its entry was deleted at another workstation, so it could not be saved "
+                                         "with it.  Please write the confirmation number into a new entry for the "
+                                         "guest, or cancel the reservation with Open Table.");
+            break;
+        }
         told = lead + QStringLiteral(", but this entry has not been saved with it.  The booking stays on the screen: "
                                      "please save the entry.");
         break;
@@ -167,17 +184,49 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
 }
 
 // The saves that keep what came of a booking are the desk's own, not the user's doing: the idle
-// log-off, which waits for them, counts the user idle as before.
+// log-off, which waits for them, counts the user idle as before. They ask nobody: a save that
+// would ask anything (a refusal, a question, a card number to screen, a status message to
+// acknowledge, another workstation's change or write) stops there unasked, and the entry stays
+// on the screen changed and unsaved, for the save after the log-off's wait.
 bool EntryBookingLinks::saveAsTheDesk(const QString& note) {
     const QPointer<QWidget> entry = m_host.entryWindow();
     const QDateTime lastActivity = App().LastActivityTime;
-    m_host.save(EntryWindowHost::SaveStep::Panel);
-    // After the panel's save, which writes its rows into the note being typed.
-    if (entry && !note.isEmpty()) {
+    bool noted = note.isEmpty(), stored = false;
+    try {
+        const AskNobody nobody;
+        // The panel's first composition makes its lines the note: a note the user typed follows
+        // them, never lost to the booking.
+        const QString typed = m_host.editedEntry().description;
+        m_host.save(EntryWindowHost::SaveStep::Panel);
+        if (entry && !typed.trimmed().isEmpty() && !m_host.editedEntry().description.contains(typed)) {
+            m_host.addToTypedNote(typed);
+            m_host.markChanged();
+        }
+        // After the panel's save, which writes its rows into the entry's text.
+        if (entry && !noted) {
+            m_host.addToTypedNote(note);
+            m_host.markChanged();
+            noted = true;
+        }
+        stored = entry && m_host.save(EntryWindowHost::SaveStep::Entry);
+    } catch (const NobodyToAsk&) {
+        stored = false;
+    }
+    // Stopped before the note joined: it waits in the note being typed.
+    if (entry && !noted) {
         m_host.addToTypedNote(note);
         m_host.markChanged();
     }
-    const bool stored = entry && m_host.save(EntryWindowHost::SaveStep::Entry);
+    App().LastActivityTime = lastActivity;
+    return stored;
+}
+
+bool EntryBookingLinks::saveAfterTheHold() {
+    // As the user's Save saves it: the rows the panel holds join the entry first, and whatever
+    // the save asks is an ordinary box, which the idle log-off ends as it ends any (the entry
+    // then held for its owner, as every unsaved entry is).
+    const QDateTime lastActivity = App().LastActivityTime;
+    const bool stored = m_host.save(EntryWindowHost::SaveStep::Entry);
     App().LastActivityTime = lastActivity;
     return stored;
 }
@@ -193,16 +242,14 @@ BookingKept EntryBookingLinks::keepBooking(const OpenTableBooking& booked) {
     m_host.setReferenceDate(booked.date);
     m_c.lblOpenTableID->setText(booked.number);
     m_c.lblOTRestaurantID->setText(QString::number(booked.restaurantId));
+    m_c.imgOTEntry->show();
     m_host.markChanged();
-    // The booking is made: a save refused here (a status message to acknowledge, a field to
-    // mend) leaves it in the window for the concierge's next save.
+    // The booking is made: a save that stops (a status message to acknowledge, a field to
+    // mend) leaves it in the window for the save after the wait.
     const QPointer<QWidget> entry = m_host.entryWindow();
     const bool stored = saveAsTheDesk();
     if (!entry) return BookingKept::EntryGone;
-    const bool held = m_c.lblOpenTableID->text() == booked.number;
-    if (held) m_c.imgOTEntry->show();
-    if (stored && held) return BookingKept::Stored;
-    return held ? BookingKept::OnScreen : BookingKept::NoLongerShown;
+    return stored ? BookingKept::Stored : BookingKept::OnScreen;
 }
 
 BookingKept EntryBookingLinks::keepWarning(const OpenTableRequest& answered) {
@@ -247,18 +294,33 @@ std::optional<bool> EntryBookingLinks::OfferOTCancel(const std::function<bool()>
     // has gone.
     const QPointer<QWidget> entry = m_host.entryWindow();
     auto stored = std::make_shared<std::optional<bool>>();
+    auto asks = std::make_shared<bool>(false);
     OTCancelRequest request;
     request.number = m_c.lblOpenTableID->text();
-    request.answered = [this, entry, stored, store](bool cancelled) {
+    request.answered = [this, entry, stored, asks, store](bool cancelled) {
         if (!entry) return;
         if (cancelled) {
             m_c.lblOpenTableID->clear();
             m_c.imgOTEntry->hide();
         }
-        *stored = store();
+        // Stored while the idle log-off waits, asking nobody: a store that would ask stops
+        // unasked, the outcome on the screen, and is made again once the log-off waits no more.
+        try {
+            const AskNobody nobody;
+            *stored = store();
+        } catch (const NobodyToAsk&) {
+            *stored = false;
+            *asks = true;
+        }
     };
     OpenModal(win::frmOTCancel, entry, request);
-    return *stored;
+    if (!*asks) return *stored;
+    // A log-off came meanwhile: the entry, held for its owner, shows the outcome unsaved.
+    if (!entry || HandlerOfEndedSession()) return false;
+    const QDateTime lastActivity = App().LastActivityTime;
+    const bool storedNow = store();
+    App().LastActivityTime = lastActivity;
+    return storedNow;
 }
 
 void EntryBookingLinks::resetBooking(bool clearBookingId) {

@@ -73,8 +73,12 @@ private:
     // note; each saved by the desk. How it went.
     BookingKept keepBooking(const OpenTableBooking& booked);
     BookingKept keepWarning(const OpenTableRequest& answered);
-    // The panel's save and the entry's, as the desk's own; `note` joins the entry's history.
+    // The panel's save and the entry's, as the desk's own while the idle log-off waits for them,
+    // asking nobody; `note` joins the entry's history, or the note being typed when the save
+    // stopped where it would have asked.
     bool saveAsTheDesk(const QString& note = QString());
+    // The entry's save, as the user's Save makes it, once the log-off waits no more.
+    bool saveAfterTheHold();
 
     EntryWindowHost& m_host;
     Controls m_c;

@@ -428,21 +428,21 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
     if (m_state.InProgressFlag) {
         // Only the lines read are replaced: text in front of them, typed after them and
         // the stamps and later notes stay. With no line read, or after a damaged read,
-        // the new lines go in front of the text.
-        QString text = block + DESourceText;
-        if (!DEReadDamaged && DEBlockStart >= 0)
-            text = DESourceText.left(DEBlockStart) + block + DESourceText.mid(DEBlockEnd);
-        if (DESourceIsNote) {
-            m_c.txtDescription->setNote(text);
-        } else {
-            m_c.txtLogEntry->setNote(text);
-            m_c.txtDescription->setNote(QString());
-        }
+        // the new lines go in front of the text. A note the rows were read from may have been
+        // typed in since; the history is not typed in, and the note beside it stays as typed.
+        const QString source = DESourceIsNote ? m_c.txtDescription->note() : DESourceText;
+        const bool blockStands = !DEReadDamaged && DEBlockStart >= 0 &&
+                                 QStringView(source).left(DEBlockEnd) == QStringView(DESourceText).left(DEBlockEnd);
+        const QString text = blockStands ? source.left(DEBlockStart) + block + source.mid(DEBlockEnd) : block + source;
+        if (DESourceIsNote) m_c.txtDescription->setNote(text);
+        else m_c.txtLogEntry->setNote(text);
     } else if (m_panelBesideNote) {
         // A note typed while the panel stood beside it follows the lines, as text
         // typed after them does.
         m_c.txtDescription->setNote(block + m_c.txtDescription->note());
     } else {
+        // A first composition: the lines are the note (a clone's lines replace the copied
+        // history so).
         m_c.txtDescription->setNote(block);
     }
     if (!m_state.KeepDEPanelOpen) {

@@ -487,6 +487,14 @@ qint32 CountLogHistory(qint32 logId) {
         .toInt();
 }
 
+bool LogEntryStored(qint32 logId) {
+    try {
+        return RequireMainConnection().scalar("SELECT COUNT(*) FROM LogBook WHERE LogID = ?", {logId}).toInt() > 0;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
 void UpdateWebLogBookName(db::Connection& c, qint32 logId, const UserState& user) {
     try {
         // The rewrite this belongs to moved the change stamp on already.

@@ -113,6 +113,11 @@ QString GetConciergeOfEntry(qint32 logId);
 
 // The number of history rows (with initials) of an entry. Errors reach the caller.
 qint32 CountLogHistory(qint32 logId);
+
+// Whether the entry is still stored (another workstation may have deleted it); true when
+// that cannot be read, since only a row known gone is told so.
+bool LogEntryStored(qint32 logId);
+
 // Makes the user the author of an entry (the take-over of an entry the web interface made) on
 // the connection, inside the rewrite's transaction (UpdateLogBook, which moves the change
 // stamp on); a failure reaches the caller naming this procedure.

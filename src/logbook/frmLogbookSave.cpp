@@ -233,43 +233,45 @@ void frmLogbook::cmdSave_Click(int index) {
         m_state.DataChanged = false;
         return;
     }
-    if (!m_state.SaveBusy) {
-        m_state.SaveBusy = true;
-        if (index == 0 || index == 1) {
-            if (!m_messages->acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("Save this"))) {
-                m_state.SaveBusy = false;
-                return;
-            }
-            // Rows typed on the open panel join the entry as the panel's own save puts them;
-            // card protection is read once for both.
-            const bool cardProtection = FollowCardProtection();
-            if (m_panel->holdsUncomposedRows() && !m_panel->savePanel(cardProtection)) {
-                m_state.SaveBusy = false;
-                return;
-            }
-            // The save may wait on the partner's cancellation, while the window may be ended.
-            const QPointer<frmLogbook> alive(this);
-            const bool stored = m_store->SaveLogEntry(cardProtection);
-            if (!alive) return;
-            if (stored) {
-                m_state.LastSaveStored = true;
-                m_state.DataChanged = false;
-                if (index == 0) {
-                    lstTypes->setEnabled(false);
-                    lstTypes10->setEnabled(false);
-                    cmdExit->setDefault(true);
-                    cmdExit->setFocus();
-                } else {
-                    clearForNextEntry();
-                }
-            }
-        } else if (index == 2) {
-            if (!m_panel->savePanel()) {
-                m_state.SaveBusy = false;
-                return;
+    if (m_state.SaveBusy) {
+        // A save already running (this one came from inside it) leaves it to that one.
+        App().LastActivityTime = Clock::now();
+        m_state.SaveClickDone = true;
+        return;
+    }
+    m_state.SaveBusy = true;
+    // The save may wait on the partner's cancellation, while the window may be ended; and a
+    // save the desk makes while nobody may be asked stops where it would ask. The busy mark is
+    // let go on every way out while the window lives.
+    const QPointer<frmLogbook> alive(this);
+    struct Busy {
+        const QPointer<frmLogbook>& window;
+        ~Busy() {
+            if (window) window->m_state.SaveBusy = false;
+        }
+    } busy{alive};
+    if (index == 0 || index == 1) {
+        if (!m_messages->acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("Save this"))) return;
+        // Rows typed on the open panel join the entry as the panel's own save puts them;
+        // card protection is read once for both.
+        const bool cardProtection = FollowCardProtection();
+        if (m_panel->holdsUncomposedRows() && !m_panel->savePanel(cardProtection)) return;
+        const bool stored = m_store->SaveLogEntry(cardProtection);
+        if (!alive) return;
+        if (stored) {
+            m_state.LastSaveStored = true;
+            m_state.DataChanged = false;
+            if (index == 0) {
+                lstTypes->setEnabled(false);
+                lstTypes10->setEnabled(false);
+                cmdExit->setDefault(true);
+                cmdExit->setFocus();
+            } else {
+                clearForNextEntry();
             }
         }
-        m_state.SaveBusy = false;
+    } else if (index == 2) {
+        if (!m_panel->savePanel()) return;
     }
     App().LastActivityTime = Clock::now();
     m_state.SaveClickDone = true;

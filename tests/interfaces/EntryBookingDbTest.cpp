@@ -273,7 +273,9 @@ TEST_F(EntryBookingTest, ALongConfirmationIsSavedWithTheEntry) {
 }
 
 // A booking the entry cannot store (another workstation changed the entry meanwhile) is not
-// lost: the user is told its number, and the window keeps it unless the entry is reloaded.
+// lost: the user is told its number, and the window keeps it unless the entry is reloaded. The
+// entry's save asks nothing while the idle log-off waits for it: its question comes after the
+// confirmation's box, an ordinary one.
 TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
     for (const int reload : {vb::vbNo, vb::vbYes}) {
         SCOPED_TRACE(reload == vb::vbNo ? "kept on the screen" : "reloaded");
@@ -294,10 +296,9 @@ TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
         });
         ui->answers.push_back(reload);
         w->booking().imgOpenTable_DblClick();
-        // The entry's save comes before the confirmation's box, which a log-off may end unread.
         ASSERT_EQ(ui->messages.size(), 3u) << ui->texts().join("|").toStdString();
-        EXPECT_TRUE(ui->messages[0].text.startsWith("This entry was changed at another workstation"));
-        EXPECT_EQ(ui->messages[1].text, "Reservation confirmed, confirmation #R-88.");
+        EXPECT_EQ(ui->messages[0].text, "Reservation confirmed, confirmation #R-88.");
+        EXPECT_TRUE(ui->messages[1].text.startsWith("This entry was changed at another workstation"));
         EXPECT_EQ(ui->messages[2].title, "Reservation Not Saved");
         EXPECT_TRUE(ui->messages[2].text.startsWith("The table is booked at Open Table, confirmation #R-88, but this entry "
                                                     "has not been saved with it."))
@@ -312,6 +313,86 @@ TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
             EXPECT_TRUE(ui->messages[2].text.contains("write the confirmation number into the entry by hand"));
         }
         w->state().DataChanged = false; // nothing to ask when the window goes
+    }
+}
+
+// A booking whose entry another workstation deleted meanwhile: its save cannot succeed, so the
+// user is told what to do with the number, not to save the entry.
+TEST_F(EntryBookingTest, ABookingWhoseEntryWasDeletedElsewhereIsToldWhereItsNumberGoes) {
+    auto w = entry();
+    w->cmdSave_Click(0);
+    const qint32 id = w->logId();
+    ASSERT_GT(id, 0);
+    execute("DELETE FROM LogBook WHERE LogID = ?", {id});
+    site.reply(200, test::PartnerOffers({"7,12/21/2026 8:00 PM,100"}));
+    ui->messages.clear();
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* booking = static_cast<frmOpenTable*>(d);
+        booking->cmdSearch_Click();
+        booking->grdSchedule_Click(1, 6);
+        site.reply(200, test::PartnerConfirmation("R-89"));
+        booking->cmdSave_Click();
+        return booking->result();
+    });
+    w->booking().imgOpenTable_DblClick();
+    ASSERT_EQ(ui->messages.size(), 3u) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(ui->messages[0].text, "Reservation confirmed, confirmation #R-89.");
+    EXPECT_TRUE(ui->messages[1].text.startsWith("This record is no longer in the database")) << ui->messages[1].text.toStdString();
+    EXPECT_EQ(ui->messages[2].title, "Reservation Not Saved");
+    EXPECT_EQ(ui->messages[2].text,
+              "The table is booked at Open Table, confirmation #R-89, but its entry was deleted at another workstation, so "
+              "it could not be saved with it.  Please write the confirmation number into a new entry for the guest, or "
+              "cancel the reservation with Open Table.\r\n\r\nPlease note the confirmation number before you go on.");
+    EXPECT_EQ(w->lblOpenTableID->text(), "R-89") << "still on the screen";
+    w->state().DataChanged = false;
+}
+
+// A note typed on a stored entry whose panel is open, and not saved, is stored with the
+// booking's own save as the user's Save stores it, stamped, whether the partner confirms or no
+// answer comes; so too by the user's Save after a row of the panel was changed.
+TEST_F(EntryBookingTest, TheNoteBeingTypedIsStoredWithTheBookingsSave) {
+    enum How { Confirmed, NoAnswer, UsersSave };
+    const QString typed = "Guest prefers the terrace \U0001F33F\tnot the bar";
+    for (const How how : {Confirmed, NoAnswer, UsersSave}) {
+        SCOPED_TRACE(int(how));
+        auto w = entry();
+        w->cmdSave_Click(0);
+        const qint32 id = w->logId();
+        ASSERT_GT(id, 0);
+        w->panel().imgShowForm_Click(); // the rows read again from the entry's history
+        w->txtDescription->setNote(typed);
+        w->txtRoomNumber->setText("512");
+        ui->messages.clear();
+        if (how == UsersSave) {
+            row(*w, Party)->setNote("5");
+            w->cmdSave_Click(0);
+        } else {
+            site.reply(200, test::PartnerOffers({"7,12/21/2026 8:00 PM,100"}));
+            ui->modalHandlers.push_back([&](QDialog* d) {
+                auto* booking = static_cast<frmOpenTable*>(d);
+                booking->cmdSearch_Click();
+                booking->grdSchedule_Click(1, 6);
+                booking->client()->setTimeoutMs(400);
+                site.reply(200, test::PartnerConfirmation("R-61"), how == NoAnswer ? 2.0 : 0.0);
+                booking->cmdSave_Click();
+                return booking->result();
+            });
+            w->booking().imgOpenTable_DblClick();
+        }
+        const QString history = column(id, "NoteField") +
+                                scalar("SELECT NoteField FROM LogText WHERE LogID = ? ORDER BY Sequence", {id}).toString();
+        EXPECT_TRUE(history.contains(" ~~~ " + typed)) << history.toStdString();
+        EXPECT_TRUE(history.contains(how == NoAnswer ? "may have been made all the same" : typed + " (AN "))
+            << history.toStdString();
+        if (how == Confirmed) {
+            EXPECT_TRUE(history.contains("Confirmation #: R-61\r\n")) << history.toStdString();
+        }
+        if (how == UsersSave) {
+            EXPECT_TRUE(history.contains("Party Size: 5\r\n")) << history.toStdString();
+        }
+        EXPECT_EQ(column(id, "RoomNumber"), "512") << "the room typed is stored with it";
+        EXPECT_EQ(w->txtDescription->note(), "") << "stored, the note box is empty";
+        EXPECT_FALSE(w->hasUnsavedChanges());
     }
 }
 

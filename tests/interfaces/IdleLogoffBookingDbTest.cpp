@@ -10,6 +10,7 @@
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryDataPanelUi.h"
 #include "logbook/frmLogbook.h"
+#include "support/AnotherDeskWriting.h"
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 using namespace brv;
 using namespace brv::test;
@@ -86,6 +88,27 @@ protected:
             return int(QDialog::Accepted);
         });
         queueCancelledLogon();
+    }
+    // Runs `handler` as a click on `receiver` runs it: delivered by the desk's event loop, so that
+    // the desk knows it as a handler of that window standing in whatever it waits for.
+    static void asDelivered(QObject* receiver, const std::function<void()>& handler) {
+        bool done = false;
+        QMetaObject::invokeMethod(
+            receiver,
+            [&] {
+                handler();
+                done = true;
+            },
+            Qt::QueuedConnection);
+        QElapsedTimer waited;
+        waited.start();
+        while (!done && waited.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    // The booked, or cancelled, entry left unsaved and held for its owner by the log-off.
+    bool heldUnsaved(const QPointer<frmLogbook>& entry) const {
+        const auto held = window->otherWindows.heldWindows();
+        return entry && !entry->isVisible() && !entry->isEnabled() && entry->hasUnsavedChanges() && held.size() == 1 &&
+               held[0].window == entry.data() && held[0].ownerId == sam;
     }
     int sent(const QString& target) const {
         int n = 0;
@@ -274,4 +297,175 @@ TEST_F(IdleLogoffDuringBooking, TheCancellationsOutcomeIsStoredBeforeItsWindowWa
         entry->state().DataChanged = false;
         delete entry.data();
     }
+}
+
+// The entry's save that stores what came of a booking or a cancellation asks nothing while the
+// idle log-off waits for it. A save that would ask (another workstation changed or deleted the
+// entry, the site wants a guest ID, another workstation is writing) stops unasked, what came of
+// the request stays on the entry, the wait ends, and the question comes as an ordinary box: the
+// log-off ends it as it ends any, and holds the unsaved entry, with the booking's number or the
+// cancellation, for its owner. The partner had the request once.
+TEST_F(IdleLogoffDuringBooking, ABoxOfTheEntrysOwnSaveKeepsNobodyLoggedOn) {
+    const bool sqlite = conn->engine() == db::Engine::SQLite;
+    enum Why { ChangedElsewhere, Deleted, GuestId, Writing };
+    const struct {
+        const char* box;
+        Why why;
+    } boxes[] = {
+        {"This entry was changed at another workstation", ChangedElsewhere},
+        {"This record is no longer in the database", Deleted},
+        {"Please enter a Guest ID for this Logbook Entry.", GuestId},
+        {"Another workstation is writing to the database just now", Writing},
+    };
+    enum Request { Booking, Cancellation };
+    for (const Request request : {Booking, Cancellation})
+        for (const auto& c : boxes) {
+            // Another workstation's write waits out the save on PostgreSQL; a guest ID is asked
+            // for before a cancellation goes to the partner.
+            if (c.why == Writing && !sqlite) continue;
+            if (c.why == GuestId && request == Cancellation) continue;
+            SCOPED_TRACE(std::string(request == Booking ? "booking: " : "cancellation: ") + c.box);
+            if (App().User.CurrentConcierge.isEmpty()) logOn(sam);
+            setOption(opt::UseGuestIDMand, false);
+            window->show();
+            ui->messages.clear();
+            ui->modalsShown.clear();
+            QPointer<frmLogbook> entry = entryWindow();
+            if (request == Cancellation) entry->lblOpenTableID->setText("R-70");
+            entry->cmdSave_Click(0);
+            const qint32 id = entry->logId();
+            ASSERT_GT(id, 0);
+            if (request == Booking) entry->panel().imgShowForm_Click();
+            const QString target = request == Booking ? "/cs_confirm.asp" : "/cs_cancel.asp";
+            const int sentBefore = sent(target);
+            std::unique_ptr<AnotherDeskWriting> writing;
+            switch (c.why) {
+            case ChangedElsewhere:
+                execute("UPDATE LogBook SET RowVersion = RowVersion + 1 WHERE LogID = ?", {id});
+                ui->answers.push_back(vb::vbCancel); // the answer of a box the log-off ended
+                break;
+            case Deleted: execute("DELETE FROM LogBook WHERE LogID = ?", {id}); break;
+            case GuestId: setOption(opt::UseGuestIDMand, true); break;
+            case Writing:
+                writing = std::make_unique<AnotherDeskWriting>(*testDb, *App().MainConnection, "UPDATE LogBook SET RoomNumber = '1' WHERE LogID = ?",
+                                                               db::Params{id});
+                break;
+            }
+            bool endedStanding = false, loggedOffStanding = false;
+            ui->whileBoxShows = [&](const test::ShownMessage& m) {
+                if (!m.text.startsWith(c.box)) return;
+                Clock::set(App().LastActivityTime.addSecs(12 * 60));
+                endedStanding = test::StandingBox(4000);
+                loggedOffStanding = App().User.CurrentConcierge.isEmpty();
+            };
+            window->tmrTimer->setInterval(50);
+            window->tmrTimer->start();
+            if (request == Booking) {
+                ui->modalHandlers.push_back([&](QDialog* d) {
+                    QPointer<frmOpenTable> booking = static_cast<frmOpenTable*>(d);
+                    booking->show();
+                    site.reply(200, PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
+                    booking->cmdSearch_Click();
+                    booking->grdSchedule_Click(1, 5);
+                    site.reply(200, PartnerConfirmation("R-71"));
+                    booking->cmdSave_Click();
+                    return booking ? booking->result() : int(QDialog::Rejected);
+                });
+            } else {
+                site.reply(200, "<html>Your reservation is cancelled</html>");
+                ui->modalHandlers.push_back([](QDialog* d) {
+                    EXPECT_EQ(d->objectName(), "frmOTCancel");
+                    QTimer::singleShot(800, d, [d] { d->done(QDialog::Accepted); });
+                    return d->exec();
+                });
+            }
+            queueIdleLogoff();
+            asDelivered(entry, [&] {
+                if (request == Booking) {
+                    entry->booking().imgOpenTable_DblClick();
+                } else {
+                    entry->chkCancelled->click();
+                    entry->cmdSave_Click(0);
+                }
+            });
+            window->tmrTimer->stop();
+            ui->whileBoxShows = nullptr;
+            if (writing) writing->release();
+
+            EXPECT_TRUE(endedStanding) << "the box was ended before its time";
+            EXPECT_TRUE(loggedOffStanding) << "the log-off came while the box stood";
+            EXPECT_EQ(sent(target), sentBefore + 1);
+            ASSERT_FALSE(ui->messages.empty());
+            EXPECT_TRUE(ui->messages.back().text.startsWith(c.box)) << "nothing after it: " << ui->texts().join("|").toStdString();
+            EXPECT_TRUE(heldUnsaved(entry)) << "held for its owner";
+            if (entry && request == Booking) {
+                EXPECT_EQ(entry->lblOpenTableID->text(), "R-71");
+                EXPECT_EQ(entry->txtTextBox[3]->note(), "R-71");
+            }
+            if (entry && request == Cancellation) {
+                EXPECT_EQ(entry->lblOpenTableID->text(), "") << "cancelled at the partner";
+                EXPECT_TRUE(entry->chkCancelled->isChecked());
+            }
+            // Sam finds it so again.
+            logOn(sam);
+            EXPECT_TRUE(entry && entry->isVisible());
+            if (entry) {
+                entry->state().DataChanged = false;
+                entry->state().DEDataChanged = false;
+                delete entry.data();
+            }
+            execute("DELETE FROM LogBook");
+        }
+}
+
+// A booking whose partner does not answer in time: its failure box stands when the idle log-off
+// comes and ends it, and another concierge logs on. Nothing more of the booking reaches them: its
+// warning was stored in the entry's note before the box, and the box that would say it again is
+// not shown over their main window.
+TEST_F(IdleLogoffDuringBooking, NothingOfABookingTheLogoffEndedReachesTheNextUser) {
+    const qint32 bob = addStaff("BOB", "Bob Kent", "BK", Kind::Admin);
+    window->show();
+    QPointer<frmLogbook> entry = entryWindow();
+    bool endedStanding = false;
+    ui->whileBoxShows = [&](const test::ShownMessage& m) {
+        if (m.text != "Error 12002: Timeout") return;
+        Clock::set(App().LastActivityTime.addSecs(12 * 60));
+        endedStanding = test::StandingBox(4000);
+    };
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        QPointer<frmOpenTable> booking = static_cast<frmOpenTable*>(d);
+        booking->client()->setTimeoutMs(500);
+        booking->show();
+        site.reply(200, PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
+        booking->cmdSearch_Click();
+        booking->grdSchedule_Click(1, 5);
+        site.reply(200, PartnerConfirmation("R-79"), 2.0);
+        window->tmrTimer->setInterval(50);
+        window->tmrTimer->start();
+        // Booked as a click of its button books.
+        QMetaObject::invokeMethod(
+            booking,
+            [booking] {
+                booking->cmdSave_Click();
+                if (booking) booking->done(QDialog::Rejected);
+            },
+            Qt::QueuedConnection);
+        return booking->exec();
+    });
+    ui->modalHandlers.push_back([](QDialog* d) {
+        EXPECT_EQ(d->objectName(), "frmWarning");
+        return int(QDialog::Accepted);
+    });
+    queueLogon(bob);
+    asDelivered(entry, [&] { entry->booking().imgOpenTable_DblClick(); });
+    window->tmrTimer->stop();
+    ui->whileBoxShows = nullptr;
+
+    EXPECT_TRUE(endedStanding) << "the log-off ended the box";
+    EXPECT_EQ(App().User.CurrentConcierge, "Bob Kent");
+    EXPECT_EQ(ui->texts(), QStringList{"Error 12002: Timeout"}) << "nothing of the booking after the log-off";
+    EXPECT_EQ(sent("/cs_confirm.asp"), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogBook WHERE NoteField LIKE '%may have been made all the same%'").toInt(), 1)
+        << "its warning is in the entry";
+    if (entry) delete entry.data();
 }

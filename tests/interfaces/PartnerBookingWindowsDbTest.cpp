@@ -283,21 +283,24 @@ TEST_F(PartnerBookingWindowsTest, ABookingThatTimesOutMayHaveBeenMade) {
     EXPECT_EQ(ui->texts(), QStringList{"Unable to confirm reservation at this time."});
 }
 
-// A partner that trickles its confirmation, or sends the form on and on to addresses that
-// differ only in their query: the booking ends within four times its time limit or after five
-// forms at the most, and the concierge is told the reservation may have been made, in words
-// that say what happened.
+// A partner that trickles its confirmation, sends the form on and on to addresses that differ
+// only in their query, or answers more than the desk takes: the booking ends within four times
+// its time limit or after five forms at the most, and the concierge is told the reservation may
+// have been made, in words that say what happened.
 TEST_F(PartnerBookingWindowsTest, ABookingThatTricklesOrIsSentOnAndOnEndsAndMayHaveBeenMade) {
     const QString mayHaveBeenMade = ", so the reservation may have been made all the same.\r\n\r\nPlease check with Open "
                                     "Table whether it holds this reservation before you book again.";
+    enum Answer { Trickled, SentOn, TooLarge };
     const struct {
         const char* what;
-        bool trickle;
+        Answer answer;
         int forms;
         QStringList messages;
     } cases[] = {
-        {"a trickled answer", true, 1, {"Error 12002: Timeout", "No answer came from Open Table" + mayHaveBeenMade}},
-        {"a chain of redirects", false, 5,
+        {"a trickled answer", Trickled, 1, {"Error 12002: Timeout", "No answer came from Open Table" + mayHaveBeenMade}},
+        {"an answer past the cap", TooLarge, 1,
+         {"Error 12030: Connection Aborted", "Open Table's answer was too large for the desk to take" + mayHaveBeenMade}},
+        {"a chain of redirects", SentOn, 5,
          {QString("The Open Table site sent the desk on once more (%1/cs_confirm.asp) after the request had already gone "
                   "out 5 times, which it did not follow.")
               .arg(host()),
@@ -312,7 +315,8 @@ TEST_F(PartnerBookingWindowsTest, ABookingThatTricklesOrIsSentOnAndOnEndsAndMayH
         chooseOfferedTime(w);
         w.client()->setTimeoutMs(1000);
         // Some 20 seconds of answer, a byte each 0.3 seconds.
-        if (c.trickle) site.trickle(200, test::PartnerConfirmation("R-81"), 0.3);
+        if (c.answer == Trickled) site.trickle(200, test::PartnerConfirmation("R-81"), 0.3);
+        else if (c.answer == TooLarge) site.large(200, test::PartnerConfirmation("R-82"), OTService::kMostAnswerBytes + 1, false);
         else site.chain();
         const qsizetype before = site.requests().size();
         ui->messages.clear();

@@ -174,6 +174,8 @@ TEST(PartnerPages, HTMLToTextShowsTheVisibleLines) {
         {"<p>one &copy; two</p>", "\r\none & two"},
         {"<p>one & two; three</p>", "\r\none & three"},
         {"<p>Tom & Jerry</p>", "\r\nTom & Jerry"},
+        {"<p>x; a & b &lt; c</p>", "\r\nx; a & c"},
+        {"<p>a & b & c; d &gt; e</p>", "\r\na & d > e"},
         {"<p> a  b </p><p>\r\n </p><p>c</p>", "\r\na  b\r\nc"},
         {"<p>shown</p>not shown", "\r\nshown"},
         {"", ""},

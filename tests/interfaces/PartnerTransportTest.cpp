@@ -2,6 +2,7 @@
 // certificate authority made for the run, or plain HTTP): what goes out, what comes back, and
 // what the user is told when the site cannot be reached, is not trusted or does not answer.
 #include "interfaces/PartnerTransport.h"
+#include "platform/UiService.h"
 #include "PartnerStandIn.h"
 #include "support/ScriptedUi.h"
 #include "support/TestCertificates.h"
@@ -305,6 +306,25 @@ TEST_F(PartnerTransportTest, AnAnswerPastTheCapBreaksOffWithinTheTimeLimit) {
     EXPECT_EQ(s->LastResponseHTML().size(), OTService::kMostAnswerBytes);
     EXPECT_TRUE(s->LastResponseHTML().startsWith(QString(PartnerConfirmationPage("R-91"))));
     EXPECT_EQ(statuses.filter("Receiving response (").size(), OTService::kMostAnswerBytes / 1024);
+}
+
+// The partner's error page is told in plain text, a screenful of it at most, however large the
+// page and whatever it holds (here every other character an "&" that no ";" ends).
+TEST_F(PartnerTransportTest, AnErrorPageOfAnySizeIsToldInAScreenful) {
+    PartnerStandIn site(nullptr);
+    ASSERT_GT(site.port, 0);
+    const QByteArray head = "<html><head><meta name=\"description\" content=\"Error\"></head><body><p>Sorry: ";
+    QByteArray page = head;
+    while (page.size() < 512 * 1024) page += "&x";
+    site.reply(200, page + "</p></body></html>");
+    auto s = client(QString("http://localhost:%1").arg(site.port), QString());
+    EXPECT_FALSE(s->Cancel("R-1"));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    const QString told = ui->messages[0].text;
+    EXPECT_EQ(ui->messages[0].title, "Error");
+    EXPECT_LE(told.size(), kMostBoxCharacters);
+    EXPECT_TRUE(told.startsWith("\r\nSorry: &x&x")) << told.left(40).toStdString();
+    EXPECT_TRUE(told.endsWith(" characters more, is not shown.)")) << told.right(80).toStdString();
 }
 
 TEST_F(PartnerTransportTest, AnHttpHostSpeaksPlainHttp) {
