@@ -411,7 +411,7 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
                                {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")})) {
             return false;
         }
-        screenPanelCards(record);
+        if (!screenPanelCards(record)) return false;
     }
     std::vector<DERow> rows;
     for (int i = 0; i < kRows; ++i) {
@@ -458,7 +458,7 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
 
 // The card numbers in the data-entry panel's rows: the first, in the card row if there is
 // one, is kept for the store and shown masked; each other is removed or reported as asked.
-void EntryDataPanel::screenPanelCards(const QString& record) {
+bool EntryDataPanel::screenPanelCards(const QString& record) {
     int cardRow = -1;
     for (int i = 0; i < kRows && cardRow < 0; ++i)
         if (m_c.lblLabel[size_t(i)]->text().trimmed().toLower().contains(QStringLiteral("credit card")) &&
@@ -485,13 +485,16 @@ void EntryDataPanel::screenPanelCards(const QString& record) {
             }
             cardRow = i;
         } else {
-            const bool remove = AskCCQuery(caption, QStringLiteral("Logbook"), value, m_host.entryWindow()) == vb::vbYes;
+            const int answer = AskCCQuery(caption, QStringLiteral("Logbook"), value, m_host.entryWindow());
+            if (answer == 0) return false;
+            const bool remove = answer == vb::vbYes;
             // Yes takes every card number out of the row, not only the first.
             if (remove) m_c.txtTextBox[k]->setNote(ReplaceAllCardNumbers(value, true));
             else InsertSuspcious(record, QStringLiteral("Logbook"), caption, value, App().User);
             WriteSecurityLog(CardScreeningLogLine(remove, QStringLiteral("Logbook"), record, App().User));
         }
     }
+    return true;
 }
 
 void EntryDataPanel::cmdClosePane_Click() {

@@ -129,7 +129,8 @@ private:
     void layOutDERows(qint32 logTypeId);
     DataEntryPanelRows panelRows() const;
     // The card numbers of the rows, screened before the rows are composed.
-    void screenPanelCards(const QString& record);
+    // False when a question went unanswered (the idle log-off ended it): the panel's save stops.
+    bool screenPanelCards(const QString& record);
     qint32 categoryId() const;
 
     EntryWindowHost& m_host;

@@ -22,7 +22,9 @@ QString ScreenMessageText(const QString& text, const QString& windowKind, const 
     const QString first = MaskEveryCardNumber(addressees.value(0));
     QString sent = text;
     QString action;
-    if (AskCCQuery(QStringLiteral("Message"), windowKind, text, owner) == vb::vbYes) {
+    // Only a No keeps the number: a question nobody answered (the idle log-off ended it) takes
+    // it out.
+    if (AskCCQuery(QStringLiteral("Message"), windowKind, text, owner) != vb::vbNo) {
         sent = CreditCardISM(text, found, true);
         action = QStringLiteral(" Prevented a possible credit card number from being sent as a 'Message' to '") + first +
                  u'\'';

@@ -3,15 +3,16 @@
 #include "platform/ProcessWide.h"
 
 #include <QObject>
-#include <QPointer>
 #include <vector>
 
 namespace brv {
 
 namespace {
 
+// A receiver may be deleted during its own delivery (or be in its destruction when an event
+// reaches it), so a frame keeps its address only, compared and never followed.
 struct Frame {
-    QPointer<QObject> receiver; // null once the receiver was deleted during its delivery
+    const QObject* receiver = nullptr;
     quint64 session = 0;
 };
 
@@ -29,15 +30,15 @@ quint64& session() {
 
 } // namespace
 
-HandlerFrame::HandlerFrame(QObject* receiver) { frames().push_back({QPointer<QObject>(receiver), session()}); }
+HandlerFrame::HandlerFrame(QObject* receiver) { frames().push_back({receiver, session()}); }
 
 HandlerFrame::~HandlerFrame() { frames().pop_back(); }
 
 bool HandlerRunsWithin(const QObject* object) {
-    if (!object) return false;
+    if (!object || frames().empty()) return false;
+    const QList<QObject*> inside = object->findChildren<QObject*>();
     for (const Frame& f : frames())
-        for (const QObject* o = f.receiver.data(); o; o = o->parent())
-            if (o == object) return true;
+        if (f.receiver == object || inside.contains(const_cast<QObject*>(f.receiver))) return true;
     return false;
 }
 

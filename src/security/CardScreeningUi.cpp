@@ -109,8 +109,11 @@ bool ScreenFormCCFields(QWidget* window, const QString& formTitle, const QString
             if (!FindCardNumber(trimmed, false).found()) continue;
 
             const QString field = name.mid(3);
-            const bool remove = AskCCQuery(field, formTitle, trimmed, window) == vb::vbYes;
-            if (!alive) return false;
+            const int answer = AskCCQuery(field, formTitle, trimmed, window);
+            // Unanswered (the idle log-off ended the question), it is as a screening that could
+            // not run: nothing is kept, removed or recorded in anybody's name.
+            if (!alive || answer == 0) return false;
+            const bool remove = answer == vb::vbYes;
             if (remove)
                 removeCardNumbers(box);
             else

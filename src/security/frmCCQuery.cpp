@@ -15,7 +15,8 @@ namespace brv {
 int AskCCQuery(const QString& boxName, const QString& formTitle, const QString& text, QWidget* owner) {
     frmCCQuery question(owner);
     question.setQuestion(boxName, formTitle, text);
-    return Ui().showModal(&question) == vb::vbYes ? vb::vbYes : vb::vbNo;
+    const int answer = Ui().showModal(&question);
+    return answer == vb::vbYes || answer == vb::vbNo ? answer : 0;
 }
 
 frmCCQuery::frmCCQuery(QWidget* parent) : QDialog(parent) {

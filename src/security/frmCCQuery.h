@@ -13,7 +13,8 @@ namespace brv {
 
 // Asks about one box: its name (shown in capitals), the title of the form being saved (in
 // capitals) and the box's text. vb::vbYes when the number is to be removed, vb::vbNo when it
-// is to be kept.
+// is to be kept; 0 when nobody answered (the idle log-off ended the question, or nobody was
+// there to ask): then the number is neither kept nor reported as kept by anyone.
 int AskCCQuery(const QString& boxName, const QString& formTitle, const QString& text, QWidget* owner = nullptr);
 
 class frmCCQuery : public QDialog {

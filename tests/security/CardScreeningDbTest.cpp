@@ -160,6 +160,18 @@ TEST_F(CardScreeningTest, AWindowDeletedWhileItsQuestionStandsStopsTheScreening)
     EXPECT_EQ(suspiciousRows(), 0);
 }
 
+// A question nobody answered (the idle log-off ended it, or nobody was there to ask) is no No:
+// the screening stops as one that could not run, keeping nothing in anybody's name.
+TEST_F(CardScreeningTest, AQuestionNobodyAnsweredKeepsNothingInAnybodysName) {
+    TestWindow w;
+    auto* box = w.add("txtDescription", "Pay " + kVisa);
+    ui->modalHandlers.push_back([](QDialog*) { return int(QDialog::Rejected); });
+    EXPECT_FALSE(ScreenFormCCFields(&w.window, "Contacts", "Acme Limo", {}));
+    EXPECT_EQ(box->text(), "Pay " + kVisa) << "nothing was answered to take it out";
+    EXPECT_EQ(suspiciousRows(), 0);
+    EXPECT_EQ(events(), QStringList{});
+}
+
 TEST_F(CardScreeningTest, NoKeepsTheTextAndRecordsItMasked) {
     TestWindow w;
     const QString text = "  Visa " + kVisa + " and MC 5555 5555 5555 4444, Tracking Number 1Z99  ";
@@ -291,5 +303,5 @@ TEST_F(CardScreeningTest, OnlyTheTwoAnswersEndTheQuestion) {
     });
     EXPECT_EQ(AskCCQuery("Message", "Contact Msg", "text"), vb::vbYes);
     ui->modalHandlers.push_back([](QDialog*) { return int(QDialog::Rejected); });
-    EXPECT_EQ(AskCCQuery("Message", "Contact Msg", "text"), vb::vbNo) << "anything but Yes keeps the number";
+    EXPECT_EQ(AskCCQuery("Message", "Contact Msg", "text"), 0) << "ended without an answer (the log-off ended it): no No";
 }
