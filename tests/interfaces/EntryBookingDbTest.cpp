@@ -80,6 +80,21 @@ protected:
         return w;
     }
     static NoteBox* row(frmLogbook& w, Row r) { return w.txtTextBox[size_t(r)]; }
+    // The booking window, once shown, searches the 21st (offered at 8 PM), picks the time and
+    // books it; the partner confirms with the number after `delay` seconds, within the booking's
+    // time limit (ms, 0: the window's own) or not.
+    void bookWhenShown(const QByteArray& number, double delay = 0, int timeoutMs = 0) {
+        site.reply(200, test::PartnerOffers({"7,12/21/2026 8:00 PM,100"}));
+        ui->modalHandlers.push_back([this, number, delay, timeoutMs](QDialog* d) {
+            auto* booking = static_cast<frmOpenTable*>(d);
+            booking->cmdSearch_Click();
+            booking->grdSchedule_Click(1, 6);
+            if (timeoutMs > 0) booking->client()->setTimeoutMs(timeoutMs);
+            site.reply(200, test::PartnerConfirmation(number), delay);
+            booking->cmdSave_Click();
+            return booking->result();
+        });
+    }
     QString column(qint32 id, const QString& name) {
         return scalar("SELECT " + name + " FROM LogBook WHERE LogID = ?", {id}).toString();
     }
@@ -252,15 +267,7 @@ TEST_F(EntryBookingTest, ABookingIsWrittenIntoTheEntryAndSavedAndAReleaseDropsIt
 TEST_F(EntryBookingTest, ALongConfirmationIsSavedWithTheEntry) {
     const QByteArray number = "OT-" + QByteArray(120, '7') + "-X";
     auto w = entry();
-    site.reply(200, test::PartnerOffers({"7,12/21/2026 8:00 PM,100"}));
-    ui->modalHandlers.push_back([&](QDialog* d) {
-        auto* booking = static_cast<frmOpenTable*>(d);
-        booking->cmdSearch_Click();
-        booking->grdSchedule_Click(1, 6);
-        site.reply(200, test::PartnerConfirmation(number));
-        booking->cmdSave_Click();
-        return booking->result();
-    });
+    bookWhenShown(number);
     w->booking().imgOpenTable_DblClick();
     EXPECT_EQ(ui->texts(), QStringList{"Reservation confirmed, confirmation #" + QString(number) + "."});
     const qint32 id = w->logId();
@@ -284,16 +291,8 @@ TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
         const qint32 id = w->logId();
         ASSERT_GT(id, 0);
         execute("UPDATE LogBook SET RoomNumber = '9', RowVersion = RowVersion + 1 WHERE LogID = ?", {id});
-        site.reply(200, test::PartnerOffers({"7,12/21/2026 8:00 PM,100"}));
         ui->messages.clear();
-        ui->modalHandlers.push_back([&](QDialog* d) {
-            auto* booking = static_cast<frmOpenTable*>(d);
-            booking->cmdSearch_Click();
-            booking->grdSchedule_Click(1, 6);
-            site.reply(200, test::PartnerConfirmation("R-88"));
-            booking->cmdSave_Click();
-            return booking->result();
-        });
+        bookWhenShown("R-88");
         ui->answers.push_back(reload);
         w->booking().imgOpenTable_DblClick();
         ASSERT_EQ(ui->messages.size(), 3u) << ui->texts().join("|").toStdString();
@@ -324,16 +323,8 @@ TEST_F(EntryBookingTest, ABookingWhoseEntryWasDeletedElsewhereIsToldWhereItsNumb
     const qint32 id = w->logId();
     ASSERT_GT(id, 0);
     execute("DELETE FROM LogBook WHERE LogID = ?", {id});
-    site.reply(200, test::PartnerOffers({"7,12/21/2026 8:00 PM,100"}));
     ui->messages.clear();
-    ui->modalHandlers.push_back([&](QDialog* d) {
-        auto* booking = static_cast<frmOpenTable*>(d);
-        booking->cmdSearch_Click();
-        booking->grdSchedule_Click(1, 6);
-        site.reply(200, test::PartnerConfirmation("R-89"));
-        booking->cmdSave_Click();
-        return booking->result();
-    });
+    bookWhenShown("R-89");
     w->booking().imgOpenTable_DblClick();
     ASSERT_EQ(ui->messages.size(), 3u) << ui->texts().join("|").toStdString();
     EXPECT_EQ(ui->messages[0].text, "Reservation confirmed, confirmation #R-89.");
@@ -367,16 +358,7 @@ TEST_F(EntryBookingTest, TheNoteBeingTypedIsStoredWithTheBookingsSave) {
             row(*w, Party)->setNote("5");
             w->cmdSave_Click(0);
         } else {
-            site.reply(200, test::PartnerOffers({"7,12/21/2026 8:00 PM,100"}));
-            ui->modalHandlers.push_back([&](QDialog* d) {
-                auto* booking = static_cast<frmOpenTable*>(d);
-                booking->cmdSearch_Click();
-                booking->grdSchedule_Click(1, 6);
-                booking->client()->setTimeoutMs(400);
-                site.reply(200, test::PartnerConfirmation("R-61"), how == NoAnswer ? 2.0 : 0.0);
-                booking->cmdSave_Click();
-                return booking->result();
-            });
+            bookWhenShown("R-61", how == NoAnswer ? 2.0 : 0.0, 400);
             w->booking().imgOpenTable_DblClick();
         }
         const QString history = column(id, "NoteField") +

@@ -110,6 +110,13 @@ protected:
         return entry && !entry->isVisible() && !entry->isEnabled() && entry->hasUnsavedChanges() && held.size() == 1 &&
                held[0].window == entry.data() && held[0].ownerId == sam;
     }
+    // The booking window shown, the 20th searched (offered at 7 PM) and the time chosen.
+    void chooseOfferedTime(frmOpenTable& booking) {
+        booking.show();
+        site.reply(200, PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
+        booking.cmdSearch_Click();
+        booking.grdSchedule_Click(1, 5);
+    }
     int sent(const QString& target) const {
         int n = 0;
         for (const QJsonObject& q : site.requests()) n += q["target"].toString().startsWith(target);
@@ -127,10 +134,7 @@ TEST_F(IdleLogoffDuringBooking, TheLogoffWaitsForTheBookingAndComesOnceItIsStore
     bool storedAtTheWarning = false;
     ui->modalHandlers.push_back([&](QDialog* d) {
         QPointer<frmOpenTable> booking = static_cast<frmOpenTable*>(d);
-        booking->show();
-        site.reply(200, PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
-        booking->cmdSearch_Click();
-        booking->grdSchedule_Click(1, 5);
+        chooseOfferedTime(*booking);
         site.reply(200, PartnerConfirmation("R-77"), 2.0);
         // Once the booking has gone, nobody touches the desk for twelve minutes.
         QTimer::singleShot(300, [] { Clock::set(App().LastActivityTime.addSecs(12 * 60)); });
@@ -363,10 +367,7 @@ TEST_F(IdleLogoffDuringBooking, ABoxOfTheEntrysOwnSaveKeepsNobodyLoggedOn) {
             if (request == Booking) {
                 ui->modalHandlers.push_back([&](QDialog* d) {
                     QPointer<frmOpenTable> booking = static_cast<frmOpenTable*>(d);
-                    booking->show();
-                    site.reply(200, PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
-                    booking->cmdSearch_Click();
-                    booking->grdSchedule_Click(1, 5);
+                    chooseOfferedTime(*booking);
                     site.reply(200, PartnerConfirmation("R-71"));
                     booking->cmdSave_Click();
                     return booking ? booking->result() : int(QDialog::Rejected);
@@ -435,10 +436,7 @@ TEST_F(IdleLogoffDuringBooking, NothingOfABookingTheLogoffEndedReachesTheNextUse
     ui->modalHandlers.push_back([&](QDialog* d) {
         QPointer<frmOpenTable> booking = static_cast<frmOpenTable*>(d);
         booking->client()->setTimeoutMs(500);
-        booking->show();
-        site.reply(200, PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
-        booking->cmdSearch_Click();
-        booking->grdSchedule_Click(1, 5);
+        chooseOfferedTime(*booking);
         site.reply(200, PartnerConfirmation("R-79"), 2.0);
         window->tmrTimer->setInterval(50);
         window->tmrTimer->start();
