@@ -8,6 +8,7 @@
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "messaging/MessageQueue.h"
+#include "platform/TextParts.h"
 #include "quickviewer/QuickViewerTables.h"
 #include "platform/Clock.h"
 #include "platform/RowMap.h"
@@ -24,6 +25,12 @@ namespace {
 const QString kTextType = QStringLiteral("T");
 const QString kSender = QStringLiteral("Quick Viewer");
 constexpr int kDescriptionLength = 100;
+
+// A description's first characters for its column and the rest for the text store.
+std::pair<QString, QString> splitDescription(const QString& cleaned) {
+    const std::vector<QString> parts = SplitToFit(cleaned, {kDescriptionLength, -1});
+    return {parts[0], parts[1]};
+}
 constexpr int kKeptDays = 31;
 // How long a claim waits before it confirms: long enough for a workstation that started at
 // the same moment to write its own claim.
@@ -247,8 +254,7 @@ qint32 SaveTaskMaster(const MasterTaskInput& in) {
     try {
         const RecurrenceFields f = EncodeRecurrence(in);
         const QString cleaned = CleanStoredText(in.description);
-        const QString first = cleaned.left(kDescriptionLength);
-        const QString rest = cleaned.mid(kDescriptionLength);
+        const auto [first, rest] = splitDescription(cleaned);
         const bool messaged = !TrimBlanks(in.messageGroup).isEmpty();
         const db::ColumnValues values{{"Recurrence", in.recurrence},
                                 {"Category", in.category},
@@ -362,8 +368,7 @@ std::vector<TaskRow> GetTheTasksByDate(const QDate& date, const QString& categor
 qint32 InsertOneTimeTask(const QString& description, qint32 sequence, const QString& category,
                          const QString& initials, const QDate& today) {
     const QString cleaned = CleanStoredText(description);
-    const QString first = cleaned.left(kDescriptionLength);
-    const QString rest = cleaned.mid(kDescriptionLength);
+    const auto [first, rest] = splitDescription(cleaned);
     auto& c = RequireMainConnection();
     for (int attempt = 0;; ++attempt) {
         try {
