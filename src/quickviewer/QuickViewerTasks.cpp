@@ -10,6 +10,7 @@
 #include "messaging/MessageQueue.h"
 #include "platform/TextParts.h"
 #include "quickviewer/QuickViewerTables.h"
+#include "staff/StaffLists.h"
 #include "platform/Clock.h"
 #include "platform/RowMap.h"
 #include "platform/UiService.h"
@@ -57,7 +58,8 @@ const db::RowMap<MasterTask, TaskMasterTable>& masterRow() {
         {"MasterID", &M::masterId, db::Lenient},   {"Recurrence", &M::recurrence},     {"Category", &M::category},
         {"Description", &M::description},          {"Initials", &M::initials},         {"TaskDoW", &M::taskDoW},
         {"TaskMonth", &M::taskMonth, db::Lenient}, {"TaskDay", &M::taskDay, db::Lenient},
-        {"Sequence", &M::sequence, db::Lenient},   {"MessageGroup", &M::messageGroup}, {"MessageTime", &M::messageTime}};
+        {"Sequence", &M::sequence, db::Lenient},   {"MessageGroup", &M::messageGroup}, {"MessageTime", &M::messageTime},
+        {"MessageKind", &M::messageKind}};
     return map;
 }
 
@@ -185,7 +187,8 @@ bool BuildTodaysTasks(const QDate& today, const QDateTime& now) {
                 try {
                     // A message that fails is reported and left out; the day is still built.
                     db::inTransaction(c, [&] {
-                        QueueDeskMessage(c, kSender, Addressee::fromStored(t.messageGroup), date + QLatin1Char(' ') + t.messageTime,
+                        QueueDeskMessage(c, kSender, StoredAddressee(c, t.messageGroup, t.messageKind),
+                                         date + QLatin1Char(' ') + t.messageTime,
                                          vb::stampText(now.addSecs(60 * messages)), text);
                     });
                 } catch (const std::exception& e) {
@@ -265,6 +268,7 @@ qint32 SaveTaskMaster(const MasterTaskInput& in) {
                                 {"TaskDay", f.taskDay},
                                 {"Sequence", in.sequence},
                                 {"MessageGroup", messaged ? in.messageGroup : QStringLiteral("")},
+                                {"MessageKind", messaged ? in.messageKind.trimmed() : QStringLiteral("")},
                                 {"MessageTime", messaged ? MessageTime24(in.timeCaption) : QStringLiteral("")}};
         auto& c = RequireMainConnection();
         return db::inTransaction(c, [&] {
@@ -329,17 +333,28 @@ bool ResequenceTasks() {
 std::vector<MasterTask> GetTaskMasters() {
     std::vector<MasterTask> tasks;
     try {
-        for (const auto& row : RequireMainConnection().select(
-                 QStringLiteral("SELECT * FROM TaskMaster ORDER BY Recurrence, Category, Sequence, Description, "
-                                "TaskMonth, TaskDay, MasterID"))) {
+        db::Connection& c = RequireMainConnection();
+        for (const auto& row : c.select(QStringLiteral("SELECT * FROM TaskMaster ORDER BY Recurrence, Category, Sequence, "
+                                                       "Description, TaskMonth, TaskDay, MasterID"))) {
             MasterTask t = masterFrom(row);
             t.description += GetECT(t.masterId, kTextType);
+            if (!TrimBlanks(t.messageGroup).isEmpty()) t.messageTo = StoredAddressee(c, t.messageGroup, t.messageKind);
             tasks.push_back(std::move(t));
         }
     } catch (const std::exception& e) {
         showBox(QStringLiteral("GetTaskMasters"), e);
     }
     return tasks;
+}
+
+void RenameTaskAddressees(db::Connection& c, const Addressee& from, const Addressee& to) {
+    for (const auto& row : c.select(QStringLiteral("SELECT MasterID, MessageGroup, MessageKind FROM TaskMaster WHERE MessageGroup = ?"),
+                                    {from.stored()})) {
+        if (!StoredAsAddressee(c, row.text(QStringLiteral("MessageGroup")), row.text(QStringLiteral("MessageKind")), from))
+            continue;
+        c.execute(QStringLiteral("UPDATE TaskMaster SET MessageGroup = ?, MessageKind = ? WHERE MasterID = ?"),
+                  {to.stored(), to.kindCode(), row.int32(QStringLiteral("MasterID"))});
+    }
 }
 
 // ---- The task list -------------------------------------------------------------------------

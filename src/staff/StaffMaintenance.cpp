@@ -1,5 +1,6 @@
 #include "staff/StaffMaintenance.h"
 
+#include "app/Addressee.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
@@ -139,6 +140,18 @@ qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMess
                                                TrimBlanks(record.Initials), renameEntries);
                 } catch (const std::exception& e) {
                     throw StepError{"UpdateConciergeLogBookName", asProcError(e)};
+                }
+                // The master tasks' messages and the report definitions' staff follow the
+                // name, unless another member still bears the old one: which of the two they
+                // meant cannot be told.
+                try {
+                    const bool nameShared =
+                        c.scalar("SELECT COUNT(*) FROM Concierge WHERE Concierge = ? AND ConciergeID <> ?",
+                                 {oldName, record.ConciergeID})
+                            .toInt() > 0;
+                    if (!nameShared) RenameStoredAddressees(c, Addressee::member(oldName), Addressee::member(newName));
+                } catch (const std::exception& e) {
+                    throw StepError{"RenameStoredAddressees", asProcError(e)};
                 }
             }
             if (deleteMessages) {
