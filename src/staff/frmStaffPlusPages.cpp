@@ -454,6 +454,22 @@ void frmStaffPlus::imgMsgGroup_DblClick() {
     const auto& holds = StaffMessaging().listHoldsGroup;
     const bool held = holds && holds(txtMsgGroups->text(), group);
     if (!group.isEmpty() && !held) {
+        // The list must read back as the groups chosen: beside a group an older database named
+        // with a comma ("Day, Night") the names it is made of would read as that one group.
+        QStringList known;
+        for (int i = 0; i < lstMsgGroups->count(); ++i) known << lstMsgGroups->item(i)->data(kOtherValueRole).toString();
+        QStringList chosen = txtMsgGroups->text().trimmed().isEmpty()
+                                 ? QStringList()
+                                 : NamesOfJoinedList(txtMsgGroups->text(), known, Qt::CaseInsensitive);
+        chosen << group;
+        const QString swallowing = NameReadInPlaceOf(chosen, known, Qt::CaseInsensitive);
+        if (!swallowing.isEmpty()) {
+            Ui().msgBox(QStringLiteral("\"%1\" cannot be added to this member's Message Groups: the Message Group \"%2\" "
+                                       "holds a comma, and the member's list would be read as \"%2\" in place of the "
+                                       "groups chosen.  Please rename \"%2\" without its comma first.")
+                            .arg(group, swallowing));
+            return;
+        }
         // The user's addition: the box's limit holds for it as for typing.
         ReplaceAsTyped(txtMsgGroups, txtMsgGroups->text().isEmpty() ? group : txtMsgGroups->text() + ", " + group);
         pageEdited();

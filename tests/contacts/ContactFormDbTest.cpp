@@ -960,6 +960,29 @@ TEST_P(ContactFormTest, AKeywordHoldingACommaStaysWholeThroughTheKeywordList) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
+// Beside an older keyword "Arts, Crafts", the keywords Arts and Crafts together would be stored
+// as a set that reads back as that one keyword: the window refuses it in plain words naming the
+// keyword that holds the comma, and the set stays as it was.
+TEST_P(ContactFormTest, KeywordsThatWouldReadBackAsAnotherAreRefused) {
+    for (const char* k : {"Arts", "Crafts", "Arts, Crafts"}) InsertKeyword(k);
+    const qint32 id = add(contact("Gallery", ""));
+    auto f = open(id);
+    f->show();
+    f->selectTab(6);
+    f->lstKeywords->findItems("Arts", Qt::MatchExactly).front()->setSelected(true);
+    f->lstKeywords_Click();
+    EXPECT_EQ(f->txtKeywordSet->text(), "Arts");
+    QListWidgetItem* crafts = f->lstKeywords->findItems("Crafts", Qt::MatchExactly).front();
+    crafts->setSelected(true);
+    f->lstKeywords_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("the keyword \"Arts, Crafts\" holds a comma")) << ui->messages[0].text.toStdString();
+    EXPECT_EQ(f->txtKeywordSet->text(), "Arts");
+    EXPECT_FALSE(crafts->isSelected());
+    f->cmdSave_Click();
+    EXPECT_EQ(GetTheContact(id)->KeywordSet, "Arts");
+}
+
 TEST(ContactFormOverlay, SizesByTextWidth) {
     struct Case {
         int textWidth, width, height;

@@ -356,6 +356,30 @@ TEST_F(StaffPagesTest, GroupNamesTheListsCannotReadBackAreRefused) {
     EXPECT_EQ(textOf("SELECT MessageGroup FROM Concierge WHERE ConciergeID = ?", {carl}), "Door, Night");
 }
 
+// Beside a group an older database named "Front, Back", the groups Front and Back together would
+// be stored as a list that reads back as that one group: the image refuses it in plain words
+// naming the group that holds the comma, and the list stays as it was.
+TEST_F(StaffPagesTest, GroupsThatWouldReadBackAsAnotherAreRefused) {
+    for (const char* group : {"Front", "Back", "Front, Back"}) AppSeed(conn).other("MsgGroup", group);
+    const qint32 carl = addMember("Carl Dunn", "CD", "carl", {}, "");
+    frmStaffPlus w;
+    pick(w, carl);
+    w.txtMsgGroup->setText("Front");
+    w.imgMsgGroup_DblClick();
+    EXPECT_EQ(w.txtMsgGroups->text(), "Front");
+    w.txtMsgGroup->setText("Back");
+    w.imgMsgGroup_DblClick();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("the Message Group \"Front, Back\" holds a comma")) << ui->messages[0].text.toStdString();
+    EXPECT_EQ(w.txtMsgGroups->text(), "Front");
+    // The group holding the comma is taken whole.
+    w.txtMsgGroups->clear();
+    w.txtMsgGroup->setText("Front, Back");
+    w.imgMsgGroup_DblClick();
+    EXPECT_EQ(w.txtMsgGroups->text(), "Front, Back");
+    EXPECT_EQ(ui->messages.size(), 1u);
+}
+
 TEST_F(StaffPagesTest, TheImageAddsAGroupTheMemberDoesNotHold) {
     const qint32 carl = addMember("Carl Dunn", "CD", "carl", {}, "");
     frmStaffPlus w;
