@@ -74,11 +74,15 @@ QString GetECTLine(qint32 owner, const QString& type, qint16 number, bool keepMa
     }
 }
 
+void RemoveECT(qint32 owner, const QString& type) {
+    // Only where the record lives: the main database may hold a local record's text under the
+    // same ID while the shared one holds the desk's.
+    routedConnection(type).execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {owner, type});
+}
+
 qint32 DeleteECT(qint32 owner, const QString& type) {
     try {
-        // Only where the record lives: the main database may hold a local record's text under
-        // the same ID while the shared one holds the desk's.
-        routedConnection(type).execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {owner, type});
+        RemoveECT(owner, type);
         return 0;
     } catch (const std::exception& e) {
         return qint32(asProcError(e).number());

@@ -156,8 +156,9 @@ qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMess
             }
             if (deleteMessages) {
                 const auto& hooks = StaffMessaging();
-                const long n = hooks.deleteMessagesTo ? hooks.deleteMessagesTo(newName) : 5;
-                if (n != 0) throw StepError{"DeleteMessages", ProcError(n, QStringLiteral("The messages could not be deleted."))};
+                ProcError failure(5, QStringLiteral("The messages could not be deleted."));
+                const long n = hooks.deleteMessagesTo ? hooks.deleteMessagesTo(newName, &failure) : 5;
+                if (n != 0) throw StepError{"DeleteMessages", failure};
             }
         });
         return 0;
@@ -227,7 +228,7 @@ QString ScheduleDayFlags(const QString& stored) {
     return flags;
 }
 
-qint32 SaveStaffCategories(qint32 conciergeId, const QString& type, bool all, const QStringList& names) {
+qint32 SaveStaffCategories(qint32 conciergeId, const QString& type, bool all, const QStringList& names, ProcError* failure) {
     try {
         db::Connection& c = RequireMainConnection();
         const QString column = type == QLatin1String("R") ? QStringLiteral("AllRentals") : QStringLiteral("AllLogs");
@@ -241,13 +242,14 @@ qint32 SaveStaffCategories(qint32 conciergeId, const QString& type, bool all, co
         });
         return 0;
     } catch (const std::exception& e) {
-        const long n = asProcError(e).number();
-        return qint32(n ? n : 5);
+        const ProcError error = asProcError(e);
+        if (failure) *failure = error;
+        return qint32(error.number() ? error.number() : 5);
     }
 }
 
 qint32 SaveStaffLanguages(qint32 conciergeId, const QStringList& languages, const QString& workSchedule,
-                          const QString& hoursShift) {
+                          const QString& hoursShift, ProcError* failure) {
     try {
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
@@ -258,8 +260,9 @@ qint32 SaveStaffLanguages(qint32 conciergeId, const QStringList& languages, cons
         });
         return 0;
     } catch (const std::exception& e) {
-        const long n = asProcError(e).number();
-        return qint32(n ? n : 5);
+        const ProcError error = asProcError(e);
+        if (failure) *failure = error;
+        return qint32(error.number() ? error.number() : 5);
     }
 }
 

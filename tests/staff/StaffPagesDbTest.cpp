@@ -2,6 +2,7 @@
 // strings, "Check All" and "Uncheck All", cloning, the category pages with their "all"
 // flags, the languages and the work schedule, and the message groups of the first page.
 #include "StaffWindowFixture.h"
+#include "app/ErrorBoxes.h"
 #include "logbook/LogbookSeed.h"
 #include "requests/MainWindowListsUi.h"
 #include "staff/RightsVocabulary.h"
@@ -395,6 +396,21 @@ TEST_F(StaffPagesTest, TheImageAddsAGroupTheMemberDoesNotHold) {
     }
     w.cmdChange_Click();
     EXPECT_EQ(textOf("SELECT MessageGroup FROM Concierge WHERE ConciergeID = ?", {carl}), "Front Desk, Front");
+}
+
+// A page's save keeps the data layer's refusal whole: a text too long for its column is said in
+// plain words naming its box, never as the refusal's bare number.
+TEST_F(StaffPagesTest, APagesRefusalOfALongTextIsSaidInPlainWords) {
+    const qint32 carl = addMember("Carl Dunn", "CD", "carl");
+    frmStaffPlus w;
+    w.show();
+    pick(w, carl);
+    w.tsTab->setCurrentIndex(1);
+    w.txtShiftHours->setText(QString(51, 'h'));  // as an older database may have stored it
+    w.cmdSave_Click(0);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, TooLongForColumnText("Hours or Shift:", 51, 50));
+    EXPECT_EQ(textOf("SELECT HoursShift FROM Concierge WHERE ConciergeID = ?", {carl}), "");
 }
 
 TEST_F(StaffPagesTest, FailedPageSavesAreShown) {
