@@ -1,6 +1,14 @@
 #include "app/Addressee.h"
 
+#include "platform/ProcessWide.h"
+
+#include <vector>
+
 namespace brv {
+
+namespace {
+ProcessWide<std::vector<StoredAddresseeRename>> g_renames;
+}
 
 QString Addressee::stored() const {
     switch (kind) {
@@ -11,16 +19,51 @@ QString Addressee::stored() const {
     return name;
 }
 
+QString Addressee::kindCode() const {
+    switch (kind) {
+    case Kind::Everyone: return QStringLiteral("E");
+    case Kind::Group: return QStringLiteral("G");
+    case Kind::Member: break;
+    }
+    return QStringLiteral("M");
+}
+
 Addressee Addressee::fromStored(const QString& text) {
     if (text.compare(kEveryoneStored, Qt::CaseInsensitive) == 0) return everyone();
     if (text.startsWith(QLatin1Char('*'))) return group(text.mid(1));
     return member(text);
 }
 
+std::optional<Addressee> Addressee::fromKind(const QString& text, const QString& kindCode) {
+    const QString code = kindCode.trimmed().toUpper();
+    if (code == QLatin1String("E")) return everyone();
+    if (code == QLatin1String("G")) return group(text.startsWith(QLatin1Char('*')) ? text.mid(1) : text);
+    if (code == QLatin1String("M")) return member(text);
+    return std::nullopt;
+}
+
+Addressee ResolveStoredAddressee(const QString& text, const QString& kindCode,
+                                 const std::function<bool(const QString&)>& groupExists,
+                                 const std::function<bool(const QString&)>& memberExists) {
+    if (const auto known = Addressee::fromKind(text, kindCode)) return *known;
+    if (!text.startsWith(QLatin1Char('*'))) return Addressee::member(text);
+    if (text.compare(kEveryoneStored, Qt::CaseInsensitive) == 0) return Addressee::everyone();
+    const QString group = text.mid(1);
+    if (!groupExists(group) && memberExists(text)) return Addressee::member(text);
+    return Addressee::group(group);
+}
+
 bool IsReservedMemberName(const QString& name) { return name.trimmed().startsWith(QLatin1Char('*')); }
 
 bool IsReservedGroupName(const QString& name) {
     return name.trimmed().compare(kEveryoneStored.mid(1), Qt::CaseInsensitive) == 0;
+}
+
+void AddStoredAddresseeRename(StoredAddresseeRename step) { g_renames->push_back(std::move(step)); }
+
+void RenameStoredAddressees(db::Connection& c, const Addressee& from, const Addressee& to) {
+    if (from == to) return;
+    for (const StoredAddresseeRename& step : *g_renames) step(c, from, to);
 }
 
 } // namespace brv

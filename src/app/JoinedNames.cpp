@@ -61,4 +61,13 @@ bool JoinedListHolds(const QString& list, const QString& name, const QStringList
     return false;
 }
 
+QString NameReadInPlaceOf(const QStringList& chosen, const QStringList& known, Qt::CaseSensitivity cs) {
+    QStringList names;
+    for (const QString& name : chosen) names << name.trimmed();
+    const QStringList read = NamesOfJoinedList(names.join(QStringLiteral(", ")), known, cs);
+    for (qsizetype i = 0; i < read.size(); ++i)
+        if (i >= names.size() || read[i].compare(names[i], cs) != 0) return read[i];
+    return QString();
+}
+
 } // namespace brv

@@ -25,6 +25,10 @@ QStringList NamesOfJoinedList(const QString& list, const QStringList& known, Qt:
 // Whether the list holds the name whole (blanks around it aside, letter case as the caller says).
 bool JoinedListHolds(const QString& list, const QString& name, const QStringList& known,
                      Qt::CaseSensitivity cs = Qt::CaseSensitive);
+// The known name holding a comma that the chosen names, joined by ", ", would read back as, in
+// place of some of them ("Arts" and "Crafts" beside an older keyword "Arts, Crafts"); "" when
+// the joined list reads back as chosen. A window refuses such a set in plain words.
+QString NameReadInPlaceOf(const QStringList& chosen, const QStringList& known, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 // Whether a new name would hold the separator of the lists it goes into.
 inline bool HoldsListSeparator(const QString& name) { return name.contains(QLatin1Char(',')); }
 

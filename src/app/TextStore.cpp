@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
+#include "platform/TextParts.h"
 
 #include <QStringList>
 
@@ -31,17 +32,7 @@ db::Connection& routedConnection(const QString& type) {
 
 QStringList TextPieces(const QString& text) {
     // Only blanks are trimmed: line breaks and tabs at either end belong to the text.
-    const QString trimmed = TrimBlanks(text);
-    QStringList pieces;
-    for (qsizetype at = 0; at < trimmed.size();) {
-        qsizetype length = qMin<qsizetype>(kPieceLength, trimmed.size() - at);
-        // A character made of two UTF-16 units is never split between two pieces: half of
-        // it could not be stored and would come back as a replacement character.
-        if (at + length < trimmed.size() && trimmed[at + length - 1].isHighSurrogate()) --length;
-        pieces << trimmed.mid(at, length);
-        at += length;
-    }
-    return pieces;
+    return PiecesToFit(TrimBlanks(text), kPieceLength);
 }
 
 void InsertEvConText(qint32 owner, const QString& type, const QString& text) {
@@ -83,11 +74,15 @@ QString GetECTLine(qint32 owner, const QString& type, qint16 number, bool keepMa
     }
 }
 
+void RemoveECT(qint32 owner, const QString& type) {
+    // Only where the record lives: the main database may hold a local record's text under the
+    // same ID while the shared one holds the desk's.
+    routedConnection(type).execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {owner, type});
+}
+
 qint32 DeleteECT(qint32 owner, const QString& type) {
     try {
-        // Only where the record lives: the main database may hold a local record's text under
-        // the same ID while the shared one holds the desk's.
-        routedConnection(type).execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {owner, type});
+        RemoveECT(owner, type);
         return 0;
     } catch (const std::exception& e) {
         return qint32(asProcError(e).number());

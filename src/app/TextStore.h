@@ -19,6 +19,9 @@ QString GetECTLine(qint32 owner, const QString& type, qint16 number, bool keepMa
 // Deletes a text where it lives: in the shared database alone for a shared type, else in the
 // main database. 0, or the number of the error that stopped it.
 qint32 DeleteECT(qint32 owner, const QString& type);
+// The same for a save of several writes: the error reaches the caller whole (its box then says
+// in plain words what stopped it).
+void RemoveECT(qint32 owner, const QString& type);
 
 // The pieces a text is cut into (after trimming its blanks); no pieces for a blank text.
 // A piece ends one unit early rather than split a character of two UTF-16 units.

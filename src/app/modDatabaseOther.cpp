@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
+#include "platform/UiService.h"
 
 #include <QHash>
 
@@ -80,6 +81,20 @@ int replaceUses(db::Connection& c, const QString& listType, const QString& oldVa
 
 int renameEntry(db::Connection& c, qint32 id, const QString& storedValue) {
     return c.execute("UPDATE Other SET OtherValue = ? WHERE OtherID = ?", {storedValue, id});
+}
+
+// The new names renames of the entry left half done noted; none when none waits.
+QStringList pendingRenames(db::Connection& c, qint32 id) {
+    QStringList names;
+    for (const db::Row& r : c.select(QStringLiteral("SELECT NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ? "
+                                                    "ORDER BY EvConTextID"),
+                                     {id, kPendingRenameType}))
+        names << r.text(QStringLiteral("NoteField"));
+    return names;
+}
+
+void dropPendingRename(db::Connection& c, qint32 id) {
+    c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"), {id, kPendingRenameType});
 }
 
 bool insertEntry(const QString& procedure, const QString& listType, const QString& value) {
@@ -205,7 +220,11 @@ bool UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1) 
 
 qint32 DeleteOtherData(qint32 id) {
     try {
-        RequireMainConnection().execute("DELETE FROM Other WHERE OtherID = ?", {id});
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute("DELETE FROM Other WHERE OtherID = ?", {id});
+            dropPendingRename(c, id);
+        });
         return 0;
     } catch (const std::exception& e) {
         return qint32(asProcError(e).number());
@@ -226,10 +245,18 @@ qint32 CountOtherData(const QString& listType, const QString& value) {
         db::Connection& c = usesConnection(listType);
         const auto w = presentWhereUsed(c, listType);
         if (!w) return 0;
-        db::Params params{value};
-        const QString sql =
-            QStringLiteral("SELECT COUNT(%1) AS CountEm FROM %2 WHERE %1 = ?").arg(w->column, w->table) + typeCondition(*w, params);
-        return c.scalar(sql, params).toInt();
+        const auto uses = [&](const QString& name) {
+            db::Params params{name};
+            const QString sql = QStringLiteral("SELECT COUNT(%1) AS CountEm FROM %2 WHERE %1 = ?").arg(w->column, w->table) +
+                                typeCondition(*w, params);
+            return c.scalar(sql, params).toInt();
+        };
+        qint32 n = uses(value);
+        db::Connection& main = RequireMainConnection();
+        if (&c != &main)
+            for (const QString& pending : pendingRenames(main, GetTheOtherID(listType, value)))
+                if (pending.compare(value, Qt::CaseInsensitive) != 0) n += uses(pending);
+        return n;
     } catch (const std::exception&) {
         return 0;
     }
@@ -262,19 +289,45 @@ bool UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& o
             });
             return true;
         }
-        // The uses in the shared contacts database go first, then the entry: a rename that
-        // stops between them leaves the contacts under the new name, and the same rename again
-        // finishes it.
+        // The new name is noted beside the entry, then the uses in the shared contacts
+        // database take it (with those of a rename left half done before), then the entry.
         if (!c.selectOne(QStringLiteral("SELECT OtherID FROM Other WHERE OtherID = ?"), {id})) throw db::recordGoneError();
+        const QStringList pending = pendingRenames(c, id);
+        if (!pending.contains(stored))
+            c.execute(QStringLiteral("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, ?, ?, ?)"),
+                      {id, kPendingRenameType, qint32(pending.size()) + 1, stored});
         step = QStringLiteral("SearchAndReplaceOthers");
-        db::inTransaction(uses, [&] { replaceUses(uses, listType, oldValue, stored); });
+        db::inTransaction(uses, [&] {
+            replaceUses(uses, listType, oldValue, stored);
+            for (const QString& name : pending)
+                if (name != stored) replaceUses(uses, listType, name, stored);
+        });
         step = QStringLiteral("UpdateOtherData");
-        db::inTransaction(c, [&] { db::changedOrGone(renameEntry(c, id, stored)); });
+        try {
+            db::inTransaction(c, [&] {
+                db::changedOrGone(renameEntry(c, id, stored));
+                dropPendingRename(c, id);
+            });
+        } catch (const std::exception& e) {
+            // The contacts carry the new name already: the box says what was stored and what
+            // finishes it, never that nothing was.
+            const ProcError error = asProcError(e);
+            LogErrorBox(step, kModDatabaseOther, error);
+            Ui().msgBox(HalfRenamedText(listType, oldValue, stored), vb::vbExclamation);
+            return false;
+        }
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(step, kModDatabaseOther, asProcError(e));
         return false;
     }
+}
+
+QString HalfRenamedText(const QString& listType, const QString& oldValue, const QString& newValue) {
+    return QStringLiteral("The contacts that used the %1 \"%2\" now use \"%3\", but the list itself could not be "
+                          "changed and still shows \"%2\".  Please rename \"%2\" again (to \"%3\" or to another name) "
+                          "to finish: the contacts follow whichever name it takes.")
+        .arg(FieldWords(listType), oldValue.trimmed(), newValue);
 }
 
 } // namespace brv

@@ -57,12 +57,14 @@ bool UpdateOtherData(qint32 id, const QString& value);
 // after the box (an entry no longer stored is refused so).
 bool UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1);
 
-// Deletes one entry / every entry of a list: 0, or the number of the error that stopped it.
+// Deletes one entry / every entry of a list: 0, or the number of the error that stopped it. A
+// rename of the entry left half done goes with it.
 qint32 DeleteOtherData(qint32 id);
 qint32 DeleteOtherDataByType(const QString& listType);
 
-// How many rows of the list's where-used column hold the value; 0 for a list without one,
-// when that area's table is not there, or on failure.
+// How many rows of the list's where-used column hold the value (and the new name of a rename of
+// its entry left half done, whose rows are still the entry's); 0 for a list without one, when
+// that area's table is not there, or on failure.
 qint32 CountOtherData(const QString& listType, const QString& value);
 // Puts the stored form of the new text into every where-used row holding the old value; false
 // after the box.
@@ -71,7 +73,17 @@ bool SearchAndReplaceOthers(const QString& listType, const QString& oldValue, co
 // The editor's rename: the entry and its where-used rows get the same stored text, in one
 // transaction. Where-used rows are touched only when the entry itself was renamed: an entry
 // no longer stored is refused with the box, ID 0 (no entry) changes nothing without one;
-// false for either and after any box.
+// false for either and after any box. Where the uses live in the shared contacts database
+// (the areas) the rename is two transactions: the new name is first noted beside the entry
+// (the text store, kPendingRenameType), the contacts take it, then the entry, which drops the
+// note. Stopped after the contacts took it, the box says so and that a rename of the entry
+// finishes it; the next rename moves the contacts of the noted name with those of the entry's
+// own, and a delete counts them as the entry's.
+bool UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& oldValue, const QString& newValue);
+// The text-store type under which a list entry's rename waits for its second write.
+inline const QString kPendingRenameType = QStringLiteral("OtherRename");
+// What the box says when the contacts took a rename and the list's entry did not.
+QString HalfRenamedText(const QString& listType, const QString& oldValue, const QString& newValue);
 bool UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& oldValue, const QString& newValue);
 
 } // namespace brv

@@ -141,10 +141,15 @@ void reveal(QWidget* box) {
 QString findRefusedTextBox(const RefusedText& refused) {
     const QString key = storedInKey(refused.table, refused.column);
     const QString text = refused.text.trimmed();
-    // How surely a box is the one: bound to the column and holding the text, holding the text,
-    // bound to the column with a text too long for it, bound to the column.
+    // How surely a box is the one: bound to the column and holding the text, bound to the
+    // column with a text too long for it, bound to the column, holding the text unbound. A box
+    // bound to the column wins over one that only holds the same text (two boxes may hold one
+    // text), in whichever window it stands; the window the user works in comes first among
+    // equals. Unbound boxes that hold the text are no answer when there are two of them: which
+    // was stored cannot be told, and the column's words are said instead.
     QPointer<QWidget> best;
     int bestScore = 0;
+    int unboundHolders = 0;
     for (QWidget* window : windowsOnShow()) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!isTextBox(w) || w->isHidden()) continue;
@@ -152,15 +157,15 @@ QString findRefusedTextBox(const RefusedText& refused) {
             const bool bound = storedIn(box, key);
             const QString held = textOf(box);
             const bool holds = !text.isEmpty() && held.trimmed() == text;
-            const int score = bound && holds ? 4 : holds ? 3 : bound && CharacterCount(held) > refused.width ? 2 : bound ? 1 : 0;
+            if (holds && !bound) ++unboundHolders;
+            const int score = bound && holds ? 4 : bound && CharacterCount(held) > refused.width ? 3 : bound ? 2 : holds ? 1 : 0;
             if (score > bestScore) {
                 best = box;
                 bestScore = score;
             }
         }
-        if (bestScore >= 3) break;
     }
-    if (!best) return QString();
+    if (!best || (bestScore == 1 && unboundHolders > 1)) return QString();
     const QString caption = BoxCaption(best);
     reveal(best);
     return caption;

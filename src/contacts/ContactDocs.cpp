@@ -3,6 +3,8 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "contacts/ContactsConnection.h"
+#include "platform/Characters.h"
+#include "platform/TextParts.h"
 
 #include <QFileInfo>
 
@@ -16,9 +18,9 @@ bool ownerCanStore(const DocOwner& owner) { return owner.id > 0 || owner.kind ==
 
 // A description and link the table can hold, or the error that refuses them.
 void checkLengths(const QString& description, const QString& link) {
-    if (link.trimmed().size() > kMaxLinkLength)
+    if (CharacterCount(link.trimmed()) > kMaxLinkLength)
         throw ProcError(-2147217833, QStringLiteral("The link is longer than %1 characters.").arg(kMaxLinkLength));
-    if (description.trimmed().size() > kMaxDescriptionLength)
+    if (CharacterCount(description.trimmed()) > kMaxDescriptionLength)
         throw ProcError(-2147217833,
                         QStringLiteral("The description is longer than %1 characters.").arg(kMaxDescriptionLength));
 }
@@ -29,8 +31,8 @@ QString joined(const db::Row& row) { return row.text("FileName") + row.text("Fil
 
 std::pair<QString, QString> SplitLink(const QString& link) {
     const QString trimmed = link.trimmed();
-    if (trimmed.size() > kFirstPartLength) return {trimmed.left(kFirstPartLength), trimmed.mid(kFirstPartLength)};
-    return {trimmed, QString()};
+    const std::vector<QString> parts = SplitToFit(trimmed, {kFirstPartLength, kMaxLinkLength - kFirstPartLength});
+    return {parts[0], parts[1]};
 }
 
 DocumentList GetCDocuments(const DocOwner& owner) {

@@ -24,6 +24,7 @@
 #include "common/modCommonKeys.h"
 #include "contacts/ContactDocs.h"
 #include "contacts/Keywords.h"
+#include "platform/Characters.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Db.h"
@@ -338,7 +339,7 @@ void frmContactForm::connectHandlers() {
             if (!LoadingFlag) markChanged();
         });
     connect(txtGuestInfo, &QTextEdit::textChanged, this, [this] {
-        lblCounter->setText(QString::number(250 - plain(txtGuestInfo).trimmed().size()));
+        lblCounter->setText(QString::number(250 - CharacterCount(plain(txtGuestInfo).trimmed())));
         if (!LoadingFlag) markChanged();
     });
     for (QCheckBox* box : {chkContactPrivate, chkColorCode, chkIsClosed})

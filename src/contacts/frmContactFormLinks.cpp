@@ -308,6 +308,16 @@ void frmContactForm::lstKeywords_Click() {
         if (lstKeywords->item(i)->isSelected()) picked << lstKeywords->item(i)->data(kKeywordRole).toString();
     for (const QString& name : NamesOfJoinedList(txtKeywordSet->text(), known))
         if (!name.isEmpty() && !known.contains(name)) picked << name;
+    // The set must read back as picked: beside a keyword an older database named with a comma
+    // ("Arts, Crafts") the keywords it is made of would read as that one keyword.
+    if (const QString swallowing = NameReadInPlaceOf(picked, known); !swallowing.isEmpty()) {
+        Ui().msgBox(QStringLiteral("These keywords cannot be kept together: the keyword \"%1\" holds a comma, and the "
+                                   "contact's keywords would be read as \"%1\" in place of those chosen.  Please rename "
+                                   "\"%1\" without its comma on the Keywords page of the Administration tab first.")
+                        .arg(swallowing));
+        selectKeywordsFromSet();
+        return;
+    }
     // The user's pick: the box's limit holds for it as for typing.
     ReplaceAsTyped(txtKeywordSet, picked.join(", "));
     markChanged();

@@ -9,7 +9,9 @@
 #include "logbook/CategoryLookups.h"
 #include "logbook/LogbookNotes.h"
 #include "platform/Clock.h"
+#include "platform/Characters.h"
 #include "platform/RowMap.h"
+#include "platform/TextParts.h"
 #include "platform/Vb.h"
 #include "profiles/ProfileIndicators.h"
 
@@ -51,7 +53,7 @@ GroupLogValue logFrom(const db::Row& r) {
 }
 
 db::ColumnValues logColumns(const GroupLogValue& v) {
-    if (v.text.size() > kGroupLogTextLimit)
+    if (CharacterCount(v.text) > kGroupLogTextLimit)
         throw ProcError(5, QStringLiteral("The Data Entry Panel may hold at most 1500 characters."));
     db::ColumnValues values = logRow().values(v);
     const auto pieces = GroupLogPieces(v.text);
@@ -61,8 +63,9 @@ db::ColumnValues logColumns(const GroupLogValue& v) {
 } // namespace
 
 std::array<QString, 6> GroupLogPieces(const QString& text) {
+    const std::vector<QString> parts = SplitToFit(text, std::vector<qsizetype>(6, kGroupLogPiece));
     std::array<QString, 6> pieces;
-    for (int i = 0; i < 6; ++i) pieces[size_t(i)] = text.mid(i * kGroupLogPiece, kGroupLogPiece);
+    std::copy(parts.begin(), parts.end(), pieces.begin());
     return pieces;
 }
 

@@ -20,6 +20,7 @@
 #include "groups/GroupLogs.h"
 #include "logbook/CategoryLists.h"
 #include "logbook/EntryWindowReads.h"
+#include "platform/Characters.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -352,7 +353,7 @@ bool frmGroupLog::cmdSave_Click(int index) {
     const QString composed = picFrame2->isHidden() ? QString() : ComposeDEBlock(DataEntryPanelValues(panelRows()));
     if (composed.trimmed().isEmpty()) return refuse("Please enter some information in the Data Entry Panel." + group_texts::kThanks, nullptr);
     // A longer text would be cut in store and reload damaged.
-    if (composed.size() > kGroupLogTextLimit)
+    if (CharacterCount(composed) > kGroupLogTextLimit)
         return refuse("The Data Entry Panel may hold at most 1500 characters." + group_texts::kThanks, nullptr);
     // The name as stored ("&" as "and") and the time, weighed before anything is written.
     QString typedName = txtLogName->text();

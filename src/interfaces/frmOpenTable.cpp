@@ -41,6 +41,45 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+bool sameName(const OTRestaurant& a, const OTRestaurant& b) { return a.Contact.compare(b.Contact, Qt::CaseInsensitive) == 0; }
+
+// Restaurants of one name (two branches; two long names the partner's list cut alike) show what
+// tells them apart: the neighborhood where theirs differ, else the partner's number.
+void tellRestaurantsApart(QComboBox* box, const std::vector<OTRestaurant>& restaurants) {
+    for (int i = 0; i < box->count(); ++i) {
+        const OTRestaurant& r = restaurants[size_t(box->itemData(i).toInt())];
+        bool alike = false, sameNeighborhood = false;
+        for (const OTRestaurant& other : restaurants) {
+            if (&other == &r || !sameName(other, r)) continue;
+            alike = true;
+            sameNeighborhood = sameNeighborhood || other.OTNeighborhood.trimmed().compare(r.OTNeighborhood.trimmed(),
+                                                                                         Qt::CaseInsensitive) == 0;
+        }
+        if (!alike) continue;
+        const QString mark = sameNeighborhood || r.OTNeighborhood.trimmed().isEmpty()
+                                 ? QStringLiteral("#") + QString::number(r.OTRestaurantID)
+                                 : r.OTNeighborhood.trimmed();
+        box->setItemText(i, r.Contact + QStringLiteral(" (") + mark + QLatin1Char(')'));
+    }
+}
+
+// The entry's restaurant: the row of its partner number; by the name only where the entry has
+// no number the list knows and one row alone bears the name.
+int restaurantRow(const QComboBox* box, const std::vector<OTRestaurant>& restaurants, const OpenTableRequest& r) {
+    const auto at = [&](int i) -> const OTRestaurant& { return restaurants[size_t(box->itemData(i).toInt())]; };
+    if (r.restaurantId > 0)
+        for (int i = 0; i < box->count(); ++i)
+            if (at(i).OTRestaurantID == r.restaurantId) return i;
+    if (!r.restaurant) return -1;
+    int found = -1;
+    for (int i = 0; i < box->count(); ++i) {
+        if (at(i).Contact != *r.restaurant) continue;
+        if (found >= 0) return -1;
+        found = i;
+    }
+    return found;
+}
+
 } // namespace
 
 frmOpenTable::frmOpenTable(std::shared_ptr<OpenTableRequest> request, QWidget* parent)
@@ -135,6 +174,7 @@ void frmOpenTable::Form_Load() {
     txtSelect->setText(r.referenceDate);
     InitScheduleGrid();
     for (const OTRestaurant& restaurant : GetOpenTables()) AddContact(restaurant);
+    tellRestaurantsApart(cboRestaurant, Restaurants);
     service = GetOpenTableService(App().User);
     if (!service) return;
     // The status line of a window that may be ended while a request runs.
@@ -142,8 +182,7 @@ void frmOpenTable::Form_Load() {
         if (bar) bar->showMessage(status);
     };
 
-    cboRestaurant->setCurrentIndex(r.restaurant ? cboRestaurant->findText(*r.restaurant, Qt::MatchExactly | Qt::MatchCaseSensitive)
-                                                : -1);
+    cboRestaurant->setCurrentIndex(restaurantRow(cboRestaurant, Restaurants, r));
     for (int n = 1; n <= 20; ++n) cboPartySize->addItem(QString::number(n));
     cboPartySize->setCurrentIndex(1);
     if (r.partySize) {

@@ -10,6 +10,7 @@
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "itineraries/ItineraryData.h"
+#include "platform/Characters.h"
 #include "platform/Clock.h"
 #include "platform/UiService.h"
 #include "security/modCommonCards.h"
@@ -111,7 +112,7 @@ frmItinText::frmItinText(QWidget* parent) : QDialog(parent) {
     for (auto [text, counter] : {std::pair{txtHeader, lblCounterHead}, std::pair{txtFooter, lblCounterFoot},
                                  std::pair{txtConfFoot, lblConfFoot}})
         connect(text, &QPlainTextEdit::textChanged, this,
-                [text, counter] { counter->setText(QString::number(text->toPlainText().size())); });
+                [text, counter] { counter->setText(QString::number(CharacterCount(text->toPlainText()))); });
     connect(cboLanguage, &QComboBox::activated, this, &frmItinText::cboLanguage_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmItinText::cmdSave_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmItinText::cmdDelete_Click);

@@ -131,6 +131,7 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
     request->lastName = shown.lastName;
     request->referenceDate = shown.reference;
     request->restaurant = bookingRowValue(opt::OTName);
+    request->restaurantId = m_c.lblOTRestaurantID->text().toInt();
     request->partySize = bookingRowValue(opt::OTNumber);
     request->time = bookingRowValue(opt::OTTime);
     request->phone = bookingRowValue(opt::OTPhone);

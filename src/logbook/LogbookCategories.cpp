@@ -38,10 +38,7 @@ bool inOneTransaction(const QString& firstProcedure, Fn&& steps) {
     }
 }
 
-void deleteText(qint32 logTypeId, const QString& type) {
-    if (const qint32 failed = DeleteECT(logTypeId, type))
-        throw ProcError(failed, QStringLiteral("The category's confirmation text could not be removed."));
-}
+void deleteText(qint32 logTypeId, const QString& type) { RemoveECT(logTypeId, type); }
 
 // The category's design, custom form with its lines, row and texts, and the users' grants of
 // it: a category added later under the same name starts without them.

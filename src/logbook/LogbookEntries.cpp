@@ -9,6 +9,7 @@
 #include "logbook/LogbookNotes.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
+#include "platform/TextParts.h"
 #include "platform/Vb.h"
 #include "security/modCryption.h"
 
@@ -254,7 +255,7 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
         e.EntryDate = e.UpdatedDate = vb::dateText(now.date());
         e.EntryTime = vb::timeText(now.time());
         // The box takes a 51st character before it warns; the row holds 50, as a rewrite keeps.
-        e.Notified = e.Notified.left(kNotifiedLength);
+        e.Notified = CutToFit(e.Notified, kNotifiedLength);
         setStatuses(e, complete, cancelled, pending, onHold);
         const NoteParts note = SplitNoteText(e.NoteText);
         const std::optional<QString> card = cardToEncipher(e);
@@ -319,7 +320,7 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
             e.EncCC = encipherCard(EncryptCC(*card, e.LogID));
         }
         e.NewCardNumber.clear();
-        e.Notified = e.Notified.left(kNotifiedLength);
+        e.Notified = CutToFit(e.Notified, kNotifiedLength);
         const QDateTime now = Clock::now();
         e.UpdatedDate = vb::dateText(now.date());
         const QString reason = givenReason.isEmpty() ? historyReason(entry.Cancelled, cancelled) : givenReason;

@@ -3,7 +3,9 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
+#include "platform/Characters.h"
 #include "platform/Db.h"
+#include "platform/TextParts.h"
 
 #include <algorithm>
 
@@ -11,24 +13,11 @@ namespace brv {
 
 namespace {
 
-// The length of a text as a quoted literal: each apostrophe counts twice.
-qsizetype literalLength(const QString& text) { return text.size() + text.count(QLatin1Char('\'')); }
+// A character's weight in a piece, as a quoted literal counts it: an apostrophe counts twice.
+int literalWeight(char32_t c) { return c == U'\'' ? 2 : 1; }
 
-// How many characters of the text, from a position on, make the next piece: as many as fit
-// 255 literal characters. An apostrophe that would only half fit starts the next piece, and
-// so does the second half of a character of two UTF-16 units.
-qsizetype pieceLength(const QString& text, qsizetype at) {
-    qsizetype end = at;
-    int width = 0;
-    while (end < text.size()) {
-        const int w = text[end] == QLatin1Char('\'') ? 2 : 1;
-        if (width + w > kNotePieceLength) break;
-        width += w;
-        ++end;
-    }
-    if (end < text.size() && end - at > 1 && text[end - 1].isHighSurrogate()) --end;
-    return end - at;
-}
+// The length of a text as a quoted literal.
+qsizetype literalLength(const QString& text) { return CharacterCount(text) + text.count(QLatin1Char('\'')); }
 
 // The pieces go in one statement of many rows (a very long note in a few): one exchange with
 // the server instead of one per piece. A failure names the writer of the rows, whose box the
@@ -60,18 +49,14 @@ void insertPieces(db::Connection& c, const QString& procedure, const QString& ta
 NoteParts SplitNoteText(const QString& note) {
     const QString trimmed = TrimBlanks(note);
     if (literalLength(trimmed) <= kNotePieceLength) return {trimmed, QString()};
-    const qsizetype n = pieceLength(note, 0);
-    return {note.left(n), note.mid(n)};
+    // As many characters as fit 255 literal ones; an apostrophe that would only half fit
+    // starts the rest.
+    const QString first = PiecesToFit(note, kNotePieceLength, literalWeight).value(0);
+    return {first, note.mid(first.size())};
 }
 
 QStringList NoteTextPieces(const QString& rest) {
-    QStringList pieces;
-    for (qsizetype at = 0; at < rest.size();) {
-        const qsizetype n = pieceLength(rest, at);
-        pieces << rest.mid(at, n);
-        at += n;
-    }
-    return pieces;
+    return PiecesToFit(rest, kNotePieceLength, literalWeight);
 }
 
 void InsertLogText(db::Connection& c, qint32 logId, const QString& rest) {

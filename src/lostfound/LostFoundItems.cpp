@@ -224,8 +224,7 @@ void SaveReturnNotes(qint32 itemId, const QString& notes) {
     db::inTransaction(c, [&] {
         // An item deleted meanwhile is refused: no notes are written without it.
         db::changedOrGone(c.execute(QStringLiteral("UPDATE LostAndFound SET ItemStatus = ItemStatus WHERE ItemID = ?"), {itemId}));
-        if (const qint32 error = DeleteECT(itemId, kNotesType))
-            throw ProcError(error, QStringLiteral("The return notes could not be deleted."));
+        RemoveECT(itemId, kNotesType);
         if (!notes.trimmed().isEmpty()) InsertEvConText(itemId, kNotesType, notes.trimmed());
     });
 }
@@ -418,8 +417,7 @@ std::optional<std::vector<LostFoundItem>> LFDeleteDisposedItems(const QDate& cut
     std::vector<QString> photos;
     auto rows = massAction("LFDeleteDisposedItems", lf::Disposed, "DisposedDate", cutoff,
                            [&](db::Connection& c, LostFoundItem& item) {
-                               if (const qint32 error = DeleteECT(item.id, kNotesType))
-                                   throw ProcError(error, QStringLiteral("The return notes could not be deleted."));
+                               RemoveECT(item.id, kNotesType);
                                const bool gone = c.execute(QStringLiteral("DELETE FROM LostAndFound WHERE ItemID = ? "
                                                                           "AND ItemStatus = ?"),
                                                            {item.id, lf::Disposed}) > 0;

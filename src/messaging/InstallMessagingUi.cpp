@@ -102,7 +102,9 @@ void InstallMessaging() {
     SetStaffMessagingHooks({[](const QString& name) { return InsertMsgGroup(name); },
                             [](const QString& oldName, const QString& newName) { return UpdateMsgGroup(oldName, newName); },
                             [](const QString& list, const QString& group) { return ListHoldsGroup(list, group); },
-                            [](const QString& name) { return DeleteMessages(QStringLiteral("InactiveStaff"), name, false); }});
+                            [](const QString& name, ProcError* failure) {
+                                return DeleteMessages(QStringLiteral("InactiveStaff"), name, false, failure);
+                            }});
 }
 
 } // namespace brv

@@ -1,5 +1,6 @@
 #include "messaging/MessageGroups.h"
 
+#include "app/Addressee.h"
 #include "app/ErrorBoxes.h"
 #include "app/JoinedNames.h"
 #include "app/MainConnection.h"
@@ -57,6 +58,9 @@ long UpdateMsgGroup(const QString& oldName, const QString& newName) {
         auto& c = RequireMainConnection();
         db::inTransaction(c, [&] {
             ReplaceMsgGroupInStaff(c, oldName, newName);
+            // The master tasks' messages and the report definitions' staff follow, while the
+            // group still holds its old name.
+            RenameStoredAddressees(c, Addressee::group(oldName), Addressee::group(newName));
             // A group deleted meanwhile is refused, its members' lists as they were.
             db::changedOrGone(c.execute(QStringLiteral("UPDATE Other SET OtherValue = ? WHERE OtherValue = ? AND OtherType = ?"),
                                         {newName, oldName, kMsgGroupType}));

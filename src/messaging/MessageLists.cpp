@@ -151,7 +151,7 @@ QStringList GetMessagesNames(const QString& which) {
     return names;
 }
 
-long DeleteMessages(const QString& mode, const QString& value, bool read) {
+long DeleteMessages(const QString& mode, const QString& value, bool read, ProcError* failure) {
     db::Where w(db::Engine::SQLite);
     if (mode == QLatin1String("Date")) {
         w.add(QStringLiteral("MsgDateTime < ?"), {value});
@@ -192,8 +192,9 @@ long DeleteMessages(const QString& mode, const QString& value, bool read) {
         });
         return 0;
     } catch (const std::exception& e) {
-        const long n = asProcError(e).number();
-        return n == 0 ? -1 : n;
+        const ProcError error = asProcError(e);
+        if (failure) *failure = error;
+        return error.number() == 0 ? -1 : error.number();
     }
 }
 

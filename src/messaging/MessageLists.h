@@ -2,6 +2,8 @@
 // due date, addressee or sender, all of an inactive member, every read one, and the purge the
 // logbook archive runs first.
 #pragma once
+#include "platform/VbError.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -59,8 +61,9 @@ QStringList GetMessagesNames(const QString& which);
 // before that day), "NameTo" (addressee), "NameBy" (sender, its group copies included),
 // "InactiveStaff" (addressee, read and unread), "All" (every read message). The first three
 // keep to read or unread messages. Any other mode deletes nothing. 0, or the error number
-// (nothing deleted); no box.
-long DeleteMessages(const QString& mode, const QString& value, bool read);
+// (nothing deleted); no box; the error whole in `failure` when one is given (a caller's save
+// shows it in plain words).
+long DeleteMessages(const QString& mode, const QString& value, bool read, ProcError* failure = nullptr);
 
 // Deletes every read message with its text and the day notes dated before the archive date.
 // A failure shows the module box; what was done stays (each step is whole).

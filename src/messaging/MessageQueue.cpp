@@ -9,6 +9,7 @@
 #include "messaging/MessagingTables.h"
 #include "platform/Clock.h"
 #include "platform/RowMap.h"
+#include "platform/TextParts.h"
 #include "platform/Vb.h"
 
 #include <QLocale>
@@ -160,14 +161,9 @@ qint32 LinkedEntryOf(const QString& typed) {
 
 void InsertMsgText(db::Connection& c, qint32 timerId, const QString& text) {
     int sequence = 0;
-    for (qsizetype at = 0; at < text.size();) {
-        qsizetype length = std::min<qsizetype>(kPiece, text.size() - at);
-        // A character made of two code units stays whole in one piece.
-        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate()) --length;
+    for (const QString& piece : PiecesToFit(text, kPiece))
         c.execute(QStringLiteral("INSERT INTO MsgText (TimerID, Sequence, MsgText) VALUES (?, ?, ?)"),
-                  {timerId, ++sequence, text.mid(at, length)});
-        at += length;
-    }
+                  {timerId, ++sequence, piece});
 }
 
 QString ReadMsgText(db::Connection& c, qint32 timerId) {

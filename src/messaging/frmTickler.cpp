@@ -6,6 +6,7 @@
 #include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
 #include "common/frmCalendar.h"
+#include "platform/Characters.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
@@ -172,7 +173,7 @@ QGridLayout* frmTickler::buildMessageBoxes() {
     lblCounter->setObjectName("lblCounter");
     LimitLength(txtTMessage, 250);
     connect(txtTMessage, &QPlainTextEdit::textChanged, this, [this] {
-        lblCounter->setText(QString::number(250 - txtTMessage->toPlainText().size()));
+        lblCounter->setText(QString::number(250 - CharacterCount(txtTMessage->toPlainText())));
         cmdSave->setDefault(true);
     });
     auto* samples = new QGridLayout;

@@ -31,9 +31,4 @@ inline qsizetype UnitsOfCharactersBefore(QStringView text, qsizetype end, qsizet
     return end - at;
 }
 
-// The text cut to its first `characters` characters.
-inline QString CutToCharacters(const QString& text, qsizetype characters) {
-    return text.left(UnitsOfCharacters(text, characters));
-}
-
 } // namespace brv

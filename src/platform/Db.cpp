@@ -1,6 +1,7 @@
 #include "platform/Db.h"
 
 #include "platform/Characters.h"
+#include "platform/TextParts.h"
 #include "platform/SqliteText.h"
 
 #include <QAtomicInt>
@@ -930,7 +931,7 @@ bool declaresColumn(const QString& table, const QString& column) { return declar
 
 QString cutToColumn(const QString& table, const QString& column, const QString& text) {
     const int width = declaredWidth(table, column);
-    return width > 0 ? CutToCharacters(text, width) : text;
+    return width > 0 ? CutToFit(text, width) : text;
 }
 
 StampCheck updateIfUnchanged(Connection& c, Update update, const QString& keyColumn, const QVariant& key, qint32 stamp) {

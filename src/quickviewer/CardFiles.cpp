@@ -4,6 +4,7 @@
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
 #include "platform/RowMap.h"
+#include "platform/TextParts.h"
 #include "quickviewer/QuickViewerTables.h"
 
 namespace brv {
@@ -71,8 +72,9 @@ qint32 SaveQVCategory(const CardFile& file) {
         const QString note = TrimBlanks(CleanStoredText(file.notes));
         db::ColumnValues values{{"Category", NotNullText(file.category)}};
         for (int i = 0; i < 5; ++i) values.push_back({kLabels[i].name(), NotNullText(file.labels[i])});
-        values.push_back({"Notes", note.left(kNotePart)});
-        values.push_back({"Notes2", note.mid(kNotePart)});
+        const std::vector<QString> parts = SplitToFit(note, {kNotePart, -1});
+        values.push_back({"Notes", parts[0]});
+        values.push_back({"Notes2", parts[1]});
         auto& c = RequireMainConnection();
         if (adding) return qint32(c.insert(QStringLiteral("QVCategory"), QStringLiteral("QVCategoryID"), values));
         db::changedOrGone(db::updateByKey(c, QStringLiteral("QVCategory"), values, QStringLiteral("QVCategoryID"), file.categoryId));

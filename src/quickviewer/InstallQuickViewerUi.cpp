@@ -1,10 +1,12 @@
 #include "quickviewer/InstallQuickViewerUi.h"
 
+#include "app/Addressee.h"
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/UiService.h"
+#include "quickviewer/QuickViewerTasks.h"
 #include "quickviewer/frmQuickViewer.h"
 #include "requests/CommandIds.h"
 #include "requests/frmQuickViewer.h"
@@ -32,6 +34,8 @@ void InstallQuickViewer() {
             App().LastActivityTime = Clock::now();
         },
         win::frmQuickViewer);
+    // A master task's message follows its member's or group's rename.
+    AddStoredAddresseeRename(RenameTaskAddressees);
 }
 
 } // namespace brv

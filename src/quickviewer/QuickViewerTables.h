@@ -13,7 +13,9 @@ struct TaskMasterTable {
         db::Identity("MasterID"),      db::Text("Recurrence", 10, "''"),   db::Text("Category", 50, "''"),
         db::Text("Description", 100, "''"), db::Text("Initials", 10, "''"), db::Text("TaskDoW", 21, "''"),
         db::Int("TaskMonth", "0"),     db::Int("TaskDay", "0"),            db::Int("Sequence", "0"),
-        db::Text("MessageGroup", 50, "''"), db::Code("MessageTime", 5, "''")};
+        // The addressee's spelling ("*" and a group of 50 characters takes 51) and the letter
+        // that says whom it stands for (app/Addressee.h; '' in rows of older desks).
+        db::Text("MessageGroup", 51, "''"), db::Code("MessageTime", 5, "''"), db::Code("MessageKind", 1, "''")};
 };
 
 // One row per task and day: the unique key (TaskID, TaskDate) is what keeps a second desk's

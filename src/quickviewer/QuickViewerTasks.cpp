@@ -8,7 +8,9 @@
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "messaging/MessageQueue.h"
+#include "platform/TextParts.h"
 #include "quickviewer/QuickViewerTables.h"
+#include "staff/StaffLists.h"
 #include "platform/Clock.h"
 #include "platform/RowMap.h"
 #include "platform/UiService.h"
@@ -24,6 +26,12 @@ namespace {
 const QString kTextType = QStringLiteral("T");
 const QString kSender = QStringLiteral("Quick Viewer");
 constexpr int kDescriptionLength = 100;
+
+// A description's first characters for its column and the rest for the text store.
+std::pair<QString, QString> splitDescription(const QString& cleaned) {
+    const std::vector<QString> parts = SplitToFit(cleaned, {kDescriptionLength, -1});
+    return {parts[0], parts[1]};
+}
 constexpr int kKeptDays = 31;
 // How long a claim waits before it confirms: long enough for a workstation that started at
 // the same moment to write its own claim.
@@ -50,7 +58,8 @@ const db::RowMap<MasterTask, TaskMasterTable>& masterRow() {
         {"MasterID", &M::masterId, db::Lenient},   {"Recurrence", &M::recurrence},     {"Category", &M::category},
         {"Description", &M::description},          {"Initials", &M::initials},         {"TaskDoW", &M::taskDoW},
         {"TaskMonth", &M::taskMonth, db::Lenient}, {"TaskDay", &M::taskDay, db::Lenient},
-        {"Sequence", &M::sequence, db::Lenient},   {"MessageGroup", &M::messageGroup}, {"MessageTime", &M::messageTime}};
+        {"Sequence", &M::sequence, db::Lenient},   {"MessageGroup", &M::messageGroup}, {"MessageTime", &M::messageTime},
+        {"MessageKind", &M::messageKind}};
     return map;
 }
 
@@ -178,7 +187,8 @@ bool BuildTodaysTasks(const QDate& today, const QDateTime& now) {
                 try {
                     // A message that fails is reported and left out; the day is still built.
                     db::inTransaction(c, [&] {
-                        QueueDeskMessage(c, kSender, Addressee::fromStored(t.messageGroup), date + QLatin1Char(' ') + t.messageTime,
+                        QueueDeskMessage(c, kSender, StoredAddressee(c, t.messageGroup, t.messageKind),
+                                         date + QLatin1Char(' ') + t.messageTime,
                                          vb::stampText(now.addSecs(60 * messages)), text);
                     });
                 } catch (const std::exception& e) {
@@ -247,8 +257,7 @@ qint32 SaveTaskMaster(const MasterTaskInput& in) {
     try {
         const RecurrenceFields f = EncodeRecurrence(in);
         const QString cleaned = CleanStoredText(in.description);
-        const QString first = cleaned.left(kDescriptionLength);
-        const QString rest = cleaned.mid(kDescriptionLength);
+        const auto [first, rest] = splitDescription(cleaned);
         const bool messaged = !TrimBlanks(in.messageGroup).isEmpty();
         const db::ColumnValues values{{"Recurrence", in.recurrence},
                                 {"Category", in.category},
@@ -259,6 +268,7 @@ qint32 SaveTaskMaster(const MasterTaskInput& in) {
                                 {"TaskDay", f.taskDay},
                                 {"Sequence", in.sequence},
                                 {"MessageGroup", messaged ? in.messageGroup : QStringLiteral("")},
+                                {"MessageKind", messaged ? in.messageKind.trimmed() : QStringLiteral("")},
                                 {"MessageTime", messaged ? MessageTime24(in.timeCaption) : QStringLiteral("")}};
         auto& c = RequireMainConnection();
         return db::inTransaction(c, [&] {
@@ -323,17 +333,28 @@ bool ResequenceTasks() {
 std::vector<MasterTask> GetTaskMasters() {
     std::vector<MasterTask> tasks;
     try {
-        for (const auto& row : RequireMainConnection().select(
-                 QStringLiteral("SELECT * FROM TaskMaster ORDER BY Recurrence, Category, Sequence, Description, "
-                                "TaskMonth, TaskDay, MasterID"))) {
+        db::Connection& c = RequireMainConnection();
+        for (const auto& row : c.select(QStringLiteral("SELECT * FROM TaskMaster ORDER BY Recurrence, Category, Sequence, "
+                                                       "Description, TaskMonth, TaskDay, MasterID"))) {
             MasterTask t = masterFrom(row);
             t.description += GetECT(t.masterId, kTextType);
+            if (!TrimBlanks(t.messageGroup).isEmpty()) t.messageTo = StoredAddressee(c, t.messageGroup, t.messageKind);
             tasks.push_back(std::move(t));
         }
     } catch (const std::exception& e) {
         showBox(QStringLiteral("GetTaskMasters"), e);
     }
     return tasks;
+}
+
+void RenameTaskAddressees(db::Connection& c, const Addressee& from, const Addressee& to) {
+    for (const auto& row : c.select(QStringLiteral("SELECT MasterID, MessageGroup, MessageKind FROM TaskMaster WHERE MessageGroup = ?"),
+                                    {from.stored()})) {
+        if (!StoredAsAddressee(c, row.text(QStringLiteral("MessageGroup")), row.text(QStringLiteral("MessageKind")), from))
+            continue;
+        c.execute(QStringLiteral("UPDATE TaskMaster SET MessageGroup = ?, MessageKind = ? WHERE MasterID = ?"),
+                  {to.stored(), to.kindCode(), row.int32(QStringLiteral("MasterID"))});
+    }
 }
 
 // ---- The task list -------------------------------------------------------------------------
@@ -362,8 +383,7 @@ std::vector<TaskRow> GetTheTasksByDate(const QDate& date, const QString& categor
 qint32 InsertOneTimeTask(const QString& description, qint32 sequence, const QString& category,
                          const QString& initials, const QDate& today) {
     const QString cleaned = CleanStoredText(description);
-    const QString first = cleaned.left(kDescriptionLength);
-    const QString rest = cleaned.mid(kDescriptionLength);
+    const auto [first, rest] = splitDescription(cleaned);
     auto& c = RequireMainConnection();
     for (int attempt = 0;; ++attempt) {
         try {

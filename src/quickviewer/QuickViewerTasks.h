@@ -2,10 +2,14 @@
 // the messages they ask for and a reminder to each assignee), the claim that keeps two
 // workstations from building one day twice, and the purge of rows older than 31 days.
 #pragma once
+#include "app/Addressee.h"
+#include "platform/Db.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 namespace brv {
@@ -23,6 +27,8 @@ struct MasterTask {
     qint32 sequence = 0;
     QString messageGroup; // a member's name, "*All BV Users", "*" and a group name; empty = no message
     QString messageTime;  // "HH:MM", empty when none
+    QString messageKind;  // the letter stored beside messageGroup (app/Addressee.h); "" in older rows
+    std::optional<Addressee> messageTo; // whom the message goes to, as the lists read it; none without one
 };
 
 // The three-letter name of a date's weekday, "Sun" to "Sat".
@@ -72,6 +78,7 @@ struct MasterTaskInput {
     QString initials;
     qint32 sequence = 0;
     QString messageGroup;         // empty: no message
+    QString messageKind;          // the letter of the addressee (Addressee::kindCode)
     QString timeCaption = QStringLiteral("12:00 AM"); // "hh:mm AM" or "hh:mm PM"
 };
 
@@ -96,6 +103,9 @@ long DeleteTaskMaster(qint32 masterId);
 bool ResequenceTasks();
 // Every master task with its whole description, in the list's order; empty after the box.
 std::vector<MasterTask> GetTaskMasters();
+// The master tasks whose message goes to the renamed member or group follow its new name (a
+// step of the rename's transaction, AddStoredAddresseeRename). Errors reach the rename.
+void RenameTaskAddressees(db::Connection& c, const Addressee& from, const Addressee& to);
 
 // ---- The task list -------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "common/TextBoxes.h"
+#include "platform/Characters.h"
 #include "platform/Vb.h"
 #include "quickviewer/CardFiles.h"
 #include "quickviewer/frmQuickViewer.h"
@@ -46,14 +47,10 @@ QvCategoryPanel::QvCategoryPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
     txtNotes->setAcceptRichText(false);
     lblCounterCN = new QLabel(QString::number(kNoteLimit), this);
     lblCounterCN->setObjectName("lblCounterCN");
+    // The two columns of the note hold this many characters between them.
+    LimitLength(txtNotes, kNoteLimit);
     connect(txtNotes, &QTextEdit::textChanged, this, [this] {
-        QString text = txtNotes->toPlainText();
-        if (text.size() > kNoteLimit) {
-            text.truncate(kNoteLimit);
-            txtNotes->setPlainText(text);
-            txtNotes->moveCursor(QTextCursor::End);
-        }
-        lblCounterCN->setText(QString::number(kNoteLimit - text.size()));
+        lblCounterCN->setText(QString::number(kNoteLimit - CharacterCount(txtNotes->toPlainText())));
     });
     entry->addRow("Notes:", txtNotes);
     entry->addRow("", lblCounterCN);

@@ -9,6 +9,7 @@
 #include "common/frmCalendar.h"
 #include "common/frmOtherData.h"
 #include "common/modCommon.h"
+#include "platform/Characters.h"
 #include "platform/FlexGrid.h"
 #include "platform/Clock.h"
 #include "platform/UiService.h"
@@ -205,14 +206,9 @@ void QvDiaryPanel::buildNote() {
     txtDailyNotes->setMaximumHeight(90);
     lblCounterDN = new QLabel(QString::number(kNoteLimitQuickViewerDiary), this);
     lblCounterDN->setObjectName("lblCounterDN");
+    LimitLength(txtDailyNotes, kNoteLimitQuickViewerDiary);
     connect(txtDailyNotes, &QTextEdit::textChanged, this, [this] {
-        QString text = txtDailyNotes->toPlainText();
-        if (text.size() > kNoteLimitQuickViewerDiary) {
-            text.truncate(kNoteLimitQuickViewerDiary);
-            txtDailyNotes->setPlainText(text);
-            txtDailyNotes->moveCursor(QTextCursor::End);
-        }
-        lblCounterDN->setText(QString::number(kNoteLimitQuickViewerDiary - text.size()));
+        lblCounterDN->setText(QString::number(kNoteLimitQuickViewerDiary - CharacterCount(txtDailyNotes->toPlainText())));
         this->w.makeDefault(this->w.readOnlyUser() ? nullptr : cmdSave);
     });
     lblNoteWho = new QLabel(this);

@@ -209,9 +209,11 @@ void QvMasterTaskPanel::enter() {
 
 void QvMasterTaskPanel::fillGrid() {
     grdTaskMaster->setRows(1);
+    m_messageTo.assign(1, std::nullopt);
     int r = 0;
     for (const MasterTask& t : GetTaskMasters()) {
         ++r;
+        m_messageTo.push_back(t.messageTo);
         grdTaskMaster->setRows(r + 1);
         const QStringList cells = {t.recurrence,   QString::number(t.sequence),
                                    t.category,     t.initials,
@@ -273,12 +275,12 @@ void QvMasterTaskPanel::grdTaskMaster_DblClick(int row) {
                                 cell(3));
         cboConcierge->setCurrentIndex(found);
     }
-    if (cell(10).isEmpty()) {
+    const std::optional<Addressee> messageTo = size_t(row) < m_messageTo.size() ? m_messageTo[size_t(row)] : std::nullopt;
+    if (!messageTo) {
         cboConcierges->setCurrentIndex(-1);
     } else {
-        const Addressee stored = Addressee::fromStored(cell(10));
-        int found = FindAddressee(cboConcierges, stored);
-        if (found < 0) found = AddStaffRow(cboConcierges, cell(10), stored);
+        int found = FindAddressee(cboConcierges, *messageTo);
+        if (found < 0) found = AddStaffRow(cboConcierges, cell(10), *messageTo);
         cboConcierges->setCurrentIndex(found);
     }
     const QTime stored = QTime::fromString(cell(11), "HH:mm");
@@ -343,7 +345,9 @@ void QvMasterTaskPanel::cmdSave_Click() {
         for (QComboBox* box : cboTime)
             if (box->currentIndex() < 0)
                 return refuse(QStringLiteral("Please enter a valid Time for message to be delivered.  Thank you."), box);
-        in.messageGroup = ChosenAddressee(cboConcierges).value_or(Addressee()).stored();
+        const Addressee to = ChosenAddressee(cboConcierges).value_or(Addressee());
+        in.messageGroup = to.stored();
+        in.messageKind = to.kindCode();
         in.timeCaption = lblTime->text();
     }
     in.masterId = lblMasterID->text().toInt();

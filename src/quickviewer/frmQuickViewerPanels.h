@@ -2,6 +2,7 @@
 // controls (named as the desk names them), prepares itself when entered and hands the window
 // the values of its print pictures.
 #pragma once
+#include "app/Addressee.h"
 #include "quickviewer/ActivityCounts.h"
 #include "requests/QuickViewerPrints.h"
 
@@ -9,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -190,6 +193,9 @@ private:
     QString MasterRecurrence = QStringLiteral("Daily");
     bool TimeCombosLoading = false;
     bool ResequenceInProgress = false;
+    // Whom each row's message goes to, by the grid's row (none for the heading and a row
+    // without a message).
+    std::vector<std::optional<Addressee>> m_messageTo;
     FlexGrid* grdTaskMaster;
     QLineEdit *txtTask, *txtSequence, *txtDayOfMonth, *txtDay;
     QComboBox *cboTaskType, *cboConcierge, *cboConcierges, *cboMonth;

@@ -6,6 +6,7 @@
 #include "app/OptionWriters.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
+#include "platform/TextParts.h"
 
 namespace brv {
 
@@ -16,8 +17,8 @@ constexpr int kFirstPart = 250;
 std::pair<QString, QString> SplitConfirmation(const QString& typed) {
     QString cleaned = CleanStoredText(typed);
     if (cleaned == QLatin1String(" ")) cleaned = QString(QStringLiteral(""));
-    if (cleaned.size() <= kFirstPart) return {cleaned, QString(QStringLiteral(""))};
-    return {cleaned.left(kFirstPart), cleaned.mid(kFirstPart)};
+    const std::vector<QString> parts = SplitToFit(cleaned, {kFirstPart, -1});
+    return {parts[0], NotNullText(parts[1])};
 }
 
 QString DefaultRentalConfirmation() { return GetOption(opt::RentConf1) + GetOption(opt::RentConf2); }

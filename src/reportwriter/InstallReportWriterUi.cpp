@@ -1,8 +1,10 @@
 #include "reportwriter/InstallReportWriterUi.h"
 
+#include "app/Addressee.h"
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
+#include "reportwriter/ReportDefinitions.h"
 #include "reportwriter/frmRWDefaults.h"
 #include "reportwriter/frmVenCom.h"
 #include "requests/CommandIds.h"
@@ -34,6 +36,8 @@ void InstallReportWriter() {
                            },
                        .window = win::frmVenCom,
                        .run = [](QWidget* origin) { OpenModeless(win::frmVenCom, origin); }});
+    // A definition's staff follows its member's or group's rename.
+    AddStoredAddresseeRename(RenameDefinitionStaff);
 }
 
 } // namespace brv

@@ -6,6 +6,7 @@
 #include "platform/Db.h"
 #include "platform/RowMap.h"
 #include "reportwriter/ReportWriterTables.h"
+#include "staff/StaffLists.h"
 
 namespace brv {
 
@@ -31,6 +32,7 @@ const db::RowMap<RWDefinition, RWDefaultsTable>& definitionRow() {
         {"SecondDEE", &D::secondDEE},
         {"ThirdDEE", &D::thirdDEE},
         {"Concierge", &D::concierge},
+        {"ConciergeKind", &D::conciergeKind},
         {"DNICancel", &D::dniCancel},
         {"ExportAll", &D::exportAll},
         {"CurrentArch", &D::currentArch, zero},
@@ -105,6 +107,7 @@ RWDefinitionLoad GetRWDefault(qint32 defaultId, RWLoadMode mode) {
         }
         RWDefinition& d = load.definition;
         d = definitionRow().read(*r);
+        if (!d.concierge.isEmpty()) d.staff = StoredAddressee(RequireMainConnection(), d.concierge, d.conciergeKind);
         if (mode == RWLoadMode::Build) {
             const QDate today = Clock::today();
             load.from = RWFromDate(d.date2, today);
@@ -161,6 +164,18 @@ RWOutcome DeleteRWDefault(qint32 defaultId) {
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("DeleteRWDefault"), kModDatabase, asProcError(e));
         return RWOutcome::Failed;
+    }
+}
+
+void RenameDefinitionStaff(db::Connection& c, const Addressee& from, const Addressee& to) {
+    for (const db::Row& r : c.select(QStringLiteral("SELECT DefaultID, Concierge, ConciergeKind FROM RWDefaults WHERE Concierge = ?"),
+                                     {from.stored()})) {
+        if (!StoredAsAddressee(c, r.text(QStringLiteral("Concierge")), r.text(QStringLiteral("ConciergeKind")), from)) continue;
+        c.execute(db::Update(QStringLiteral("RWDefaults"))
+                      .set(QStringLiteral("Concierge"), to.stored())
+                      .set(QStringLiteral("ConciergeKind"), to.kindCode())
+                      .assign(db::kMoveChangeStamp)
+                      .where(db::Where(c.engine()).equals(QStringLiteral("DefaultID"), r.int32(QStringLiteral("DefaultID")))));
     }
 }
 

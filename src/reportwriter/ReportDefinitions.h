@@ -15,6 +15,8 @@
 // and stores nothing; a definition another workstation deleted meanwhile is Gone, without a
 // box, for the window's refusal.
 #pragma once
+#include "app/Addressee.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -40,6 +42,8 @@ struct RWDefinition {
     QString category;      // the category's name as the category lists show it
     QString firstDEE, secondDEE, thirdDEE;  // element captions; "" where none is chosen
     QString concierge;     // the chosen entry of the concierge list ("*All BV Users", "*" and a group, a name); ""
+    QString conciergeKind; // the letter stored beside it (Addressee::kindCode); "" in older rows
+    std::optional<Addressee> staff; // whom concierge stands for, as a load reads it (never written); none for ""
     bool dniCancel = false;  // "Do Not Include 'Cancelled' Entries"
     bool exportAll = false;  // "Export All Data Entry Elements"
     int currentArch = 0;
@@ -89,5 +93,9 @@ std::optional<qint32> InsertRWDefaults(const RWDefinition& definition);
 RWOutcome UpdateRWDefaults(const RWDefinition& definition);
 RWOutcome UpdateRWDefaults(db::Connection& c, const RWDefinition& definition);
 RWOutcome DeleteRWDefault(qint32 defaultId);
+// The definitions whose staff is the renamed member or group follow its new name, their change
+// stamps moved on (a step of the rename's transaction, AddStoredAddresseeRename). Errors reach
+// the rename.
+void RenameDefinitionStaff(db::Connection& c, const Addressee& from, const Addressee& to);
 
 } // namespace brv

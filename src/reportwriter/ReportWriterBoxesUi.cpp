@@ -48,7 +48,7 @@ void ShowDefinitionChoices(const RWDefinition& d, QComboBox* category, const std
     ChooseExactly(elements[1], d.secondDEE);
     ChooseExactly(elements[2], d.thirdDEE);
     // The staff row is found by whom it stands for, as the definition stored it.
-    concierge->setCurrentIndex(d.concierge.isEmpty() ? -1 : FindAddressee(concierge, Addressee::fromStored(d.concierge)));
+    concierge->setCurrentIndex(d.staff ? FindAddressee(concierge, *d.staff) : -1);
     noCancels->setChecked(d.dniCancel);
     showAll->setChecked(d.exportAll);
 }

@@ -16,7 +16,9 @@ struct RWDefaultsTable {
         db::Int("CurrentArch", "0"),         db::Int("Status", "0"),            db::Int("Date1", "0"),
         db::Int("Date2", "0"),               db::Int("Date3", "0"),
         // the change stamp: a save over another desk's save is refused
-        db::Int("RowVersion", "0")};
+        db::Int("RowVersion", "0"),
+        // the letter that says whom Concierge stands for (app/Addressee.h; '' in rows of older desks)
+        db::Code("ConciergeKind", 1, "''")};
 };
 
 db::TableSet ReportWriterTables();

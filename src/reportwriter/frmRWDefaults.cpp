@@ -336,7 +336,11 @@ RWDefinition frmRWDefaults::typedDefinition() const {
     d.firstDEE = chosen(cboDEElement[0]);
     d.secondDEE = chosen(cboDEElement[1]);
     d.thirdDEE = chosen(cboDEElement[2]);
-    d.concierge = cboSelect->currentIndex() >= 0 ? ChosenAddressee(cboSelect).value_or(Addressee()).stored() : QString();
+    if (const auto staff = cboSelect->currentIndex() >= 0 ? ChosenAddressee(cboSelect) : std::nullopt) {
+        d.concierge = staff->stored();
+        d.conciergeKind = staff->kindCode();
+        d.staff = staff;
+    }
     d.dniCancel = chkNoCancels->isChecked();
     d.exportAll = chkShowAll->isChecked();
     d.status = m_choice[Status];

@@ -39,6 +39,9 @@ struct OpenTableRequest {
     QString referenceDate; // the entry's reference date box
     // The entry's booking rows; unset when its category has no such row.
     std::optional<QString> restaurant, partySize, time, phone, notes;
+    // The partner's number of the entry's restaurant (its contact's), by which the window
+    // chooses its row; 0 when the entry has none.
+    qint32 restaurantId = 0;
     // Set by the window when a booking was confirmed; unset when nothing was booked.
     std::optional<OpenTableBooking> booking;
     // Set by the window when no confirmation came although the partner had the booking's form

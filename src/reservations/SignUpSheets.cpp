@@ -114,15 +114,17 @@ std::optional<QStringList> GetReservationNames(const QString& sheetName, const Q
         const QString day = vb::dateText(activityDate);
         db::Where where(c.engine());
         where.equals(QStringLiteral("Category"), sheetName).contains(QStringLiteral("DayOfWeek"), WeekdayAbbreviation(activityDate));
-        const QVariant list = c.scalar(QStringLiteral("SELECT ResTypeID FROM ResType") + where.clause() +
-                                           QStringLiteral(" ORDER BY Category, ResTypeID LIMIT 1"),
-                                       where.params());
+        // Every list of the sheet's name offered that day: the sheet is linked by the name, and
+        // two lists of one name (as an older desk or a second session may hold) both keep
+        // their names on it, the first list's first.
         QStringList names;
-        if (list.isNull()) return names;
-        for (const db::Row& r : c.select(QStringLiteral("SELECT ReservationFor FROM Reservation WHERE ReservationDate = ? "
-                                                        "AND ResTypeID = ? ORDER BY ReservationID"),
-                                         {day, list.toInt()}))
-            names << r.text("ReservationFor");
+        for (const db::Row& list : c.select(QStringLiteral("SELECT ResTypeID FROM ResType") + where.clause() +
+                                                QStringLiteral(" ORDER BY Category, ResTypeID"),
+                                            where.params()))
+            for (const db::Row& r : c.select(QStringLiteral("SELECT ReservationFor FROM Reservation WHERE ReservationDate = ? "
+                                                            "AND ResTypeID = ? ORDER BY ReservationID"),
+                                             {day, list.int32(QStringLiteral("ResTypeID"))}))
+                names << r.text("ReservationFor");
         return names;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetReservationNames"), kModDatabase, asProcError(e));

@@ -38,10 +38,10 @@ bool DeleteSignUpSheet(qint32 sheetId);
 // for a price of ".00".
 QString SignUpTextForPrice(const QString& priceShown);
 
-// The names booked on the first list (by name, then as defined) named like the sheet and
-// offered on the activity date's weekday, in the order they were booked (a booking of several
-// slots once per slot); none when no such list is offered that day. Nothing after a failure
-// (its box shown).
+// The names booked on the lists named like the sheet and offered on the activity date's
+// weekday (by name, then as defined: two lists of one name both give theirs), in the order they
+// were booked (a booking of several slots once per slot); none when no such list is offered
+// that day. Nothing after a failure (its box shown).
 std::optional<QStringList> GetReservationNames(const QString& sheetName, const QDate& activityDate);
 
 } // namespace brv

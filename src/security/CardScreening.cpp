@@ -5,8 +5,8 @@
 #include "app/MainConnection.h"
 #include "app/UserState.h"
 #include "platform/Clock.h"
+#include "platform/TextParts.h"
 #include "platform/Vb.h"
-#include "security/ColumnText.h"
 #include "security/SecurityLog.h"
 #include "security/modCommonCards.h"
 
@@ -33,12 +33,12 @@ bool InsertSuspcious(const QString& recordText, const QString& formTitle, const 
         // of a number in clear, and again after it, for a run that the cut made into a number
         // (masking only shortens). The record text is typed by the user like the data.
         const auto kept = [](const QString& text, qsizetype width) {
-            return MaskEveryCardNumber(FitColumn(MaskEveryCardNumber(text), width));
+            return MaskEveryCardNumber(CutToFit(MaskEveryCardNumber(text), width));
         };
         RequireMainConnection().execute(
             "INSERT INTO Suspicious (Workstation, Concierge, DateTimeSA, BVMName, BVModule, FieldSA, DataSA) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {FitColumn(app.WorkstationName, 25), FitColumn(user.CurrentConcierge, 50), vb::stampText(Clock::now()),
+            {CutToFit(app.WorkstationName, 25), CutToFit(user.CurrentConcierge, 50), vb::stampText(Clock::now()),
              kept(recordText, 100), kept(formTitle, 25), kept(fieldName, 25), kept(data, 4000)});
         return true;
     } catch (const std::exception& e) {

@@ -5,8 +5,8 @@
 #include "app/MainConnection.h"
 #include "app/UserState.h"
 #include "platform/Clock.h"
+#include "platform/TextParts.h"
 #include "platform/Vb.h"
-#include "security/ColumnText.h"
 #include "security/RightTexts.h"
 #include "security/Rights.h"
 #include "security/SecurityLog.h"
@@ -23,7 +23,7 @@ QString refusalUnless(Right right, const QString& message, const UserState& user
 }
 
 QString recordedReason(bool viewed, const QString& reason) {
-    return viewed ? FitColumn(reason, 250) : kInvalidPasswordReason;
+    return viewed ? CutToFit(reason, 250) : kInvalidPasswordReason;
 }
 
 void writeViewLine(bool viewed, const QString& what, qint32 id, const UserState& user) {
@@ -48,8 +48,8 @@ bool InsertLogbookCCV(bool viewed, qint32 recordID, const QString& source, const
         RequireMainConnection().execute(
             "INSERT INTO LogbookCCV (LogbookID, Viewed, MsgSource, Workstation, Concierge, LogDateTime, Reason) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {recordID, viewed ? 1 : 0, source, FitColumn(app.WorkstationName, 50),
-             FitColumn(user.CurrentConcierge, 50), vb::stampText(Clock::now()), recordedReason(viewed, reason)});
+            {recordID, viewed ? 1 : 0, source, CutToFit(app.WorkstationName, 50),
+             CutToFit(user.CurrentConcierge, 50), vb::stampText(Clock::now()), recordedReason(viewed, reason)});
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("InsertLogbookCCV"), kModDatabase, asProcError(e));
         return false;
@@ -64,8 +64,8 @@ bool InsertProfileCCV(bool viewed, qint32 profileID, qint32 profileCCID, const Q
         RequireMainConnection().execute(
             "INSERT INTO ProfileCCV (ProfileID, ProfileCCID, Viewed, Workstation, Concierge, LogDateTime, Reason) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {profileID, profileCCID, viewed ? 1 : 0, FitColumn(app.WorkstationName, 50),
-             FitColumn(user.CurrentConcierge, 50), vb::stampText(Clock::now()), recordedReason(viewed, reason)});
+            {profileID, profileCCID, viewed ? 1 : 0, CutToFit(app.WorkstationName, 50),
+             CutToFit(user.CurrentConcierge, 50), vb::stampText(Clock::now()), recordedReason(viewed, reason)});
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("InsertProfileCCV"), kModDatabase, asProcError(e));
         return false;

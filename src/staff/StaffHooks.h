@@ -3,6 +3,8 @@
 // their procedures over when they are installed; until then the staff window offers nothing
 // of them (an empty category list, group changes refused with an error).
 #pragma once
+#include "platform/VbError.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -19,8 +21,9 @@ struct StaffMessagingHooks {
     std::function<long(const QString& oldName, const QString& newName)> updateMsgGroup;
     // Whether a member's list of groups holds the group's whole name.
     std::function<bool(const QString& list, const QString& group)> listHoldsGroup;
-    // Deletes every message addressed to the name, with its text rows; 0 or the error number.
-    std::function<long(const QString& name)> deleteMessagesTo;
+    // Deletes every message addressed to the name, with its text rows; 0 or the error number,
+    // the error whole in `failure`.
+    std::function<long(const QString& name, ProcError* failure)> deleteMessagesTo;
 };
 
 // A logbook category the staff window may grant: its name and LogTypeID.

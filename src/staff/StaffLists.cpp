@@ -3,6 +3,8 @@
 #include "app/MainConnection.h"
 #include "app/modDatabaseOther.h"
 
+#include <algorithm>
+
 namespace brv {
 
 namespace {
@@ -13,7 +15,47 @@ bool isBuiltInAccount(const QString& name) {
            upper == QLatin1String("CONCIERGE WHARFEN");
 }
 
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Entries whose texts read alike get what tells them apart.
+void tellApart(std::vector<StaffListEntry>& entries) {
+    std::vector<QString> shown;
+    for (const StaffListEntry& e : entries) shown.push_back(e.text);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        StaffListEntry& e = entries[i];
+        if (e.addressee.kind == Addressee::Kind::Everyone) continue;
+        const bool alike = std::count_if(shown.begin(), shown.end(), [&](const QString& s) { return sameName(s, shown[i]); }) > 1;
+        if (!alike) continue;
+        if (e.addressee.kind == Addressee::Kind::Group) e.text += QStringLiteral(" (message group)");
+        else if (!e.initials.isEmpty() && !e.text.endsWith(QStringLiteral(" (") + e.initials + QLatin1Char(')')))
+            e.text += QStringLiteral(" (") + e.initials + QLatin1Char(')');
+    }
+}
+
+bool groupHeld(db::Connection& c, const QString& name) {
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Other WHERE OtherType = 'MsgGroup' AND OtherValue = ?"), {name}).toInt() > 0;
+}
+
+bool memberHeld(db::Connection& c, const QString& name) {
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Concierge WHERE Concierge = ?"), {name}).toInt() > 0;
+}
+
 } // namespace
+
+Addressee StoredAddressee(db::Connection& c, const QString& spelling, const QString& kindCode) {
+    return ResolveStoredAddressee(spelling, kindCode, [&](const QString& n) { return groupHeld(c, n); },
+                                  [&](const QString& n) { return memberHeld(c, n); });
+}
+
+bool StoredAsAddressee(db::Connection& c, const QString& spelling, const QString& kindCode, const Addressee& addressee) {
+    const auto held = [&](Addressee::Kind kind, const QString& n, bool (*stored)(db::Connection&, const QString&)) {
+        return (addressee.kind == kind && sameName(addressee.name, n)) || stored(c, n);
+    };
+    const Addressee read = ResolveStoredAddressee(
+        spelling, kindCode, [&](const QString& n) { return held(Addressee::Kind::Group, n, groupHeld); },
+        [&](const QString& n) { return held(Addressee::Kind::Member, n, memberHeld); });
+    return read.kind == addressee.kind && sameName(read.name, addressee.name);
+}
 
 StaffList ConciergeListEntries(bool addAllAndGroups, bool activeOnly, bool withInitials, const QString& currentConcierge) {
     db::Connection& c = RequireMainConnection();
@@ -37,6 +79,7 @@ StaffList ConciergeListEntries(bool addAllAndGroups, bool activeOnly, bool withI
         list.entries.push_back({withInitials ? name + " (" + initials + ")" : name, Addressee::member(name), initials, 0});
         if (name == currentConcierge) list.currentUser = int(list.entries.size()) - 1;
     }
+    tellApart(list.entries);
     return list;
 }
 

@@ -3,6 +3,7 @@
 // and the built-in accounts never appear; inactive members only where all staff are asked for.
 #pragma once
 #include "app/Addressee.h"
+#include "platform/Db.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -27,7 +28,18 @@ struct StaffList {
 
 // addAllAndGroups: the everyone entry and the message groups first; activeOnly: only active
 // members; withInitials: "Name (XY)". currentConcierge: the logged-on member's display name,
-// matched exactly. Errors reach the caller.
+// matched exactly. Entries whose texts would read alike (a member an older database named
+// "*Night Desk" beside the group "Night Desk", a group named "All BV Users" beside everyone,
+// two members of one name) are told apart: a member's by its initials, a group's by the words
+// "(message group)". Errors reach the caller.
 StaffList ConciergeListEntries(bool addAllAndGroups, bool activeOnly, bool withInitials, const QString& currentConcierge);
+
+// The addressee a stored spelling and its letter stand for (Addressee.h), a row without the
+// letter read as the desk's members and message groups allow (ResolveStoredAddressee). Errors
+// reach the caller.
+Addressee StoredAddressee(db::Connection& c, const QString& spelling, const QString& kindCode);
+// Whether a stored spelling and its letter stand for the addressee, which counts as held by the
+// desk whatever the rows say (a rename in progress asks before or after its row changes).
+bool StoredAsAddressee(db::Connection& c, const QString& spelling, const QString& kindCode, const Addressee& addressee);
 
 } // namespace brv

@@ -1,5 +1,6 @@
 #include "staff/StaffMaintenance.h"
 
+#include "app/Addressee.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
@@ -140,11 +141,24 @@ qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMess
                 } catch (const std::exception& e) {
                     throw StepError{"UpdateConciergeLogBookName", asProcError(e)};
                 }
+                // The master tasks' messages and the report definitions' staff follow the
+                // name, unless another member still bears the old one: which of the two they
+                // meant cannot be told.
+                try {
+                    const bool nameShared =
+                        c.scalar("SELECT COUNT(*) FROM Concierge WHERE Concierge = ? AND ConciergeID <> ?",
+                                 {oldName, record.ConciergeID})
+                            .toInt() > 0;
+                    if (!nameShared) RenameStoredAddressees(c, Addressee::member(oldName), Addressee::member(newName));
+                } catch (const std::exception& e) {
+                    throw StepError{"RenameStoredAddressees", asProcError(e)};
+                }
             }
             if (deleteMessages) {
                 const auto& hooks = StaffMessaging();
-                const long n = hooks.deleteMessagesTo ? hooks.deleteMessagesTo(newName) : 5;
-                if (n != 0) throw StepError{"DeleteMessages", ProcError(n, QStringLiteral("The messages could not be deleted."))};
+                ProcError failure(5, QStringLiteral("The messages could not be deleted."));
+                const long n = hooks.deleteMessagesTo ? hooks.deleteMessagesTo(newName, &failure) : 5;
+                if (n != 0) throw StepError{"DeleteMessages", failure};
             }
         });
         return 0;
@@ -214,7 +228,7 @@ QString ScheduleDayFlags(const QString& stored) {
     return flags;
 }
 
-qint32 SaveStaffCategories(qint32 conciergeId, const QString& type, bool all, const QStringList& names) {
+qint32 SaveStaffCategories(qint32 conciergeId, const QString& type, bool all, const QStringList& names, ProcError* failure) {
     try {
         db::Connection& c = RequireMainConnection();
         const QString column = type == QLatin1String("R") ? QStringLiteral("AllRentals") : QStringLiteral("AllLogs");
@@ -228,13 +242,14 @@ qint32 SaveStaffCategories(qint32 conciergeId, const QString& type, bool all, co
         });
         return 0;
     } catch (const std::exception& e) {
-        const long n = asProcError(e).number();
-        return qint32(n ? n : 5);
+        const ProcError error = asProcError(e);
+        if (failure) *failure = error;
+        return qint32(error.number() ? error.number() : 5);
     }
 }
 
 qint32 SaveStaffLanguages(qint32 conciergeId, const QStringList& languages, const QString& workSchedule,
-                          const QString& hoursShift) {
+                          const QString& hoursShift, ProcError* failure) {
     try {
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
@@ -245,8 +260,9 @@ qint32 SaveStaffLanguages(qint32 conciergeId, const QStringList& languages, cons
         });
         return 0;
     } catch (const std::exception& e) {
-        const long n = asProcError(e).number();
-        return qint32(n ? n : 5);
+        const ProcError error = asProcError(e);
+        if (failure) *failure = error;
+        return qint32(error.number() ? error.number() : 5);
     }
 }
 

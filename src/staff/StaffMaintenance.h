@@ -3,6 +3,7 @@
 // member, the partner-number counter, the members' category, language and schedule rows,
 // the message-group count and deletion, the staff-by-language lists and the staff export.
 #pragma once
+#include "platform/VbError.h"
 #include "staff/StaffLists.h"
 #include "staff/StaffRecords.h"
 
@@ -84,12 +85,15 @@ QString ScheduleDayFlags(const QString& stored);
 
 // Replaces the member's category rows of the type ("U" or "R") and its "all" flag (AllLogs
 // or AllRentals); the names are stored only while all is false. One transaction; 0 or the
-// error number, nothing shown.
-qint32 SaveStaffCategories(qint32 conciergeId, const QString& type, bool all, const QStringList& names);
+// error number, nothing shown; the error whole in `failure` when one is given, for the box
+// the window shows (a text too long for its column in plain words).
+qint32 SaveStaffCategories(qint32 conciergeId, const QString& type, bool all, const QStringList& names,
+                           ProcError* failure = nullptr);
 // Replaces the member's language rows by the list (in its order) and stores the schedule and
-// the shift text as typed. One transaction; 0 or the error number, nothing shown.
+// the shift text as typed. One transaction; 0 or the error number, nothing shown; the error
+// whole in `failure` as above.
 qint32 SaveStaffLanguages(qint32 conciergeId, const QStringList& languages, const QString& workSchedule,
-                          const QString& hoursShift);
+                          const QString& hoursShift, ProcError* failure = nullptr);
 
 // How many members' lists hold the group's whole name; nothing when the count could not be
 // made (the messaging area not installed, or the read failed).

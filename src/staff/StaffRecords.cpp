@@ -113,14 +113,14 @@ void UpdateConciergeIn(db::Connection& c, StaffRecord& record) {
         // the page loaded a while ago.
         const auto before = c.selectOne("SELECT Authorized, Restricted FROM Concierge WHERE ConciergeID = ?", {id});
         if (!before) throw db::recordGoneError();
-        c.execute(db::Update("Concierge")
-                      .set("UserProfile", stored(record.UserProfile))
-                      .set("Initials", stored(record.Initials))
-                      .set("Concierge", stored(record.Concierge))
-                      .set("MessageGroup", stored(record.MessageGroup))
-                      .set("EmailAddress", stored(record.EmailAddress))
-                      .set("EUserID", stored(record.EUserID))
-                      .set("Status", statusLetter(record))
+        db::Update update("Concierge");
+        update.set("UserProfile", stored(record.UserProfile))
+            .set("Initials", stored(record.Initials))
+            .set("Concierge", stored(record.Concierge))
+            .set("MessageGroup", stored(record.MessageGroup))
+            .set("EmailAddress", stored(record.EmailAddress));
+        if (!record.KeepEUserID) update.set("EUserID", stored(record.EUserID));
+        c.execute(update.set("Status", statusLetter(record))
                       .set("JobTitle", stored(record.JobTitle))
                       .set("Authorized", record.Authorized)
                       .set("InhibitMsg", record.InhibitMsg)

@@ -25,6 +25,9 @@ struct StaffRecord {
     QString Telephone;
     QString EmailAddress;
     QString EUserID;                // network user ID
+    // The page does not show the network user ID (outside the masked network-path mode): a
+    // rewrite keeps the stored one, which the user could neither see nor mend.
+    bool KeepEUserID = false;
     QString MessageGroup;           // message-group names joined by ", "
     QString OTConciergeID = "0";    // the restaurant partner's number, as typed
     bool Authorized = false;        // administrator

@@ -58,6 +58,12 @@ void insertRow(db::Connection& c, qint32 conciergeId, const RightsStrings& right
 
 qint32 errorNumber(const std::exception& e) { return qint32(asProcError(e).number()); }
 
+// The error's number, and the error whole for a caller that asks for it.
+qint32 failed(const std::exception& e, ProcError* failure) {
+    if (failure) *failure = asProcError(e);
+    return errorNumber(e);
+}
+
 } // namespace
 
 QString* RightsStrings::area(const QString& name) {
@@ -113,7 +119,7 @@ std::optional<ConciergeRights> GetConciergeRights(qint32 conciergeId) {
     }
 }
 
-qint32 InsertVodezodizEver(qint32 conciergeId, const RightsStrings& rights) {
+qint32 InsertVodezodizEver(qint32 conciergeId, const RightsStrings& rights, ProcError* failure) {
     try {
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
@@ -121,17 +127,17 @@ qint32 InsertVodezodizEver(qint32 conciergeId, const RightsStrings& rights) {
         });
         return 0;
     } catch (const std::exception& e) {
-        return errorNumber(e);
+        return failed(e, failure);
     }
 }
 
-qint32 UpdateVodezodizEver(qint32 conciergeId, const RightsStrings& rights) {
+qint32 UpdateVodezodizEver(qint32 conciergeId, const RightsStrings& rights, ProcError* failure) {
     try {
         // A member's rights row deleted meanwhile is refused: nothing looks saved that was not.
         db::changedOrGone(rewrite(RequireMainConnection(), conciergeId, rights));
         return 0;
     } catch (const std::exception& e) {
-        return errorNumber(e);
+        return failed(e, failure);
     }
 }
 

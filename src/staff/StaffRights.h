@@ -3,6 +3,8 @@
 // administrators nor restricted have a row, one per member. The staff window reads and saves
 // the eleven strings; the security area's rights check reads them by SQL.
 #pragma once
+#include "platform/VbError.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -46,11 +48,12 @@ struct ConciergeRights {
 std::optional<ConciergeRights> GetConciergeRights(qint32 conciergeId);
 
 // Saves the strings as the member's rights row: the row the member has is rewritten, and a
-// row is added only when the member has none. 0, or the number of the error; shows nothing.
-qint32 InsertVodezodizEver(qint32 conciergeId, const RightsStrings& rights);
+// row is added only when the member has none. 0, or the number of the error; shows nothing;
+// the error whole in `failure` when one is given, for the window's box.
+qint32 InsertVodezodizEver(qint32 conciergeId, const RightsStrings& rights, ProcError* failure = nullptr);
 // Rewrites the strings of the member's rights row; a member without one is left without.
-// 0, or the number of the error; shows nothing.
-qint32 UpdateVodezodizEver(qint32 conciergeId, const RightsStrings& rights);
+// 0, or the number of the error; shows nothing; the error whole in `failure` as above.
+qint32 UpdateVodezodizEver(qint32 conciergeId, const RightsStrings& rights, ProcError* failure = nullptr);
 
 // For the staff procedures inside their own transaction: writes the row unless the member
 // has one; true when it was written.

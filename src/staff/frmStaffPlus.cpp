@@ -10,6 +10,7 @@
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
+#include "common/RefusedTextBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
@@ -46,6 +47,7 @@
 #include <QEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace brv {
 
@@ -188,6 +190,13 @@ void frmStaffPlus::buildIdentityPage(QWidget* page) {
     txtEUserID = lineEdit(page, "txtEUserID", 100);
     txtOTConciergeID = lineEdit(page, "txtOTConciergeID", 11);
     txtMsgGroups = lineEdit(page, "txtMsgGroups", 50);
+    // Each box is bound to the column it is stored in, so that a text too long for it is
+    // refused naming that box, whichever other box holds the same text.
+    for (const auto& [box, column] : {std::pair{txtConcierge, "Concierge"}, {txtInitials, "Initials"},
+                                      {txtUserProfile, "UserProfile"}, {txtJobTitle, "JobTitle"},
+                                      {txtConciergeTelephone, "Telephone"}, {txtEmailAddress, "EmailAddress"},
+                                      {txtEUserID, "EUserID"}, {txtMsgGroups, "MessageGroup"}})
+        MarkStoredIn(box, QStringLiteral("Concierge"), QLatin1String(column));
     lblLastLogon = new QLabel(page);
     lblLastLogon->setObjectName("lblLastLogon");
     lblLastPWChange = new QLabel(page);
@@ -727,6 +736,7 @@ StaffRecord frmStaffPlus::pageRecord() const {
     r.Telephone = txtConciergeTelephone->text();
     r.EmailAddress = txtEmailAddress->text();
     r.EUserID = txtEUserID->text();
+    r.KeepEUserID = !App().MaskedMode;
     r.MessageGroup = txtMsgGroups->text();
     r.OTConciergeID = txtOTConciergeID->text();
     r.Authorized = chkAuthority->isChecked();

@@ -3,6 +3,8 @@
 // categories and rental categories of a saved member. Each page loads when it is entered
 // and is written only by its own Save.
 #pragma once
+#include "platform/VbError.h"
+
 #include <QDialog>
 #include <array>
 #include <vector>
@@ -176,7 +178,7 @@ private:
     void fillCategories();
     void fillRentalCategories();
     void moveStoredNames(qint32 member, const QString& type, QListWidget* from, QListWidget* to);
-    void showSaveError(const QString& procedure, qint32 error);
+    void showSaveError(const QString& procedure, const ProcError& failure);
     qint32 memberId() const;
 
     int m_page = 1;

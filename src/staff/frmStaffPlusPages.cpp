@@ -305,24 +305,23 @@ void frmStaffPlus::cmdOther_Click() {
     }
 }
 
-void frmStaffPlus::showSaveError(const QString& procedure, qint32 error) {
-    // The pages' saves answer "no current record" only for a member no longer stored: the box
-    // says so in plain words.
-    const ProcError gone = db::recordGoneError();
-    ShowModuleError(procedure, kModDatabase,
-                    error == gone.number() ? gone : ProcError(error, QStringLiteral("The page could not be saved.")));
+void frmStaffPlus::showSaveError(const QString& procedure, const ProcError& failure) {
+    // The save's own refusal, whole: a member no longer stored, another desk's write or a text
+    // too long for its column each in plain words.
+    ShowModuleError(procedure, kModDatabase, failure);
 }
 
 void frmStaffPlus::cmdSave_Click(int index) {
     const qint32 member = memberId();
     if (member == 0) return;
     qint32 error = 0;
+    ProcError failure(5, QStringLiteral("The page could not be saved."));
     switch (index) {
     case 0: {
         QStringList languages;
         for (int i = 0; i < lstSLSkill->count(); ++i) languages << lstSLSkill->item(i)->text();
-        error = SaveStaffLanguages(member, languages, lblWorkSchedule->text(), txtShiftHours->text());
-        if (error) showSaveError("UpdateConciergeSchedule", error);
+        error = SaveStaffLanguages(member, languages, lblWorkSchedule->text(), txtShiftHours->text(), &failure);
+        if (error) showSaveError("UpdateConciergeSchedule", failure);
         break;
     }
     case 1: {
@@ -333,11 +332,11 @@ void frmStaffPlus::cmdSave_Click(int index) {
             if (QString* text = rights.area(area->area)) *text = workingString(array)->text();
         }
         if (lblVodezodizEverID->text() != "0") {
-            error = UpdateVodezodizEver(member, rights);
-            if (error) showSaveError("UpdateVodezodizEver", error);
+            error = UpdateVodezodizEver(member, rights, &failure);
+            if (error) showSaveError("UpdateVodezodizEver", failure);
         } else {
-            error = InsertVodezodizEver(member, rights);
-            if (error) showSaveError("InsertVodezodizEver", error);
+            error = InsertVodezodizEver(member, rights, &failure);
+            if (error) showSaveError("InsertVodezodizEver", failure);
             else if (const auto row = GetConciergeRights(member))
                 lblVodezodizEverID->setText(QString::number(row->VodezodizEverID));
         }
@@ -349,8 +348,8 @@ void frmStaffPlus::cmdSave_Click(int index) {
         QListWidget* selected = rentals ? lstSelectedR : lstSelected;
         QStringList names;
         for (int i = 0; i < selected->count(); ++i) names << selected->item(i)->text();
-        error = SaveStaffCategories(member, rentals ? "R" : "U", (rentals ? chkAllR : chkAll)->isChecked(), names);
-        if (error) showSaveError(rentals ? "UpdateConciergeViewRentals" : "UpdateConciergeViewLogs", error);
+        error = SaveStaffCategories(member, rentals ? "R" : "U", (rentals ? chkAllR : chkAll)->isChecked(), names, &failure);
+        if (error) showSaveError(rentals ? "UpdateConciergeViewRentals" : "UpdateConciergeViewLogs", failure);
         break;
     }
     default:
@@ -454,6 +453,22 @@ void frmStaffPlus::imgMsgGroup_DblClick() {
     const auto& holds = StaffMessaging().listHoldsGroup;
     const bool held = holds && holds(txtMsgGroups->text(), group);
     if (!group.isEmpty() && !held) {
+        // The list must read back as the groups chosen: beside a group an older database named
+        // with a comma ("Day, Night") the names it is made of would read as that one group.
+        QStringList known;
+        for (int i = 0; i < lstMsgGroups->count(); ++i) known << lstMsgGroups->item(i)->data(kOtherValueRole).toString();
+        QStringList chosen = txtMsgGroups->text().trimmed().isEmpty()
+                                 ? QStringList()
+                                 : NamesOfJoinedList(txtMsgGroups->text(), known, Qt::CaseInsensitive);
+        chosen << group;
+        const QString swallowing = NameReadInPlaceOf(chosen, known, Qt::CaseInsensitive);
+        if (!swallowing.isEmpty()) {
+            Ui().msgBox(QStringLiteral("\"%1\" cannot be added to this member's Message Groups: the Message Group \"%2\" "
+                                       "holds a comma, and the member's list would be read as \"%2\" in place of the "
+                                       "groups chosen.  Please rename \"%2\" without its comma first.")
+                            .arg(group, swallowing));
+            return;
+        }
         // The user's addition: the box's limit holds for it as for typing.
         ReplaceAsTyped(txtMsgGroups, txtMsgGroups->text().isEmpty() ? group : txtMsgGroups->text() + ", " + group);
         pageEdited();

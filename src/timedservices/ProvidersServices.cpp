@@ -3,6 +3,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
+#include "platform/UiService.h"
 #include "timedservices/TimedServiceRows.h"
 
 #include <algorithm>
@@ -177,17 +178,41 @@ QStringList GetServicesByP(qint32 providerId) {
     return names;
 }
 
+namespace {
+// Whether a service other than the one of this ID holds the name (letter case aside, as the
+// links compare it).
+bool keptByAnother(db::Connection& c, const QString& name, qint32 serviceId) {
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Services WHERE ServiceName = ? AND ServicesID <> ?"),
+                    {TrimBlanks(name), serviceId})
+               .toInt() > 0;
+}
+} // namespace
+
+QString ServiceNameTakenText(const QString& name) {
+    return QStringLiteral("Another Service is already named \"%1\".  The providers are linked to a Service by its name, "
+                          "so each Service needs a name of its own: please give this one a name that tells it apart "
+                          "(its location, for example).")
+        .arg(TrimBlanks(name));
+}
+
 std::optional<qint32> SaveService(const Service& s) {
     try {
         db::Connection& c = RequireMainConnection();
         const QString name = TrimBlanks(s.name);
-        return db::inTransaction(c, [&] {
+        bool taken = false;
+        const std::optional<qint32> id = db::inTransaction(c, [&]() -> std::optional<qint32> {
+            // The providers' links hold the name: a second service of a name would share the
+            // first one's providers, and a rename or delete of either would move or delete the
+            // other's links. A service that keeps its stored name is saved as it is.
+            const auto old = s.id > 0 ? c.selectOne(QStringLiteral("SELECT ServiceName FROM Services WHERE ServicesID = ?"), {s.id})
+                                      : std::nullopt;
+            if (s.id > 0 && !old) throw db::recordGoneError();
+            const bool renamed = !old || old->text("ServiceName").compare(name, Qt::CaseInsensitive) != 0;
+            if ((taken = renamed && keptByAnother(c, name, s.id))) return std::nullopt;
             if (s.id <= 0)
                 return qint32(c.insert("Services", "ServicesID",
                                        {{"ServiceName", name}, {"CategoryID", s.categoryId}, {"LocationID", s.locationId},
                                         {"Price", s.price}, {"Duration", s.duration}}));
-            const auto old = c.selectOne(QStringLiteral("SELECT ServiceName FROM Services WHERE ServicesID = ?"), {s.id});
-            if (!old) throw db::recordGoneError();
             db::changedOrGone(c.execute(db::Update("Services")
                           .set("ServiceName", name)
                           .set("CategoryID", s.categoryId)
@@ -195,12 +220,16 @@ std::optional<qint32> SaveService(const Service& s) {
                           .set("Price", s.price)
                           .set("Duration", s.duration)
                           .where(db::Where(c.engine()).equals("ServicesID", s.id))));
-            // The providers' links hold the name: they follow a rename.
-            if (old->text("ServiceName") != name)
+            // The providers' links hold the name: they follow a rename, unless another service
+            // (stored so by an older desk) still keeps the old name, whose links they are too.
+            const QString oldName = old->text("ServiceName");
+            if (oldName != name && !keptByAnother(c, oldName, s.id))
                 c.execute(QStringLiteral("UPDATE EvConText SET NoteField = ? WHERE NoteField = ? AND EvConType = ?"),
-                          {name, old->text("ServiceName"), kLinkType});
-            return s.id;
+                          {name, oldName, kLinkType});
+            return std::optional<qint32>(s.id);
         });
+        if (taken) Ui().msgBox(ServiceNameTakenText(name), vb::vbOKOnly);
+        return id;
     } catch (const std::exception& e) {
         ShowModuleError(s.id > 0 ? QStringLiteral("UpdateService") : QStringLiteral("InsertService"), kModDatabaseTS,
                         asProcError(e));
@@ -216,8 +245,10 @@ DeleteOutcome DeleteService(qint32 serviceId) {
                                       {serviceId})
                                  .toInt();
             if (n > 0) return {DeleteOutcome::HasBookings, n};
-            // The links of the stored name, not of whatever the editor's box holds now.
-            if (const auto r = c.selectOne(QStringLiteral("SELECT ServiceName FROM Services WHERE ServicesID = ?"), {serviceId}))
+            // The links of the stored name, not of whatever the editor's box holds now, and only
+            // while no other service keeps that name.
+            if (const auto r = c.selectOne(QStringLiteral("SELECT ServiceName FROM Services WHERE ServicesID = ?"), {serviceId});
+                r && !keptByAnother(c, r->text("ServiceName"), serviceId))
                 c.execute(QStringLiteral("DELETE FROM EvConText WHERE NoteField = ? AND EvConType = ?"),
                           {r->text("ServiceName"), kLinkType});
             c.execute(QStringLiteral("DELETE FROM Services WHERE ServicesID = ?"), {serviceId});

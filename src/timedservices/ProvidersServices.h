@@ -58,8 +58,11 @@ struct Service {
     qint32 duration = 0;          // minutes
 };
 // Stores a service; a rename moves its providers' links to the new name in the same
-// transaction. The ID, nothing after the box.
+// transaction. A name another service holds is refused (ServiceNameTakenText): the links go by
+// the name. A rename or delete of a service whose name another keeps (as an older desk may
+// have stored them) leaves that name's links to it. The ID, nothing after the box.
 std::optional<qint32> SaveService(const Service& service);
+QString ServiceNameTakenText(const QString& name);
 // One transaction: the count, the links that hold the stored name and the row.
 DeleteOutcome DeleteService(qint32 serviceId);
 std::optional<Service> GetServiceData(qint32 serviceId);

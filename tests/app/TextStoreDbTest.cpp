@@ -43,7 +43,7 @@ TEST_F(TextStoreTest, OnlyBlanksAreTrimmedAndNoCharacterIsSplit) {
         std::vector<int> pieces;  // lengths in UTF-16 units
     } cases[] = {
         {"  \tIndented line\r\n  ", "\tIndented line\r\n", {16}},
-        {a254 + smile + "b", a254 + smile + "b", {254, 3}},  // the pair moves to the next piece
+        {a254 + smile + "b", a254 + smile + "b", {256, 1}},  // the pair is one of the piece's 255 characters
         {a254 + "b" + smile, a254 + "b" + smile, {255, 2}},
         {QString(255, QChar('x')) + smile, QString(255, QChar('x')) + smile, {255, 2}},
     };

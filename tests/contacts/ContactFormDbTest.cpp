@@ -5,6 +5,7 @@
 #include "app/modDatabaseOther.h"
 #include "common/SaveChecks.h"
 #include "requests/Opener.h"
+#include "support/RefusingTrigger.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
@@ -628,6 +629,39 @@ TEST_P(ContactFormTest, AnAreasRenameAndCountFollowTheContactsWhereTheyLive) {
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
+// An area's rename refused after the shared contacts took the new name says so and what
+// finishes it; the next rename of the entry, to any name, takes those contacts along, and a
+// delete counts them as the entry's. Without shared contacts the rename is one transaction:
+// refused, nothing of it is stored.
+TEST_P(ContactFormTest, AnAreasRenameLeftHalfDoneIsSaidSoAndFinishedByTheNextRename) {
+    const qint32 area = test::AppSeed(conn).other("Area", "Old Town");
+    shared->execute("UPDATE Contact SET DocumentLink = 'Old Town' WHERE ContactID = ?", {roma});
+    auto areaOf = [&] { return shared->scalar("SELECT DocumentLink FROM Contact WHERE ContactID = ?", {roma}).toString(); };
+    auto entry = [&] { return conn->scalar("SELECT OtherValue FROM Other WHERE OtherID = ?", {area}).toString(); };
+    {
+        test::RefusingTrigger refuse(*conn, "Other", "UPDATE");
+        EXPECT_FALSE(UpdateOtherDataAndUses("Area", area, "Old Town", "Harbour"));
+    }
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(entry(), "Old Town");
+    if (GetParam()) {
+        EXPECT_EQ(ui->messages[0].text, HalfRenamedText("Area", "Old Town", "Harbour"));
+        EXPECT_EQ(areaOf(), "Harbour");
+    } else {
+        EXPECT_TRUE(ui->messages[0].text.contains("Nothing was saved") || ui->messages[0].text.contains("UpdateOtherData"))
+            << ui->messages[0].text.toStdString();
+        EXPECT_EQ(areaOf(), "Old Town");
+    }
+    EXPECT_EQ(CountOtherData("Area", "Old Town"), 1) << "the entry's contacts, under either name";
+
+    EXPECT_TRUE(UpdateOtherDataAndUses("Area", area, "Old Town", "Port"));
+    EXPECT_EQ(areaOf(), "Port");
+    EXPECT_EQ(entry(), "Port");
+    EXPECT_EQ(CountOtherData("Area", "Port"), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType = ?", {kPendingRenameType}).toInt(), 0);
+    EXPECT_EQ(ui->messages.size(), 1u);
+}
+
 TEST_P(ContactFormTest, ContactTypesResequenceAndDeleteWithTheirItems) {
     shared->execute("DELETE FROM ContactType");
     for (int s : {51, 3, 50, 7, 3}) InsertType(QString("Type %1").arg(s), "O", s);
@@ -958,6 +992,29 @@ TEST_P(ContactFormTest, AKeywordHoldingACommaStaysWholeThroughTheKeywordList) {
     f->cmdSave_Click();
     EXPECT_EQ(GetTheContact(id)->KeywordSet, "Dining, Spa, Gone Keyword");
     EXPECT_TRUE(ui->messages.empty());
+}
+
+// Beside an older keyword "Arts, Crafts", the keywords Arts and Crafts together would be stored
+// as a set that reads back as that one keyword: the window refuses it in plain words naming the
+// keyword that holds the comma, and the set stays as it was.
+TEST_P(ContactFormTest, KeywordsThatWouldReadBackAsAnotherAreRefused) {
+    for (const char* k : {"Arts", "Crafts", "Arts, Crafts"}) InsertKeyword(k);
+    const qint32 id = add(contact("Gallery", ""));
+    auto f = open(id);
+    f->show();
+    f->selectTab(6);
+    f->lstKeywords->findItems("Arts", Qt::MatchExactly).front()->setSelected(true);
+    f->lstKeywords_Click();
+    EXPECT_EQ(f->txtKeywordSet->text(), "Arts");
+    QListWidgetItem* crafts = f->lstKeywords->findItems("Crafts", Qt::MatchExactly).front();
+    crafts->setSelected(true);
+    f->lstKeywords_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("the keyword \"Arts, Crafts\" holds a comma")) << ui->messages[0].text.toStdString();
+    EXPECT_EQ(f->txtKeywordSet->text(), "Arts");
+    EXPECT_FALSE(crafts->isSelected());
+    f->cmdSave_Click();
+    EXPECT_EQ(GetTheContact(id)->KeywordSet, "Arts");
 }
 
 TEST(ContactFormOverlay, SizesByTextWidth) {

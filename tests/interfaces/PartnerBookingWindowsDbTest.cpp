@@ -156,6 +156,38 @@ TEST_F(PartnerBookingWindowsTest, TheEntrysRowsPreselectTheSearch) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
+// Two linked restaurants of one name (two branches, or two long names the partner's list cut
+// alike): the list tells them apart, and the entry's restaurant is chosen by its partner
+// number, so that the search asks for the entry's own.
+TEST_F(PartnerBookingWindowsTest, TheEntrysRestaurantIsChosenByItsPartnerNumber) {
+    configure();
+    test::ContactSeed contacts(conn);
+    contacts.contact("Chez Nous", {{"OTRestaurantID", 31}, {"OTNeighborhood", "Harbour"}});
+    contacts.contact("Chez Nous", {{"OTRestaurantID", 32}, {"OTNeighborhood", "Old Town"}});
+    contacts.contact("Chez Nous", {{"OTRestaurantID", 33}, {"OTNeighborhood", "Old Town"}});
+    for (const qint32 id : {32, 33, 31}) {
+        auto r = request();
+        r->restaurant = "Chez Nous";
+        r->restaurantId = id;
+        frmOpenTable w(r);
+        ASSERT_TRUE(w.ready());
+        auto* box = test::control<QComboBox>(w, "cboRestaurant");
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+        EXPECT_EQ(texts.mid(1, 3), QStringList({"Chez Nous (Harbour)", "Chez Nous (#32)", "Chez Nous (#33)"}));
+        site.reply(200, test::PartnerOffers({QStringLiteral("%1,12/20/2026 7:00 PM,100").arg(id).toUtf8()}));
+        w.cmdSearch_Click();
+        EXPECT_TRUE(site.requests().last()["target"].toString().contains(QStringLiteral("rid=%1").arg(id)))
+            << site.requests().last()["target"].toString().toStdString();
+    }
+    // Without a number the entry's name chooses only a row that alone bears it.
+    auto r = request();
+    r->restaurant = "Chez Nous";
+    frmOpenTable w(r);
+    EXPECT_EQ(test::control<QComboBox>(w, "cboRestaurant")->currentIndex(), -1);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
 TEST_F(PartnerBookingWindowsTest, OnlyAnOfferedTimeOfAContactIsBookedAndHandedBack) {
     configure();
     auto r = request("07:00 PM");

@@ -222,8 +222,10 @@ TEST_F(LogbookArchiveTest, ArchivedNoteIsStoredByTheNoteRule) {
         {"cut after a doubled apostrophe", QString(253, 'a') + "'" + QString(100, 'b'), QString(253, 'a') + "'",
          {QString(100, 'b')}},
         {"apostrophes count twice", QString(130, '\''), QString(127, '\''), {QString(3, '\'')}},
-        {"a character of two units stays whole", QString(254, 'a') + QString::fromUtf8("😀") + "z",
-         QString(254, 'a'), {QString::fromUtf8("😀") + "z"}},
+        {"a character of two units counts once", QString(254, 'a') + QString::fromUtf8("😀") + "z",
+         QString(254, 'a') + QString::fromUtf8("😀"), {"z"}},
+        {"a character of two units stays whole", QString(255, 'a') + QString::fromUtf8("😀") + "z",
+         QString(255, 'a'), {QString::fromUtf8("😀") + "z"}},
     };
     for (const auto& c : cases) {
         execute("DELETE FROM LogbookArch");

@@ -183,7 +183,9 @@ TEST_F(LogbookEntriesTest, NotesAreCutIntoTheirPiecesAndReadBackUnchanged) {
          {QString(48, 'x') + "  "}, "   " + QString(300, 'x') + "  "},
         {"line ends stay as they are", "a\r\nb\nc\r" + x255, "a\r\nb\nc\r" + QString(248, 'x'), {"xxxxxxx"},
          "a\r\nb\nc\r" + x255},
-        {"a character of two units is not split", a254 + emoji + "b", a254, {emoji + "b"}, a254 + emoji + "b"},
+        {"a character of two units counts once", a254 + emoji + "b", a254 + emoji, {"b"}, a254 + emoji + "b"},
+        {"a character of two units is not split", a254 + "b" + emoji + "c", a254 + "b", {emoji + "c"},
+         a254 + "b" + emoji + "c"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -114,9 +114,11 @@ TEST_F(Composer, RowsGoByWhomTheyStandForNotByTheirText) {
     addStaff("NIGHT", "*Night Desk", "ND", Kind::User);
     execute("UPDATE Concierge SET MessageGroup = 'Front, All BV Users' WHERE Concierge = 'Bob Kent'");
     page->Prepare();
-    const auto rows = page->lstConcierges->findItems("*All BV Users", Qt::MatchExactly);
-    ASSERT_EQ(rows.size(), 2);
-    emit page->lstConcierges->itemDoubleClicked(rows[1]);  // the group, listed after everyone
+    // The group's row tells itself apart from everyone's.
+    ASSERT_EQ(page->lstConcierges->findItems("*All BV Users", Qt::MatchExactly).size(), 1);
+    const auto rows = page->lstConcierges->findItems("*All BV Users (message group)", Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    emit page->lstConcierges->itemDoubleClicked(rows[0]);
     choose({"*Night Desk"});
     page->txtMessageText->setPlainText("Keys");
     page->pbSendMsg_Click();

@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
+#include <tuple>
 
 using namespace brv;
 using namespace brv::test;
@@ -193,6 +194,20 @@ TEST_F(QuickViewerWindowTest, MasterTaskRowsGoByWhomTheyStandFor) {
     w.findChild<QvMasterTaskPanel*>("fraFrame(5)")->grdTaskMaster_DblClick(1);
     EXPECT_EQ(assign->currentText(), "Lee (Night) (LN)");
     EXPECT_EQ(message->currentText(), "Lee (Night)");
+}
+
+// The card file's notes and a diary note count characters as their columns do: a text of
+// their length ending in an emoji is kept whole, never cut inside it, and leaves no room.
+TEST_F(QuickViewerWindowTest, NoteBoxesCountCharactersAndKeepAnEmojiWhole) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB8");
+    frmQuickViewer w;
+    for (const auto& [box, counter, length] : {std::tuple{"txtLabel(6)", "lblCounterCN", 500},
+                                               std::tuple{"txtDailyNotes", "lblCounterDN", 250}}) {
+        const QString text = QString(length - 1, 'a') + emoji;
+        control<QTextEdit>(w, box)->setPlainText(text);
+        EXPECT_EQ(control<QTextEdit>(w, box)->toPlainText(), text) << box;
+        EXPECT_EQ(control<QLabel>(w, counter)->text(), "0") << box;
+    }
 }
 
 // A status change that fails (the day's task deleted meanwhile) leaves the panel as it was, as

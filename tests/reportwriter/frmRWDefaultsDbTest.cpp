@@ -9,6 +9,9 @@
 #include "reportwriter/ReportWriterSeed.h"
 #include "reportwriter/frmRWDefaults.h"
 #include "security/SecuritySeed.h"
+#include "staff/StaffListsUi.h"
+#include "staff/StaffMaintenance.h"
+#include "staff/StaffRecords.h"
 #include "support/AppSeed.h"
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
@@ -376,3 +379,42 @@ TEST_F(DefinitionEditorTest, ANameLongerThanItsColumnIsRefusedNotCut) {
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
+
+// A database that already holds a member named "*Night Desk" beside the group "Night Desk" and a
+// group named "All BV Users" beside everyone: each staff row is stored as chosen, chosen again
+// when its definition loads, and a member's rename reaches the definition.
+TEST_F(DefinitionEditorTest, StaffThatReadsAlikeIsKeptAsChosenAndFollowsARename) {
+    const qint32 nightDesk = SecuritySeed(conn).member("*Night Desk", "ND");
+    AppSeed(conn).other("MsgGroup", "Night Desk");
+    AppSeed(conn).other("MsgGroup", "All BV Users");
+    open();
+    const std::vector<Addressee> chosen = {Addressee::member("*Night Desk"), Addressee::group("Night Desk"),
+                                           Addressee::group("All BV Users"), Addressee::everyone()};
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        const QString name = QStringLiteral("Staff %1").arg(i);
+        c<QPushButton>("cmdCreate")->click();
+        c<QLineEdit>("txtDefinition")->setText(name);
+        choose("cboCategory", "Chef's Table");
+        choose("cboDEElement(0)", "Amount:");
+        QComboBox* staff = c<QComboBox>("cboSelect");
+        staff->setCurrentIndex(FindAddressee(staff, chosen[i]));
+        ASSERT_GE(staff->currentIndex(), 0) << name.toStdString();
+        c<QPushButton>("cmdSave")->click();
+        ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    }
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        choose("cboDefinition", QStringLiteral("Staff %1").arg(i));
+        EXPECT_EQ(ChosenAddressee(c<QComboBox>("cboSelect")), chosen[i]) << chosen[i].stored().toStdString();
+    }
+
+    const qint32 member = idOf("Staff 0");
+    const qint32 stamp = scalar("SELECT RowVersion FROM RWDefaults WHERE DefaultID = ?", {member}).toInt();
+    std::optional<StaffRecord> record = GetConciergeInformation(nightDesk);
+    ASSERT_TRUE(record);
+    record->Concierge = "Night Porter";
+    ASSERT_EQ(SaveLoadedMember(*record, false, false), 0);
+    EXPECT_EQ(stored(member)[5], "Night Porter");
+    EXPECT_GT(scalar("SELECT RowVersion FROM RWDefaults WHERE DefaultID = ?", {member}).toInt(), stamp)
+        << "an editor open on it does not write the old name back";
+    EXPECT_EQ(stored(idOf("Staff 1"))[5], "*Night Desk") << "the group keeps its spelling";
+}

@@ -176,12 +176,18 @@ TEST_F(ReservationSearchesTest, SheetNamesComeFromTheListOfItsNameOfferedOnTheAc
     for (const char* slot : {"09:00 AM", "09:30 AM"}) book(kayak, monday, "Lind", "Kayak 1", slot);
     book(kayak, monday, "Olsen", "Kayak 2", "09:00 AM");
     book(kayak, kDayReservationSearches.addDays(8), "Next week", "Kayak 1", "09:00 AM");
+    // A second list of the name offered that day keeps its names on the sheet, after the first's;
+    // one offered on other days does not.
+    const qint32 secondKayak = ReservationSeed(conn).list("Kayak", {{"DayOfWeek", "MonWed"}});
+    book(secondKayak, monday, "Berg", "Kayak 1", "02:00 PM");
+    const qint32 wednesdayKayak = ReservationSeed(conn).list("Kayak", {{"DayOfWeek", "Wed"}});
+    book(wednesdayKayak, monday, "Not offered", "Kayak 1", "02:00 PM");
     const struct {
         const char* sheet;
         QDate day;
         QStringList names;
     } cases[] = {
-        {"Kayak", monday, {"Lind", "Lind", "Olsen"}},  // a booking of two slots twice
+        {"Kayak", monday, {"Lind", "Lind", "Olsen", "Berg"}},  // a booking of two slots twice
         {"Kayak", kDayReservationSearches, {}},                           // not offered on a Sunday
         {"Sailing", monday, {}},                       // no list of that name
     };

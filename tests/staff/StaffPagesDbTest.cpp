@@ -2,6 +2,7 @@
 // strings, "Check All" and "Uncheck All", cloning, the category pages with their "all"
 // flags, the languages and the work schedule, and the message groups of the first page.
 #include "StaffWindowFixture.h"
+#include "app/ErrorBoxes.h"
 #include "logbook/LogbookSeed.h"
 #include "requests/MainWindowListsUi.h"
 #include "staff/RightsVocabulary.h"
@@ -356,6 +357,30 @@ TEST_F(StaffPagesTest, GroupNamesTheListsCannotReadBackAreRefused) {
     EXPECT_EQ(textOf("SELECT MessageGroup FROM Concierge WHERE ConciergeID = ?", {carl}), "Door, Night");
 }
 
+// Beside a group an older database named "Front, Back", the groups Front and Back together would
+// be stored as a list that reads back as that one group: the image refuses it in plain words
+// naming the group that holds the comma, and the list stays as it was.
+TEST_F(StaffPagesTest, GroupsThatWouldReadBackAsAnotherAreRefused) {
+    for (const char* group : {"Front", "Back", "Front, Back"}) AppSeed(conn).other("MsgGroup", group);
+    const qint32 carl = addMember("Carl Dunn", "CD", "carl", {}, "");
+    frmStaffPlus w;
+    pick(w, carl);
+    w.txtMsgGroup->setText("Front");
+    w.imgMsgGroup_DblClick();
+    EXPECT_EQ(w.txtMsgGroups->text(), "Front");
+    w.txtMsgGroup->setText("Back");
+    w.imgMsgGroup_DblClick();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("the Message Group \"Front, Back\" holds a comma")) << ui->messages[0].text.toStdString();
+    EXPECT_EQ(w.txtMsgGroups->text(), "Front");
+    // The group holding the comma is taken whole.
+    w.txtMsgGroups->clear();
+    w.txtMsgGroup->setText("Front, Back");
+    w.imgMsgGroup_DblClick();
+    EXPECT_EQ(w.txtMsgGroups->text(), "Front, Back");
+    EXPECT_EQ(ui->messages.size(), 1u);
+}
+
 TEST_F(StaffPagesTest, TheImageAddsAGroupTheMemberDoesNotHold) {
     const qint32 carl = addMember("Carl Dunn", "CD", "carl", {}, "");
     frmStaffPlus w;
@@ -371,6 +396,21 @@ TEST_F(StaffPagesTest, TheImageAddsAGroupTheMemberDoesNotHold) {
     }
     w.cmdChange_Click();
     EXPECT_EQ(textOf("SELECT MessageGroup FROM Concierge WHERE ConciergeID = ?", {carl}), "Front Desk, Front");
+}
+
+// A page's save keeps the data layer's refusal whole: a text too long for its column is said in
+// plain words naming its box, never as the refusal's bare number.
+TEST_F(StaffPagesTest, APagesRefusalOfALongTextIsSaidInPlainWords) {
+    const qint32 carl = addMember("Carl Dunn", "CD", "carl");
+    frmStaffPlus w;
+    w.show();
+    pick(w, carl);
+    w.tsTab->setCurrentIndex(1);
+    w.txtShiftHours->setText(QString(51, 'h'));  // as an older database may have stored it
+    w.cmdSave_Click(0);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, TooLongForColumnText("Hours or Shift:", 51, 50));
+    EXPECT_EQ(textOf("SELECT HoursShift FROM Concierge WHERE ConciergeID = ?", {carl}), "");
 }
 
 TEST_F(StaffPagesTest, FailedPageSavesAreShown) {

@@ -3,6 +3,7 @@
 // new status, used initials undoing the whole save, deleting, password resets and the
 // staff export.
 #include "StaffWindowFixture.h"
+#include "app/ErrorBoxes.h"
 #include "logbook/LogbookSeed.h"
 #include "messaging/MessagingSeed.h"
 #include "platform/Clock.h"
@@ -464,4 +465,37 @@ TEST_F(StaffWindowTest, AnUpdateErrorIsShownAndNothingOfTheSaveIsKept) {
     EXPECT_TRUE(ui->messages[1].text.contains("UpdateConcierge")) << ui->messages[1].text.toStdString();
     EXPECT_EQ(textOf("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {bo}), "Bo Chan");
     EXPECT_EQ(count("SELECT COUNT(*) FROM MsgTimer WHERE ConciergeName = 'Bo Chan'"), 1);
+}
+
+// Texts an older database stored longer than their columns: the refusal names the box its text
+// is stored from, whichever other box holds the same text; a box the window hides (the network
+// user ID outside the masked mode), which the user can neither see nor mend, never blocks the
+// save: its stored text is kept.
+TEST_F(StaffWindowTest, ARefusalNamesTheBoxItsTextIsStoredFromAndAHiddenValueNeverBlocksTheSave) {
+    const qint32 bo = addMember("Bo Chan", "BO", "bo");
+    const QString hidden = QString(120, 'n');
+    {
+        const WidthChecksOff olderDatabase;
+        execute("UPDATE Concierge SET EUserID = ? WHERE ConciergeID = ?", {hidden, bo});
+    }
+    frmStaffPlus w;
+    w.show();
+    pick(w, bo);
+    ASSERT_TRUE(w.txtEUserID->isHidden());
+    w.txtJobTitle->setText("Night Manager");
+    w.cmdChange_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(textOf("SELECT JobTitle FROM Concierge WHERE ConciergeID = ?", {bo}), "Night Manager");
+    EXPECT_EQ(textOf("SELECT EUserID FROM Concierge WHERE ConciergeID = ?", {bo}), hidden);
+
+    // The name and the initials hold one text of 60 characters; the initials are refused first.
+    const QString both = QString(60, 'B');
+    w.txtConcierge->setText(both);
+    w.txtInitials->setText(both);
+    ui->answers.push_back(vb::vbNo);
+    w.cmdChange_Click();
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[1].text, TooLongForColumnText("Initials:", 60, 50));
+    EXPECT_EQ(w.focusWidget(), w.txtInitials);
+    EXPECT_EQ(textOf("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {bo}), "Bo Chan");
 }

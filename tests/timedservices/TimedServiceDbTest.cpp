@@ -447,6 +447,38 @@ TEST_F(TimedServiceTest, ProvidersServicesAndSchedules) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM Providers WHERE ProvidersID = " + QString::number(lee)), 1);
 }
 
+// The providers' links go by the service's name: a second service of a name is refused in
+// plain words, and where an older desk stored two of one name, a rename or delete of one leaves
+// the links of that name to the other.
+TEST_F(TimedServiceTest, ALinkByNameNeverCrossesBetweenTwoServicesOfThatName) {
+    const qint32 facial = TimedServiceSeed(conn).service("Facial", spa, room2);
+    Service second;
+    second.name = " massage ";
+    second.categoryId = spa;
+    second.locationId = room2;
+    EXPECT_FALSE(SaveService(second));
+    Service renamed = *GetServiceData(facial);
+    renamed.name = "Massage";
+    EXPECT_FALSE(SaveService(renamed));
+    EXPECT_EQ(ui->texts(), QStringList({ServiceNameTakenText("massage"), ServiceNameTakenText("Massage")}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Services WHERE ServiceName = 'Massage'"), 1);
+    ui->messages.clear();
+
+    const qint32 twin = TimedServiceSeed(conn).service("Massage", spa, room2);  // as an older desk stored it
+    ASSERT_TRUE(SaveProviderServices(lee, false, {"Massage"}));
+    Service kept = *GetServiceData(twin);
+    kept.price = 95;
+    EXPECT_TRUE(SaveService(kept)) << "a service that keeps its stored name is saved";
+    kept.name = "Thai Massage";
+    ASSERT_TRUE(SaveService(kept));
+    EXPECT_EQ(GetServicesByP(lee), QStringList{"Massage"}) << "the other Massage keeps its provider";
+    EXPECT_EQ(DeleteService(twin).kind, DeleteOutcome::Deleted);
+    const qint32 third = TimedServiceSeed(conn).service("Massage", spa, room1);
+    EXPECT_EQ(DeleteService(third).kind, DeleteOutcome::Deleted);
+    EXPECT_EQ(GetServicesByP(lee), QStringList{"Massage"});
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
 TEST_F(TimedServiceTest, RotationAndTheOpenEndedUpdate) {
     TimedServiceSeed seed(conn);
     seed.schedule(kim, "Master", "Week B", {{"StartArray", TimedServiceSeed::everyDay("08:00")}});

@@ -1,0 +1,156 @@
+// A master task's message addressee on a database that already holds names which read alike: a
+// member an older desk named "*Night Desk" beside the group "Night Desk", a group named "All BV
+// Users" beside everyone. The list tells them apart, each is stored as chosen and its day's
+// message reaches whom it was chosen for; rows an older desk stored are read as the names allow;
+// a rename of a member or a group reaches the tasks.
+#include "app/AppState.h"
+#include "app/UserState.h"
+#include "messaging/MessageGroups.h"
+#include "platform/Clock.h"
+#include "quickviewer/QuickViewerSeed.h"
+#include "quickviewer/QuickViewerTasks.h"
+#include "quickviewer/frmQuickViewer.h"
+#include "quickviewer/frmQuickViewerPanels.h"
+#include "security/SecuritySeed.h"
+#include "staff/StaffListsUi.h"
+#include "staff/StaffMaintenance.h"
+#include "staff/StaffRecords.h"
+#include "support/AppSeed.h"
+#include "support/Controls.h"
+#include "support/DeskFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+
+class StoredAddresseesTest : public DeskFixture {
+protected:
+    void SetUp() override {
+        DeskFixture::SetUp();
+        App().User.CurrentConcierge = "Ann Admin";
+        App().User.CurrentInitials = "AA";
+        App().User.IsAuthorized = true;
+        SecuritySeed staff(conn);
+        nightDesk = staff.member("*Night Desk", "ND", {{"MessageGroup", ""}});
+        staff.member("Bob Bell", "BB", {{"MessageGroup", "All BV Users"}});
+        staff.member("Cy Late", "CL", {{"MessageGroup", "Night Desk"}});
+        AppSeed(conn).other("MsgGroup", "Night Desk");
+        AppSeed(conn).other("MsgGroup", "All BV Users");
+        AppSeed(conn).other("TaskType", "Desk");
+    }
+
+    // Whom the day's messages went to, by name, in order.
+    QStringList addressed() {
+        QStringList names;
+        for (const auto& row : conn->select("SELECT ConciergeName FROM MsgTimer ORDER BY ConciergeName")) names << row.text("ConciergeName");
+        return names;
+    }
+    QStringList buildToday() {
+        execute("DELETE FROM MsgTimer");
+        execute("DELETE FROM TaskStatus");
+        EXPECT_TRUE(BuildTodaysTasks(Clock::today(), Clock::now()));
+        return addressed();
+    }
+
+    qint32 nightDesk = 0;
+};
+
+} // namespace
+
+TEST_F(StoredAddresseesTest, EachRowThatReadsAlikeIsToldApartStoredAsChosenAndReachesWhomItWasChosenFor) {
+    frmQuickViewer w;
+    w.lblFramed_Click(4);
+    auto* message = control<QComboBox>(w, "cboConcierges");
+    QStringList texts;
+    for (int i = 0; i < message->count(); ++i) texts << message->itemText(i);
+    EXPECT_EQ(texts.removeDuplicates(), 0) << texts.join(" | ").toStdString();
+
+    struct Case {
+        Addressee chosen;
+        QStringList reached;
+    };
+    const std::vector<Case> cases = {
+        {Addressee::member("*Night Desk"), {"*Night Desk"}},
+        {Addressee::group("Night Desk"), {"Cy Late"}},
+        {Addressee::group("All BV Users"), {"Bob Bell"}},
+        {Addressee::everyone(), {"*Night Desk", "Bob Bell", "Concierge Wharfen", "Cy Late"}},
+    };
+    // One task, saved anew for each choice (its row chosen again after each save).
+    for (const Case& c : cases) {
+        const int row = FindAddressee(message, c.chosen);
+        ASSERT_GE(row, 0) << c.chosen.stored().toStdString();
+        message->setCurrentIndex(row);
+        for (const char* box : {"cboTime(0)", "cboTime(1)", "cboTime(2)"}) control<QComboBox>(w, box)->setCurrentIndex(0);
+        control<QLineEdit>(w, "txtTask")->setText("Check the night safe");
+        auto* type = control<QComboBox>(w, "cboTaskType");
+        type->setCurrentIndex(type->findText("Desk"));
+        control<QPushButton>(w, "cmdSave(2)")->click();
+        EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+        QStringList expected = c.reached;
+        expected.sort();
+        EXPECT_EQ(buildToday(), expected) << c.chosen.stored().toStdString();
+
+        // Chosen again by the task's row.
+        message->setCurrentIndex(-1);
+        w.findChild<QvMasterTaskPanel*>("fraFrame(5)")->grdTaskMaster_DblClick(1);
+        EXPECT_EQ(message->currentIndex(), row) << c.chosen.stored().toStdString();
+    }
+}
+
+TEST_F(StoredAddresseesTest, RowsAnOlderDeskStoredAreReadAsTheNamesAllow) {
+    QuickViewerSeed seed(conn);
+    const qint32 toMember = seed.master("Desk", "A", {{"MessageGroup", "*Night Desk"}, {"MessageTime", "09:00"}});
+    std::vector<MasterTask> tasks = GetTaskMasters();
+    ASSERT_EQ(tasks.size(), 1u);
+    // Both a group "Night Desk" and the member exist: the spelling reads as the group, as it
+    // always did.
+    EXPECT_EQ(tasks[0].messageTo, Addressee::group("Night Desk"));
+    execute("DELETE FROM Other WHERE OtherType = 'MsgGroup' AND OtherValue = 'Night Desk'");
+    EXPECT_EQ(GetTaskMasters()[0].messageTo, Addressee::member("*Night Desk")) << "no such group: the member";
+    EXPECT_EQ(buildToday(), QStringList{"*Night Desk"});
+    execute("UPDATE TaskMaster SET MessageGroup = '*All BV Users' WHERE MasterID = ?", {toMember});
+    EXPECT_EQ(GetTaskMasters()[0].messageTo, Addressee::everyone());
+}
+
+TEST_F(StoredAddresseesTest, AMembersOrAGroupsRenameReachesTheTasksThatNameIt) {
+    QuickViewerSeed seed(conn);
+    const qint32 toMember = seed.master("Desk", "A", {{"MessageGroup", "*Night Desk"}, {"MessageKind", "M"}});
+    const qint32 toGroup = seed.master("Desk", "B", {{"MessageGroup", "*Night Desk"}, {"MessageKind", "G"}});
+    const qint32 older = seed.master("Desk", "C", {{"MessageGroup", "Bob Bell"}});
+    auto spelling = [&](qint32 id) { return scalar("SELECT MessageGroup FROM TaskMaster WHERE MasterID = ?", {id}).toString(); };
+
+    std::optional<StaffRecord> member = GetConciergeInformation(nightDesk);
+    ASSERT_TRUE(member);
+    member->Concierge = "Night Porter";
+    ASSERT_EQ(SaveLoadedMember(*member, false, false), 0);
+    EXPECT_EQ(spelling(toMember), "Night Porter");
+    EXPECT_EQ(spelling(toGroup), "*Night Desk") << "the group of that spelling is another addressee";
+
+    ASSERT_EQ(UpdateMsgGroup("Night Desk", "Late Desk"), 0);
+    EXPECT_EQ(spelling(toGroup), "*Late Desk");
+    EXPECT_EQ(spelling(toMember), "Night Porter");
+
+    std::optional<StaffRecord> bob = GetConciergeInformation(
+        scalar("SELECT ConciergeID FROM Concierge WHERE Concierge = 'Bob Bell'").toInt());
+    bob->Concierge = "Robert Bell";
+    ASSERT_EQ(SaveLoadedMember(*bob, false, false), 0);
+    EXPECT_EQ(spelling(older), "Robert Bell") << "a row an older desk stored follows too";
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
+TEST_F(StoredAddresseesTest, AMessageGroupOfFiftyCharactersIsTaken) {
+    const QString group = QString(50, 'g');
+    AppSeed(conn).other("MsgGroup", group);
+    MasterTaskInput in;
+    in.recurrence = "Daily";
+    in.category = "Desk";
+    in.description = "Count the floats";
+    in.messageGroup = Addressee::group(group).stored();
+    EXPECT_GT(SaveTaskMaster(in), 0);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
