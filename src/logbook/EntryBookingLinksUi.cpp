@@ -195,14 +195,7 @@ bool EntryBookingLinks::saveAsTheDesk(const QString& note) {
     bool noted = note.isEmpty(), stored = false;
     try {
         const AskNobody nobody;
-        // The panel's first composition makes its lines the note: a note the user typed follows
-        // them, never lost to the booking.
-        const QString typed = m_host.editedEntry().description;
         m_host.save(EntryWindowHost::SaveStep::Panel);
-        if (entry && !typed.trimmed().isEmpty() && !m_host.editedEntry().description.contains(typed)) {
-            m_host.addToTypedNote(typed);
-            m_host.markChanged();
-        }
         // After the panel's save, which writes its rows into the entry's text.
         if (entry && !noted) {
             m_host.addToTypedNote(note);

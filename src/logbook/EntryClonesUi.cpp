@@ -165,6 +165,7 @@ void EntryClones::cmdCloneEntry_Click() {
         // as the new entry's note (none for a category without panel rows).
         m_panel.imgShowForm_Click();
         m_state.InProgressFlag = false;
+        m_panel.takeNoteAsLines();
         if (holdsId(m_c.lblOpenTableID)) m_booking.resetBooking(true);
         if (!plainCard.isEmpty()) emptyMaskedCardRow(plainCard);
         m_host.save(EntryWindowHost::SaveStep::Panel);

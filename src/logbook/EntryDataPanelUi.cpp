@@ -173,6 +173,8 @@ void EntryDataPanel::imgShowForm_Click() {
     if (DoubleAmpersands(m_c.cboTypes->currentText()) == LastEntryType) m_c.cmdClone->show();
 }
 
+void EntryDataPanel::takeNoteAsLines() { m_linesInNote = m_c.txtDescription->note(); }
+
 void EntryDataPanel::txtDescription_GotFocus() {
     if (!m_messages.acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
     const bool category = m_c.cboTypes->currentIndex() >= 0;
@@ -436,14 +438,21 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
         const QString text = blockStands ? source.left(DEBlockStart) + block + source.mid(DEBlockEnd) : block + source;
         if (DESourceIsNote) m_c.txtDescription->setNote(text);
         else m_c.txtLogEntry->setNote(text);
+        m_linesInNote = DESourceIsNote ? block : QString();
     } else if (m_panelBesideNote) {
         // A note typed while the panel stood beside it follows the lines, as text
         // typed after them does.
         m_c.txtDescription->setNote(block + m_c.txtDescription->note());
+        m_linesInNote = block;
     } else {
-        // A first composition: the lines are the note (a clone's lines replace the copied
-        // history so).
-        m_c.txtDescription->setNote(block);
+        // A first composition: the lines take the place of those composed into the note before
+        // (all of a clone's copied history); what else the note holds was typed, and follows
+        // them, never dropped.
+        QString typed = m_c.txtDescription->note();
+        const qsizetype earlier = m_linesInNote.isEmpty() ? -1 : typed.indexOf(m_linesInNote);
+        if (earlier >= 0) typed.remove(earlier, m_linesInNote.size());
+        m_c.txtDescription->setNote(typed.trimmed().isEmpty() ? block : block + typed);
+        m_linesInNote = block;
     }
     if (!m_state.KeepDEPanelOpen) {
         m_state.InProgressFlag = false;

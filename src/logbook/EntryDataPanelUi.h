@@ -96,6 +96,9 @@ public:
     // (a status message to acknowledge, a card screening that could not run). An entry's save
     // that takes the rows with it hands over the card protection it read; else it is read here.
     bool savePanel(std::optional<bool> cardProtection = std::nullopt);
+    // The note holds lines only (a clone's copied history), which the next composition
+    // replaces whole.
+    void takeNoteAsLines();
     // The panel is open with rows changed since they were laid out or composed into the entry:
     // an entry save composes them first, so that they are not lost.
     bool holdsUncomposedRows() const;
@@ -139,6 +142,7 @@ private:
     EntryStatusMessages& m_messages;
     bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
     bool m_panelBesideNote = false; // the panel was opened by entering the note, which keeps what is typed
+    QString m_linesInNote;          // the lines the panel last composed into the note
     qint32 m_panelCategoryId = 0;   // the category the rows were laid out for
     bool m_limitShown = false;      // the daily-limit notice was shown for m_limitKey
     QString m_limitKey;

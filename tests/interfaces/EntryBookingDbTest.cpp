@@ -5,6 +5,7 @@
 #include "common/frmCalendar.h"
 #include "interfaces/frmOpenTable.h"
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryClonesUi.h"
 #include "logbook/EntryDataPanelUi.h"
 #include "logbook/frmLogbook.h"
 #include "platform/FlexGrid.h"
@@ -375,6 +376,49 @@ TEST_F(EntryBookingTest, TheNoteBeingTypedIsStoredWithTheBookingsSave) {
         EXPECT_EQ(column(id, "RoomNumber"), "512") << "the room typed is stored with it";
         EXPECT_EQ(w->txtDescription->note(), "") << "stored, the note box is empty";
         EXPECT_FALSE(w->hasUnsavedChanges());
+    }
+}
+
+// The booking's save composes the panel's lines anew where they were composed into the note
+// before (the panel's own Save, a clone), keeping the words typed after them; each is stored
+// once, the lines as the booking left them. A short note that the lines happen to hold (the
+// restaurant's name), on an entry whose panel is closed, is stored all the same.
+TEST_F(EntryBookingTest, TheBookingsSaveStoresThePanelsLinesAndTheTypedNoteOnce) {
+    enum How { ComposedThenTyped, Clone, NoteTheLinesHold };
+    for (const How how : {ComposedThenTyped, Clone, NoteTheLinesHold}) {
+        SCOPED_TRACE(int(how));
+        auto w = entry();
+        QString typed = "Guest prefers the terrace";
+        if (how == ComposedThenTyped) {
+            w->cmdSave_Click(2); // the panel's own Save: its lines become the note
+        } else if (how == Clone) {
+            w->cmdSave_Click(0);
+            w->clones().cmdCloneEntry_Click();
+            ASSERT_EQ(w->logId(), 0);
+            w->txtSelect[0]->setText(ShortDateText(QDate(2026, 12, 20)));
+        } else {
+            w->cmdSave_Click(0);
+            w->panel().cmdExitDE_Click();
+            w->txtDescription->setNote(QString());
+            typed = "Alpha Bistro";
+        }
+        const QString before = w->txtDescription->note();
+        w->txtDescription->setNote(before.isEmpty() ? typed : before + "\r\n" + typed);
+        ui->messages.clear();
+        bookWhenShown("R-71");
+        w->booking().imgOpenTable_DblClick();
+        const qint32 id = w->logId();
+        ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
+        QString stored = column(id, "NoteField");
+        for (const auto& r : conn->select("SELECT NoteField FROM LogText WHERE LogID = ? ORDER BY Sequence", {id}))
+            stored += r.text("NoteField");
+        EXPECT_TRUE(stored.contains(typed + " (AN ")) << stored.toStdString();
+        if (how != NoteTheLinesHold) {
+            EXPECT_EQ(stored.count(typed), 1) << stored.toStdString();
+            EXPECT_EQ(stored.count("Special Instructions: quiet table"), 1) << stored.toStdString();
+            EXPECT_FALSE(stored.contains("Time: 7:30 pm")) << "the booked time is 8:00 PM: " << stored.toStdString();
+        }
+        EXPECT_FALSE(w->hasUnsavedChanges()) << ui->texts().join("|").toStdString();
     }
 }
 
