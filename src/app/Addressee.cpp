@@ -66,4 +66,9 @@ void RenameStoredAddressees(db::Connection& c, const Addressee& from, const Addr
     for (const StoredAddresseeRename& step : *g_renames) step(c, from, to);
 }
 
+void KeepStoredAddresseesAsRead(db::Connection& c, const Addressee& asRead) {
+    // Each step rewrites the rows read as the addressee, its letter now beside the spelling.
+    for (const StoredAddresseeRename& step : *g_renames) step(c, asRead, asRead);
+}
+
 } // namespace brv

@@ -62,5 +62,9 @@ bool IsReservedGroupName(const QString& name);
 using StoredAddresseeRename = std::function<void(db::Connection&, const Addressee& from, const Addressee& to)>;
 void AddStoredAddresseeRename(StoredAddresseeRename step);
 void RenameStoredAddressees(db::Connection& c, const Addressee& from, const Addressee& to);
+// Rows an older desk stored without their letter read as the names allow; before a change of
+// names would read them as another (a group taking the name of a member "*X"), the same steps
+// store beside them the letter of what they read as now, so that they keep reading so.
+void KeepStoredAddresseesAsRead(db::Connection& c, const Addressee& asRead);
 
 } // namespace brv

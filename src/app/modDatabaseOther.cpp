@@ -97,9 +97,27 @@ void dropPendingRename(db::Connection& c, qint32 id) {
     c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"), {id, kPendingRenameType});
 }
 
+// Another entry of the list whose contacts took this name in a rename not finished: its next
+// rename moves the contacts of that name, so no entry may take the name meanwhile. Says so and
+// answers true.
+bool refusedAsPendingElsewhere(db::Connection& c, const QString& listType, const QString& name, qint32 exceptId) {
+    const auto other = c.selectOne(QStringLiteral("SELECT o.OtherValue FROM EvConText t JOIN Other o ON o.OtherID = t.EvConKey "
+                                                  "WHERE t.EvConType = ? AND t.NoteField = ? AND o.OtherType = ? "
+                                                  "AND o.OtherID <> ? ORDER BY o.OtherID"),
+                                   {kPendingRenameType, CleanStoredText(name), listType, exceptId});
+    if (!other) return false;
+    Ui().msgBox(QStringLiteral("The contacts of the %1 \"%2\" already use the name \"%3\", which its rename left unfinished.  "
+                               "Please rename \"%2\" again first; then \"%3\" is free to take.")
+                    .arg(FieldWords(listType), other->text(QStringLiteral("OtherValue")).trimmed(), CleanStoredText(name)),
+                vb::vbExclamation);
+    return true;
+}
+
 bool insertEntry(const QString& procedure, const QString& listType, const QString& value) {
     try {
-        RequireMainConnection().insert("Other", "OtherID", {{"OtherType", listType}, {"OtherValue", NotNullText(value)}});
+        db::Connection& c = RequireMainConnection();
+        if (refusedAsPendingElsewhere(c, listType, value, 0)) return false;
+        c.insert("Other", "OtherID", {{"OtherType", listType}, {"OtherValue", NotNullText(value)}});
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(procedure, kModDatabaseOther, asProcError(e));
@@ -188,8 +206,10 @@ bool InsertOtherDataP(const QString& listType, const QString& value) { return in
 
 bool InsertOtherDataAll(const QString& listType, const QString& value, const QString& value1) {
     try {
-        RequireMainConnection().insert("Other", "OtherID",
-                                       {{"OtherType", listType}, {"OtherValue", NotNullText(value)}, {"OtherValue1", NotNullText(value1)}});
+        db::Connection& c = RequireMainConnection();
+        if (refusedAsPendingElsewhere(c, listType, value, 0)) return false;
+        c.insert("Other", "OtherID",
+                 {{"OtherType", listType}, {"OtherValue", NotNullText(value)}, {"OtherValue1", NotNullText(value1)}});
         return true;
     } catch (const std::exception& e) {
         ShowProcedureError("InsertOtherDataAll", kModDatabaseOther, asProcError(e));
@@ -280,6 +300,7 @@ bool UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& o
     try {
         db::Connection& c = RequireMainConnection();
         db::Connection& uses = usesConnection(listType);
+        if (refusedAsPendingElsewhere(c, listType, stored, id)) return false;
         if (&uses == &c) {
             db::inTransaction(c, [&] {
                 // An entry deleted meanwhile is refused, its uses left as they are.
@@ -293,15 +314,23 @@ bool UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& o
         // database take it (with those of a rename left half done before), then the entry.
         if (!c.selectOne(QStringLiteral("SELECT OtherID FROM Other WHERE OtherID = ?"), {id})) throw db::recordGoneError();
         const QStringList pending = pendingRenames(c, id);
+        std::optional<qint64> noted;
         if (!pending.contains(stored))
-            c.execute(QStringLiteral("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, ?, ?, ?)"),
-                      {id, kPendingRenameType, qint32(pending.size()) + 1, stored});
+            noted = c.insert(QStringLiteral("EvConText"), QStringLiteral("EvConTextID"),
+                             {{QStringLiteral("EvConKey"), id}, {QStringLiteral("EvConType"), kPendingRenameType},
+                              {QStringLiteral("Sequence"), qint32(pending.size()) + 1}, {QStringLiteral("NoteField"), stored}});
         step = QStringLiteral("SearchAndReplaceOthers");
-        db::inTransaction(uses, [&] {
-            replaceUses(uses, listType, oldValue, stored);
-            for (const QString& name : pending)
-                if (name != stored) replaceUses(uses, listType, name, stored);
-        });
+        try {
+            db::inTransaction(uses, [&] {
+                replaceUses(uses, listType, oldValue, stored);
+                for (const QString& name : pending)
+                    if (name != stored) replaceUses(uses, listType, name, stored);
+            });
+        } catch (const std::exception&) {
+            // Nothing reached the contacts: nothing of this rename waits to be finished.
+            if (noted) c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConTextID = ?"), {*noted});
+            throw;
+        }
         step = QStringLiteral("UpdateOtherData");
         try {
             db::inTransaction(c, [&] {

@@ -84,6 +84,5 @@ bool UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& o
 inline const QString kPendingRenameType = QStringLiteral("OtherRename");
 // What the box says when the contacts took a rename and the list's entry did not.
 QString HalfRenamedText(const QString& listType, const QString& oldValue, const QString& newValue);
-bool UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& oldValue, const QString& newValue);
 
 } // namespace brv

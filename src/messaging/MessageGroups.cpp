@@ -27,10 +27,26 @@ QString ReplaceGroupInList(const QString& list, const QString& oldName, const QS
     return renamed;
 }
 
+namespace {
+// Rows an older desk stored for a member "*name" without their letter read as that member while
+// no group bears the name; a group taking it would read them as itself: they keep their member.
+void keepMemberRowsOfName(db::Connection& c, const QString& name) {
+    const QString spelling = QStringLiteral("*") + name.trimmed();
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Concierge WHERE Concierge = ?"), {spelling}).toInt() == 0) return;
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Other WHERE OtherType = ? AND OtherValue = ?"), {kMsgGroupType, name.trimmed()})
+            .toInt() > 0)
+        return;
+    KeepStoredAddresseesAsRead(c, Addressee::member(spelling));
+}
+} // namespace
+
 long InsertMsgGroup(const QString& name) {
     try {
-        RequireMainConnection().execute(QStringLiteral("INSERT INTO Other (OtherType, OtherValue) VALUES (?, ?)"),
-                                        {kMsgGroupType, name});
+        auto& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            keepMemberRowsOfName(c, name);
+            c.execute(QStringLiteral("INSERT INTO Other (OtherType, OtherValue) VALUES (?, ?)"), {kMsgGroupType, name});
+        });
         return 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
@@ -57,6 +73,7 @@ long UpdateMsgGroup(const QString& oldName, const QString& newName) {
     try {
         auto& c = RequireMainConnection();
         db::inTransaction(c, [&] {
+            keepMemberRowsOfName(c, newName);
             ReplaceMsgGroupInStaff(c, oldName, newName);
             // The master tasks' messages and the report definitions' staff follow, while the
             // group still holds its old name.

@@ -17,6 +17,7 @@
 #include "platform/Vb.h"
 
 #include <QSet>
+#include <QTextBoundaryFinder>
 #include <QTime>
 
 namespace brv {
@@ -28,9 +29,20 @@ const QString kSender = QStringLiteral("Quick Viewer");
 constexpr int kDescriptionLength = 100;
 
 // A description's first characters for its column and the rest for the text store.
+// The rest goes to the text store, which trims its ends: a blank it began with would be lost,
+// so the first part ends that many characters sooner and the rest begins with what stood
+// before the blanks.
 std::pair<QString, QString> splitDescription(const QString& cleaned) {
-    const std::vector<QString> parts = SplitToFit(cleaned, {kDescriptionLength, -1});
-    return {parts[0], parts[1]};
+    std::vector<QString> parts = SplitToFit(cleaned, {kDescriptionLength, -1});
+    QString &first = parts[0], &rest = parts[1];
+    while (!rest.isEmpty() && rest.front().isSpace() && !first.isEmpty()) {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, first);
+        characters.toEnd();
+        const qsizetype at = characters.toPreviousBoundary();
+        rest.prepend(first.mid(at));
+        first.truncate(at);
+    }
+    return {first, rest};
 }
 constexpr int kKeptDays = 31;
 // How long a claim waits before it confirms: long enough for a workstation that started at
@@ -259,7 +271,7 @@ qint32 SaveTaskMaster(const MasterTaskInput& in) {
         const QString cleaned = CleanStoredText(in.description);
         const auto [first, rest] = splitDescription(cleaned);
         const bool messaged = !TrimBlanks(in.messageGroup).isEmpty();
-        const db::ColumnValues values{{"Recurrence", in.recurrence},
+        db::ColumnValues values{{"Recurrence", in.recurrence},
                                 {"Category", in.category},
                                 {"Description", first},
                                 {"Initials", NotNullText(in.initials)},
@@ -270,6 +282,10 @@ qint32 SaveTaskMaster(const MasterTaskInput& in) {
                                 {"MessageGroup", messaged ? in.messageGroup : QStringLiteral("")},
                                 {"MessageKind", messaged ? in.messageKind.trimmed() : QStringLiteral("")},
                                 {"MessageTime", messaged ? MessageTime24(in.timeCaption) : QStringLiteral("")}};
+        if (in.keepStoredMessage && in.masterId != 0)
+            std::erase_if(values, [](const auto& v) {
+                return v.first == QLatin1String("MessageGroup") || v.first == QLatin1String("MessageKind");
+            });
         auto& c = RequireMainConnection();
         return db::inTransaction(c, [&] {
             qint32 id = in.masterId;

@@ -79,6 +79,9 @@ struct MasterTaskInput {
     qint32 sequence = 0;
     QString messageGroup;         // empty: no message
     QString messageKind;          // the letter of the addressee (Addressee::kindCode)
+    // The addressee left as the editor loaded it: an update keeps the one stored, which a
+    // rename at another desk may have changed meanwhile.
+    bool keepStoredMessage = false;
     QString timeCaption = QStringLiteral("12:00 AM"); // "hh:mm AM" or "hh:mm PM"
 };
 

@@ -276,6 +276,7 @@ void QvMasterTaskPanel::grdTaskMaster_DblClick(int row) {
         cboConcierge->setCurrentIndex(found);
     }
     const std::optional<Addressee> messageTo = size_t(row) < m_messageTo.size() ? m_messageTo[size_t(row)] : std::nullopt;
+    m_loadedMessageTo = messageTo;
     if (!messageTo) {
         cboConcierges->setCurrentIndex(-1);
     } else {
@@ -351,6 +352,7 @@ void QvMasterTaskPanel::cmdSave_Click() {
         in.timeCaption = lblTime->text();
     }
     in.masterId = lblMasterID->text().toInt();
+    in.keepStoredMessage = (cboConcierges->currentIndex() >= 0 ? ChosenAddressee(cboConcierges) : std::nullopt) == m_loadedMessageTo;
     in.category = cboTaskType->currentText();
     in.description = txtTask->text();
     if (!SaveTaskMaster(in)) return; // the box naming SaveTaskMaster was shown; the entry stays
@@ -363,6 +365,7 @@ void QvMasterTaskPanel::cmdClearLabel_Click() {
     txtSequence->clear();
     lblMasterID->setText("0");
     cboConcierges->setCurrentIndex(-1);
+    m_loadedMessageTo.reset();
     for (QComboBox* box : cboTime) box->setCurrentIndex(-1);
 }
 

@@ -196,6 +196,7 @@ private:
     // Whom each row's message goes to, by the grid's row (none for the heading and a row
     // without a message).
     std::vector<std::optional<Addressee>> m_messageTo;
+    std::optional<Addressee> m_loadedMessageTo; // the addressee of the task shown, as loaded
     FlexGrid* grdTaskMaster;
     QLineEdit *txtTask, *txtSequence, *txtDayOfMonth, *txtDay;
     QComboBox *cboTaskType, *cboConcierge, *cboConcierges, *cboMonth;

@@ -179,6 +179,16 @@ QStringList GetServicesByP(qint32 providerId) {
 }
 
 namespace {
+// The lock a desk holds while it checks and writes a service's name ("SVCN"): on PostgreSQL two
+// desks naming a service at once take turns, so that the second sees the first's name (SQLite's
+// write lock, taken at the transaction's start, serves the same there).
+constexpr int kServiceNamesLock = 0x5356434E;
+
+void takeServiceNamesLock(db::Connection& c) {
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer))"), {kServiceNamesLock});
+}
+
 // Whether a service other than the one of this ID holds the name (letter case aside, as the
 // links compare it).
 bool keptByAnother(db::Connection& c, const QString& name, qint32 serviceId) {
@@ -201,6 +211,7 @@ std::optional<qint32> SaveService(const Service& s) {
         const QString name = TrimBlanks(s.name);
         bool taken = false;
         const std::optional<qint32> id = db::inTransaction(c, [&]() -> std::optional<qint32> {
+            takeServiceNamesLock(c);
             // The providers' links hold the name: a second service of a name would share the
             // first one's providers, and a rename or delete of either would move or delete the
             // other's links. A service that keeps its stored name is saved as it is.
@@ -241,6 +252,7 @@ DeleteOutcome DeleteService(qint32 serviceId) {
     try {
         db::Connection& c = RequireMainConnection();
         return db::inTransaction(c, [&]() -> DeleteOutcome {
+            takeServiceNamesLock(c);
             const qint32 n = c.scalar(QStringLiteral("SELECT COUNT(ReferTime) FROM TimedService WHERE ServicesID = ?"),
                                       {serviceId})
                                  .toInt();

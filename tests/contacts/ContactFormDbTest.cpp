@@ -662,6 +662,47 @@ TEST_P(ContactFormTest, AnAreasRenameLeftHalfDoneIsSaidSoAndFinishedByTheNextRen
     EXPECT_EQ(ui->messages.size(), 1u);
 }
 
+// A rename the shared contacts refused at its first step reached none of them, so nothing of it
+// waits to be finished: another area given that name later keeps its own contacts, neither
+// counted as the first area's nor moved by its next rename. While a rename that the contacts
+// did take waits, no other area may take its name.
+TEST_P(ContactFormTest, AnAreasRenameLeavesNoOtherAreasContactsToTake) {
+    auto areaOf = [&](qint32 contact) {
+        return shared->scalar("SELECT DocumentLink FROM Contact WHERE ContactID = ?", {contact}).toString();
+    };
+    const qint32 oldTown = test::AppSeed(conn).other("Area", "Old Town");
+    shared->execute("UPDATE Contact SET DocumentLink = 'Old Town' WHERE ContactID = ?", {roma});
+    {
+        test::RefusingTrigger refuse(*shared, "Contact", "UPDATE");
+        EXPECT_FALSE(UpdateOtherDataAndUses("Area", oldTown, "Old Town", "Harbour"));
+    }
+    ASSERT_EQ(areaOf(roma), "Old Town") << "nothing reached the contacts";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType = ?", {kPendingRenameType}).toInt(), 0);
+    ui->messages.clear();
+    test::AppSeed(conn).other("Area", "Harbour");
+    shared->execute("UPDATE Contact SET DocumentLink = 'Harbour' WHERE ContactID = ?", {luna});
+    EXPECT_EQ(CountOtherData("Area", "Old Town"), 1) << "Old Town holds Cafe Roma alone";
+    EXPECT_TRUE(UpdateOtherDataAndUses("Area", oldTown, "Old Town", "Port"));
+    EXPECT_EQ(areaOf(roma), "Port");
+    EXPECT_EQ(areaOf(luna), "Harbour") << "Harbour's contact stays in Harbour";
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+
+    if (!GetParam()) return; // the pending name is the shared contacts' alone
+    {
+        test::RefusingTrigger refuse(*conn, "Other", "UPDATE");
+        EXPECT_FALSE(UpdateOtherDataAndUses("Area", oldTown, "Port", "Quay"));
+    }
+    ASSERT_EQ(areaOf(roma), "Quay") << "the contacts took the name, the list did not";
+    ui->messages.clear();
+    EXPECT_FALSE(InsertOtherData("Area", "Quay"));
+    EXPECT_FALSE(UpdateOtherDataAndUses("Area", GetTheOtherID("Area", "Harbour"), "Harbour", "Quay"));
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_TRUE(ui->messages[0].text.contains("Please rename \"Port\" again first")) << ui->messages[0].text.toStdString();
+    EXPECT_EQ(areaOf(luna), "Harbour");
+    EXPECT_TRUE(UpdateOtherDataAndUses("Area", oldTown, "Port", "Quay"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType = ?", {kPendingRenameType}).toInt(), 0);
+}
+
 TEST_P(ContactFormTest, ContactTypesResequenceAndDeleteWithTheirItems) {
     shared->execute("DELETE FROM ContactType");
     for (int s : {51, 3, 50, 7, 3}) InsertType(QString("Type %1").arg(s), "O", s);

@@ -1,6 +1,8 @@
-// Every save that splits a text over two columns, over rows, or cuts it to its column, with a
-// character of two UTF-16 units (an emoji) and a letter with a combining accent where the text
-// is split: each reads back as it was typed.
+// Every save that splits a text over two columns, over rows, or cuts it to its column, with what
+// a split must not part or lose where the text is split (a character of two UTF-16 units, a
+// letter with its combining marks, emoji joined into one, a flag, a skin tone, a blank) and long
+// texts of them all: each reads back as it was typed (a cut: the part of it that ends where a
+// character ends).
 #include "app/AppState.h"
 #include "app/TextStore.h"
 #include "app/UserState.h"
@@ -26,6 +28,10 @@ namespace {
 
 const QString kEmoji = QString::fromUtf8("\xF0\x9F\x8D\xB7");   // U+1F377, two UTF-16 units
 const QString kAccented = QStringLiteral("e") + QChar(0x0301);  // e and a combining acute
+const QString kFamily = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"); // joined by U+200D
+const QString kFlag = QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7");   // two regional indicators
+const QString kThumb = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");  // with its skin tone
+const QString kMarks = QStringLiteral("o") + QChar(0x0302) + QChar(0x0323) + QChar(0x0301); // three combining marks
 
 // A place that stores a text and reads it back, and the character where it is split or cut.
 struct Place {
@@ -125,8 +131,8 @@ protected:
              }},
             {"a text kept in the text store", 255, false,
              [this](const QString& text) {
-                 InsertEvConText(9, "T", text);
-                 const QString read = GetECT(9, "T");
+                 InsertEvConText(990001, "T", text); // a key no task of the test takes
+                 const QString read = GetECT(990001, "T");
                  execute("DELETE FROM EvConText");
                  return read;
              }},
@@ -148,16 +154,49 @@ protected:
 
 TEST_F(TextSplitsTest, ATextSplitOrCutAtAnEmojiOrAnAccentReadsBackAsTyped) {
     for (const Place& place : places()) {
-        // The character of two units, and the accented letter, the last that the first part
-        // (or the column) holds; a split's rest goes on after it.
-        const QString before = QString(place.splitAt - 1, 'a');
-        const QString tail = place.cut ? QString() : QStringLiteral("-and-the-rest");
-        const QString texts[] = {before + kEmoji + tail, before.chopped(place.cut ? 1 : 0) + kAccented + tail,
-                                 before + "b" + kEmoji + tail};
-        for (const QString& typed : texts) {
-            if (place.cut && CharacterCount(typed) > place.splitAt) continue;
-            EXPECT_EQ(place.storeAndRead(typed), typed) << place.what << ": " << typed.right(20).toStdString();
+        const int w = place.splitAt;
+        const QString a = QString(w, 'a');
+        // What the text is, and what a cut to the column keeps of it (a split keeps it whole).
+        const struct {
+            const char* what;
+            QString typed;
+            QString kept;
+        } texts[] = {
+            {"an emoji the last character the part holds", a.left(w - 1) + kEmoji + "-and-the-rest", a.left(w - 1) + kEmoji},
+            {"an accented letter the last the part holds", a.left(w - 1) + kAccented + "-and-the-rest", a.left(w - 1)},
+            {"an emoji just past the part", a + kEmoji + "-and-the-rest", a},
+            {"a joined family across the split", a.left(w - 2) + kFamily + "-rest", a.left(w - 2)},
+            {"a flag across the split", a.left(w - 1) + kFlag + "-rest", a.left(w - 1)},
+            {"a flag ending at the split", a.left(w - 2) + kFlag + "-rest", a.left(w - 2) + kFlag},
+            {"a thumb and its skin tone across the split", a.left(w - 1) + kThumb + "-rest", a.left(w - 1)},
+            {"a letter with three marks across the split", a.left(w - 2) + kMarks + "-rest", a.left(w - 2)},
+            {"a blank just after the split", a + " rest", a},
+            {"a blank ending the first part", a.left(w - 1) + " rest", a.left(w - 1)},
+            {"exactly the width", a, a},
+            {"one past the width", a + "z", a},
+        };
+        for (const auto& t : texts) {
+            const QString read = place.storeAndRead(t.typed);
+            if (place.cut) {
+                EXPECT_EQ(read.trimmed(), t.kept.trimmed()) << place.what << ": " << t.what;
+            } else {
+                EXPECT_EQ(read, t.typed) << place.what << ": " << t.what;
+            }
         }
+    }
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
+// Long texts of mixed characters (an emoji, an accented letter, a flag and blanks every few
+// characters), split at many places: each reads back whole.
+TEST_F(TextSplitsTest, ALongMixedTextReadsBackWhole) {
+    const QString unit = QStringLiteral("ab ") + kEmoji + kAccented + kFlag + QStringLiteral(" c") + kFamily;
+    for (const Place& place : places()) {
+        if (place.cut) continue;
+        QString typed;
+        while (CharacterCount(typed) < 2 * place.splitAt + 7) typed += unit;
+        typed += QStringLiteral("end");
+        EXPECT_EQ(place.storeAndRead(typed), typed) << place.what;
     }
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
