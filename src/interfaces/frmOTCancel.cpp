@@ -4,6 +4,7 @@
 #include "app/UserState.h"
 #include "interfaces/OTSettings.h"
 #include "interfaces/PartnerTransport.h"
+#include "platform/RunningHandlers.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -61,7 +62,9 @@ void frmOTCancel::hideEvent(QHideEvent* event) {
 }
 
 void frmOTCancel::Form_Activate() {
-    if (m_ran) return;
+    // Queued as the window showed: a log-off that came first ended it, and nothing of the user
+    // who left is sent for the next.
+    if (m_ran || HandlerOfEndedSession()) return;
     m_ran = true;
     m_cancelled = false;
     cmdOK->hide();
@@ -78,15 +81,17 @@ void frmOTCancel::Form_Activate() {
         const QString number = OTReservationID;
         const std::function<void(bool)> answered = m_answered;
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        // The idle log-off, and the client's boxes, wait until the outcome is stored: from
+        // before the window is painted, so that no log-off comes between.
+        client->holdBackBoxes();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        bool cancelled = false;
         if (alive) {
-            // The idle log-off, and the client's boxes, wait until the outcome is stored.
-            client->holdBackBoxes();
-            const bool cancelled = client->Cancel(number);
+            cancelled = client->Cancel(number);
             if (answered) answered(cancelled);
-            client->tellHeldBack();
-            if (alive) m_cancelled = cancelled;
         }
+        client->tellHeldBack();
+        if (alive) m_cancelled = cancelled;
         QApplication::restoreOverrideCursor();
         if (!alive) return;
         if (m_cancelled) {

@@ -289,9 +289,11 @@ std::optional<bool> EntryBookingLinks::OfferOTCancel(const std::function<bool()>
     const QPointer<QWidget> entry = m_host.entryWindow();
     auto stored = std::make_shared<std::optional<bool>>();
     auto asks = std::make_shared<bool>(false);
+    auto cancelledThere = std::make_shared<bool>(false);
     OTCancelRequest request;
     request.number = m_c.lblOpenTableID->text();
-    request.answered = [this, entry, stored, asks, store](bool cancelled) {
+    request.answered = [this, entry, stored, asks, cancelledThere, store](bool cancelled) {
+        *cancelledThere = cancelled;
         if (!entry) return;
         if (cancelled) {
             m_c.lblOpenTableID->clear();
@@ -314,6 +316,14 @@ std::optional<bool> EntryBookingLinks::OfferOTCancel(const std::function<bool()>
     const QDateTime lastActivity = App().LastActivityTime;
     const bool storedNow = store();
     App().LastActivityTime = lastActivity;
+    // The entry reloaded as another workstation saved it shows the reservation the partner has
+    // just cancelled: said, so that it is not taken for one still held.
+    if (*cancelledThere && entry && !HandlerOfEndedSession() && m_c.lblOpenTableID->text() == request.number)
+        Ui().msgBox(QStringLiteral("Open Table has cancelled the reservation #") + request.number +
+                        QStringLiteral(", but this entry, reloaded as another workstation saved it, still shows it.  "
+                                       "Please release the entry from it (double-click its Open Table mark) and save "
+                                       "the entry cancelled."),
+                    vb::vbExclamation, QStringLiteral("Reservation Cancelled"));
     return storedNow;
 }
 

@@ -333,7 +333,8 @@ void EntryDataPanel::cboTypes_Click() {
             const int answer = Ui().msgBox(QStringLiteral("Do you REALLY wish to change the Type of this Reservation from ") +
                                                m_c.lblcboType->text() + QStringLiteral(" to ") + chosen + QStringLiteral("?"),
                                            vb::vbYesNo);
-            if (answer == vb::vbNo) {
+            // Only a Yes changes it: a question nobody answered (the log-off ended it) keeps the type.
+            if (answer != vb::vbYes) {
                 const int old = m_c.cboTypes->findText(m_c.lblcboType->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
                 if (old >= 0) m_c.cboTypes->setCurrentIndex(old);
             }

@@ -20,6 +20,7 @@
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookListRowUi.h"
 #include "platform/Clock.h"
+#include "platform/RunningHandlers.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "requests/MainList.h"
@@ -133,6 +134,9 @@ void EntryStore::SetStatusFlags() {
 
 // Whether this user may store this entry now; the save's own guard, whatever buttons show.
 bool EntryStore::mayStore(bool quiet) {
+    // A handler that began before a log-off stores nothing for the user who left, whoever is
+    // logged on now.
+    if (HandlerOfEndedSession()) return false;
     const UserState& user = App().User;
     if (user.CurrentConcierge.isEmpty() || user.CurrentConcierge == kGuestViewer || user.IsReadOnly) return false;
     if (!App().DatabaseReady || m_state.WhichLog != kCurrentLog) return false;
@@ -248,6 +252,8 @@ bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
 }
 
 bool EntryStore::writeEntry(bool isNew, const QString& history) {
+    // After a wait (the partner's cancellation): nothing of the user who left is stored.
+    if (HandlerOfEndedSession()) return false;
     try {
         const UserState& user = App().User;
         LogbookEntry entry = entryFromControls();

@@ -339,11 +339,19 @@ void frmLogbook::ClearLogbookEntry() {
     m_state.loading = false;
 }
 
+std::optional<bool> frmLogbook::askToSave() {
+    const int answer = Ui().msgBox(kSaveQuestion, vb::vbYesNo);
+    if (answer == vb::vbYes || answer == vb::vbNo) return answer == vb::vbYes;
+    return std::nullopt;
+}
+
 void frmLogbook::cmdClear_Click() {
     // Unsaved edits of the front page or of the panel are offered for saving first; Yes also
     // runs the panel's own save, as closing does.
     if (m_state.DataChanged || m_state.DEDataChanged) {
-        if (Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
+        const std::optional<bool> save = askToSave();
+        if (!save) return;
+        if (*save) {
             if (m_state.DEDataChanged && shown(picFrame[2])) {
                 cmdSave_Click(2);
                 if (!m_state.SaveClickDone) return;
@@ -414,7 +422,9 @@ void frmLogbook::cmdExit_Click() {
     try {
         // Unsaved edits of the front page or of the panel: Yes saves the panel's rows and the entry.
         if (shown(cmdSave[0]) && !guestViewer() && (m_state.DataChanged || m_state.DEDataChanged)) {
-            if (Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
+            const std::optional<bool> save = askToSave();
+            if (!save) return;
+            if (*save) {
                 if (m_state.DEDataChanged && shown(picFrame[2])) {
                     cmdSave_Click(2);
                     if (!m_state.SaveClickDone) return;
@@ -423,9 +433,10 @@ void frmLogbook::cmdExit_Click() {
             }
         }
         // A typed note on an archived entry is offered for adding.
-        if (shown(cmdSaveAText) && !guestViewer() && m_state.DataChanged && !TrimBlanks(txtDescription->note()).isEmpty() &&
-            Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !m_store->AddArchiveNote())
-            return;
+        if (shown(cmdSaveAText) && !guestViewer() && m_state.DataChanged && !TrimBlanks(txtDescription->note()).isEmpty()) {
+            const std::optional<bool> add = askToSave();
+            if (!add || (*add && !m_store->AddArchiveNote())) return;
+        }
         App().Handover.CurrentContactID = 0;
         App().LastActivityTime = Clock::now();
         m_state.DataChanged = false;

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -214,6 +215,9 @@ protected:
 private:
     // After a save that repeats: the window emptied for the next entry.
     void clearForNextEntry();
+    // Whether to save the unsaved edits first: Yes or No; nothing when nobody answered (the
+    // idle log-off ended the question), and the entry then stays as it is.
+    std::optional<bool> askToSave();
     EntryWindowState m_state;
     LogbookOpenRequest m_request;
     QWidget* m_overlay = nullptr; // holds the panel and the summary

@@ -36,9 +36,11 @@ void frmLogbook::imgNext_DblClick(int index) {
         m_state.DataChanged = false;
         m_state.DEDataChanged = false;
     }
-    // Unsaved edits are offered for saving as Close offers them; a failed save keeps the entry.
-    if (shown(cmdSave[0]) && (m_state.DataChanged || m_state.DEDataChanged) &&
-        Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
+    // Unsaved edits are offered for saving as Close offers them; a failed save keeps the entry,
+    // and so does a question nobody answered.
+    std::optional<bool> save;
+    if (shown(cmdSave[0]) && (m_state.DataChanged || m_state.DEDataChanged) && !(save = askToSave())) return;
+    if (save && *save) {
         if (m_state.DEDataChanged && shown(picFrame[2])) {
             cmdSave_Click(2);
             if (!m_state.SaveClickDone) return;

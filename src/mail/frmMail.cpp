@@ -149,7 +149,8 @@ void frmMail::cmdSend_Click() {
 
     // The server may take a while: the window stays painted, without taking input, while a
     // thread of its own talks to it. The window may be ended meanwhile (the idle log-off ends
-    // windows): the outcome is told all the same, and nothing of a window gone is read.
+    // windows): nothing of a window gone is read, and a failure is told while its user is
+    // there (after a log-off it belongs to the user who left, and the desk shows it to nobody).
     setSending(true);
     const QPointer<frmMail> alive(this);
     MailSendResult result;

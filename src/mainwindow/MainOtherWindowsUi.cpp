@@ -85,6 +85,8 @@ bool MainOtherWindows::closeOtherWindows() {
 void MainOtherWindows::holdOtherWindows() {
     const UserState& user = App().User;
     for (QWidget* w : otherOpenWindows()) {
+        // What reaches it from here on belongs to the session that ends.
+        MarkWindowOfEndingSession(w);
         if (w->property("hasUnsavedChanges").toBool()) {
             // Nobody can answer its question now: it is put out of sight and out of reach, for
             // its owner's next logon. A dialog's own hiding would end its event loop (and the
@@ -122,6 +124,7 @@ void MainOtherWindows::restoreHeldWindows() {
         }
         QWidget* w = it->window;
         it = m_held.erase(it);
+        MarkWindowOfThisSession(w);
         w->setEnabled(true);
         w->show();
         w->raise();

@@ -12,8 +12,8 @@
 
 namespace brv {
 
-QString ScreenMessageText(const QString& text, const QString& windowKind, const QStringList& addressees,
-                          QWidget* owner) {
+std::optional<QString> ScreenMessageText(const QString& text, const QString& windowKind, const QStringList& addressees,
+                                         QWidget* owner) {
     if (!FollowCardProtection() || text.size() < 15) return text;
     QString scanned = text, found;
     if (!CheckForCCNumber(scanned, false, &found) || !CreditCardInString(text, found)) return text;
@@ -22,9 +22,10 @@ QString ScreenMessageText(const QString& text, const QString& windowKind, const 
     const QString first = MaskEveryCardNumber(addressees.value(0));
     QString sent = text;
     QString action;
-    // Only a No keeps the number: a question nobody answered (the idle log-off ended it) takes
-    // it out.
-    if (AskCCQuery(QStringLiteral("Message"), windowKind, text, owner) != vb::vbNo) {
+    const int answer = AskCCQuery(QStringLiteral("Message"), windowKind, text, owner);
+    // Nobody answered (the idle log-off ended the question): the user who left sends nothing.
+    if (answer == 0) return std::nullopt;
+    if (answer == vb::vbYes) {
         sent = CreditCardISM(text, found, true);
         action = QStringLiteral(" Prevented a possible credit card number from being sent as a 'Message' to '") + first +
                  u'\'';

@@ -195,9 +195,10 @@ void MessagesPage::pbSendMsg_Click() {
         addressees << lstSelected->item(i)->text();
         to.push_back(AddresseeOf(lstSelected->item(i)));
     }
-    const QString screened = ScreenMessageText(text, QStringLiteral("Messages"), addressees, host.window());
-    if (screened != text) {
-        text = screened;
+    const std::optional<QString> screened = ScreenMessageText(text, QStringLiteral("Messages"), addressees, host.window());
+    if (!screened) return;
+    if (*screened != text) {
+        text = *screened;
         txtMessageText->setPlainText(text);
     }
     const QString date = vb::dateText(datepickMessages->date());

@@ -172,7 +172,9 @@ void frmEvtMessager::cmdSave_Click() {
         to.push_back(AddresseeOf(lstSelected->item(i)));
     }
     const QString typed = txtMessageText->toPlainText();
-    const QString text = ScreenMessageText(typed, ReminderWindowKind(m_record.kind), addressees, this);
+    const std::optional<QString> screened = ScreenMessageText(typed, ReminderWindowKind(m_record.kind), addressees, this);
+    if (!screened) return;
+    const QString text = *screened;
     if (text != typed) txtMessageText->setPlainText(text);
     const QDate day = ReadDateText(txtSelect0->text().trimmed());
     if (!day.isValid()) {

@@ -16,11 +16,37 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace brv {
+
+namespace {
+
+// The box's text with a break allowed (a zero-width space) every row's width inside a word
+// longer than a row: the box wraps a text at its words only, and one long word would make it
+// wider than the screen.
+QString WrappableText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype from = 0, inWord = 0;
+    for (qsizetype next = graphemes.toNextBoundary(); next >= 0; next = graphemes.toNextBoundary()) {
+        const QStringView character = QStringView(text).mid(from, next - from);
+        inWord = character.front().isSpace() ? 0 : inWord + 1;
+        if (inWord > kBoxRowCharacters) {
+            out += QChar(0x200B);
+            inWord = 1;
+        }
+        out += character;
+        from = next;
+    }
+    return out;
+}
+
+} // namespace
 
 int QtUiService::msgBox(const QString& text, int style, const QString& title) {
     // Owned by the active window, so the box stands over the window that asked. That window
@@ -37,7 +63,7 @@ int QtUiService::msgBox(const QString& text, int style, const QString& title) {
     // would load whatever file or address it names.
     box.setTextFormat(Qt::PlainText);
     // A screenful at most: a box of a peer's whole answer would take minutes to lay out.
-    box.setText(ScreenfulText(text));
+    box.setText(WrappableText(ScreenfulText(text)));
     switch (vb::iconOf(style)) {
     case vb::vbCritical: box.setIcon(QMessageBox::Critical); break;
     case vb::vbQuestion: box.setIcon(QMessageBox::Question); break;

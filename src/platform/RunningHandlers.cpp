@@ -3,6 +3,8 @@
 #include "platform/ProcessWide.h"
 
 #include <QObject>
+#include <QVariant>
+#include <algorithm>
 #include <vector>
 
 namespace brv {
@@ -28,9 +30,23 @@ quint64& session() {
     return *s;
 }
 
+// The session a window the log-off ended or held belongs to, beside the window.
+const char* const kWindowSession = "brvWindowSession";
+
+// The session a delivery to the receiver belongs to: that of the window it lies in, where the
+// log-off ended or held that window; else the session now. The receiver is alive as its
+// delivery starts, so its owners may be read.
+quint64 sessionOfDelivery(const QObject* receiver) {
+    for (const QObject* o = receiver; o; o = o->parent()) {
+        const QVariant marked = o->property(kWindowSession);
+        if (marked.isValid()) return std::min(marked.toULongLong(), session());
+    }
+    return session();
+}
+
 } // namespace
 
-HandlerFrame::HandlerFrame(QObject* receiver) { frames().push_back({receiver, session()}); }
+HandlerFrame::HandlerFrame(QObject* receiver) { frames().push_back({receiver, sessionOfDelivery(receiver)}); }
 
 HandlerFrame::~HandlerFrame() { frames().pop_back(); }
 
@@ -45,6 +61,14 @@ bool HandlerRunsWithin(const QObject* object) {
 void EndHandlerSession() {
     ++session();
     if (!frames().empty()) frames().back().session = session();
+}
+
+void MarkWindowOfEndingSession(QObject* window) {
+    if (window) window->setProperty(kWindowSession, QVariant::fromValue(session()));
+}
+
+void MarkWindowOfThisSession(QObject* window) {
+    if (window) window->setProperty(kWindowSession, QVariant());
 }
 
 bool HandlerOfEndedSession() {

@@ -28,6 +28,13 @@ bool HandlerRunsWithin(const QObject* object);
 // running this, which goes on to the next logon, carries on in the new session.
 void EndHandlerSession();
 
+// A window the log-off ends or holds for its owner belongs to the session ending: what is
+// delivered to it or anything inside it afterwards (work it queued, a close, a focus change) is
+// a handler of that session. A window held for its owner and given back belongs to the session
+// it comes back in.
+void MarkWindowOfEndingSession(QObject* window);
+void MarkWindowOfThisSession(QObject* window);
+
 // Whether the handler running now (the innermost delivery) began in a session that has ended
 // since: what it would show belongs to the user who left. False outside any delivery.
 bool HandlerOfEndedSession();

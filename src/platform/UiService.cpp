@@ -11,6 +11,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <QTimer>
 
 namespace brv {
@@ -155,15 +156,42 @@ UiService& Ui() {
     return *current();
 }
 
+namespace {
+
+// Where a text runs past `rows` rows of a box (a line a row for each kBoxRowCharacters it holds,
+// at least one); its length when it does not.
+qsizetype endOfRows(const QString& text, qsizetype rows) {
+    qsizetype used = 0, lineStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool lineEnds = i == text.size() || text.at(i) == QLatin1Char('\n') || text.at(i) == QLatin1Char('\r') ||
+                              text.at(i) == QChar::ParagraphSeparator || text.at(i) == QChar::LineSeparator;
+        if (!lineEnds) continue;
+        const qsizetype lineRows = std::max<qsizetype>(1, (i - lineStart + kBoxRowCharacters - 1) / kBoxRowCharacters);
+        if (used + lineRows > rows) return lineStart + (rows - used) * kBoxRowCharacters;
+        used += lineRows;
+        if (i + 1 < text.size() && text.at(i) == QLatin1Char('\r') && text.at(i + 1) == QLatin1Char('\n')) ++i;
+        lineStart = i + 1;
+    }
+    return text.size();
+}
+
+} // namespace
+
 QString ScreenfulText(const QString& text) {
-    if (text.size() <= kMostBoxCharacters) return text;
+    if (text.size() <= kMostBoxCharacters && endOfRows(text, kMostBoxRows) >= text.size()) return text;
+    // Cut where the words that say so still fit after it, whatever the count they name: a text
+    // cut once is a screenful, and cut again stays as it is.
     const QString rest = QStringLiteral("\r\n\r\n(The text is cut here: the rest of it, %1 characters more, is not shown.)");
-    // Room for the words, whatever the count they name.
-    const qsizetype room = kMostBoxCharacters - rest.size() - 20;
+    const qsizetype end = std::min(endOfRows(text, kMostBoxRows - 3), kMostBoxCharacters - rest.size() - 20);
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    graphemes.setPosition(room);
-    const qsizetype cut = graphemes.isAtBoundary() ? room : graphemes.toPreviousBoundary();
-    return text.left(cut) + rest.arg(CharacterCount(QStringView(text).mid(cut)));
+    graphemes.setPosition(end);
+    const qsizetype cut = graphemes.isAtBoundary() ? end : graphemes.toPreviousBoundary();
+    // The line breaks the kept part ends with go before the words' own.
+    qsizetype kept = cut;
+    while (kept > 0 && (text.at(kept - 1) == QLatin1Char('\n') || text.at(kept - 1) == QLatin1Char('\r') ||
+                        text.at(kept - 1) == QChar::ParagraphSeparator || text.at(kept - 1) == QChar::LineSeparator))
+        --kept;
+    return text.left(kept) + rest.arg(CharacterCount(QStringView(text).mid(kept)));
 }
 
 std::shared_ptr<UiService> setUi(std::shared_ptr<UiService> service) {

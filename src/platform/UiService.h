@@ -131,9 +131,13 @@ public:
     AskNobody& operator=(const AskNobody&) = delete;
 };
 
-// The most characters a message box shows: a screenful. A longer text is cut there, at a
-// character's end, with plain words that the rest is not shown (ScreenfulText).
-inline constexpr qsizetype kMostBoxCharacters = 4000;
+// The most a message box shows: a screenful, some thirty rows of seventy characters (a line
+// counts a row for each seventy characters it holds, at least one) and no more than
+// kMostBoxCharacters. A longer text is cut there, at a character's end, with plain words that
+// the rest is not shown (ScreenfulText).
+inline constexpr qsizetype kMostBoxCharacters = 2000;
+inline constexpr qsizetype kMostBoxRows = 30;
+inline constexpr qsizetype kBoxRowCharacters = 70;
 QString ScreenfulText(const QString& text);
 
 // The service in force. Never null: until the program installs its windowed service (or a

@@ -467,3 +467,141 @@ TEST_F(IdleLogoffDuringBooking, NothingOfABookingTheLogoffEndedReachesTheNextUse
         << "its warning is in the entry";
     if (entry) delete entry.data();
 }
+
+// Sam marks a booked entry cancelled and saves; the cancellation window comes up, and the minute
+// timer's tick is pending: delivered in the pass of the event loop the window makes before it
+// sends its request (the window holds the log-off from before that pass: it comes once the
+// cancellation is stored, in Sam's name), or before the window's own start (the log-off ends the
+// window, holds the entry for Sam, and Bob logs on: the window sends nothing). Nothing of Sam's
+// cancellation is stored in Bob's name, nor are its boxes shown to Bob.
+TEST_F(IdleLogoffDuringBooking, ACancellationTheLogoffEndedIsNotStoredUnderTheNextUser) {
+    enum When { InItsPass, BeforeItStarts };
+    const struct {
+        const char* what;
+        When when;
+        QByteArray page;
+    } cases[] = {
+        {"the tick in the window's pass before its request", InItsPass, "<html>Your reservation is cancelled</html>"},
+        {"the tick before the window's start", BeforeItStarts, kPartnerErrorPage},
+    };
+    const qint32 bob = addStaff("BOB", "Bob Kent", "BK", Kind::Admin);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (App().User.CurrentConcierge != "Sam User") logOn(sam);
+        ui->messages.clear();
+        const qint32 id = [&] {
+            QPointer<frmLogbook> booked = entryWindow();
+            booked->lblOpenTableID->setText("R-77");
+            booked->cmdSave_Click(0);
+            const qint32 logId = booked->logId();
+            delete booked.data();
+            return logId;
+        }();
+        ASSERT_GT(id, 0);
+        window->show();
+        LogbookOpenRequest opened;
+        opened.logId = id;
+        QPointer<frmLogbook> entry = new frmLogbook(window.get(), opened);
+        entry->show();
+        site.reply(200, c.page);
+        const int sentBefore = sent("/cs_cancel.asp");
+        bool loggedOffInside = false;
+        int boxesBefore = 0;
+        ui->modalHandlers.push_back([&](QDialog* d) {
+            EXPECT_EQ(d->objectName(), "frmOTCancel");
+            // In its pass: shown first, so that its start is queued before the tick.
+            if (c.when == InItsPass) d->show();
+            // The minute timer's tick, already pending: Sam has been away twelve minutes.
+            QMetaObject::invokeMethod(
+                window.get(),
+                [&] {
+                    Clock::set(App().LastActivityTime.addSecs(12 * 60));
+                    window->session.tmrTimer_Timer();
+                    loggedOffInside = App().User.CurrentConcierge == "Bob Kent";
+                    boxesBefore = int(ui->messages.size());
+                },
+                Qt::QueuedConnection);
+            ui->modalHandlers.push_back([](QDialog* w) {
+                EXPECT_EQ(w->objectName(), "frmWarning");
+                return int(QDialog::Accepted);
+            });
+            queueLogon(bob);
+            QTimer::singleShot(4000, d, [d] { d->done(QDialog::Accepted); });
+            return d->exec();
+        });
+        asDelivered(entry, [&] {
+            entry->chkCancelled->click();
+            entry->cmdSave_Click(0);
+        });
+        QApplication::processEvents();
+        if (c.when == BeforeItStarts) {
+            ASSERT_TRUE(loggedOffInside) << "the log-off came while the window stood";
+            EXPECT_EQ(sent("/cs_cancel.asp"), sentBefore) << "nothing sent for the user who left";
+        } else {
+            EXPECT_FALSE(loggedOffInside) << "the window held the log-off from before its pass";
+            EXPECT_EQ(sent("/cs_cancel.asp"), sentBefore + 1);
+        }
+        EXPECT_EQ(App().User.CurrentConcierge, "Bob Kent");
+        QStringList initials;
+        for (const auto& row : conn->select("SELECT Initials, Reason FROM LogbookHistory WHERE LogbookID = ?", {id}))
+            initials << row.text("Initials") + ":" + row.text("Reason");
+        EXPECT_FALSE(initials.join('|').contains("BK"))
+            << "Sam's cancellation was stored in Bob's name: " << initials.join('|').toStdString()
+            << " (requests to cancel so far: " << sent("/cs_cancel.asp") << ")";
+        QStringList toBob;
+        for (size_t i = size_t(boxesBefore); i < ui->messages.size(); ++i) toBob << ui->messages[i].text;
+        EXPECT_TRUE(toBob.isEmpty()) << "shown to Bob: " << toBob.join('|').toStdString();
+        ui->modalHandlers.clear();
+        if (entry) {
+            entry->state().DataChanged = false;
+            delete entry.data();
+        }
+        execute("DELETE FROM LogBook");
+    }
+}
+
+// A booked entry changed at another workstation meanwhile: Sam marks it cancelled and saves; the
+// partner cancels the reservation; the entry's store, which would ask, waits until the window's
+// OK; then the ordinary question comes, and Sam reloads the entry as it offers. The partner's
+// cancellation is not lost without a word: the entry is stored cancelled without the number, or
+// Sam is told that the reservation is cancelled at the partner though the entry still shows it.
+TEST_F(IdleLogoffDuringBooking, ACancellationIsNotLostToAReloadWithoutAWord) {
+    const qint32 id = [&] {
+        QPointer<frmLogbook> booked = entryWindow();
+        booked->lblOpenTableID->setText("R-70");
+        booked->cmdSave_Click(0);
+        const qint32 logId = booked->logId();
+        delete booked.data();
+        return logId;
+    }();
+    ASSERT_GT(id, 0);
+    window->show();
+    LogbookOpenRequest opened;
+    opened.logId = id;
+    QPointer<frmLogbook> entry = new frmLogbook(window.get(), opened);
+    entry->show();
+    execute("UPDATE LogBook SET RowVersion = RowVersion + 1 WHERE LogID = ?", {id});
+    site.reply(200, "<html>Your reservation is cancelled</html>");
+    ui->modalHandlers.push_back([](QDialog* d) {
+        EXPECT_EQ(d->objectName(), "frmOTCancel");
+        QTimer::singleShot(800, d, [d] { d->done(QDialog::Accepted); });
+        return d->exec();
+    });
+    ui->answers.push_back(vb::vbYes); // "Reload the entry now?"
+    asDelivered(entry, [&] {
+        entry->chkCancelled->click();
+        entry->cmdSave_Click(0);
+    });
+    ASSERT_EQ(sent("/cs_cancel.asp"), 1) << "cancelled at the partner";
+    const QString stored =
+        scalar("SELECT COALESCE(OpenTableID, '') || '/' || Cancelled FROM LogBook WHERE LogID = ?", {id}).toString();
+    const QStringList told = ui->texts();
+    const bool toldOfIt = told.filter("cancel", Qt::CaseInsensitive).size() > 0;
+    EXPECT_TRUE(stored == "/1" || toldOfIt) << "stored " << stored.toStdString() << ", shown "
+                                            << (entry ? entry->lblOpenTableID->text().toStdString() : std::string("-"))
+                                            << ", told: " << told.join(" | ").toStdString();
+    if (entry) {
+        entry->state().DataChanged = false;
+        delete entry.data();
+    }
+}

@@ -170,15 +170,16 @@ TEST_F(Composer, CardNumberYesRemovesNoRecords) {
     EXPECT_TRUE(lines.contains("Allowed a possible credit card number to be sent as a 'Message' for 'Bob Kent'"));
     EXPECT_FALSE(lines.contains("4111"));
 
-    // A question nobody answered (the idle log-off ended it) is no No: the number goes out of
-    // the message, and nobody is recorded as having let it through.
+    // A question nobody answered (the idle log-off ended it) is no No: the user who left sends
+    // nothing, and nobody is recorded as having let a number through.
     execute("DELETE FROM MsgText");
     choose({"Bob Kent"});
     page->txtMessageText->setPlainText(typed);
     ui->modalHandlers.push_back([](QDialog*) { return int(QDialog::Rejected); });
     page->pbSendMsg_Click();
-    EXPECT_TRUE(scalar("SELECT MsgText FROM MsgText").toString().contains("DELETED CC#"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgText").toInt(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Suspicious").toInt(), 1);
+    EXPECT_EQ(page->txtMessageText->toPlainText(), typed) << "the composition stays";
 }
 
 // Protection switched on at another desk after this one started: the next message follows it.

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -100,13 +102,16 @@ TEST(EndedSession, AHandlerBegunBeforeALogoffShowsNothingAfterIt) {
     EXPECT_EQ(ui->messages.size(), 2u);
 }
 
-// A box shows a screenful at most: a longer text is cut at a character's end, with words that
-// say so; a shorter one is shown whole.
+// A box shows a screenful at most: a text longer, or of more lines, than a screen holds is cut
+// at a character's end, with words that say so; a shorter one is shown whole, and a text cut
+// once is not cut again.
 TEST(ScreenfulText, ALongTextIsCutAtACharacterWithWordsThatSaySo) {
     EXPECT_EQ(ScreenfulText("Saved."), "Saved.");
     const QString exact(kMostBoxCharacters, QChar('a'));
     EXPECT_EQ(ScreenfulText(exact), exact);
-    for (const QString& unit : {QString("&"), QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"), QString::fromUtf8("e\xCC\x81")}) {
+    const QString manyLines = QString("\r\nx").repeated(1300);
+    for (const QString& unit : {QString("&"), QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"), QString::fromUtf8("e\xCC\x81"),
+                                QString("\r\nUnknown reservation")}) {
         SCOPED_TRACE(unit.toStdString());
         QString text;
         while (text.size() < 4 * 1024 * 1024) text += unit;
@@ -114,24 +119,50 @@ TEST(ScreenfulText, ALongTextIsCutAtACharacterWithWordsThatSaySo) {
         EXPECT_LE(shown.size(), kMostBoxCharacters);
         const qsizetype cut = shown.indexOf("\r\n\r\n(The text is cut here");
         ASSERT_GT(cut, 0);
-        EXPECT_EQ(cut % unit.size(), 0) << "cut between two of its characters, never inside one";
+        if (!unit.startsWith("\r\n")) {
+            EXPECT_EQ(cut % unit.size(), 0) << "cut between two of its characters, never inside one";
+        }
         EXPECT_TRUE(shown.endsWith(QString(" characters more, is not shown.)")));
+        EXPECT_EQ(ScreenfulText(shown), shown) << "a screenful already";
     }
+    EXPECT_LT(ScreenfulText(manyLines).count("\r\nx"), kMostBoxRows) << "a line is a row";
 }
 
-// The desk's own box of a text of 4 MiB (a partner's whole page) is laid out at once, showing
-// its first screenful and words that say the rest is not shown.
-TEST(QtUiService, ABoxOfAVeryLongTextShowsAScreenful) {
+namespace {
+
+// The box the desk's own service shows for a text, as it stands on its screen: whether it and
+// its OK button lie within the screen.
+bool BoxFitsTheScreen(const QString& text) {
     QtUiService service;
-    const QString text = QString(4 * 1024 * 1024, QChar('x'));
-    QString shown;
-    QTimer::singleShot(50, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->accept();
-        }
+    bool fits = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        const QRect screen = box->screen()->availableGeometry();
+        const QAbstractButton* ok = box->buttons().value(0);
+        fits = box->frameGeometry().height() <= screen.height() && box->frameGeometry().width() <= screen.width() && ok &&
+               screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+        box->done(QMessageBox::Ok);
     });
-    EXPECT_EQ(service.msgBox(text, vb::vbOKOnly, QString()), vb::vbOK);
-    EXPECT_EQ(shown, ScreenfulText(text));
-    EXPECT_LE(shown.size(), kMostBoxCharacters);
+    service.msgBox(text, vb::vbOKOnly, "Error");
+    return fits;
+}
+
+} // namespace
+
+// The desk's own box of a partner's whole error page (4 MiB), of a page of many short lines, or
+// of one long paragraph, stands within the screen with its OK button, laid out at once.
+TEST(QtUiService, ABoxOfAVeryLongTextFitsTheScreen) {
+    QString paragraph;
+    while (paragraph.size() < 4 * 1024 * 1024) paragraph += QStringLiteral("Sorry, no table is free tonight. ");
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"a page of 4 MiB", QString(4 * 1024 * 1024, QChar('x'))},
+        {"short lines", QString("\r\nx").repeated(1300)},
+        {"paragraphs", QString("\r\nUnknown reservation").repeated(180)},
+        {"one long paragraph", paragraph},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(BoxFitsTheScreen(c.text)) << c.what << ": " << ScreenfulText(c.text).size();
 }
