@@ -89,21 +89,6 @@ protected:
         });
         queueCancelledLogon();
     }
-    // Runs `handler` as a click on `receiver` runs it: delivered by the desk's event loop, so that
-    // the desk knows it as a handler of that window standing in whatever it waits for.
-    static void asDelivered(QObject* receiver, const std::function<void()>& handler) {
-        bool done = false;
-        QMetaObject::invokeMethod(
-            receiver,
-            [&] {
-                handler();
-                done = true;
-            },
-            Qt::QueuedConnection);
-        QElapsedTimer waited;
-        waited.start();
-        while (!done && waited.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
     // The booked, or cancelled, entry left unsaved and held for its owner by the log-off.
     bool heldUnsaved(const QPointer<frmLogbook>& entry) const {
         const auto held = window->otherWindows.heldWindows();
@@ -116,6 +101,24 @@ protected:
         site.reply(200, PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
         booking.cmdSearch_Click();
         booking.grdSchedule_Click(1, 5);
+    }
+    // A stored entry booked at the partner under the number.
+    qint32 storedBooking(const QString& number) {
+        QPointer<frmLogbook> booked = entryWindow();
+        booked->lblOpenTableID->setText(number);
+        booked->cmdSave_Click(0);
+        const qint32 logId = booked->logId();
+        delete booked.data();
+        return logId;
+    }
+    // The stored entry opened over the main window.
+    QPointer<frmLogbook> openedEntry(qint32 id) {
+        window->show();
+        LogbookOpenRequest opened;
+        opened.logId = id;
+        QPointer<frmLogbook> entry = new frmLogbook(window.get(), opened);
+        entry->show();
+        return entry;
     }
     int sent(const QString& target) const {
         int n = 0;
@@ -253,21 +256,10 @@ TEST_F(IdleLogoffDuringBooking, ABoxOfTheBookingKeepsNobodyLoggedOn) {
 // waits for its OK. The log-off falls due meanwhile and ends it: the entry was stored, cancelled
 // and without the partner's number, as soon as the partner had answered.
 TEST_F(IdleLogoffDuringBooking, TheCancellationsOutcomeIsStoredBeforeItsWindowWaits) {
-    const qint32 id = [&] {
-        QPointer<frmLogbook> booked = entryWindow();
-        booked->lblOpenTableID->setText("R-77");
-        booked->cmdSave_Click(0);
-        const qint32 logId = booked->logId();
-        delete booked.data();
-        return logId;
-    }();
+    const qint32 id = storedBooking("R-77");
     ASSERT_GT(id, 0);
     ASSERT_EQ(scalar("SELECT OpenTableID FROM LogBook WHERE LogID = ?", {id}).toString(), "R-77");
-    window->show();
-    LogbookOpenRequest opened;
-    opened.logId = id;
-    QPointer<frmLogbook> entry = new frmLogbook(window.get(), opened);
-    entry->show();
+    QPointer<frmLogbook> entry = openedEntry(id);
     site.reply(200, "<html>Your reservation is cancelled</html>");
     QString storedAtTheWarning;
     bool endedWaiting = false;
@@ -489,20 +481,9 @@ TEST_F(IdleLogoffDuringBooking, ACancellationTheLogoffEndedIsNotStoredUnderTheNe
         SCOPED_TRACE(c.what);
         if (App().User.CurrentConcierge != "Sam User") logOn(sam);
         ui->messages.clear();
-        const qint32 id = [&] {
-            QPointer<frmLogbook> booked = entryWindow();
-            booked->lblOpenTableID->setText("R-77");
-            booked->cmdSave_Click(0);
-            const qint32 logId = booked->logId();
-            delete booked.data();
-            return logId;
-        }();
+        const qint32 id = storedBooking("R-77");
         ASSERT_GT(id, 0);
-        window->show();
-        LogbookOpenRequest opened;
-        opened.logId = id;
-        QPointer<frmLogbook> entry = new frmLogbook(window.get(), opened);
-        entry->show();
+        QPointer<frmLogbook> entry = openedEntry(id);
         site.reply(200, c.page);
         const int sentBefore = sent("/cs_cancel.asp");
         bool loggedOffInside = false;
@@ -566,20 +547,9 @@ TEST_F(IdleLogoffDuringBooking, ACancellationTheLogoffEndedIsNotStoredUnderTheNe
 // cancellation is not lost without a word: the entry is stored cancelled without the number, or
 // Sam is told that the reservation is cancelled at the partner though the entry still shows it.
 TEST_F(IdleLogoffDuringBooking, ACancellationIsNotLostToAReloadWithoutAWord) {
-    const qint32 id = [&] {
-        QPointer<frmLogbook> booked = entryWindow();
-        booked->lblOpenTableID->setText("R-70");
-        booked->cmdSave_Click(0);
-        const qint32 logId = booked->logId();
-        delete booked.data();
-        return logId;
-    }();
+    const qint32 id = storedBooking("R-70");
     ASSERT_GT(id, 0);
-    window->show();
-    LogbookOpenRequest opened;
-    opened.logId = id;
-    QPointer<frmLogbook> entry = new frmLogbook(window.get(), opened);
-    entry->show();
+    QPointer<frmLogbook> entry = openedEntry(id);
     execute("UPDATE LogBook SET RowVersion = RowVersion + 1 WHERE LogID = ?", {id});
     site.reply(200, "<html>Your reservation is cancelled</html>");
     ui->modalHandlers.push_back([](QDialog* d) {

@@ -63,20 +63,6 @@ protected:
         Clock::set(App().LastActivityTime.addSecs(12 * 60));
         window->session.tmrTimer_Timer();
     }
-    // Runs `handler` as a click on `receiver` runs it: delivered by the desk's event loop.
-    static void asDelivered(QObject* receiver, const std::function<void()>& handler) {
-        bool done = false;
-        QMetaObject::invokeMethod(
-            receiver,
-            [&] {
-                handler();
-                done = true;
-            },
-            Qt::QueuedConnection);
-        QElapsedTimer waited;
-        waited.start();
-        while (!done && waited.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
     static void choose(QListWidget* list, const QString& name) {
         const auto items = list->findItems(name, Qt::MatchExactly);
         ASSERT_FALSE(items.isEmpty()) << name.toStdString();
@@ -170,17 +156,7 @@ TEST_F(EndedHandlers, AQuestionTheLogoffEndedKeepsTheEntryHeldForItsOwner) {
         ui->whileBoxShows = [&](const ShownMessage& m) {
             if (!m.text.startsWith("Do you wish to save your changes?")) return;
             // The question stands; the minute timer brings the idle log-off while it does.
-            ui->modalHandlers.push_back([](QDialog* d) {
-                EXPECT_EQ(d->objectName(), "frmWarning");
-                return int(QDialog::Accepted);
-            });
-            queueLogon(bob);
-            Clock::set(App().LastActivityTime.addSecs(12 * 60));
-            window->tmrTimer->setInterval(50);
-            window->tmrTimer->start();
-            StandingBox(4000);
-            window->tmrTimer->stop();
-            logoffInside = App().User.CurrentConcierge == "Bob Kent";
+            logoffInside = logOffWhileTheBoxStands(bob) && App().User.CurrentConcierge == "Bob Kent";
         };
         ui->answers.push_back(vb::vbCancel); // what a box the log-off ended answers
         QPushButton* button = (*w).*(b.control);
@@ -234,17 +210,7 @@ TEST_F(EndedHandlers, ATypeChangeWhoseQuestionTheLogoffEndedIsNotMade) {
     bool logoffInside = false;
     ui->whileBoxShows = [&](const ShownMessage& m) {
         if (!m.text.startsWith("Do you REALLY wish to change the Type")) return;
-        ui->modalHandlers.push_back([](QDialog* d) {
-            EXPECT_EQ(d->objectName(), "frmWarning");
-            return int(QDialog::Accepted);
-        });
-        queueLogon(bob);
-        Clock::set(App().LastActivityTime.addSecs(12 * 60));
-        window->tmrTimer->setInterval(50);
-        window->tmrTimer->start();
-        StandingBox(4000);
-        window->tmrTimer->stop();
-        logoffInside = App().User.CurrentConcierge == "Bob Kent";
+        logoffInside = logOffWhileTheBoxStands(bob) && App().User.CurrentConcierge == "Bob Kent";
     };
     ui->answers.push_back(vb::vbCancel); // what a box the log-off ended answers
     asDelivered(w->cboTypes, [&] {

@@ -30,9 +30,11 @@
 #include <QMouseEvent>
 #include <QTableView>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <functional>
 #include <optional>
 
 namespace brv::test {
@@ -173,6 +175,38 @@ protected:
             App().Handover.SkipNextLogon = true;
             return QDialog::Rejected;
         });
+    }
+    // Runs `handler` as a click on `receiver` runs it: delivered by the desk's event loop, so that
+    // the desk knows it as a handler of that window standing in whatever it waits for (a log-off
+    // coming meanwhile ends its session).
+    static void asDelivered(QObject* receiver, const std::function<void()>& handler) {
+        bool done = false;
+        QMetaObject::invokeMethod(
+            receiver,
+            [&] {
+                handler();
+                done = true;
+            },
+            Qt::QueuedConnection);
+        QElapsedTimer waited;
+        waited.start();
+        while (!done && waited.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    // The idle log-off comes while the box of a handler stands (the minute timer ticking, the
+    // desk idle past its limit): its warning left to run out, then the logon dialog, in which
+    // `next` logs on. Whether it came before the box's four seconds were over.
+    bool logOffWhileTheBoxStands(qint32 next) {
+        ui->modalHandlers.push_back([](QDialog* d) {
+            EXPECT_EQ(d->objectName(), "frmWarning");
+            return int(QDialog::Accepted);
+        });
+        queueLogon(next);
+        Clock::set(App().LastActivityTime.addSecs(12 * 60));
+        window->tmrTimer->setInterval(50);
+        window->tmrTimer->start();
+        const bool ended = StandingBox(4000);
+        window->tmrTimer->stop();
+        return ended;
     }
     // Logs on through the window's own logon; the openings recorded start afresh.
     void logOn(std::optional<qint32> id) {
