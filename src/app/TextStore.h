@@ -24,7 +24,7 @@ qint32 DeleteECT(qint32 owner, const QString& type);
 void RemoveECT(qint32 owner, const QString& type);
 
 // The pieces a text is cut into (after trimming its blanks); no pieces for a blank text.
-// A piece ends one unit early rather than split a character of two UTF-16 units.
+// A piece ends where a character ends (platform/TextParts.h), never inside one.
 QStringList TextPieces(const QString& text);
 
 } // namespace brv

@@ -150,12 +150,15 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
     // is said or saved for whoever is at the desk now.
     if (HandlerOfEndedSession()) return;
     const bool savedNow = entry && request->kept == BookingKept::OnScreen && saveAfterTheHold();
-    if (!request->booking) return; // a warning: its box has told it, and the entry holds it
+    // The save's own boxes are waits: a log-off may have come in them too.
+    if (!request->booking || HandlerOfEndedSession()) return; // a warning: its box has told it, and the entry holds it
     const QString number = request->booking->number;
     const QString lead = QStringLiteral("The table is booked at Open Table, confirmation #") + number;
     const QString noteIt = QStringLiteral("\r\n\r\nPlease note the confirmation number before you go on.");
     BookingKept kept = request->kept;
-    if (kept == BookingKept::OnScreen && entry && m_c.lblOpenTableID->text() != number) kept = BookingKept::NoLongerShown;
+    // Nothing of an entry gone during the save's wait is read.
+    if (kept == BookingKept::OnScreen && !entry) kept = BookingKept::EntryGone;
+    if (kept == BookingKept::OnScreen && m_c.lblOpenTableID->text() != number) kept = BookingKept::NoLongerShown;
     QString told;
     switch (kept) {
     case BookingKept::NotAsked:

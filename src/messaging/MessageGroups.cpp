@@ -5,6 +5,7 @@
 #include "app/JoinedNames.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
+#include "staff/StaffLists.h"
 
 namespace brv {
 
@@ -31,12 +32,8 @@ namespace {
 // Rows an older desk stored for a member "*name" without their letter read as that member while
 // no group bears the name; a group taking it would read them as itself: they keep their member.
 void keepMemberRowsOfName(db::Connection& c, const QString& name) {
-    const QString spelling = QStringLiteral("*") + name.trimmed();
-    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Concierge WHERE Concierge = ?"), {spelling}).toInt() == 0) return;
-    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Other WHERE OtherType = ? AND OtherValue = ?"), {kMsgGroupType, name.trimmed()})
-            .toInt() > 0)
-        return;
-    KeepStoredAddresseesAsRead(c, Addressee::member(spelling));
+    const Addressee member = Addressee::member(QStringLiteral("*") + name.trimmed());
+    if (StoredAddressee(c, member.stored(), QString()) == member) KeepStoredAddresseesAsRead(c, member);
 }
 } // namespace
 

@@ -15,6 +15,6 @@ namespace brv {
 // window in the question and the record ("Messages", "Contact Msg" ...); the first addressee
 // (with " et. al." when there are more) names the record.
 std::optional<QString> ScreenMessageText(const QString& text, const QString& windowKind, const QStringList& addressees,
-                          QWidget* owner);
+                                         QWidget* owner);
 
 } // namespace brv

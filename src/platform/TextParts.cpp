@@ -1,5 +1,7 @@
 #include "platform/TextParts.h"
 
+#include "platform/Characters.h"
+
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -61,10 +63,13 @@ QString between(const QString& text, const Places& p, qsizetype from, qsizetype 
 
 QString CutToFit(const QString& text, qsizetype characters) {
     if (text.size() <= characters) return text;
-    const Places p = placesOf(text, nullptr);
-    if (p.last() <= characters) return text;
     if (characters <= 0) return QString();
-    return between(text, p, 0, partEnd(p, 0, 1, characters));
+    // Only as much of the text as the cut needs: the characters the column holds and a few after
+    // them, on which whether a character ends at the cut depends.
+    const QString head = text.left(UnitsOfCharacters(text, characters + 8));
+    const Places p = placesOf(head, nullptr);
+    if (head.size() == text.size() && p.last() <= characters) return text;
+    return between(head, p, 0, partEnd(p, 0, 1, characters));
 }
 
 std::vector<QString> SplitToFit(const QString& text, const std::vector<qsizetype>& widths) {

@@ -1,18 +1,17 @@
 #include "platform/UiService.h"
 
+#include "platform/Characters.h"
 #include "platform/ProcessWide.h"
 #include "platform/RunningHandlers.h"
-
-#include "platform/Characters.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
+#include <QTextBoundaryFinder>
 #include <QTextStream>
 #include <QThread>
-#include <QTextBoundaryFinder>
-#include <algorithm>
 #include <QTimer>
+#include <algorithm>
 
 namespace brv {
 

@@ -145,8 +145,8 @@ QString ScreenfulText(const QString& text);
 // output and takes each box's first answer. A handler that began in a session that has ended
 // since (a log-off came while it waited) is answered by a service that shows nothing, opens
 // nothing and starts nothing: each box takes the answer of a box the log-off ended (OK, or
-// Cancel), a modal window is not shown (rejected), a window shown without waiting is closed at
-// once. What such a handler would show belongs to the user who left.
+// Cancel), a modal window is not shown (rejected), and the launcher makes no window for it.
+// What such a handler would show belongs to the user who left.
 UiService& Ui();
 // Installs another service; returns the one it replaced. Passing null restores the headless one.
 std::shared_ptr<UiService> setUi(std::shared_ptr<UiService> service);

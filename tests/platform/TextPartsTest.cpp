@@ -59,6 +59,10 @@ TEST(TextParts, ACutDropsAWholeCharacterAndRowsEndAsSplitsDo) {
     EXPECT_EQ(CutToFit(a49 + "b" + kEmoji, 50), a49 + "b");
     EXPECT_EQ(CutToFit(a49 + kAccented, 50), a49) << "the accent never stays behind without its letter";
     EXPECT_EQ(CutToFit(QString(60, 'z'), 50), QString(50, 'z'));
+    // Longer in UTF-16 units than in characters, and a long tail after the cut.
+    EXPECT_EQ(CutToFit(kEmoji.repeated(50), 50), kEmoji.repeated(50));
+    EXPECT_EQ(CutToFit(kEmoji.repeated(60), 50), kEmoji.repeated(50));
+    EXPECT_EQ(CutToFit(a49 + kAccented + QString(100000, 'z'), 50), a49);
 
     // Rows of three, an apostrophe weighing two.
     const auto apostrophes = [](char32_t c) { return c == U'\'' ? 2 : 1; };
