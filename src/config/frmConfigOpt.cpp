@@ -323,7 +323,7 @@ void frmConfigOpt::cmdSaveOptions_Click() {
             return;
         ConfigOptionsSave save;
         defaultsPage->fillSave(save);
-        securityPage->fillSave(save);
+        if (!securityPage->fillSave(save)) return;
         rightsPage->fillSave(save);
         otherPage->fillSave(save);
         addColorChoices(save);

@@ -172,20 +172,24 @@ void ConfigSecurityPage::putValues(ConfigOptionsSave& save) const {
     save.settings.push_back({setting::QueryMasterUsers, txtQueryMasterUsers->text().trimmed()});
 }
 
-void ConfigSecurityPage::fillSave(ConfigOptionsSave& save) {
+bool ConfigSecurityPage::fillSave(ConfigOptionsSave& save) {
     putValues(save);
     ConfigOptionValues& v = save.values;
     save.stampLogonDates = v.InactivateIdleUsersFlag && !m_idleRuleStored;
     if (v.StrongPasswordsFlag && !m_strongStored) {
-        const bool proceed =
+        const int answer =
             Ui().msgBox(QStringLiteral("If you select to use Strong Passwords then ALL Users must choose a new Password "
                                        "at their next Logon.  Do you wish to proceed with this change?"),
-                        vb::vbYesNo) == vb::vbYes;
+                        vb::vbYesNo);
+        // A question nobody answered (the log-off ended it) stores nothing; No stores the rule off.
+        if (answer != vb::vbYes && answer != vb::vbNo) return false;
+        const bool proceed = answer == vb::vbYes;
         save.markAllPasswords = proceed;
         v.StrongPasswordsFlag = proceed;
         // The box shows what is stored.
         if (!proceed) chkSecurity[2]->setChecked(false);
     }
+    return true;
 }
 
 void ConfigSecurityPage::saved(const ConfigOptionValues& values) {

@@ -28,8 +28,9 @@ public:
     void putValues(ConfigOptionsSave& save) const;
     // The rules and numbers. Switching strong passwords on asks first: Yes has every ordinary
     // account choose a new password at its next logon; No leaves the rule off and unticks it.
-    // Switching the idle rule on counts every member's days from today.
-    void fillSave(ConfigOptionsSave& save);
+    // Switching the idle rule on counts every member's days from today. False when the question
+    // went unanswered (the log-off ended it): nothing is to be stored.
+    bool fillSave(ConfigOptionsSave& save);
     // What was stored: the rules now in force, for the next save.
     void saved(const ConfigOptionValues& values);
 

@@ -149,7 +149,8 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
     // A log-off came meanwhile: the entry, held for its owner, keeps what it shows; nothing more
     // is said or saved for whoever is at the desk now.
     if (HandlerOfEndedSession()) return;
-    const bool savedNow = entry && request->kept == BookingKept::OnScreen && saveAfterTheHold();
+    const bool savedNow =
+        entry && (request->kept == BookingKept::OnScreen || request->kept == BookingKept::Recorded) && saveAfterTheHold();
     // The save's own boxes are waits: a log-off may have come in them too.
     if (!request->booking || HandlerOfEndedSession()) return; // a warning: its box has told it, and the entry holds it
     const QString number = request->booking->number;
@@ -178,6 +179,12 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
         }
         told = lead + QStringLiteral(", but this entry has not been saved with it.  The booking stays on the screen: "
                                      "please save the entry.");
+        break;
+    case BookingKept::Recorded:
+        // Saved, or reloaded as stored (the number with it): nothing waits on the screen.
+        if (savedNow || !entry->property("hasUnsavedChanges").toBool()) return;
+        told = lead + QStringLiteral(", and the number is stored with the entry, but the entry's other changes have not "
+                                     "been saved: they are still on the screen.");
         break;
     case BookingKept::NoLongerShown:
         told = lead + QStringLiteral(", but this entry has not been saved with it.  The entry on the screen no longer "
@@ -246,7 +253,13 @@ BookingKept EntryBookingLinks::keepBooking(const OpenTableBooking& booked) {
     const QPointer<QWidget> entry = m_host.entryWindow();
     const bool stored = saveAsTheDesk();
     if (!entry) return BookingKept::EntryGone;
-    return stored ? BookingKept::Stored : BookingKept::OnScreen;
+    if (stored) return BookingKept::Stored;
+    // The entry's save would have asked: what the partner reported is written all the same, by
+    // itself, so that no question, log-off or close afterwards loses it.
+    const QString reason = QStringLiteral("Open Table reservation #") + booked.number + QStringLiteral(" at ") +
+                           booked.restaurantName + QStringLiteral(" on ") + booked.date + QStringLiteral(" at ") + booked.time +
+                           QStringLiteral(" for ") + QString::number(booked.partySize) + QStringLiteral(" was confirmed.");
+    return m_host.recordPartnerOutcome(booked.number, false, reason) ? BookingKept::Recorded : BookingKept::OnScreen;
 }
 
 BookingKept EntryBookingLinks::keepWarning(const OpenTableRequest& answered) {
@@ -295,12 +308,14 @@ std::optional<bool> EntryBookingLinks::OfferOTCancel(const std::function<bool()>
     auto cancelledThere = std::make_shared<bool>(false);
     OTCancelRequest request;
     request.number = m_c.lblOpenTableID->text();
-    request.answered = [this, entry, stored, asks, cancelledThere, store](bool cancelled) {
+    request.answered = [this, entry, stored, asks, cancelledThere, store, number = request.number](bool cancelled) {
         *cancelledThere = cancelled;
         if (!entry) return;
         if (cancelled) {
             m_c.lblOpenTableID->clear();
             m_c.imgOTEntry->hide();
+            // Named by the box that says the entry is discarded, should it never be stored.
+            entry->setProperty(kCancelledAtPartner, number);
         }
         // Stored while the idle log-off waits, asking nobody: a store that would ask stops
         // unasked, the outcome on the screen, and is made again once the log-off waits no more.
@@ -310,6 +325,12 @@ std::optional<bool> EntryBookingLinks::OfferOTCancel(const std::function<bool()>
         } catch (const NobodyToAsk&) {
             *stored = false;
             *asks = true;
+            // The entry's save would have asked: the partner's cancellation is written all the
+            // same, by itself, so that no question, log-off or close afterwards loses it.
+            if (cancelled && entry)
+                m_host.recordPartnerOutcome(QString(), true,
+                                            QStringLiteral("Open Table reservation #") + number +
+                                                QStringLiteral(" was cancelled."));
         }
     };
     OpenModal(win::frmOTCancel, entry, request);

@@ -23,6 +23,9 @@ struct TextOption;
 enum class BookingKept;
 enum class OdsSendKind;
 
+// The booking number the partner cancelled for an entry window, kept on the window.
+inline constexpr char kCancelledAtPartner[] = "cancelledAtPartner";
+
 class EntryBookingLinks {
 public:
     struct Controls {

@@ -306,6 +306,42 @@ bool EntryStore::writeEntry(bool isNew, const QString& history) {
     }
 }
 
+bool EntryStore::recordPartnerOutcome(const QString& number, bool cancelled, const QString& reason) {
+    try {
+        const AskNobody nobody;
+        const UserState& user = App().User;
+        if (m_logId > 0) {
+            if (const auto before = RecordPartnerOutcome(m_logId, number, cancelled, user.CurrentInitials, reason)) {
+                // The window's own write: a save of what it shows goes on from the new stamp,
+                // unless another desk had saved the entry before it.
+                if (*before == m_rowVersion) m_rowVersion = *before + 1;
+                return true;
+            }
+        }
+        // A cancelled booking of an entry gone leaves nothing to find.
+        if (cancelled) return true;
+        LogbookEntry entry = entryFromControls();
+        entry.LogID = 0;
+        entry.RowVersion = 0;
+        entry.OpenTableID = number;
+        const QString history = m_c.txtLogEntry->note();
+        entry.NoteText = history.trimmed().isEmpty() ? reason : history + QStringLiteral(" ~~~ ") + reason;
+        const auto id = InsertLogBook(entry, m_state.EntryComplete, false, m_state.EntryPending, m_state.EntryOnHold, user);
+        if (!id || *id <= 0) return false;
+        setLogId(*id);
+        m_rowVersion = entry.RowVersion;
+        {
+            const QSignalBlocker quiet(m_c.txtLogEntry);
+            m_c.txtLogEntry->setNote(entry.NoteText);
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    } catch (const NobodyToAsk&) {
+        return false;
+    }
+}
+
 void EntryStore::offerReload() {
     const QString CR = QStringLiteral("\r");
     if (Ui().msgBox(QStringLiteral("This entry was changed at another workstation since you opened it.  Your changes "

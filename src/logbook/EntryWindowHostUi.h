@@ -104,6 +104,9 @@ public:
     // buttons do; true when the save stored the entry or wrote the panel's rows.
     enum class SaveStep { Panel, Entry };
     virtual bool save(SaveStep step) = 0;
+    // What a partner reported, written by itself where the entry's save could not store it
+    // (EntryStore::recordPartnerOutcome).
+    virtual bool recordPartnerOutcome(const QString& number, bool cancelled, const QString& reason) = 0;
 
 protected:
     ~EntryWindowHost() = default;

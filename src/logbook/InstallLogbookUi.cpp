@@ -10,6 +10,8 @@
 #include "logbook/LogbookPageUi.h"
 #include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookMsgs.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/LogbookPrints.h"
 #include "requests/MainTabsUi.h"
@@ -26,9 +28,13 @@ void InstallLogbook() {
     AddMainTab({MainList::Logbook, QStringLiteral("Logbook"), MainIcon(MainListNumber(MainList::Logbook) + 1),
                 [](MainWindowHost& host) { return new LogbookPage(host); }});
     // The entry window. One at a time: a second opening while one is open gets nothing, and
-    // its opener says so.
+    // is told so (an entry held for its owner by the idle log-off counts as none).
     RegisterWindow(win::frmLogbook, [](QWidget* owner, const LogbookOpenRequest& request) -> QWidget* {
-        if (frmLogbook::isOpen()) return nullptr;
+        if (frmLogbook::isOpen()) {
+            Ui().msgBox(QStringLiteral("Another logbook entry is open. Please save or close it before opening one more."),
+                        vb::vbInformation);
+            return nullptr;
+        }
         return new frmLogbook(owner, request);
     });
     // The entry's messages and history; the window places itself over its owner, the entry window.

@@ -374,6 +374,23 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
     }
 }
 
+std::optional<qint32> RecordPartnerOutcome(qint32 logId, const QString& openTableId, bool cancelled,
+                                           const QString& initials, const QString& reason) {
+    db::Connection& c = RequireMainConnection();
+    return writeTransaction(c, [&]() -> std::optional<qint32> {
+        const auto row = c.selectOne("SELECT RowVersion FROM LogBook WHERE LogID = ?", {logId});
+        if (!row) return std::nullopt;
+        const qint32 before = intOf(*row, "RowVersion");
+        db::Update update("LogBook");
+        update.set("OpenTableID", openTableId);
+        if (cancelled) update.set("Cancelled", true);
+        if (db::updateIfUnchanged(c, update, "LogID", logId, before) != db::StampCheck::Written) return std::nullopt;
+        c.execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",
+                  {logId, initials, vb::stampText(Clock::now()), reason});
+        return before;
+    });
+}
+
 std::optional<LogbookEntry> GetTheLogEntry(qint32 logId, const QString& whichLog) {
     try {
         db::Connection& c = RequireMainConnection();

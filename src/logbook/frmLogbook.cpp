@@ -43,8 +43,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 namespace brv {
 
@@ -54,15 +57,34 @@ using namespace logbook_ui;
 
 namespace {
 
-frmLogbook* s_open = nullptr;
+// Every entry window made; one held for its owner by the idle log-off is no open entry.
+std::vector<frmLogbook*> s_made;
 
 } // namespace
 
 // ---- Window ------------------------------------------------------------------------------
 
-bool frmLogbook::isOpen() { return s_open != nullptr; }
+bool frmLogbook::isOpen() {
+    return std::any_of(s_made.begin(), s_made.end(), [](const frmLogbook* w) { return !w->property(kHeldForOwner).toBool(); });
+}
 
 qint32 frmLogbook::logId() const { return m_store->logId(); }
+
+QString frmLogbook::unsavedDescription() const {
+    QStringList name;
+    for (const QLineEdit* box : {txtLastName, txtFirstName})
+        if (!box->text().trimmed().isEmpty()) name << box->text().trimmed();
+    QStringList about;
+    if (cboTypes->currentIndex() >= 0) about << cboTypes->itemText(cboTypes->currentIndex());
+    if (!txtSelect[0]->text().trimmed().isEmpty()) about << txtSelect[0]->text().trimmed();
+    QString text = name.isEmpty() ? QStringLiteral("no guest name") : name.join(QStringLiteral(", "));
+    if (!about.isEmpty()) text += QStringLiteral(" (") + about.join(QStringLiteral(", ")) + QLatin1Char(')');
+    const QString booking = lblOpenTableID->text().trimmed();
+    if (!booking.isEmpty() && booking != QLatin1String("0")) text += QStringLiteral(", Open Table reservation #") + booking;
+    const QString cancelled = property(kCancelledAtPartner).toString();
+    if (!cancelled.isEmpty()) text += QStringLiteral(", Open Table reservation #") + cancelled + QStringLiteral(" cancelled at Open Table");
+    return text + QLatin1Char('.');
+}
 
 bool frmLogbook::listedInMainWindow() const {
     return m_request.opener != Opener::ReportWriter && m_request.opener != Opener::Profile;
@@ -70,7 +92,7 @@ bool frmLogbook::listedInMainWindow() const {
 
 
 frmLogbook::frmLogbook(QWidget* parent, const LogbookOpenRequest& request) : QDialog(parent), m_request(request) {
-    s_open = this;
+    s_made.push_back(this);
     setObjectName("frmLogbook");
     // An opener that names itself only by the opener flag it sets around the Show.
     if (m_request.opener == Opener::None) {
@@ -84,7 +106,7 @@ frmLogbook::frmLogbook(QWidget* parent, const LogbookOpenRequest& request) : QDi
 }
 
 frmLogbook::~frmLogbook() {
-    if (s_open == this) s_open = nullptr;
+    s_made.erase(std::remove(s_made.begin(), s_made.end(), this), s_made.end());
 }
 
 void frmLogbook::buildWindow() {

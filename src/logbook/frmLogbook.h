@@ -44,6 +44,8 @@ class frmLogbook : public QDialog, public EntryWindowHost {
     // Typed work not yet saved: the main window holds such a window for its user at an idle
     // log-off instead of closing it.
     Q_PROPERTY(bool hasUnsavedChanges READ hasUnsavedChanges)
+    // What such a window holds, in a few words, for the box that says it is discarded.
+    Q_PROPERTY(QString unsavedDescription READ unsavedDescription)
 public:
     static constexpr int kRows = 15;
 
@@ -126,6 +128,7 @@ public:
     void stepThroughMainList(MainList list) override;
     void markChanged() override { m_state.DataChanged = true; }
     bool save(SaveStep step) override;
+    bool recordPartnerOutcome(const QString& number, bool cancelled, const QString& reason) override;
 
     // Identity and state labels (hidden); "lblLogBookID" mirrors the entry's ID.
     QLabel *lblLogBookID, *lblLogTypeID, *lblProfileID, *lblGroupID, *lblContactID, *lblOpenTableID,
@@ -182,6 +185,7 @@ public:
     EntryWindowState& state() { return m_state; }
     const EntryWindowState& state() const { return m_state; }
     bool hasUnsavedChanges() const { return m_state.DataChanged || m_state.DEDataChanged; }
+    QString unsavedDescription() const;
 
     // ---- Handlers ----------------------------------------------------------------------
     void Form_Load();

@@ -226,6 +226,10 @@ bool frmLogbook::save(SaveStep step) {
     return alive && m_state.LastSaveStored;
 }
 
+bool frmLogbook::recordPartnerOutcome(const QString& number, bool cancelled, const QString& reason) {
+    return m_store->recordPartnerOutcome(number, cancelled, reason);
+}
+
 void frmLogbook::cmdSave_Click(int index) {
     m_state.SaveClickDone = false;
     m_state.LastSaveStored = false;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <algorithm>
 #include <utility>
 
 namespace brv {
@@ -36,8 +37,7 @@ bool MainOtherWindows::mayDelete(const QWidget* window) const {
 }
 
 void MainOtherWindows::deleteClosedOnceNothingRunsInThem() {
-    std::vector<QPointer<QWidget>> waiting;
-    std::vector<QWidget*> done;
+    std::vector<QPointer<QWidget>> waiting, done;
     for (const QPointer<QWidget>& w : std::exchange(m_closedToDelete, {})) {
         if (!w) continue;
         if (mayDelete(w)) done.push_back(w);
@@ -45,8 +45,11 @@ void MainOtherWindows::deleteClosedOnceNothingRunsInThem() {
     }
     m_closedToDelete = std::move(waiting);
     if (m_closedToDelete.empty()) m_deleteLater->stop();
-    // Whole, with everything inside it (its lists' drop-downs among them).
-    for (QWidget* w : done) delete w;
+    // Whole, with everything inside it (its lists' drop-downs among them). One window may own
+    // another of the list (the print options own the report writer they opened), and its
+    // deletion takes that one with it: each is deleted through a guard that knows it gone.
+    for (const QPointer<QWidget>& w : done)
+        if (w) delete w.data();
 }
 
 int MainOtherWindows::closedToDelete() const {
@@ -88,12 +91,7 @@ void MainOtherWindows::holdOtherWindows() {
         // What reaches it from here on belongs to the session that ends.
         MarkWindowOfEndingSession(w);
         if (w->property("hasUnsavedChanges").toBool()) {
-            // Nobody can answer its question now: it is put out of sight and out of reach, for
-            // its owner's next logon. A dialog's own hiding would end its event loop (and the
-            // window with it), so the window is hidden as a plain widget.
-            w->setEnabled(false);
-            w->QWidget::setVisible(false);
-            m_held.push_back({QPointer<QWidget>(w), user.CurrentConciergeID, user.CurrentConcierge});
+            hold(w, user.CurrentConciergeID, user.CurrentConcierge);
             continue;
         }
         // A window that deletes itself on close (one shown without waiting) is ended here and
@@ -105,31 +103,56 @@ void MainOtherWindows::holdOtherWindows() {
             // It counts as open no more: the next user opening it gets a new one.
             Launcher::forget(w);
         }
+        // A box or a modal window ends while still shown, so its wait returns as the handlers
+        // unwind, answered as nobody answered.
         if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(QDialog::Rejected);
         else w->hide();
     }
     if (!m_closedToDelete.empty()) m_deleteLater->start();
 }
 
+void MainOtherWindows::hold(QWidget* w, qint32 ownerId, const QString& ownerName) {
+    // Nobody can answer its question now: it is put out of sight and out of reach, for its
+    // owner's next logon. Its modal run ends (the opener's wait returns, for a session that has
+    // ended) and the main window keeps it from then on, a dialog still, outside any run and any
+    // other window: nothing of its opener reaches it, and the opener may go.
+    w->setProperty(kHeldForOwner, true);
+    w->setEnabled(false);
+    // Ending it must not delete it, nor may it count as open any more.
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    Launcher::forget(w);
+    if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(QDialog::Rejected);
+    else w->hide();
+    w->setParent(&m_main, w->windowFlags());
+    m_held.push_back({QPointer<QWidget>(w), ownerId, ownerName});
+}
+
 void MainOtherWindows::restoreHeldWindows() {
     const UserState& user = App().User;
-    for (auto it = m_held.begin(); it != m_held.end();) {
-        if (!it->window) {
-            it = m_held.erase(it);
-            continue;
-        }
-        if (it->ownerId != user.CurrentConciergeID || it->ownerName != user.CurrentConcierge) {
-            ++it;
-            continue;
-        }
-        QWidget* w = it->window;
+    // One at a time, each in a modal run of its own begun at the outermost level, as long as
+    // its owner stays logged on.
+    for (;;) {
+        auto it = std::find_if(m_held.begin(), m_held.end(), [&](const HeldWindow& h) {
+            return h.window && h.ownerId == user.CurrentConciergeID && h.ownerName == user.CurrentConcierge;
+        });
+        if (it == m_held.end()) break;
+        const QPointer<QWidget> w = it->window;
         it = m_held.erase(it);
+        w->setProperty(kHeldForOwner, false);
         MarkWindowOfThisSession(w);
         w->setEnabled(true);
-        w->show();
-        w->raise();
-        w->activateWindow();
+        auto* dialog = qobject_cast<QDialog*>(w.data());
+        if (!dialog) {
+            w->show();
+            w->raise();
+            w->activateWindow();
+            continue;
+        }
+        Ui().showModal(dialog);
+        // Closed by its user, it goes; held again by a log-off, it stays with its keeper.
+        if (w && !w->property(kHeldForOwner).toBool()) delete w.data();
     }
+    m_held.erase(std::remove_if(m_held.begin(), m_held.end(), [](const HeldWindow& h) { return !h.window; }), m_held.end());
 }
 
 void MainOtherWindows::discardHeldWindows() {
@@ -137,9 +160,11 @@ void MainOtherWindows::discardHeldWindows() {
     held.swap(m_held);
     for (const HeldWindow& h : held) {
         if (!h.window) continue;
-        Ui().msgBox(QStringLiteral("An unsaved entry of %1 is discarded.").arg(h.ownerName), vb::vbExclamation);
-        if (auto* dialog = qobject_cast<QDialog*>(h.window.data())) dialog->done(QDialog::Rejected);
-        else h.window->deleteLater();
+        const QString what = h.window->property("unsavedDescription").toString();
+        Ui().msgBox(what.isEmpty() ? QStringLiteral("An unsaved entry of %1 is discarded.").arg(h.ownerName)
+                                   : QStringLiteral("An unsaved entry of %1 is discarded: %2").arg(h.ownerName, what),
+                    vb::vbExclamation);
+        delete h.window.data();
     }
 }
 

@@ -34,7 +34,8 @@ public:
     // At an idle log-off: a window whose "hasUnsavedChanges" property is true is held for the
     // user logged on; the others close without a question.
     void holdOtherWindows();
-    // The logon: the windows held for the user now logged on come back.
+    // After the logon, from the outermost level: the windows held for the user now logged on
+    // come back, each in a modal run of its own.
     void restoreHeldWindows();
     // The close-down: a window still held is lost with the program, and says so.
     void discardHeldWindows();
@@ -44,6 +45,7 @@ public:
 
 private:
     QList<QWidget*> otherOpenWindows() const;
+    void hold(QWidget* window, qint32 ownerId, const QString& ownerName);
     bool isHeld(const QWidget* window) const;
     bool holdsHeldWindow(const QWidget* window) const;
     bool mayDelete(const QWidget* window) const;

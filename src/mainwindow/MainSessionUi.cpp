@@ -22,6 +22,7 @@
 #include "security/LogonRecords.h"
 #include "security/modCryption.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLocale>
 #include <QPointer>
@@ -39,69 +40,151 @@ const QString kSessionCaption = QStringLiteral("The Brevane");
 } // namespace
 
 void MainSession::Logon(bool logOn) {
+    if (!logOn) {
+        logOff();
+        return;
+    }
     // One logon at a time: the dialog's own event loop may bring another request.
     if (m_logonRunning) return;
-    m_logonRunning = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{m_logonRunning};
+    if (AtOutermostLevel() && !oldSessionWindowShown()) runLogon();
+    else wantWork(true, false);
+}
+
+void MainSession::endSession() {
     AppState& app = App();
-    QWidget* window = m_host.window();
+    const bool wasLoggedOn = !app.User.CurrentConcierge.isEmpty();
+    m_host.setCommandAvailable(cmd::QueryMaster, false);
+    m_host.emptyEveryList();
+    app.User = UserState{};
+    if (!wasLoggedOn) return;
+    // Handlers standing in a wait since before belong to the user who left: what they go on to
+    // show after their wait is not shown. This one carries on for nobody, or for the next logon.
+    EndHandlerSession();
+    ++m_sessions;
+    m_host.showLoggedOffView();
+}
+
+void MainSession::dressLoggedOff() {
+    m_host.emptyMessageLists();
+    m_host.window()->setWindowTitle(kSessionCaption);
+    m_host.applyUserControls();
+    setLogonCommands();
+}
+
+void MainSession::setLogonCommands() {
+    const bool nobody = App().User.CurrentConcierge.isEmpty();
+    m_host.setCommandAvailable(cmd::Logon, nobody);
+    m_host.setCommandAvailable(cmd::Logoff, !nobody);
+    App().LastActivityTime = Clock::now();
+}
+
+void MainSession::logOff() {
     try {
-        const bool wasLoggedOn = !app.User.CurrentConcierge.isEmpty();
-        // Common start: no right, flag, name or list of the last user holds from here on.
-        m_host.setCommandAvailable(cmd::QueryMaster, false);
-        m_host.emptyEveryList();
-        app.User = UserState{};
-        // Handlers standing in a wait since before belong to the user who left: what they go
-        // on to show after their wait is not shown. This one asks for the next logon.
-        if (wasLoggedOn) EndHandlerSession();
-        if (wasLoggedOn) m_host.showLoggedOffView();
-
-        if (logOn) {
-            const auto result = OpenModal(win::frmLogon, window);
-            // Only a dialog that ended in a logon logs anybody on.
-            if (!result || *result != QDialog::Accepted) app.User = UserState{};
-            if (app.User.CurrentConcierge.isEmpty()) {
-                m_host.emptyMessageLists();
-                window->setWindowTitle(kSessionCaption);
-                m_host.applyUserControls();
-            } else {
-                window->setWindowTitle(kSessionCaption + " - " + app.User.CurrentConcierge + " - " +
-                                       QLocale().toString(Clock::today(), QLocale::LongFormat));
-                GetWorkPath();
-                m_host.pagesLoggedOn();
-                m_host.applyUserControls();
-                if (app.User.IsAuthorized && app.Options.MapPointInstalled) m_host.offerMap();
-                if (app.User.IsAuthorized && PersonalPageLength(app.User.CurrentInitials) > kPersonalPageLimit)
-                    Ui().msgBox(QStringLiteral("Your Personal Message DayBook is getting full.\r"
-                                               "Please edit it as soon as possible.  Thank you."));
-                if (app.User.IsAuthorized) {
-                    const QStringList warnings = PassPhraseWarnings();
-                    if (!warnings.isEmpty()) Ui().msgBox(warnings.join(QStringLiteral("\r\n\r\n")), vb::vbExclamation);
-                }
-                m_host.pagesLogonFinished();
-                m_host.otherWindowsCare().restoreHeldWindows();
-            }
-        } else {
-            UpdateLogOffDate();
-            m_host.emptyMessageLists();
-            window->setWindowTitle(kSessionCaption);
-            if (!wasLoggedOn) m_host.showLoggedOffView();
-            m_host.applyUserControls();
-        }
-
-        // Common end.
-        const bool nobody = app.User.CurrentConcierge.isEmpty();
-        m_host.setCommandAvailable(cmd::Logon, nobody);
-        m_host.setCommandAvailable(cmd::Logoff, !nobody);
-        app.LastActivityTime = Clock::now();
+        const bool wasLoggedOn = !App().User.CurrentConcierge.isEmpty();
+        endSession();
+        UpdateLogOffDate();
+        if (!wasLoggedOn) m_host.showLoggedOffView();
+        dressLoggedOff();
         Ui().doEvents();
         m_host.ResizeGrids();
     } catch (const std::exception& e) {
         ShowFormError("Logon", kFormSession, asProcError(e));
     }
+}
+
+void MainSession::runLogon() {
+    m_logonRunning = true;
+    m_logonWanted = false;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_logonRunning};
+    if (!AtOutermostLevel()) ++m_logonsBegunInside;
+    AppState& app = App();
+    QWidget* window = m_host.window();
+    try {
+        // The window is logged off while the dialog is open, and a cancel leaves it so.
+        endSession();
+        const quint64 session = m_sessions;
+        const auto result = OpenModal(win::frmLogon, window);
+        // Only a dialog that ended in a logon logs anybody on.
+        if (!result || *result != QDialog::Accepted) app.User = UserState{};
+        if (app.User.CurrentConcierge.isEmpty()) {
+            dressLoggedOff();
+        } else {
+            // Nothing is left to skip: the next activation with nobody logged on asks again.
+            app.Handover.SkipNextLogon = false;
+            // The whole of the user's session before any notice: a log-off that comes while a
+            // notice stands finds the window saying the same user everywhere.
+            window->setWindowTitle(kSessionCaption + " - " + app.User.CurrentConcierge + " - " +
+                                   QLocale().toString(Clock::today(), QLocale::LongFormat));
+            GetWorkPath();
+            m_host.pagesLoggedOn();
+            m_host.applyUserControls();
+            if (app.User.IsAuthorized && app.Options.MapPointInstalled) m_host.offerMap();
+            setLogonCommands();
+            if (!logonNotices(session)) return;
+            m_host.pagesLogonFinished();
+            // Windows held for this user come back once the logon has returned.
+            wantWork(false, true);
+        }
+        Ui().doEvents();
+        m_host.ResizeGrids();
+    } catch (const std::exception& e) {
+        ShowFormError("Logon", kFormSession, asProcError(e));
+    }
+}
+
+bool MainSession::logonNotices(quint64 session) {
+    const AppState& app = App();
+    // A notice left standing holds nothing: the idle log-off may end it, and the logon stops.
+    if (app.User.IsAuthorized && PersonalPageLength(app.User.CurrentInitials) > kPersonalPageLimit)
+        Ui().msgBox(QStringLiteral("Your Personal Message DayBook is getting full.\r"
+                                   "Please edit it as soon as possible.  Thank you."));
+    if (session != m_sessions) return false;
+    if (App().User.IsAuthorized) {
+        const QStringList warnings = PassPhraseWarnings();
+        if (!warnings.isEmpty()) Ui().msgBox(warnings.join(QStringLiteral("\r\n\r\n")), vb::vbExclamation);
+    }
+    return session == m_sessions;
+}
+
+void MainSession::wantWork(bool logon, bool giveBack) {
+    m_logonWanted = m_logonWanted || logon;
+    m_giveBackWanted = m_giveBackWanted || giveBack;
+    if (!m_starter) {
+        m_starter = new QTimer(m_host.window());
+        m_starter->setSingleShot(true);
+        QObject::connect(m_starter, &QTimer::timeout, m_host.window(), [this] { startWaitingWork(); });
+    }
+    if (!m_starter->isActive()) m_starter->start(0);
+}
+
+bool MainSession::oldSessionWindowShown() const {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && WindowOfEndedSession(w)) return true;
+    return false;
+}
+
+void MainSession::startWaitingWork() {
+    if (!workWaiting()) return;
+    // A wait the log-off could not end (a program run, a mail being sent) returns in its own
+    // bounded time; the desk shows nobody logged on meanwhile.
+    if (m_logonRunning || !AtOutermostLevel() || oldSessionWindowShown()) {
+        m_starter->start(50);
+        return;
+    }
+    if (m_logonWanted) {
+        m_logonWanted = false;
+        if (App().User.CurrentConcierge.isEmpty()) {
+            if (m_host.window()->isMinimized()) LogonOnRestore = true;
+            else runLogon();
+        }
+    } else if (m_giveBackWanted) {
+        m_giveBackWanted = false;
+        m_host.otherWindowsCare().restoreHeldWindows();
+    }
+    if (workWaiting()) m_starter->start(0);
 }
 
 void MainSession::tmrTimer_Timer() {
@@ -147,19 +230,22 @@ bool MainSession::idleStep() {
 }
 
 void MainSession::idleLogOff() {
+    // The other windows go before the user does: every box and modal window of the session is
+    // ended, so that its wait returns as the handlers unwind; an unsaved entry waits for its
+    // owner. The user's session ends here and now.
     App().Handover.SkipNextLogon = true;
-    // The other windows go before the user does; an unsaved entry waits for its owner.
     m_host.otherWindowsCare().holdOtherWindows();
     QWidget* window = m_host.window();
     if (window->isMinimized()) {
-        // The session ends now; only the logon dialog waits until the window is restored.
-        Logon(false);
-        window->setWindowTitle(kSessionCaption);
+        // Only the logon dialog waits until the window is restored.
+        logOff();
         LogonOnRestore = true;
         return;
     }
-    window->setWindowTitle(kSessionCaption);
-    Logon(true);
+    endSession();
+    dressLoggedOff();
+    // The next logon begins once everything of the session that ended has returned.
+    wantWork(true, false);
 }
 
 } // namespace brv

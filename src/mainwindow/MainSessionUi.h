@@ -5,6 +5,7 @@
 #pragma once
 #include <QString>
 
+class QTimer;
 class QWidget;
 
 namespace brv {
@@ -43,10 +44,17 @@ public:
     // An idle log-off while minimized: the logon waits for the restore.
     bool LogonOnRestore = false;
 
-    // True: asks for a logon and dresses the window for the user; false: logs the user off.
+    // True: asks for a logon and dresses the window for the user; false: logs the user off. A
+    // logon begins only at the outermost level of the desk (platform/RunningHandlers.h): asked
+    // from inside a handler or a wait, it begins once they have returned, so that nothing of
+    // one user's session runs inside the next.
     void Logon(bool logOn);
     // A logon is asking: another request waits for it.
     bool logonRunning() const { return m_logonRunning; }
+    // A logon, or the return of windows held for their owner, waits for the outermost level.
+    bool workWaiting() const { return m_logonWanted || m_giveBackWanted; }
+    // Logons begun anywhere but at the outermost level (none ever are; tests read it).
+    int logonsBegunInside() const { return m_logonsBegunInside; }
     // The minute timer's tick: the idle log-off, then, unless that logged the user off, the
     // areas' tasks. While a booking waits, the idle log-off waits for it.
     void tmrTimer_Timer();
@@ -57,10 +65,31 @@ private:
     // runs again once the last hold has ended.
     bool idleStep();
     void idleLogOff();
+    // What every logon and log-off does first: no right, flag, name or list of the last user
+    // holds from here on, and a session that was on ends.
+    void endSession();
+    // The window dressed for nobody logged on.
+    void dressLoggedOff();
+    void setLogonCommands();
+    void logOff();
+    // The logon dialog and the window dressed for whoever logged on, then the logon's notices.
+    void runLogon();
+    bool logonNotices(quint64 session);
+    // The waiting work, begun once the desk is at its outermost level and no window of an ended
+    // session stands; until then it looks again shortly.
+    void wantWork(bool logon, bool giveBack);
+    void startWaitingWork();
+    bool oldSessionWindowShown() const;
 
     MainSessionHost& m_host;
     bool m_logonRunning = false;
     bool m_idleStepRunning = false;
+    bool m_logonWanted = false;
+    bool m_giveBackWanted = false;
+    int m_logonsBegunInside = 0;
+    // Counts the sessions ended: a logon whose session ended meanwhile stops.
+    quint64 m_sessions = 0;
+    QTimer* m_starter = nullptr;
 };
 
 } // namespace brv

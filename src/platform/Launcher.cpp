@@ -93,8 +93,8 @@ std::optional<int> Launcher::showModal(const QString& name, const WindowRequest&
     const QPointer<QWidget> alive(dialog);
     const int result = Ui().showModal(dialog);
     // A window deleted while it showed (with its owner, or closed to delete itself) is gone
-    // already.
-    if (!alive) (void)window.release();
+    // already; one held for its owner is its keeper's.
+    if (!alive || dialog->property(kHeldForOwner).toBool()) (void)window.release();
     return result;
 }
 

@@ -23,6 +23,10 @@ struct WindowRequest {
 // carries this property set to true: showModal then returns its result without showing it.
 inline constexpr char kClosedOnLoad[] = "closedOnLoad";
 
+// A window the idle log-off holds for its owner carries this property set to true: its keeper
+// (the main window) owns it from then on, and the modal run it came back from does not delete it.
+inline constexpr char kHeldForOwner[] = "heldForOwner";
+
 // Makes a new window for a request. The launcher owns what it returns.
 using WindowFactory = std::function<QWidget*(const WindowRequest& request)>;
 

@@ -49,6 +49,7 @@ QString WrappableText(const QString& text) {
 } // namespace
 
 int QtUiService::msgBox(const QString& text, int style, const QString& title) {
+    const WaitStanding waiting;
     // Owned by the active window, so the box stands over the window that asked. That window
     // may be deleted while the box stands, and the box with it: the box is not the caller's to
     // delete then.
@@ -99,6 +100,7 @@ int QtUiService::msgBox(const QString& text, int style, const QString& title) {
 }
 
 QString QtUiService::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    const WaitStanding waiting;
     bool ok = false;
     QString text = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? defaultMsgBoxTitle() : title,
                                          prompt, QLineEdit::Normal, defaultText, &ok);
@@ -107,6 +109,7 @@ QString QtUiService::inputBox(const QString& prompt, const QString& title, const
 
 std::optional<QString> QtUiService::inputBoxOrCancel(const QString& prompt, const QString& title,
                                                     const QString& defaultText) {
+    const WaitStanding waiting;
     bool ok = false;
     QString text = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? defaultMsgBoxTitle() : title,
                                          prompt, QLineEdit::Normal, defaultText, &ok);
@@ -114,21 +117,27 @@ std::optional<QString> QtUiService::inputBoxOrCancel(const QString& prompt, cons
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-int QtUiService::showModal(QDialog* dialog) { return dialog->exec(); }
+int QtUiService::showModal(QDialog* dialog) {
+    const WaitStanding waiting;
+    return dialog->exec();
+}
 
 void QtUiService::showWindow(QWidget* window) { window->show(); }
 
 QString QtUiService::getOpenFileName(const QString& title, const QString& folder, const QString& filter) {
+    const WaitStanding waiting;
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
 }
 
 QString QtUiService::getSaveFileName(const QString& title, const QString& folder, const QString& filter) {
+    const WaitStanding waiting;
     // The caller asks itself before it replaces a file, in its own words.
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
 
 QColor QtUiService::chooseColor(const QColor& initial) {
+    const WaitStanding waiting;
     return QColorDialog::getColor(initial, QApplication::activeWindow());
 }
 

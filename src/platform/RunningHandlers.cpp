@@ -3,6 +3,7 @@
 #include "platform/ProcessWide.h"
 
 #include <QObject>
+#include <QThread>
 #include <QVariant>
 #include <algorithm>
 #include <vector>
@@ -28,6 +29,11 @@ std::vector<Frame>& frames() {
 quint64& session() {
     static ProcessWide<quint64> s;
     return *s;
+}
+
+int& waitsStanding() {
+    thread_local int waits = 0;
+    return waits;
 }
 
 // The session a window the log-off ended or held belongs to, beside the window.
@@ -74,6 +80,27 @@ void MarkWindowOfThisSession(QObject* window) {
 bool HandlerOfEndedSession() {
     const std::vector<Frame>& f = frames();
     return !f.empty() && f.back().session < session();
+}
+
+bool EndedSessionHandlerStands() {
+    const quint64 now = session();
+    return std::any_of(frames().begin(), frames().end(), [now](const Frame& f) { return f.session < now; });
+}
+
+bool WindowOfEndedSession(const QObject* window) {
+    if (!window) return false;
+    const QVariant marked = window->property(kWindowSession);
+    return marked.isValid() && marked.toULongLong() < session();
+}
+
+WaitStanding::WaitStanding() { ++waitsStanding(); }
+
+WaitStanding::~WaitStanding() { --waitsStanding(); }
+
+bool AtOutermostLevel() {
+    // The program's main loop counts one level; a test drives the desk with no loop running.
+    return frames().size() <= 1 && waitsStanding() == 0 && QThread::currentThread()->loopLevel() <= 1 &&
+           !EndedSessionHandlerStands();
 }
 
 } // namespace brv

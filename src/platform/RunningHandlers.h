@@ -39,4 +39,25 @@ void MarkWindowOfThisSession(QObject* window);
 // since: what it would show belongs to the user who left. False outside any delivery.
 bool HandlerOfEndedSession();
 
+// Whether any handler standing now (not only the innermost) began in a session that has ended.
+bool EndedSessionHandlerStands();
+
+// Whether the window was ended or held by a log-off and belongs to a session that has ended.
+bool WindowOfEndedSession(const QObject* window);
+
+// A wait for the user (a box, an input box, a modal window), counted while it stands. The UI
+// services count each: a wait stands even where no event loop of its own shows it.
+class WaitStanding {
+public:
+    WaitStanding();
+    ~WaitStanding();
+    WaitStanding(const WaitStanding&) = delete;
+    WaitStanding& operator=(const WaitStanding&) = delete;
+};
+
+// The outermost level of the desk: no handler stands but the one running this (or none), no
+// wait for the user stands and the event loop is the program's main one. A logon starts only
+// there, so that no handler of one session goes on inside the next.
+bool AtOutermostLevel();
+
 } // namespace brv

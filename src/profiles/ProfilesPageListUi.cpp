@@ -154,7 +154,7 @@ void ProfilesPage::pbImport_Click() {
     if (GetOption(opt::XKDRProperty)) WaitForProcessToEnd(folder + QStringLiteral("ImportXKDR.exe"));
     const QString importer = folder + QStringLiteral("Importer.exe");
     if (FileExists(importer)) {
-        if (Ui().msgBox(QStringLiteral("Do you wish to process the Profile Import?"), vb::vbYesNo) != vb::vbNo)
+        if (Ui().msgBox(QStringLiteral("Do you wish to process the Profile Import?"), vb::vbYesNo) == vb::vbYes)
             WaitForProcessToEnd(importer);
     }
 }

@@ -411,7 +411,7 @@ void ProfilesPage::SearchProfiles() {
             }
             if (n > 500 && Ui().msgBox("There are " + count +
                                            " entries in the Profile\r List meeting the selection requirements.\r Shall we list them all?",
-                                       vb::vbYesNo) == vb::vbNo)
+                                       vb::vbYesNo) != vb::vbYes)
                 return;
         }
         const ProfileSelection selection = BuildProfileSelectionString(TabValues());

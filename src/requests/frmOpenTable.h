@@ -30,6 +30,8 @@ enum class BookingKept {
     NotAsked,      // the opener keeps nothing (no keep hand), or nothing came to keep
     Stored,        // the entry is stored with it
     OnScreen,      // the entry shows it but could not be stored (the concierge saves it)
+    Recorded,      // the entry could not be stored, but the number was written to its row by
+                   // itself (the entry's other changes stay on the screen, unsaved)
     NoLongerShown, // the entry could not be stored and no longer shows it (reloaded)
     EntryGone,     // the entry window was ended before it could take it
 };

@@ -772,18 +772,25 @@ void frmStaffPlus::cmdChange_Click() {
         bool deleteMessages = false;
         bool inactivating = false;
         const QString loadedName = lblConcierge->text().trimmed();
+        // A question nobody answered (the log-off ended it) saves nothing: No alone saves
+        // without renaming, or without deleting the messages.
+        auto answered = [](int answer) { return answer == vb::vbYes || answer == vb::vbNo; };
         if (txtConcierge->text() != loadedName) {
-            renameEntries = Ui().msgBox("The Concierge Name has changed.  Do you wish\rto have the Logbook entries "
-                                        "associated with\rthis new name?",
-                                        vb::vbYesNo) == vb::vbYes;
+            const int answer = Ui().msgBox("The Concierge Name has changed.  Do you wish\rto have the Logbook entries "
+                                           "associated with\rthis new name?",
+                                           vb::vbYesNo);
+            if (!answered(answer)) return;
+            renameEntries = answer == vb::vbYes;
         }
         if (lblStatus->text() == "A" && chkInactive->isChecked()) {
             inactivating = true;
-            deleteMessages = Ui().msgBox("While changing this Concierge to Inactive status\rwe have also reset the Password "
-                                         "to be the same\ras the User Profile (" +
-                                             txtUserProfile->text() + ").\r\rDo you wish to delete ALL MESSAGES sent to \r" +
-                                             txtConcierge->text() + "?",
-                                         vb::vbYesNo) == vb::vbYes;
+            const int answer = Ui().msgBox("While changing this Concierge to Inactive status\rwe have also reset the Password "
+                                           "to be the same\ras the User Profile (" +
+                                               txtUserProfile->text() + ").\r\rDo you wish to delete ALL MESSAGES sent to \r" +
+                                               txtConcierge->text() + "?",
+                                           vb::vbYesNo);
+            if (!answered(answer)) return;
+            deleteMessages = answer == vb::vbYes;
         } else if (lblStatus->text() == "I" && !chkInactive->isChecked()) {
             Ui().msgBox("As you change this Concierge to Active status\rplease remember that the Password has been set to\r"
                         "the User Profile (" +

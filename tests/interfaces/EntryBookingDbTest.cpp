@@ -281,9 +281,10 @@ TEST_F(EntryBookingTest, ALongConfirmationIsSavedWithTheEntry) {
 }
 
 // A booking the entry cannot store (another workstation changed the entry meanwhile) is not
-// lost: the user is told its number, and the window keeps it unless the entry is reloaded. The
-// entry's save asks nothing while the idle log-off waits for it: its question comes after the
-// confirmation's box, an ordinary one.
+// lost: its number is written to the entry's row by itself as soon as it comes, with a line of
+// the entry's history, and the user is told that the entry's other changes wait on the screen;
+// reloaded, the entry shows the number. The entry's save asks nothing while the idle log-off
+// waits for it: its question comes after the confirmation's box, an ordinary one.
 TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
     for (const int reload : {vb::vbNo, vb::vbYes}) {
         SCOPED_TRACE(reload == vb::vbNo ? "kept on the screen" : "reloaded");
@@ -296,29 +297,29 @@ TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
         bookWhenShown("R-88");
         ui->answers.push_back(reload);
         w->booking().imgOpenTable_DblClick();
-        ASSERT_EQ(ui->messages.size(), 3u) << ui->texts().join("|").toStdString();
+        ASSERT_EQ(ui->messages.size(), reload == vb::vbNo ? 3u : 2u) << ui->texts().join("|").toStdString();
         EXPECT_EQ(ui->messages[0].text, "Reservation confirmed, confirmation #R-88.");
         EXPECT_TRUE(ui->messages[1].text.startsWith("This entry was changed at another workstation"));
-        EXPECT_EQ(ui->messages[2].title, "Reservation Not Saved");
-        EXPECT_TRUE(ui->messages[2].text.startsWith("The table is booked at Open Table, confirmation #R-88, but this entry "
-                                                    "has not been saved with it."))
-            << ui->messages[2].text.toStdString();
-        EXPECT_EQ(column(id, "OpenTableID"), "0");
-        EXPECT_EQ(w->lblOpenTableID->text(), reload == vb::vbNo ? "R-88" : "0");
-        EXPECT_EQ(w->imgOTEntry->isHidden(), reload == vb::vbYes);
+        EXPECT_EQ(column(id, "OpenTableID"), "R-88") << "stored as it came";
+        EXPECT_EQ(column(id, "RoomNumber"), "9") << "the other desk's change stays";
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookHistory WHERE LogbookID = ? AND Reason LIKE '%#R-88 %'", {id}).toInt(), 1);
+        EXPECT_EQ(w->lblOpenTableID->text(), "R-88");
+        EXPECT_FALSE(w->imgOTEntry->isHidden());
         if (reload == vb::vbNo) {
-            EXPECT_TRUE(ui->messages[2].text.contains("The booking stays on the screen"));
+            EXPECT_EQ(ui->messages[2].title, "Reservation Not Saved");
+            EXPECT_TRUE(ui->messages[2].text.startsWith("The table is booked at Open Table, confirmation #R-88, and the "
+                                                        "number is stored with the entry, but the entry's other changes"))
+                << ui->messages[2].text.toStdString();
             EXPECT_EQ(row(*w, Confirmation)->note(), "R-88");
-        } else {
-            EXPECT_TRUE(ui->messages[2].text.contains("write the confirmation number into the entry by hand"));
         }
         w->state().DataChanged = false; // nothing to ask when the window goes
     }
 }
 
-// A booking whose entry another workstation deleted meanwhile: its save cannot succeed, so the
-// user is told what to do with the number, not to save the entry.
-TEST_F(EntryBookingTest, ABookingWhoseEntryWasDeletedElsewhereIsToldWhereItsNumberGoes) {
+// A booking whose entry another workstation deleted meanwhile: the entry is stored anew with the
+// number as soon as it comes, so that the booking the partner holds has an entry every desk
+// finds, and the window goes on with that entry.
+TEST_F(EntryBookingTest, ABookingWhoseEntryWasDeletedElsewhereIsStoredAnew) {
     auto w = entry();
     w->cmdSave_Click(0);
     const qint32 id = w->logId();
@@ -327,16 +328,14 @@ TEST_F(EntryBookingTest, ABookingWhoseEntryWasDeletedElsewhereIsToldWhereItsNumb
     ui->messages.clear();
     bookWhenShown("R-89");
     w->booking().imgOpenTable_DblClick();
-    ASSERT_EQ(ui->messages.size(), 3u) << ui->texts().join("|").toStdString();
-    EXPECT_EQ(ui->messages[0].text, "Reservation confirmed, confirmation #R-89.");
-    EXPECT_TRUE(ui->messages[1].text.startsWith("This record is no longer in the database")) << ui->messages[1].text.toStdString();
-    EXPECT_EQ(ui->messages[2].title, "Reservation Not Saved");
-    EXPECT_EQ(ui->messages[2].text,
-              "The table is booked at Open Table, confirmation #R-89, but its entry was deleted at another workstation, so "
-              "it could not be saved with it.  Please write the confirmation number into a new entry for the guest, or "
-              "cancel the reservation with Open Table.\r\n\r\nPlease note the confirmation number before you go on.");
-    EXPECT_EQ(w->lblOpenTableID->text(), "R-89") << "still on the screen";
-    w->state().DataChanged = false;
+    EXPECT_EQ(ui->texts(), QStringList{"Reservation confirmed, confirmation #R-89."});
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM LogBook").toInt(), 1);
+    const qint32 anew = scalar("SELECT LogID FROM LogBook").toInt();
+    EXPECT_NE(anew, id);
+    EXPECT_EQ(w->logId(), anew);
+    EXPECT_EQ(column(anew, "OpenTableID"), "R-89");
+    EXPECT_EQ(column(anew, "LastName"), w->txtLastName->text());
+    EXPECT_FALSE(w->hasUnsavedChanges()) << "the user's own save after the booking stored the rest";
 }
 
 // A note typed on a stored entry whose panel is open, and not saved, is stored with the

@@ -34,12 +34,13 @@ const char* const kBookingRows[] = {"Restaurant:", "Party Size:", "Time:", "Conf
 class IdleLogoffDuringBooking : public MainWindowFixture {
 protected:
     PartnerStandIn site{nullptr};
-    qint32 sam = 0;
+    qint32 sam = 0, bob = 0;
 
     void SetUp() override {
         MainWindowFixture::SetUp();
         ASSERT_GT(site.port, 0);
         sam = addStaff("SAM", "Sam User", "SU", Kind::Admin);
+        bob = addStaff("BOB", "Bob Kent", "BK", Kind::Admin);
         execute("UPDATE Concierge SET OTConciergeID = 15 WHERE ConciergeID = ?", {sam});
         setSetting(setting::PartnerConciergeHost, QString("http://localhost:%1").arg(site.port));
         setOption(opt::OTHotelID, 5.0);
@@ -234,6 +235,7 @@ TEST_F(IdleLogoffDuringBooking, ABoxOfTheBookingKeepsNobodyLoggedOn) {
         });
         queueIdleLogoff();
         entry->booking().imgOpenTable_DblClick();
+        settle();
         window->tmrTimer->stop();
         ui->whileBoxShows = nullptr;
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -282,6 +284,7 @@ TEST_F(IdleLogoffDuringBooking, TheCancellationsOutcomeIsStoredBeforeItsWindowWa
     queueCancelledLogon();
     entry->chkCancelled->click();
     entry->cmdSave_Click(0);
+    settle();
     window->tmrTimer->stop();
 
     EXPECT_TRUE(endedWaiting) << "the log-off ended the window";
@@ -320,6 +323,9 @@ TEST_F(IdleLogoffDuringBooking, ABoxOfTheEntrysOwnSaveKeepsNobodyLoggedOn) {
             // for before a cancellation goes to the partner.
             if (c.why == Writing && !sqlite) continue;
             if (c.why == GuestId && request == Cancellation) continue;
+            // A booking's entry deleted meanwhile is stored anew with the number as it comes:
+            // its save asks nothing.
+            if (c.why == Deleted && request == Booking) continue;
             SCOPED_TRACE(std::string(request == Booking ? "booking: " : "cancellation: ") + c.box);
             if (App().User.CurrentConcierge.isEmpty()) logOn(sam);
             setOption(opt::UseGuestIDMand, false);
@@ -399,13 +405,39 @@ TEST_F(IdleLogoffDuringBooking, ABoxOfTheEntrysOwnSaveKeepsNobodyLoggedOn) {
                 EXPECT_EQ(entry->lblOpenTableID->text(), "") << "cancelled at the partner";
                 EXPECT_TRUE(entry->chkCancelled->isChecked());
             }
-            // Sam finds it so again.
+            // Another concierge logs on at that desk and leaves it (the close box): the held entry
+            // goes with the desk, named, and what the partner reported is in the database all the
+            // same, found by opening the entry (deleted at the other desk: in an entry of its own).
+            if (c.why == Writing) writing.reset();
+            logOn(bob);
+            ui->messages.clear();
+            window->close();
+            EXPECT_FALSE(entry) << "discarded with the desk";
+            ASSERT_EQ(ui->messages.size(), 1u);
+            EXPECT_TRUE(ui->messages[0].text.startsWith("An unsaved entry of Sam User is discarded: Lind, Ada"))
+                << ui->messages[0].text.toStdString();
+            App().MainConnection = testDb->connect();
+            load();
             logOn(sam);
-            EXPECT_TRUE(entry && entry->isVisible());
-            if (entry) {
-                entry->state().DataChanged = false;
-                entry->state().DEDataChanged = false;
-                delete entry.data();
+            App().Options.AutoLogoffFlag = true;
+            App().Options.AutoLogoffMinutes = 10;
+            if (request == Booking && c.why != Writing) {
+                const auto found = conn->selectOne("SELECT LogID FROM LogBook WHERE OpenTableID = 'R-71'");
+                ASSERT_TRUE(found) << "the number is stored";
+                EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookHistory WHERE LogbookID = ? AND Reason LIKE '%R-71%'",
+                                 {found->int32("LogID")}).toInt(), c.why == Deleted ? 0 : 1);
+                QPointer<frmLogbook> opened = openedEntry(found->int32("LogID"));
+                EXPECT_EQ(opened->lblOpenTableID->text(), "R-71");
+                EXPECT_EQ(opened->txtLastName->text(), "Lind");
+                delete opened.data();
+            }
+            // Another desk kept the database locked all along: the box names what is lost.
+            if (c.why == Writing)
+                EXPECT_TRUE(ui->texts().join("|").contains(request == Booking ? "reservation #R-71" : "#R-70 cancelled"))
+                    << ui->texts().join("|").toStdString();
+            if (request == Cancellation && c.why != Deleted && c.why != Writing) {
+                EXPECT_TRUE(scalar("SELECT Cancelled FROM LogBook WHERE LogID = ?", {id}).toBool()) << "the cancellation is stored";
+                EXPECT_EQ(scalar("SELECT OpenTableID FROM LogBook WHERE LogID = ?", {id}).toString(), "");
             }
             execute("DELETE FROM LogBook");
         }
@@ -416,7 +448,7 @@ TEST_F(IdleLogoffDuringBooking, ABoxOfTheEntrysOwnSaveKeepsNobodyLoggedOn) {
 // warning was stored in the entry's note before the box, and the box that would say it again is
 // not shown over their main window.
 TEST_F(IdleLogoffDuringBooking, NothingOfABookingTheLogoffEndedReachesTheNextUser) {
-    const qint32 bob = addStaff("BOB", "Bob Kent", "BK", Kind::Admin);
+    // Bob, the fixture's second concierge, logs on next.
     window->show();
     QPointer<frmLogbook> entry = entryWindow();
     bool endedStanding = false;
@@ -476,7 +508,7 @@ TEST_F(IdleLogoffDuringBooking, ACancellationTheLogoffEndedIsNotStoredUnderTheNe
         {"the tick in the window's pass before its request", InItsPass, "<html>Your reservation is cancelled</html>"},
         {"the tick before the window's start", BeforeItStarts, kPartnerErrorPage},
     };
-    const qint32 bob = addStaff("BOB", "Bob Kent", "BK", Kind::Admin);
+    // Bob, the fixture's second concierge, logs on next.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (App().User.CurrentConcierge != "Sam User") logOn(sam);
@@ -498,7 +530,8 @@ TEST_F(IdleLogoffDuringBooking, ACancellationTheLogoffEndedIsNotStoredUnderTheNe
                 [&] {
                     Clock::set(App().LastActivityTime.addSecs(12 * 60));
                     window->session.tmrTimer_Timer();
-                    loggedOffInside = App().User.CurrentConcierge == "Bob Kent";
+                    // Logged off here; Bob logs on once the handlers have returned.
+                    loggedOffInside = App().User.CurrentConcierge.isEmpty();
                     boxesBefore = int(ui->messages.size());
                 },
                 Qt::QueuedConnection);

@@ -2,6 +2,11 @@
 // next belongs to the user who left. Nothing of it may be stored under the next user's name,
 // and what the log-off held for its owner is not thrown away by the owner's own handler.
 #include "app/AppState.h"
+#include "app/OptionKeys.h"
+#include "config/frmConfigOpt.h"
+#include "profiles/ProfilesPageUi.h"
+#include "staff/frmStaffPlus.h"
+#include "support/Controls.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
@@ -18,7 +23,9 @@
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -156,27 +163,32 @@ TEST_F(EndedHandlers, AQuestionTheLogoffEndedKeepsTheEntryHeldForItsOwner) {
         ui->whileBoxShows = [&](const ShownMessage& m) {
             if (!m.text.startsWith("Do you wish to save your changes?")) return;
             // The question stands; the minute timer brings the idle log-off while it does.
-            logoffInside = logOffWhileTheBoxStands(bob) && App().User.CurrentConcierge == "Bob Kent";
+            logoffInside = logOffWhileTheBoxStands(bob) && App().User.CurrentConcierge.isEmpty();
         };
         ui->answers.push_back(vb::vbCancel); // what a box the log-off ended answers
         QPushButton* button = (*w).*(b.control);
         asDelivered(button, [button] { button->click(); });
         ui->whileBoxShows = nullptr;
         ASSERT_TRUE(logoffInside) << "the log-off came while the question stood";
+        EXPECT_EQ(App().User.CurrentConcierge, "Bob Kent") << "once the handlers had returned";
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // Bob leaves; Sam comes back for his entry.
         window->CommandBarMain_Execute(cmd::Logoff);
-        logOn(sam);
         EXPECT_TRUE(w) << "Sam's entry, held for him, was deleted by his own handler after the log-off";
         if (!w) continue;
-        EXPECT_TRUE(w->isVisible()) << "given back to Sam";
-        EXPECT_EQ(w->txtDescription->note(), "Flowers for room 12, white roses only")
-            << "Sam's typing, held for him, was emptied by his own handler after the log-off";
-        if (w) {
+        bool given = false;
+        QString note;
+        logOn(sam, [&](QDialog* d) {
+            given = d == w.data();
+            note = w->txtDescription->note();
             w->state().DataChanged = false;
-            delete w.data();
-        }
+            return 0;
+        });
+        EXPECT_TRUE(given) << "given back to Sam";
+        EXPECT_EQ(note, "Flowers for room 12, white roses only")
+            << "Sam's typing, held for him, was emptied by his own handler after the log-off";
+        EXPECT_FALSE(w);
     }
 }
 
@@ -210,7 +222,7 @@ TEST_F(EndedHandlers, ATypeChangeWhoseQuestionTheLogoffEndedIsNotMade) {
     bool logoffInside = false;
     ui->whileBoxShows = [&](const ShownMessage& m) {
         if (!m.text.startsWith("Do you REALLY wish to change the Type")) return;
-        logoffInside = logOffWhileTheBoxStands(bob) && App().User.CurrentConcierge == "Bob Kent";
+        logoffInside = logOffWhileTheBoxStands(bob) && App().User.CurrentConcierge.isEmpty();
     };
     ui->answers.push_back(vb::vbCancel); // what a box the log-off ended answers
     asDelivered(w->cboTypes, [&] {
@@ -220,12 +232,95 @@ TEST_F(EndedHandlers, ATypeChangeWhoseQuestionTheLogoffEndedIsNotMade) {
     ui->whileBoxShows = nullptr;
     ASSERT_TRUE(logoffInside) << "the log-off came while the question stood";
     window->CommandBarMain_Execute(cmd::Logoff);
-    logOn(sam);
-    ASSERT_TRUE(w && w->isVisible()) << "held for Sam and given back";
-    EXPECT_EQ(w->cboTypes->currentText(), "Dining") << "the type changed on a question nobody answered";
-    if (w) {
+    QString type = "not given back";
+    logOn(sam, [&](QDialog* d) {
+        if (d == w.data()) type = w->cboTypes->currentText();
         w->state().DataChanged = false;
-        delete w.data();
-    }
+        return 0;
+    });
+    EXPECT_EQ(type, "Dining") << "the type changed on a question nobody answered";
 }
 
+
+// A question the idle log-off ends answers as nobody answered (Cancel): its caller does nothing,
+// and nothing of the user who left reaches the next. Each question of the desk whose caller once
+// went on for anything but one answer, Sam at the desk, Bob logging on after the log-off.
+TEST_F(EndedHandlers, AQuestionTheLogoffEndedDoesNothing) {
+    struct Case {
+        const char* question;
+        std::function<void()> ask;
+        std::function<QString()> done; // what was done for the user who left; empty: nothing
+    };
+    auto* profiles = tabPage<ProfilesPage>(MainList::Profiles);
+    const QString importer = App().DatabaseFolder + "Importer.exe";
+    std::unique_ptr<frmStaffPlus> staff;
+    std::unique_ptr<frmConfigOpt> options;
+    const qint32 carl = addStaff("CARL", "Carl Dunn", "CD", Kind::User);
+    const Case cases[] = {
+        {"Shall we list them all?",
+         [&] {
+             execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 501) "
+                     "INSERT INTO Profile (LastName, FirstName, ProfileType) SELECT 'Guest' || CAST(i AS VARCHAR(10)), 'Ann', "
+                     "'Bulk' FROM n");
+             asDelivered(profiles->pbSearch3, [&] { profiles->SearchProfiles(); });
+         },
+         [&] { return profiles->grdProfiler->listedRows() > 0 ? QStringLiteral("profiles listed") : QString(); }},
+        {"process the Profile Import?",
+         [&] {
+             QFile(importer).open(QIODevice::WriteOnly);
+             asDelivered(profiles->pbImport, [&] { profiles->pbImport_Click(); });
+         },
+         [&] {
+             for (const StartedProgram& p : ui->programs)
+                 if (p.program == importer) return QStringLiteral("the import ran");
+             return QString();
+         }},
+        {"The Concierge Name has changed",
+         [&] {
+             staff = std::make_unique<frmStaffPlus>(window.get());
+             for (int i = 0; i < staff->lstStaff->count(); ++i)
+                 if (staff->lstStaff->item(i)->data(Qt::UserRole).toInt() == carl) {
+                     staff->lstStaff->setCurrentRow(i);
+                     staff->lstStaff_Click();
+                 }
+             staff->txtConcierge->setText("Carl Dunne");
+             staff->show();
+             asDelivered(staff->cmdChange, [&] { staff->cmdChange_Click(); });
+         },
+         [&] {
+             return scalar("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {carl}).toString() != "Carl Dunn"
+                        ? QStringLiteral("the member renamed")
+                        : QString();
+         }},
+        {"Strong Passwords",
+         [&] {
+             options = std::make_unique<frmConfigOpt>(window.get());
+             control<QAbstractButton>(*options, "chkSecurity(2)")->click();
+             options->show();
+             asDelivered(options.get(), [&] { options->cmdSaveOptions_Click(); });
+         },
+         [&] { return storedOption(opt::StrongPasswords).toInt() != 0 ? QStringLiteral("the options stored") : QString(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        if (App().User.CurrentConcierge != "Sam User") {
+            window->CommandBarMain_Execute(cmd::Logoff);
+            logOn(sam);
+        }
+        bool asked = false;
+        ui->whileBoxShows = [&](const ShownMessage& m) {
+            if (asked || !m.text.contains(c.question)) return;
+            asked = true;
+            logoffNowWithBobNext();
+        };
+        ui->answers.push_back(vb::vbCancel); // the answer of a box the log-off ended
+        c.ask();
+        ui->whileBoxShows = nullptr;
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(App().User.CurrentConcierge, "Bob Kent");
+        EXPECT_EQ(c.done(), QString());
+        EXPECT_EQ(profiles->grdProfiler->listedRows(), 0) << "nothing of Sam's shown to Bob";
+        staff.reset();
+        options.reset();
+    }
+}

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,7 @@ protected:
     void tickAt(frmSearch& w, int minutes) {
         Clock::set(App().LastActivityTime.addSecs(minutes * 60));
         w.session.tmrTimer_Timer();
+        settle();
     }
     // Leaves the desk alone under a modal window in its own event loop and answers the modal
     // windows shown, in order; the window must have been closed by the idle log-off.
@@ -77,6 +79,7 @@ protected:
             runModal(d);
         }
         w.tmrTimer->stop();
+        settle();
         EXPECT_TRUE(shown);
         EXPECT_EQ(result, QDialog::Rejected) << "closed by the idle log-off, not by the wait";
         EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
@@ -110,6 +113,7 @@ TEST_F(IdleLogoff, WarnsAtTheLimitAndLogsOffAfterIt) {
     });
     Clock::set(last.addSecs(11 * 60));
     w.session.tmrTimer_Timer();
+    settle();
     EXPECT_EQ(ui->modalsShown, (std::vector<QString>{"frmLogon", "frmWarning", "frmLogon"})) << "one warning only";
     EXPECT_EQ(captionDuringLogon, "The Brevane");
     EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
@@ -191,6 +195,7 @@ TEST_F(IdleLogoff, AMinimizedWindowEndsTheSessionAtOnceAndAsksWhenRestored) {
     queueLogon(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
     w.setWindowState(Qt::WindowNoState);
     QApplication::processEvents();
+    settle();
     EXPECT_EQ(ui->modalsShown.back(), "frmLogon");
     EXPECT_FALSE(w.session.LogonOnRestore);
     EXPECT_EQ(App().User.CurrentConcierge, "Ada Admin");
@@ -204,4 +209,52 @@ TEST_F(IdleLogoff, TheTimerRunsOnUnderAModalWindowAndClosesIt) {
 
 TEST_F(IdleLogoff, TheTimerRunsOnUnderTheMessengerATickOpenedAndClosesIt) {
     EXPECT_EQ(idleUnderAModalWindow(true), (std::vector<QString>{"frmLogon", "frmPresentMsg", "frmWarning", "frmLogon"}));
+}
+
+// A notice of the logon left standing holds nothing: the idle minutes pass again, the desk logs
+// off whole (title, commands and user alike) and asks for the next logon; whether that logon
+// followed an idle log-off or began with a window's command while nobody was logged on.
+TEST_F(IdleLogoff, ANoticeOfTheLogonLeftStandingKeepsNobodyLoggedOn) {
+    // A site still on the built-in pass phrase: every administrator's logon says so.
+    writeMachineSettings(false, false);
+    frmSearch& w = load();
+    const qint32 ada = addStaff("ADA", "Ada Admin", "AA", Kind::Admin);
+    logOn(ada);
+    App().Options.AutoLogoffFlag = true;
+    App().Options.AutoLogoffMinutes = 10;
+    w.show();
+    for (const bool byACommand : {false, true}) {
+        SCOPED_TRACE(byACommand ? "a logon begun by a window's command" : "the logon after an idle log-off");
+        bool ended = false;
+        int notices = 0;
+        ui->whileBoxShows = [&](const ShownMessage& m) {
+            if (!m.text.contains("pass phrase") || notices++) return;
+            // Ada logs on and walks away from the notice.
+            Clock::set(App().LastActivityTime.addSecs(12 * 60));
+            w.tmrTimer->setInterval(50);
+            w.tmrTimer->start();
+            ended = StandingBox(4000);
+            w.tmrTimer->stop();
+        };
+        queueLogon(ada);
+        queueWarning(false);
+        queueCancelledLogon();
+        if (byACommand) {
+            w.CommandBarMain_Execute(cmd::Logoff);
+            asDelivered(&w, [&] { w.Form_Activate(); });
+        } else {
+            queueWarning(false);
+            std::rotate(ui->modalHandlers.begin(), ui->modalHandlers.end() - 1, ui->modalHandlers.end());
+            tickAt(w, 12);
+            settle();
+        }
+        settle();
+        ui->whileBoxShows = nullptr;
+        EXPECT_TRUE(ended) << "the idle log-off ended the notice";
+        EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+        EXPECT_EQ(w.windowTitle(), "The Brevane");
+        EXPECT_TRUE(w.commandShown(cmd::Logon));
+        EXPECT_FALSE(w.commandShown(cmd::Logoff));
+        logOn(ada);
+    }
 }

@@ -67,6 +67,9 @@ protected:
         });
         Clock::set(App().LastActivityTime.addSecs(12 * 60));
         window->session.tmrTimer_Timer();
+        // From the test's own level the next logon follows at once; from inside a handler it
+        // waits for the handlers to return.
+        if (AtOutermostLevel()) settle();
     }
     // Rows in every list of the window, texts in its editors and the composer.
     void fillEverything() {
@@ -219,11 +222,16 @@ TEST_F(MainWindowLogoff, AnUnsavedEntryIsHeldForItsOwnerOnly) {
     EXPECT_EQ(window->otherWindows.heldWindows().size(), 1u);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 
-    // Sam comes back and finds it as it was.
-    logOn(sam);
-    EXPECT_TRUE(entry->isVisible());
-    EXPECT_TRUE(entry->isEnabled());
-    EXPECT_TRUE(window->otherWindows.heldWindows().empty());
+    // Sam comes back and finds it as it was, in a modal run of its own once the logon is over.
+    QPointer<QDialog> held(entry);
+    bool given = false;
+    logOn(sam, [&](QDialog* d) {
+        given = d == held.data() && d->isEnabled() && App().User.CurrentConcierge == "Sam User";
+        EXPECT_TRUE(window->otherWindows.heldWindows().empty());
+        return QDialog::Accepted;
+    });
+    EXPECT_TRUE(given);
+    EXPECT_FALSE(held) << "closed by its owner, it goes";
 }
 
 // A window shown without waiting (one that deletes itself on close, as the report writer) goes
@@ -272,17 +280,19 @@ TEST_F(MainWindowLogoff, AWindowShownWithoutWaitingGoesWholeOnceNothingOfItRuns)
     EXPECT_TRUE(windowLivedOn) << "the window whose handler waits was closed, not deleted under it";
     EXPECT_EQ(readAfter, "Spa");
     EXPECT_EQ(Launcher::openWindow("frmReportWriter"), nullptr) << "closed, it is no open window for the next user";
-    letTheDeskRun([&] { return !shownAlone; }, 500);
-    EXPECT_TRUE(shownAlone) << "the entry held for its owner is inside it";
     ASSERT_TRUE(entry) << "the entry opened over it is held";
     EXPECT_FALSE(entry->isVisible());
+    EXPECT_EQ(entry->parentWidget(), window.get()) << "the main window keeps it, not the window that opened it";
     ASSERT_EQ(window->otherWindows.heldWindows().size(), 1u);
-    logOn(sam);
-    EXPECT_TRUE(entry->isVisible()) << "and comes back to its owner";
-    entry->done(QDialog::Accepted);
-    delete entry.data();
     letTheDeskRun([&] { return !shownAlone; });
-    EXPECT_FALSE(shownAlone) << "gone once nothing of it is left";
+    EXPECT_FALSE(shownAlone) << "gone once nothing of it runs";
+    bool given = false;
+    logOn(sam, [&](QDialog* d) {
+        given = d == entry.data();
+        return QDialog::Accepted;
+    });
+    EXPECT_TRUE(given) << "and it comes back to its owner";
+    EXPECT_FALSE(entry);
     EXPECT_EQ(topLevels(), before);
 }
 
@@ -314,6 +324,7 @@ TEST_F(MainWindowLogoff, AHandlerWaitingInPassesOfTheEventLoopOutlivesTheLogoff)
         },
         Qt::QueuedConnection);
     letTheDeskRun([&] { return ran; });
+    settle();
     EXPECT_TRUE(App().User.CurrentConcierge.isEmpty()) << "the log-off came while the handler waited";
     EXPECT_TRUE(livedThrough);
     EXPECT_EQ(readAfter, "Spa");
@@ -348,8 +359,82 @@ TEST_F(MainWindowLogoff, WindowsShownWithoutWaitingGoWholeAtIdleLogoffs) {
     }
 }
 
+// Windows opened one over another, ended together by the idle log-off, at log-offs in a row
+// (the desk lists its windows by their addresses, so either of each pair may come first): the
+// print options and the report writer they open; the report writer and an entry over it; a
+// window shown modally and the entry it opens; the entry unsaved (held for its owner, who logs
+// on again and closes it) or not. Each window goes once, whole; nothing else is left.
+TEST_F(MainWindowLogoff, WindowsOpenedOverOneAnotherGoOnceEachAtIdleLogoffs) {
+    window->show();
+    const QSet<QWidget*> before = topLevels();
+    Launcher::add("frmEntry", [](const WindowRequest& r) { return new QDialog(r.owner); });
+    Launcher::add("frmGuest", [](const WindowRequest& r) { return new QDialog(r.owner); });
+    // The idle log-off comes while `d` stands in its modal run; an unsaved entry comes back to
+    // its owner, who logs on next, and is closed; else the other of Sam and Bob logs on.
+    auto idleInRun = [this](QDialog* d, bool unsaved) {
+        d->setProperty("hasUnsavedChanges", unsaved);
+        d->show();
+        QTimer::singleShot(0, d, [this, unsaved] {
+            const qint32 me = App().User.CurrentConciergeID;
+            queueLogon(unsaved ? me : me == bob ? sam : bob);
+            if (unsaved) ui->modalHandlers.push_back(accept);
+            idleTick();
+        });
+        return d->exec();
+    };
+    enum Pair { PrintOptionsAndWriter, WriterAndEntry, ModalAndEntry };
+    for (int round = 0; round < 10; ++round) {
+        const Pair pair = Pair(round % 3);
+        const bool unsaved = round % 2;
+        SCOPED_TRACE(QString("pair %1, unsaved %2").arg(pair).arg(unsaved).toStdString());
+        QPointer<QWidget> outer, inner;
+        if (pair == ModalAndEntry) {
+            ui->modalHandlers.push_back([&](QDialog* guest) {
+                outer = guest;
+                guest->show();
+                QTimer::singleShot(0, guest, [&, guest] {
+                    ui->modalHandlers.push_back([&](QDialog* entry) {
+                        inner = entry;
+                        return idleInRun(entry, unsaved);
+                    });
+                    Launcher::showModal("frmEntry", {guest, {}});
+                });
+                return guest->exec();
+            });
+            asDelivered(window.get(), [] { Launcher::showModal("frmGuest", {}); });
+        } else {
+            outer = OpenModeless(pair == PrintOptionsAndWriter ? win::frmPrintOpt : win::frmVenCom, window.get());
+            ASSERT_TRUE(outer);
+            outer->show();
+            if (pair == PrintOptionsAndWriter) {
+                outer->findChild<QPushButton*>("cmdCreateVC")->click();
+                inner = Launcher::openWindow(win::frmVenCom.text());
+                ASSERT_TRUE(inner);
+                EXPECT_EQ(inner->parentWidget(), outer.data()) << "the print options own the report writer";
+                inner->show();
+                queueLogon(bob);
+                idleTick();
+            } else {
+                ui->modalHandlers.push_back([&](QDialog* entry) {
+                    inner = entry;
+                    return idleInRun(entry, unsaved);
+                });
+                QWidget* writer = outer;
+                asDelivered(writer, [writer] { Launcher::showModal("frmEntry", {writer, {}}); });
+            }
+        }
+        letTheDeskRun([&] { return !outer && !inner; });
+        EXPECT_FALSE(outer);
+        EXPECT_FALSE(inner);
+        EXPECT_TRUE(window->otherWindows.heldWindows().empty());
+        EXPECT_EQ(topLevels(), before);
+        EXPECT_FALSE(App().User.CurrentConcierge.isEmpty());
+        EXPECT_TRUE(ui->modalHandlers.empty()) << "every window given back";
+    }
+}
+
 TEST_F(MainWindowLogoff, AnEntryHeldAtTheExitIsToldDiscarded) {
-    QDialog* entry = entryWindow(true);
+    QPointer<QDialog> held = entryWindow(true);
     queueLogon(bob);
     idleTick();
     ui->answers.push_back(vb::vbYes);
@@ -357,18 +442,23 @@ TEST_F(MainWindowLogoff, AnEntryHeldAtTheExitIsToldDiscarded) {
     ASSERT_EQ(ui->messages.size(), 2u);
     EXPECT_EQ(ui->messages[0].text, "Do you wish to exit the Brevane?");
     EXPECT_EQ(ui->messages[1].text, "An unsaved entry of Sam User is discarded.");
-    EXPECT_EQ(entry->result(), QDialog::Rejected);
+    EXPECT_FALSE(held);
 }
 
-TEST_F(MainWindowLogoff, TheEntryWindowIsSavedOnlyByTheUserWhoTypedIt) {
-    LogbookSeed(conn).category("Dining");
+// Sam's new entry, typed and unsaved, stands in its modal run when the idle log-off comes: it
+// is held for Sam outside any run, Bob logs on, cannot reach it and works with entries of his
+// own (the held one is no open entry); Sam comes back after Bob and saves it under his name.
+TEST_F(MainWindowLogoff, AnEntryHeldForItsOwnerIsSavedOnlyByItsOwner) {
+    LogbookSeed seed(conn);
+    seed.category("Dining");
+    const qint32 stored = seed.entry({{"LastName", "Stored"}, {"Initials", "BK"}});
     auto entries = [&] { return scalar("SELECT COUNT(*) FROM LogBook").toInt(); };
-    bool ran = false;
+    LogbookPage& page = *tabPage<LogbookPage>(MainList::Logbook);
+    QPointer<frmLogbook> w;
     ui->modalHandlers.push_back([&](QDialog* d) {
-        auto* w = qobject_cast<frmLogbook*>(d);
-        EXPECT_NE(w, nullptr);
+        w = qobject_cast<frmLogbook*>(d);
+        EXPECT_TRUE(w);
         if (!w) return 0;
-        ran = true;
         w->show();
         w->txtLastName->setText("Lind");
         w->txtFirstName->setText("Ada");
@@ -376,28 +466,53 @@ TEST_F(MainWindowLogoff, TheEntryWindowIsSavedOnlyByTheUserWhoTypedIt) {
         w->panel().cboTypes_Click();
         w->txtDescription->setNote("Table for two by the window");
         w->state().DataChanged = true;
+        // Sam is called away: the idle log-off comes in the entry's own run.
+        QTimer::singleShot(0, d, [&] {
+            queueLogon(bob);
+            idleTick();
+        });
+        return d->exec();
+    });
+    asDelivered(page.pbNewLogEntry, [&] { page.pbNewLogEntry_Click(); });
+    ASSERT_TRUE(w);
+    EXPECT_EQ(App().User.CurrentConcierge, "Bob Kent");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(w->parentWidget(), window.get());
+    w->cmdSave[0]->click();
+    EXPECT_EQ(entries(), 1);
 
-        // Sam is called away: Bob logs on at the idle log-off, and cannot save Sam's entry.
-        queueLogon(bob);
-        idleTick();
-        EXPECT_EQ(App().User.CurrentConcierge, "Bob Kent");
-        EXPECT_FALSE(w->isEnabled());
-        w->cmdSave[0]->click();
-        EXPECT_EQ(entries(), 0);
-        window->CommandBarMain_Execute(cmd::Logoff);
+    // Bob adds an entry of his own and opens a stored one; each opens, over the main window.
+    QStringList opened;
+    for (int i = 0; i < 2; ++i)
+        ui->modalHandlers.push_back([&](QDialog* d) {
+            auto* mine = qobject_cast<frmLogbook*>(d);
+            EXPECT_TRUE(mine && mine != w.data());
+            if (mine) opened << QString::number(mine->logId());
+            return 0;
+        });
+    asDelivered(page.pbNewLogEntry, [&] { page.pbNewLogEntry_Click(); });
+    page.grdSearch2->setRows(2);
+    page.grdSearch2->setTextMatrix(1, 10, QString::number(stored));
+    asDelivered(page.grdSearch2, [&] { page.listDoubleClicked(MainGrid::Logbook, 1); });
+    EXPECT_EQ(opened, (QStringList{"0", QString::number(stored)}));
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    window->CommandBarMain_Execute(cmd::Logoff);
 
-        // Sam logs on again, finds the entry as typed and saves it under his own name.
-        logOn(sam);
-        EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->txtDescription->note(), "Table for two by the window");
+    // Sam logs on again, finds the entry as typed and saves it under his own name.
+    QString noteBack;
+    logOn(sam, [&](QDialog* d) {
+        EXPECT_EQ(d, w.data());
+        if (d != w.data()) return 0;
+        w->show();
+        noteBack = w->txtDescription->note();
         w->cmdSave[0]->click();
         return 0;
     });
-    tabPage<LogbookPage>(MainList::Logbook)->pbNewLogEntry_Click();
-    ASSERT_TRUE(ran);
-    ASSERT_EQ(entries(), 1);
-    EXPECT_EQ(scalar("SELECT Initials FROM LogBook").toString(), "SU");
-    EXPECT_EQ(scalar("SELECT EnteredBy FROM LogBook").toString(), "Sam User");
+    EXPECT_EQ(noteBack, "Table for two by the window");
+    ASSERT_EQ(entries(), 2);
+    EXPECT_EQ(scalar("SELECT Initials FROM LogBook WHERE LastName = 'Lind'").toString(), "SU");
+    EXPECT_EQ(scalar("SELECT EnteredBy FROM LogBook WHERE LastName = 'Lind'").toString(), "Sam User");
 }
 
 TEST_F(MainWindowLogoff, TheLogoffCommandAsksTheEntrysOwnQuestionWhileItsUserIsThere) {
@@ -448,4 +563,56 @@ TEST_F(MainWindowLogoff, ALogonDialogThatDidNotEndInALogonLogsNobodyOn) {
     EXPECT_EQ(window->windowTitle(), "The Brevane");
     EXPECT_TRUE(window->commandShown(cmd::Logon));
     EXPECT_FALSE(window->commandShown(cmd::Logoff));
+}
+
+// Sam opens a stored entry from the report writer's list (modal over the report writer, a window
+// shown without waiting), changes it and walks away: the idle log-off ends the report writer and
+// holds the entry; Bob logs on and off; Sam comes back, gets the entry and saves it: the change
+// is stored, and the main window answers afterwards.
+TEST_F(MainWindowLogoff, AnEntryHeldOverAnEndedWindowIsSavedWhenGivenBack) {
+    LogbookSeed seed(conn);
+    seed.category("Dining");
+    const qint32 stored = seed.entry({{"LastName", "Stored"}, {"EntryType", "Dining"}, {"ReferDate", "2026/12/20"}});
+    window->show();
+    QPointer<QWidget> writer = OpenModeless(win::frmVenCom, window.get());
+    ASSERT_TRUE(writer);
+    writer->show();
+    QPointer<frmLogbook> w;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        w = qobject_cast<frmLogbook*>(d);
+        EXPECT_TRUE(w);
+        if (!w) return 0;
+        w->show();
+        w->txtRoomNumber->setText("1204");
+        w->state().DataChanged = true;
+        QTimer::singleShot(0, d, [&] {
+            queueLogon(bob);
+            idleTick();
+        });
+        return d->exec();
+    });
+    LogbookOpenRequest request;
+    request.logId = stored;
+    request.opener = Opener::ReportWriter;
+    QWidget* owner = writer;
+    asDelivered(owner, [&] { OpenModal(win::frmLogbook, owner, request); });
+    ASSERT_TRUE(w);
+    EXPECT_EQ(App().User.CurrentConcierge, "Bob Kent");
+    letTheDeskRun([&] { return !writer; });
+    EXPECT_FALSE(writer) << "the report writer went once nothing of it ran";
+    window->CommandBarMain_Execute(cmd::Logoff);
+    int rowsAfterSave = -1;
+    logOn(sam, [&](QDialog* d) {
+        EXPECT_EQ(d, w.data());
+        if (d != w.data()) return 0;
+        w->show();
+        w->cmdSave[0]->click();
+        rowsAfterSave = scalar("SELECT COUNT(*) FROM LogBook WHERE RoomNumber = '1204'").toInt();
+        w->cmdExit->click();
+        return w ? w->result() : 0;
+    });
+    EXPECT_EQ(rowsAfterSave, 1) << "Sam's Save stored the change";
+    EXPECT_FALSE(w) << "Exit closed it";
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_TRUE(window->tabControlMain->selectItem(2)) << "the main window answers";
 }

@@ -47,6 +47,7 @@ TEST_F(MainTimerMessages, ATickPresentsAfterTheIdleCheckAndNotAfterALogOff) {
     ui->modalHandlers.push_back([](QDialog* d) { return d->objectName() == "frmWarning" ? 1 : 0; });
     queueCancelledLogon();
     w.session.tmrTimer_Timer();
+    settle();
     EXPECT_EQ(ui->modalsShown.back(), "frmLogon");
     EXPECT_EQ(MessageCycle::of(&w).MessageTickCount, 1);
     EXPECT_EQ(w.grdSearch[4]->rows(), 1);  // the log-off emptied the list

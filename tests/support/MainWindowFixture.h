@@ -15,6 +15,7 @@
 #include "platform/IniFile.h"
 #include "platform/Launcher.h"
 #include "platform/Registry.h"
+#include "platform/RunningHandlers.h"
 #include "platform/SystemInfo.h"
 #include "requests/MainList.h"
 #include "requests/MainWindowPlacesUi.h"
@@ -94,6 +95,11 @@ protected:
                                                   : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     void TearDown() override {
+        // Every logon began at the outermost level: no handler, wait or window of a session
+        // that had ended stood under it.
+        if (window) {
+            EXPECT_EQ(window->session.logonsBegunInside(), 0);
+        }
         window.reset();
         DeskFixture::TearDown();
     }
@@ -179,7 +185,9 @@ protected:
     // Runs `handler` as a click on `receiver` runs it: delivered by the desk's event loop, so that
     // the desk knows it as a handler of that window standing in whatever it waits for (a log-off
     // coming meanwhile ends its session).
-    static void asDelivered(QObject* receiver, const std::function<void()>& handler) {
+    // Then the desk runs on until the logon or the return of held windows that a log-off
+    // meanwhile left waiting for the outermost level has begun and ended.
+    void asDelivered(QObject* receiver, const std::function<void()>& handler) {
         bool done = false;
         QMetaObject::invokeMethod(
             receiver,
@@ -191,6 +199,14 @@ protected:
         QElapsedTimer waited;
         waited.start();
         while (!done && waited.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        settle();
+    }
+    // The desk's event loop runs until no logon and no return of held windows waits.
+    void settle() {
+        QElapsedTimer waited;
+        waited.start();
+        while (window && window->session.workWaiting() && waited.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     // The idle log-off comes while the box of a handler stands (the minute timer ticking, the
     // desk idle past its limit): its warning left to run out, then the logon dialog, in which
@@ -209,9 +225,12 @@ protected:
         return ended;
     }
     // Logs on through the window's own logon; the openings recorded start afresh.
-    void logOn(std::optional<qint32> id) {
+    // `givenBack`, when set, runs on the window held for that user that the logon gives back.
+    void logOn(std::optional<qint32> id, std::function<int(QDialog*)> givenBack = nullptr) {
         queueLogon(id);
+        if (givenBack) ui->modalHandlers.push_back(std::move(givenBack));
         window->session.Logon(true);
+        settle();
         openings.clear();
     }
     // What is stored under a setting's key; "<none>" when it has no row.

@@ -1,11 +1,14 @@
 #include "support/ScriptedUi.h"
 
+#include "platform/RunningHandlers.h"
+
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace brv::test {
 
 int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
+    const WaitStanding waiting;
     messages.push_back({text, style, title});
     if (whileBoxShows) {
         const ShownMessage shown = messages.back();
@@ -22,6 +25,7 @@ int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
 }
 
 QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QString&) {
+    const WaitStanding waiting;
     inputPrompts.push_back(prompt);
     if (inputs.empty()) {
         ADD_FAILURE() << "An input box was shown with no answer queued: " << prompt.toStdString();
@@ -33,6 +37,7 @@ QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QStrin
 }
 
 std::optional<QString> ScriptedUi::inputBoxOrCancel(const QString& prompt, const QString&, const QString& defaultText) {
+    const WaitStanding waiting;
     inputPrompts.push_back(prompt);
     inputDefaults.push_back(defaultText);
     if (inputs.empty()) {
@@ -46,6 +51,7 @@ std::optional<QString> ScriptedUi::inputBoxOrCancel(const QString& prompt, const
 }
 
 int ScriptedUi::showModal(QDialog* dialog) {
+    const WaitStanding waiting;
     modalsShown.push_back(dialog->objectName().isEmpty() ? dialog->metaObject()->className() : dialog->objectName());
     if (modalHandlers.empty()) {
         ADD_FAILURE() << "A modal window was shown with no handler queued: " << modalsShown.back().toStdString();
