@@ -140,6 +140,23 @@ protected:
         if (w) w->show();
         return w;
     }
+    // The next entry window opened: typed by `type` and left unsaved in its modal run, where the
+    // idle log-off comes (Sam called away) and Bob logs on once the handlers have returned.
+    void queueEntryLeftTyped(QPointer<frmLogbook>& w, std::function<void(frmLogbook&)> type) {
+        ui->modalHandlers.push_back([this, &w, type](QDialog* d) {
+            w = qobject_cast<frmLogbook*>(d);
+            EXPECT_TRUE(w);
+            if (!w) return 0;
+            w->show();
+            type(*w);
+            w->state().DataChanged = true;
+            QTimer::singleShot(0, d, [this] {
+                queueLogon(bob);
+                idleTick();
+            });
+            return d->exec();
+        });
+    }
     // A window of typed work standing open over the main window, as the entry window does.
     QDialog* entryWindow(bool unsaved) {
         auto* d = new QDialog(window.get());
@@ -455,23 +472,12 @@ TEST_F(MainWindowLogoff, AnEntryHeldForItsOwnerIsSavedOnlyByItsOwner) {
     auto entries = [&] { return scalar("SELECT COUNT(*) FROM LogBook").toInt(); };
     LogbookPage& page = *tabPage<LogbookPage>(MainList::Logbook);
     QPointer<frmLogbook> w;
-    ui->modalHandlers.push_back([&](QDialog* d) {
-        w = qobject_cast<frmLogbook*>(d);
-        EXPECT_TRUE(w);
-        if (!w) return 0;
-        w->show();
-        w->txtLastName->setText("Lind");
-        w->txtFirstName->setText("Ada");
-        w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dining"));
-        w->panel().cboTypes_Click();
-        w->txtDescription->setNote("Table for two by the window");
-        w->state().DataChanged = true;
-        // Sam is called away: the idle log-off comes in the entry's own run.
-        QTimer::singleShot(0, d, [&] {
-            queueLogon(bob);
-            idleTick();
-        });
-        return d->exec();
+    queueEntryLeftTyped(w, [](frmLogbook& typed) {
+        typed.txtLastName->setText("Lind");
+        typed.txtFirstName->setText("Ada");
+        typed.cboTypes->setCurrentIndex(typed.cboTypes->findText("Dining"));
+        typed.panel().cboTypes_Click();
+        typed.txtDescription->setNote("Table for two by the window");
     });
     asDelivered(page.pbNewLogEntry, [&] { page.pbNewLogEntry_Click(); });
     ASSERT_TRUE(w);
@@ -578,19 +584,7 @@ TEST_F(MainWindowLogoff, AnEntryHeldOverAnEndedWindowIsSavedWhenGivenBack) {
     ASSERT_TRUE(writer);
     writer->show();
     QPointer<frmLogbook> w;
-    ui->modalHandlers.push_back([&](QDialog* d) {
-        w = qobject_cast<frmLogbook*>(d);
-        EXPECT_TRUE(w);
-        if (!w) return 0;
-        w->show();
-        w->txtRoomNumber->setText("1204");
-        w->state().DataChanged = true;
-        QTimer::singleShot(0, d, [&] {
-            queueLogon(bob);
-            idleTick();
-        });
-        return d->exec();
-    });
+    queueEntryLeftTyped(w, [](frmLogbook& typed) { typed.txtRoomNumber->setText("1204"); });
     LogbookOpenRequest request;
     request.logId = stored;
     request.opener = Opener::ReportWriter;
