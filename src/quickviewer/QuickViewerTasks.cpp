@@ -373,6 +373,16 @@ void RenameTaskAddressees(db::Connection& c, const Addressee& from, const Addres
     }
 }
 
+QStringList TaskAddresseeUses(db::Connection& c, const Addressee& addressee) {
+    QStringList uses;
+    for (const auto& row : c.select(QStringLiteral("SELECT MessageGroup, MessageKind, Description FROM TaskMaster WHERE "
+                                                   "MessageGroup = ? ORDER BY Description, MasterID"),
+                                    {addressee.stored()}))
+        if (StoredAsAddressee(c, row.text(QStringLiteral("MessageGroup")), row.text(QStringLiteral("MessageKind")), addressee))
+            uses << QStringLiteral("the master task \"%1\"").arg(row.text(QStringLiteral("Description")));
+    return uses;
+}
+
 // ---- The task list -------------------------------------------------------------------------
 
 std::vector<TaskRow> GetTheTasksByDate(const QDate& date, const QString& category, const QString& procedure) {
