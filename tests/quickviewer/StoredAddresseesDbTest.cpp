@@ -295,3 +295,15 @@ TEST_F(OlderAddresseesTest, AMemberOrGroupThatTasksAddressIsNotDeleted) {
     EXPECT_EQ(DeleteMsgGroup("Evening"), 0);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
+
+// A task an older desk left addressing a member nobody bears now queues no message to nobody:
+// the day's build says which task's message was not sent and to whom it went; the others go.
+TEST_F(OlderAddresseesTest, ATaskToANameNobodyBearsIsToldNotQueued) {
+    QuickViewerSeed seed(conn);
+    seed.master("Desk", "Lock the side door", {{"MessageGroup", "Gone Member"}, {"MessageKind", "M"}, {"MessageTime", "09:00"}});
+    seed.master("Desk", "Count the floats", {{"MessageGroup", "Bob Bell"}, {"MessageKind", "M"}, {"MessageTime", "09:00"}});
+    EXPECT_EQ(buildToday(), QStringList{"Bob Bell"});
+    EXPECT_EQ(ui->texts(), QStringList{"The messages of these master tasks were not sent today: no member bears the name "
+                                       "they go to any more.  Please choose another in the Quick Viewer's Master Task List."
+                                       "\n\n\"Lock the side door\" (to \"Gone Member\")"});
+}
