@@ -8,6 +8,7 @@ namespace brv {
 
 namespace {
 ProcessWide<std::vector<StoredAddresseeRename>> g_renames;
+ProcessWide<std::vector<StoredAddresseeUses>> g_uses;
 }
 
 QString Addressee::stored() const {
@@ -60,6 +61,24 @@ bool IsReservedGroupName(const QString& name) {
 }
 
 void AddStoredAddresseeRename(StoredAddresseeRename step) { g_renames->push_back(std::move(step)); }
+
+void AddStoredAddresseeUses(StoredAddresseeUses step) { g_uses->push_back(std::move(step)); }
+
+QStringList StoredAddresseeUsesOf(db::Connection& c, const Addressee& addressee) {
+    QStringList uses;
+    for (const StoredAddresseeUses& step : *g_uses) uses << step(c, addressee);
+    return uses;
+}
+
+QString AddresseeInUseText(const QString& what, const QStringList& uses) {
+    constexpr int kNamed = 10;
+    QString list = uses.mid(0, kNamed).join(QStringLiteral(", "));
+    if (uses.size() > kNamed) list += QStringLiteral(" and %1 more").arg(uses.size() - kNamed);
+    return QStringLiteral("%1 cannot be deleted: %2 still %3 to it by name (%4).  Please choose another member or "
+                          "group there first, so that nothing comes to address nobody.  Nothing was deleted.")
+        .arg(what, uses.size() == 1 ? QStringLiteral("one row") : QStringLiteral("%1 rows").arg(uses.size()),
+             uses.size() == 1 ? QStringLiteral("goes") : QStringLiteral("go"), list);
+}
 
 void RenameStoredAddressees(db::Connection& c, const Addressee& from, const Addressee& to) {
     if (from == to) return;

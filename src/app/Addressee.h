@@ -9,6 +9,7 @@
 // with "*" and no new group is named "All BV Users" (IsReservedStaffName).
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -62,6 +63,16 @@ bool IsReservedGroupName(const QString& name);
 using StoredAddresseeRename = std::function<void(db::Connection&, const Addressee& from, const Addressee& to)>;
 void AddStoredAddresseeRename(StoredAddresseeRename step);
 void RenameStoredAddressees(db::Connection& c, const Addressee& from, const Addressee& to);
+// What of those places addresses the addressee (stored with its letter, or read so without one),
+// in the user's words ("the master task \"Check the safe\""): each area that keeps one adds its
+// step at its install. A member or a group that rows address is not deleted (the delete says
+// which rows and that nothing was deleted), so that no task's message nor report's staff comes
+// to address nobody. Errors reach the caller.
+using StoredAddresseeUses = std::function<QStringList(db::Connection&, const Addressee& addressee)>;
+void AddStoredAddresseeUses(StoredAddresseeUses step);
+QStringList StoredAddresseeUsesOf(db::Connection& c, const Addressee& addressee);
+// The refusal of a delete of an addressee still addressed by the rows named.
+QString AddresseeInUseText(const QString& what, const QStringList& uses);
 // Rows an older desk stored without their letter read as the names allow; before a change of
 // names would read them as another (a group taking the name of a member "*X"), the same steps
 // store beside them the letter of what they read as now, so that they keep reading so.

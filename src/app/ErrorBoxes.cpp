@@ -1,5 +1,6 @@
 #include "app/ErrorBoxes.h"
 
+#include "app/OwnNames.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
 #include "platform/Folders.h"
@@ -85,6 +86,7 @@ QString ErrorBoxText(const ProcError& error, const QString& own, Operation opera
     if (db::isLockedByAnotherWriter(error))
         return operation == Operation::Change ? kAnotherDeskChangingText : kAnotherDeskWritingText;
     if (db::isRecordGone(error)) return kRecordGoneText;
+    if (isNameTaken(error)) return error.description();
     if (const RefusedText* refused = error.refusedText()) {
         const QString caption = *g_refusedTextBoxFinder ? (*g_refusedTextBoxFinder)(*refused) : QString();
         return caption.isEmpty() ? TooLongFieldText(FieldWords(refused->column), refused->length, refused->width, operation)

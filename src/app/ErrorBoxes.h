@@ -53,7 +53,8 @@ extern const QString kAnotherDeskChangingText;
 // the window keeps what was typed.
 extern const QString kRecordGoneText;
 // The text a box shows for the error: the plain words above for another desk's write lock, for
-// a record gone and for a text too long for its column, else the box's own text. Boxes of their
+// a record gone and for a text too long for its column, the refusal's own words for a name
+// another row bears (app/OwnNames.h), else the box's own text. Boxes of their
 // own wording use it too.
 QString ErrorBoxText(const ProcError& error, const QString& own, Operation operation = Operation::Save);
 

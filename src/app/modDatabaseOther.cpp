@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/OwnNames.h"
 #include "app/TextRules.h"
 #include "platform/UiService.h"
 
@@ -113,10 +114,32 @@ bool refusedAsPendingElsewhere(db::Connection& c, const QString& listType, const
     return true;
 }
 
-bool insertEntry(const QString& procedure, const QString& listType, const QString& value) {
+// Refuses (nameTakenError) a name another entry of the list than this one bears, letter case
+// and blanks around it aside: the records that use an entry find it by its name.
+void refuseAnotherEntrysName(db::Connection& c, const QString& listType, const QString& name, qint32 exceptId) {
+    QStringList others;
+    for (const auto& row : c.select(QStringLiteral("SELECT OtherValue FROM Other WHERE OtherType = ? AND OtherID <> ?"),
+                                    {listType, exceptId}))
+        others << row.text(QStringLiteral("OtherValue"));
+    if (const auto taken = NameAmong(others, name))
+        throw nameTakenError(QStringLiteral("The list already holds \"%1\".  The records that use an entry find it by its "
+                                            "name, so no two entries may share one (letter case and blanks around it aside).  "
+                                            "Nothing was saved; please choose another.")
+                                 .arg(taken->trimmed()));
+}
+
+// The list an entry belongs to; empty for an entry gone (whose rename then finds no row).
+QString listTypeOfEntry(db::Connection& c, qint32 id) {
+    return c.scalar(QStringLiteral("SELECT OtherType FROM Other WHERE OtherID = ?"), {id}).toString();
+}
+
+bool insertEntry(const QString& procedure, const QString& listType, const QString& typed) {
     try {
         db::Connection& c = RequireMainConnection();
+        // Blanks around a typed name are not kept.
+        const QString value = TrimBlanks(typed);
         if (refusedAsPendingElsewhere(c, listType, value, 0)) return false;
+        refuseAnotherEntrysName(c, listType, value, 0);
         c.insert("Other", "OtherID", {{"OtherType", listType}, {"OtherValue", NotNullText(value)}});
         return true;
     } catch (const std::exception& e) {
@@ -208,8 +231,9 @@ bool InsertOtherDataAll(const QString& listType, const QString& value, const QSt
     try {
         db::Connection& c = RequireMainConnection();
         if (refusedAsPendingElsewhere(c, listType, value, 0)) return false;
+        refuseAnotherEntrysName(c, listType, value, 0);
         c.insert("Other", "OtherID",
-                 {{"OtherType", listType}, {"OtherValue", NotNullText(value)}, {"OtherValue1", NotNullText(value1)}});
+                 {{"OtherType", listType}, {"OtherValue", NotNullText(TrimBlanks(value))}, {"OtherValue1", NotNullText(value1)}});
         return true;
     } catch (const std::exception& e) {
         ShowProcedureError("InsertOtherDataAll", kModDatabaseOther, asProcError(e));
@@ -219,7 +243,9 @@ bool InsertOtherDataAll(const QString& listType, const QString& value, const QSt
 
 bool UpdateOtherData(qint32 id, const QString& value) {
     try {
-        db::changedOrGone(renameEntry(RequireMainConnection(), id, CleanStoredText(value)));
+        db::Connection& c = RequireMainConnection();
+        refuseAnotherEntrysName(c, listTypeOfEntry(c, id), CleanStoredText(value), id);
+        db::changedOrGone(renameEntry(c, id, CleanStoredText(value)));
         return true;
     } catch (const std::exception& e) {
         ShowModuleError("UpdateOtherData", kModDatabaseOther, asProcError(e));
@@ -229,8 +255,10 @@ bool UpdateOtherData(qint32 id, const QString& value) {
 
 bool UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1) {
     try {
-        db::changedOrGone(RequireMainConnection().execute("UPDATE Other SET OtherValue = ?, OtherValue1 = ? WHERE OtherID = ?",
-                                                          {NotNullText(value), NotNullText(value1), id}));
+        db::Connection& c = RequireMainConnection();
+        refuseAnotherEntrysName(c, listTypeOfEntry(c, id), value, id);
+        db::changedOrGone(c.execute("UPDATE Other SET OtherValue = ?, OtherValue1 = ? WHERE OtherID = ?",
+                                    {NotNullText(TrimBlanks(value)), NotNullText(value1), id}));
         return true;
     } catch (const std::exception& e) {
         ShowProcedureError("UpdateOtherDataAll", kModDatabaseOther, asProcError(e));
@@ -301,6 +329,7 @@ bool UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& o
         db::Connection& c = RequireMainConnection();
         db::Connection& uses = usesConnection(listType);
         if (refusedAsPendingElsewhere(c, listType, stored, id)) return false;
+        refuseAnotherEntrysName(c, listType, stored, id);
         if (&uses == &c) {
             db::inTransaction(c, [&] {
                 // An entry deleted meanwhile is refused, its uses left as they are.

@@ -57,6 +57,33 @@ int wholeCharacterStart(const QString& text, int at, int floor) {
     return int(std::max<qsizetype>(floor, finder.toPreviousBoundary()));
 }
 
+// Where the character the user sees that `added`, put in at `at`, would join begins (a letter
+// before a combining mark, an emoji before a joiner and the emoji after it); `at` when it would
+// begin a character of its own.
+int joinedCharacterStart(const QString& text, int at, const QString& added) {
+    if (at <= 0 || added.isEmpty()) return at;
+    const QString probe = text.left(at) + added;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, probe);
+    finder.setPosition(at);
+    if (finder.isAtBoundary()) return at;
+    return int(std::max<qsizetype>(0, finder.toPreviousBoundary()));
+}
+
+// A character the user sees that did not fit, typed a key at a time: what of it went in (taken
+// out again) and the keys refused, where it stood and the box's text after the refusal. The
+// keys that go on with it are refused too, so that no part of it goes in after the refusal (a
+// joiner, the emoji after it, a further mark); a key that begins another character, an edit
+// elsewhere or a text the box took meanwhile ends it.
+struct RefusedCharacter {
+    QString text;
+    int at = -1;
+    QString boxText;
+    // Whether `added`, put in at `at` while the box holds `now`, goes on with the refused character.
+    bool goesOnWith(const QString& now, int where, const QString& added) const {
+        return !text.isEmpty() && where == at && now == boxText && joinedCharacterStart(text, int(text.size()), added) < text.size();
+    }
+};
+
 // Where what an edit put in ends. The document reports the span the edit touched, in the text
 // before it (position, removed) and after it (position, added); that span is mostly just what
 // went in, but a paste at the very start takes the whole first paragraph, so what the span
@@ -111,15 +138,40 @@ public:
         if (!typesText(key, !m_box->property("tabChangesFocus").toBool())) return false;
         // A text already longer than the limit only cannot grow.
         const QTextCursor at = m_cursor();
-        const qsizetype length = CharacterCount(m_doc->toRawText());
+        const QString text = m_doc->toRawText();
+        if (m_refused.goesOnWith(text, at.hasSelection() ? -1 : at.position(), key.text())) {
+            m_refused.text += key.text();
+            return true;
+        }
+        m_refused = {};
+        const qsizetype length = CharacterCount(text);
         const qsizetype room = std::max<qsizetype>(m_max, length) - length + CharacterCount(at.selectedText());
-        return CharacterCount(key.text()) > room;
+        if (CharacterCount(key.text()) <= room) return false;
+        refuse(text, at, key.text());
+        return true;
     }
 
 private:
     struct Edit {
         int position = 0, removed = 0, added = 0;
     };
+
+    // A typed key that does not fit: the part of the character it would have joined that went
+    // in before it goes out again, so that the box ends where a character the user sees ends.
+    void refuse(const QString& text, const QTextCursor& at, const QString& typed) {
+        if (at.hasSelection()) return;
+        const int where = at.position();
+        const int start = joinedCharacterStart(text, where, typed);
+        m_refused.text = text.mid(start, where - start) + typed;
+        m_refused.at = start;
+        if (start < where) {
+            QTextCursor cut(m_doc);
+            cut.setPosition(start);
+            cut.setPosition(where, QTextCursor::KeepAnchor);
+            cut.removeSelectedText();
+        }
+        m_refused.boxText = m_doc->toRawText();
+    }
 
     void trim() {
         const Edit edit = std::exchange(m_edit, Edit{});
@@ -158,6 +210,7 @@ private:
     Edit m_edit;
     QString m_before;
     bool m_newStep = false;
+    RefusedCharacter m_refused;
 };
 
 // Keeps a box of one line within maxChars characters, as its validator: Qt asks it after
@@ -178,13 +231,35 @@ public:
         // A text already longer than the limit only cannot grow.
         const qsizetype room = std::max<qsizetype>(m_max, CharacterCount(m_last));
         const qsizetype length = CharacterCount(input);
-        if (length <= room || !m_box->isUndoAvailable() || m_box->isRedoAvailable()) return Acceptable;
+        const bool usersEdit = m_box->isUndoAvailable() && !m_box->isRedoAvailable();
         const auto [start, end] = insertedSpan(m_last, input, pos);
+        const QString added = input.mid(start, end - start);
+        if (usersEdit && input.size() > m_last.size() && m_refused.goesOnWith(m_last, int(start), added)) {
+            m_refused.text += added;
+            return Invalid;
+        }
+        // The box asks again for the text a refusal left (Qt sets it anew): the refusal stands.
+        if (input != m_refused.boxText) m_refused = {};
+        if (length <= room || !usersEdit) return Acceptable;
         const qsizetype fits = end - UnitsOfCharactersBefore(input, end, length - room, start);
         const int keep = fits > start ? wholeCharacterStart(input, int(fits), int(start)) : int(start);
-        if (keep <= start) return Invalid;
-        input.remove(keep, end - keep);
-        pos = keep;
+        if (keep > start) {
+            input.remove(keep, end - keep);
+            pos = keep;
+            return Acceptable;
+        }
+        // Nothing of it fits: the part of the character it would have joined that went in
+        // before goes out again, so that the box ends where a character the user sees ends.
+        const int from = joinedCharacterStart(m_last, int(start), added);
+        m_refused.text = m_last.mid(from, start - from) + added;
+        m_refused.at = from;
+        if (from >= start) {
+            m_refused.boxText = m_last;
+            return Invalid;
+        }
+        input.remove(from, end - from);
+        pos = from;
+        m_refused.boxText = input;
         return Acceptable;
     }
 
@@ -210,6 +285,7 @@ private:
     QLineEdit* m_box;
     int m_max;
     QString m_last;
+    mutable RefusedCharacter m_refused;
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "config/QueryConsole.h"
 
+#include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "platform/Characters.h"
 #include "platform/Db.h"
 #include "security/CardScreening.h"
 #include "security/SecurityLog.h"
@@ -107,10 +109,33 @@ ConsoleResult RunConsoleStatement(const QString& sql) {
             result.rows.push_back(std::move(row));
         }
     } catch (const ProcError& e) {
-        // The support log keeps the statement: its card numbers go masked.
-        throw ProcError(e.number(), e.description(), e.nativeCode(), MaskEveryCardNumber(e.sql()));
+        // The support log never holds what was typed: the statement goes by its kind and length.
+        throw ProcError(e.number(), e.description(), e.nativeCode(), TypedStatementForLog(sql));
     }
     return result;
+}
+
+QString TypedStatementForLog(const QString& sql) {
+    // Only a word the engines know as a statement's first is named; anything else the user
+    // typed first may be a value.
+    static const QStringList kinds = {QStringLiteral("SELECT"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
+                                      QStringLiteral("DELETE"), QStringLiteral("WITH"),   QStringLiteral("CREATE"),
+                                      QStringLiteral("ALTER"),  QStringLiteral("DROP"),   QStringLiteral("VACUUM"),
+                                      QStringLiteral("PRAGMA"), QStringLiteral("EXPLAIN"), QStringLiteral("ANALYZE")};
+    const QString trimmed = sql.trimmed();
+    qsizetype end = 0;
+    while (end < trimmed.size() && trimmed.at(end).isLetter()) ++end;
+    const QString first = trimmed.left(end).toUpper();
+    const QString kind = kinds.contains(first) ? first + QLatin1Char(' ') : QString();
+    return QStringLiteral("console %1statement of %2 characters").arg(kind).arg(CharacterCount(sql));
+}
+
+QString ConsoleFailureText(const ProcError& error) {
+    const QString words = error.description().trimmed();
+    return ErrorBoxText(error,
+                        words.isEmpty() ? QStringLiteral("The database did not carry out the statement.")
+                                        : QStringLiteral("The database did not carry out the statement:\n\n%1").arg(words),
+                        Operation::Change);
 }
 
 QString ConsoleRowLine(const std::vector<QVariant>& row) {

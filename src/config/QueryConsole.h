@@ -2,6 +2,8 @@
 // the main connection, the orphan finders with the deletes of the keys they gathered, the
 // archive test, and the security-log line of each of these changes.
 #pragma once
+#include "platform/VbError.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -27,8 +29,14 @@ struct ConsoleResult {
     std::vector<std::vector<QVariant>> rows;
 };
 // Runs the text as it stands on the main connection and reads every row; raises the data
-// layer's error (the statement in it with its card numbers masked).
+// layer's error, whose statement is only its kind and length (TypedStatementForLog).
 ConsoleResult RunConsoleStatement(const QString& sql);
+// A console statement as the support log may name it, never what was typed: "console UPDATE
+// statement of 57 characters" (the first word only where it is a statement's keyword).
+QString TypedStatementForLog(const QString& sql);
+// The console's box for a failure: the database's own words, without numbers or handler names
+// (the plain words of ErrorBoxText where they apply).
+QString ConsoleFailureText(const ProcError& error);
 // A row as one line: every value as text (Null as nothing), each followed by ", ".
 QString ConsoleRowLine(const std::vector<QVariant>& row);
 

@@ -289,10 +289,7 @@ void frmQMaster::cmdRunQuery_Click() {
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
         LogErrorBox(QStringLiteral("cmdRunQuery_Click"), objectName(), error);
-        Ui().msgBox(QStringLiteral("Error: %1\nOccurred at:  cmdRunQuery_Click of Form frmQMaster\nDescription:%2")
-                        .arg(error.number())
-                        .arg(error.description()),
-                    vb::vbExclamation);
+        Ui().msgBox(ConsoleFailureText(error), vb::vbExclamation);
     }
 }
 

@@ -37,10 +37,7 @@ QPushButton* deleteButton(QWidget* parent, const QString& name) {
 void showBox(const QString& procedure, const std::exception& e) {
     const ProcError error = asProcError(e);
     LogErrorBox(procedure, QStringLiteral("frmQMaster"), error);
-    Ui().msgBox(QStringLiteral("Error: %1\nOccurred at:  %2 of Form frmQMaster\nDescription:%3")
-                    .arg(error.number())
-                    .arg(procedure, error.description()),
-                vb::vbExclamation);
+    Ui().msgBox(ConsoleFailureText(error), vb::vbExclamation);
 }
 
 } // namespace

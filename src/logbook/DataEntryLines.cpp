@@ -97,6 +97,40 @@ DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
     return read;
 }
 
+QString PlaceDEBlock(const QString& text, const std::vector<DERow>& rows, const QString& block,
+                     const QStringList& earlierLines, qsizetype stoodAt) {
+    QString rest = text;
+    qsizetype first = stoodAt >= 0 && stoodAt <= text.size() ? stoodAt : -1;
+    auto takeOut = [&](qsizetype at, qsizetype length) {
+        rest.remove(at, length);
+        if (first < 0 || at < first) first = at;
+    };
+    for (const DERow& row : rows) {
+        if (!row.inUse || row.caption.isEmpty()) continue;
+        qsizetype at = FindCaptionLine(rest, row.caption);
+        while (at >= 0) {
+            const qsizetype blank = at + row.caption.size();
+            const qsizetype end = blank < rest.size() && rest.at(blank) == u' ' ? rest.indexOf(kLineEnd, blank) : -1;
+            if (end < 0) {
+                at = FindCaptionLine(rest, row.caption, at + 1);
+                continue;
+            }
+            takeOut(at, end + kLineEnd.size() - at);
+            at = FindCaptionLine(rest, row.caption, at);
+        }
+    }
+    // Then the lines the panel wrote wherever else they stand: words typed in front of one on
+    // its line stay.
+    for (const QString& line : earlierLines) {
+        if (line.isEmpty()) continue;
+        for (qsizetype at = rest.indexOf(line); at >= 0; at = rest.indexOf(line, at)) takeOut(at, line.size());
+    }
+    if (first < 0) return block + rest;
+    // The lines begin a line of their own.
+    const QString before = first > 0 && !startsLine(rest, first) && !block.isEmpty() ? kLineEnd : QString();
+    return rest.left(first) + before + block + rest.mid(first);
+}
+
 QString ReplaceDEBlock(const QString& source, qsizetype blockLength, const QString& block) {
     return block + source.mid(blockLength);
 }

@@ -9,6 +9,7 @@
 #include "logbook/EntryWindowReads.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -75,6 +76,17 @@ struct DERead {
 // booking removed from the entry empties its confirmation row once).
 DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
                       const std::optional<QString>& clearRowCaption = std::nullopt);
+
+// The text with one set of the panel's lines: every whole line of a row in use (its caption at
+// the start of a line, in any letter case, the blank behind it, through its CR LF) is taken out
+// wherever it stands, however many sets the text holds, and so is each of the earlier lines
+// (whole, as the panel wrote them) wherever it stands, words typed in front of it on its line
+// included; the block goes where the first of them stood (or where the caller's lines stood,
+// stoodAt, when they stood before those), on a line of its own, or in front of the text when
+// none did. Everything else (text typed before, between or after the lines) stays as it stood,
+// in its order. A caption without a line end behind it is no whole line and stays.
+QString PlaceDEBlock(const QString& text, const std::vector<DERow>& rows, const QString& block,
+                     const QStringList& earlierLines = {}, qsizetype stoodAt = -1);
 
 // The text with its first blockLength characters replaced by a new block.
 QString ReplaceDEBlock(const QString& source, qsizetype blockLength, const QString& block);

@@ -273,6 +273,10 @@ void EntryDataPanel::LoadDEFromText() {
         DETailLength = read.tailLength;
         DEBlockStart = read.blockStart;
         DEBlockEnd = read.blockEnd;
+        // What the text holds, the row emptied by a removed booking included.
+        const DERead held = clear ? ReadDEFromText(DESourceText, rows) : read;
+        for (int i = 0; i < kRows; ++i) m_linesWritten[size_t(i)] = held.values[size_t(i)];
+        m_linesWrittenCategory = m_panelCategoryId;
         m_state.DEDataChanged = false;
     }
     m_state.loading = false;
@@ -403,10 +407,43 @@ int EntryDataPanel::CheckInList(const QString& text) const {
 
 bool EntryDataPanel::holdsUncomposedRows() const { return shown(m_c.picFrame[2]) && m_rowsTyped; }
 
+QString EntryDataPanel::linesTarget(qsizetype* stoodAt) const {
+    if (stoodAt) *stoodAt = -1;
+    if (m_state.InProgressFlag) return DESourceIsNote ? m_c.txtDescription->note() : DESourceText;
+    QString note = m_c.txtDescription->note();
+    if (!m_panelBesideNote && !m_linesInNote.isEmpty()) {
+        // A first composition takes the place of what was composed into the note before (all
+        // of a clone's copied history) where it still stands as composed.
+        const qsizetype earlier = note.indexOf(m_linesInNote);
+        if (earlier >= 0) note.remove(earlier, m_linesInNote.size());
+        if (stoodAt) *stoodAt = earlier;
+    }
+    return note;
+}
+
+void EntryDataPanel::takeMendedLines(const QString& target) {
+    if (m_linesWrittenCategory != m_panelCategoryId) return;
+    std::vector<DERow> rows;
+    for (int i = 0; i < kRows; ++i)
+        rows.push_back({SingleAmpersands(m_c.lblLabel[size_t(i)]->text()), QString(), shown(m_c.lblLabel[size_t(i)])});
+    const DERead read = ReadDEFromText(target, rows);
+    for (int i = 0; i < kRows; ++i) {
+        const size_t k = size_t(i);
+        const QString& inText = read.values[k];
+        if (!rows[k].inUse || inText.isEmpty() || inText == kDamagedData || inText == m_linesWritten[k]) continue;
+        // The row changed in the panel since as well: the panel's value, which the user sees there, stays.
+        if (m_c.txtTextBox[k]->note() != m_linesWritten[k]) continue;
+        m_c.txtTextBox[k]->setNote(inText);
+    }
+}
+
 bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
     if (!m_messages.acknowledgeFirst(QStringLiteral("Contact"), QStringLiteral("Save this"))) {
         return false;
     }
+    // The panel reads the entry's text again first: a line mended there since the lines were
+    // read or composed wins over the row the panel kept unchanged.
+    takeMendedLines(linesTarget());
     const QString record = m_c.txtFirstName->text() + QLatin1Char(' ') + m_c.txtLastName->text();
     if (cardProtection ? *cardProtection : FollowCardProtection()) {
         // A screening that could not run stops the panel's save: nothing is composed.
@@ -417,42 +454,37 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
         if (!screenPanelCards(record)) return false;
     }
     std::vector<DERow> rows;
+    QStringList earlierLines;
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
         const bool inUse = shown(m_c.lblLabel[k]);
         const QString value = m_c.txtTextBox[k]->note();
         rows.push_back({SingleAmpersands(m_c.lblLabel[k]->text()), value, inUse});
         LastDEValues[k] = inUse && !value.isEmpty() ? value : QString();
+        if (inUse && m_linesWrittenCategory == m_panelCategoryId && !m_linesWritten[k].isEmpty())
+            earlierLines << DataEntryLine(rows.back().caption, m_linesWritten[k]);
+        m_linesWritten[k] = inUse ? value : QString();
     }
+    m_linesWrittenCategory = m_panelCategoryId;
     const QString block = ComposeDEBlock(rows);
     m_state.LastSaveStored = true;
     m_rowsTyped = false;
     LastEntryType = m_c.lblEntryType->text();
-    if (m_state.InProgressFlag) {
-        // Only the lines read are replaced: text in front of them, typed after them and
-        // the stamps and later notes stay. With no line read, or after a damaged read,
-        // the new lines go in front of the text. A note the rows were read from may have been
-        // typed in since; the history is not typed in, and the note beside it stays as typed.
-        const QString source = DESourceIsNote ? m_c.txtDescription->note() : DESourceText;
-        const bool blockStands = !DEReadDamaged && DEBlockStart >= 0 &&
-                                 QStringView(source).left(DEBlockEnd) == QStringView(DESourceText).left(DEBlockEnd);
-        const QString text = blockStands ? source.left(DEBlockStart) + block + source.mid(DEBlockEnd) : block + source;
-        if (DESourceIsNote) m_c.txtDescription->setNote(text);
-        else m_c.txtLogEntry->setNote(text);
-        m_linesInNote = DESourceIsNote ? block : QString();
-    } else if (m_panelBesideNote) {
-        // A note typed while the panel stood beside it follows the lines, as text
-        // typed after them does.
-        m_c.txtDescription->setNote(block + m_c.txtDescription->note());
-        m_linesInNote = block;
+    // The text holds one set of the lines, as the rows now stand: every line of the rows' captions
+    // goes out wherever it stands (read back, composed before, copied by a clone) and the new
+    // lines stand where the first of them stood; what was typed before, between or after them
+    // stays once. With no line in the text the lines go in front of it, so that a note typed
+    // beside a new panel follows them. The history is not typed in; a note beside it stays as typed.
+    qsizetype stoodAt = -1;
+    const QString target = linesTarget(&stoodAt);
+    const QString text = !m_state.InProgressFlag && !m_panelBesideNote && target.trimmed().isEmpty()
+                             ? block
+                             : PlaceDEBlock(target, rows, block, earlierLines, stoodAt);
+    if (m_state.InProgressFlag && !DESourceIsNote) {
+        m_c.txtLogEntry->setNote(text);
+        m_linesInNote.clear();
     } else {
-        // A first composition: the lines take the place of those composed into the note before
-        // (all of a clone's copied history); what else the note holds was typed, and follows
-        // them, never dropped.
-        QString typed = m_c.txtDescription->note();
-        const qsizetype earlier = m_linesInNote.isEmpty() ? -1 : typed.indexOf(m_linesInNote);
-        if (earlier >= 0) typed.remove(earlier, m_linesInNote.size());
-        m_c.txtDescription->setNote(typed.trimmed().isEmpty() ? block : block + typed);
+        m_c.txtDescription->setNote(text);
         m_linesInNote = block;
     }
     if (!m_state.KeepDEPanelOpen) {

@@ -135,6 +135,12 @@ private:
     // False when a question went unanswered (the idle log-off ended it): the panel's save stops.
     bool screenPanelCards(const QString& record);
     qint32 categoryId() const;
+    // The text the panel's save writes its lines into, as it now stands (a clone's copied
+    // history taken out; stoodAt: where that stood, else -1).
+    QString linesTarget(qsizetype* stoodAt = nullptr) const;
+    // Rows the panel kept as they were written whose line the user mended in the text since:
+    // the mended value goes into the row, so that the composition keeps it.
+    void takeMendedLines(const QString& target);
 
     EntryWindowHost& m_host;
     EntryWindowState& m_state;
@@ -143,6 +149,10 @@ private:
     bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
     bool m_panelBesideNote = false; // the panel was opened by entering the note, which keeps what is typed
     QString m_linesInNote;          // the lines the panel last composed into the note
+    // Each row's value as the entry's text held it when the panel last read or composed its
+    // lines, and the category of those rows: a line mended in the text since is read back.
+    std::array<QString, kRows> m_linesWritten;
+    qint32 m_linesWrittenCategory = -1;
     qint32 m_panelCategoryId = 0;   // the category the rows were laid out for
     bool m_limitShown = false;      // the daily-limit notice was shown for m_limitKey
     QString m_limitKey;

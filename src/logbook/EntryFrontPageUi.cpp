@@ -195,18 +195,13 @@ void EntryFrontPage::cboGroup_Click() {
 void EntryFrontPage::cboNotified_Click() { markChange(); }
 
 bool EntryFrontPage::cboNotified_KeyPress(QChar typed) {
+    // The box takes no more than its column holds (its limit, as the column counts).
     int key = typed.unicode();
-    if (m_c.cboNotified->currentText().size() <= 50 || key == 8) {
-        if (!GetOption(opt::SecureNotifys)) return true;
-        // Only the list's own items may be chosen.
-        if (key < 32 || key > 127) return true;
-        ComboTypeAhead(m_c.cboNotified, key);
-        markChange();
-        return false;
-    }
-    Ui().msgBox(QStringLiteral("You have exceeded the maximum text lengh for this field.") + QStringLiteral("\r\n\r\n") +
-                    QStringLiteral("Please revise the text."),
-                vb::vbExclamation, QStringLiteral("50 Character Length Exceeded"));
+    if (!GetOption(opt::SecureNotifys)) return true;
+    // Only the list's own items may be chosen.
+    if (key < 32 || key > 127) return true;
+    ComboTypeAhead(m_c.cboNotified, key);
+    markChange();
     return false;
 }
 

@@ -254,7 +254,8 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
         e.Initials = user.CurrentInitials;
         e.EntryDate = e.UpdatedDate = vb::dateText(now.date());
         e.EntryTime = vb::timeText(now.time());
-        // The box takes a 51st character before it warns; the row holds 50, as a rewrite keeps.
+        // The entry window's box takes no more than the column holds; a text another caller
+        // hands in is cut as the column keeps it, as a rewrite cuts it.
         e.Notified = CutToFit(e.Notified, kNotifiedLength);
         setStatuses(e, complete, cancelled, pending, onHold);
         const NoteParts note = SplitNoteText(e.NoteText);

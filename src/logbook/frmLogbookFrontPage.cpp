@@ -77,6 +77,7 @@ void LogbookFrontPage::addFields(frmLogbook& w) {
     w.cboNotified->setEditable(true);
     w.cboNotified->setInsertPolicy(QComboBox::NoInsert);
     narrowCombo(w.cboNotified);
+    LimitToColumn(w.cboNotified, QStringLiteral("LogBook"), QStringLiteral("Notified"));
     w.cmdOther = named(new QPushButton("...", this), "cmdOther");
     w.cmdOther->hide();
     {

@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/JoinedNames.h"
 #include "app/MainConnection.h"
+#include "app/OwnNames.h"
 #include "app/TextRules.h"
 #include "staff/StaffLists.h"
 
@@ -35,12 +36,26 @@ void keepMemberRowsOfName(db::Connection& c, const QString& name) {
     const Addressee member = Addressee::member(QStringLiteral("*") + name.trimmed());
     if (StoredAddressee(c, member.stored(), QString()) == member) KeepStoredAddresseesAsRead(c, member);
 }
+// Refuses a group name another group than `renamed` bears, letter case and blanks around it
+// aside: members' lists, tasks and definitions find a group by name.
+void refuseAnotherGroupsName(db::Connection& c, const QString& name, const std::optional<QString>& renamed) {
+    QStringList others;
+    for (const auto& row : c.select(QStringLiteral("SELECT OtherValue FROM Other WHERE OtherType = ?"), {kMsgGroupType}))
+        if (!renamed || row.text(QStringLiteral("OtherValue")) != *renamed) others << row.text(QStringLiteral("OtherValue"));
+    if (const auto taken = NameAmong(others, name))
+        throw nameTakenError(QStringLiteral("There is already a Message Group named \"%1\".  Members' lists, master tasks and "
+                                            "report definitions find a group by name, so no two groups may share one (letter "
+                                            "case and blanks around it aside).  Nothing was saved; please choose another name.")
+                                 .arg(taken->trimmed()));
+}
 } // namespace
 
-long InsertMsgGroup(const QString& name) {
+long InsertMsgGroup(const QString& typed) {
     try {
         auto& c = RequireMainConnection();
+        const QString name = typed.trimmed();
         db::inTransaction(c, [&] {
+            refuseAnotherGroupsName(c, name, std::nullopt);
             keepMemberRowsOfName(c, name);
             c.execute(QStringLiteral("INSERT INTO Other (OtherType, OtherValue) VALUES (?, ?)"), {kMsgGroupType, name});
         });
@@ -66,10 +81,13 @@ void ReplaceMsgGroupInStaff(db::Connection& c, const QString& oldName, const QSt
     }
 }
 
-long UpdateMsgGroup(const QString& oldName, const QString& newName) {
+long UpdateMsgGroup(const QString& oldName, const QString& typed) {
     try {
         auto& c = RequireMainConnection();
+        const QString newName = typed.trimmed();
         db::inTransaction(c, [&] {
+            // The group itself may take its own name in other letters or without its blanks.
+            refuseAnotherGroupsName(c, newName, oldName);
             keepMemberRowsOfName(c, newName);
             ReplaceMsgGroupInStaff(c, oldName, newName);
             // The master tasks' messages and the report definitions' staff follow, while the

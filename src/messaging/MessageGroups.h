@@ -18,11 +18,13 @@ bool ListHoldsGroup(const QString& list, const QString& group);
 // Other lists come back unchanged.
 QString ReplaceGroupInList(const QString& list, const QString& oldName, const QString& newName);
 
-// Adds a group, its name as typed. 0, or the error number after the box.
+// Adds a group, its name as typed without the blanks around it; a name another group bears
+// (letter case and blanks aside) is refused in plain words. 0, or the error number after the box.
 long InsertMsgGroup(const QString& name);
 // Renames the group in the members' lists (inside the caller's transaction; errors reach it).
 void ReplaceMsgGroupInStaff(db::Connection& c, const QString& oldName, const QString& newName);
-// Renames a group: the members' lists and the group's row in one transaction. A failure
+// Renames a group (the new name without the blanks around it, refused in plain words when
+// another group bears it): the members' lists and the group's row in one transaction. A failure
 // undoes both and shows the module box; the group is never deleted. 0 or the error number.
 long UpdateMsgGroup(const QString& oldName, const QString& newName);
 

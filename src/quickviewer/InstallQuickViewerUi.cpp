@@ -36,6 +36,7 @@ void InstallQuickViewer() {
         win::frmQuickViewer);
     // A master task's message follows its member's or group's rename.
     AddStoredAddresseeRename(RenameTaskAddressees);
+    AddStoredAddresseeUses(TaskAddresseeUses);
 }
 
 } // namespace brv

@@ -176,7 +176,9 @@ bool BuildTodaysTasks(const QDate& today, const QDateTime& now) {
             MasterTask t = masterFrom(row);
             if (IsTaskDue(t, today)) due.push_back(std::move(t));
         }
+        QStringList unsent;
         db::inTransaction(c, [&] {
+            unsent.clear();
             int messages = 0;
             for (const MasterTask& t : due) {
                 try {
@@ -193,13 +195,21 @@ bool BuildTodaysTasks(const QDate& today, const QDateTime& now) {
                     throw;
                 }
                 if (TrimBlanks(t.messageGroup).isEmpty()) continue;
+                // A message to a member nobody bears now (deleted by an older desk) would reach
+                // nobody: it is not queued, and the build says so. A group reaches the members whose
+                // lists hold it, whether or not its row is still there.
+                const Addressee to = StoredAddressee(c, t.messageGroup, t.messageKind);
+                if (to.kind == Addressee::Kind::Member && !AddresseeHeld(c, to)) {
+                    unsent << QStringLiteral("\"%1\" (to \"%2\")").arg(t.description, to.name);
+                    continue;
+                }
                 ++messages;
                 const QString text = QStringLiteral("Quick Viewer Message - Please handle the following task: \r\n") +
                                      t.description;
                 try {
                     // A message that fails is reported and left out; the day is still built.
                     db::inTransaction(c, [&] {
-                        QueueDeskMessage(c, kSender, StoredAddressee(c, t.messageGroup, t.messageKind),
+                        QueueDeskMessage(c, kSender, to,
                                          date + QLatin1Char(' ') + t.messageTime,
                                          vb::stampText(now.addSecs(60 * messages)), text);
                     });
@@ -223,6 +233,12 @@ bool BuildTodaysTasks(const QDate& today, const QDateTime& now) {
                                                 "assigned to you for today."));
             }
         });
+        if (!unsent.isEmpty())
+            Ui().msgBox(QStringLiteral("The messages of these master tasks were not sent today: no member bears the name "
+                                       "they go to any more.  Please choose another in the Quick Viewer's "
+                                       "Master Task List.\n\n%1")
+                            .arg(unsent.join(QLatin1Char('\n'))),
+                        vb::vbExclamation);
         return true;
     } catch (const DayBuiltElsewhere&) {
         return false;
@@ -371,6 +387,16 @@ void RenameTaskAddressees(db::Connection& c, const Addressee& from, const Addres
         c.execute(QStringLiteral("UPDATE TaskMaster SET MessageGroup = ?, MessageKind = ? WHERE MasterID = ?"),
                   {to.stored(), to.kindCode(), row.int32(QStringLiteral("MasterID"))});
     }
+}
+
+QStringList TaskAddresseeUses(db::Connection& c, const Addressee& addressee) {
+    QStringList uses;
+    for (const auto& row : c.select(QStringLiteral("SELECT MessageGroup, MessageKind, Description FROM TaskMaster WHERE "
+                                                   "MessageGroup = ? ORDER BY Description, MasterID"),
+                                    {addressee.stored()}))
+        if (StoredAsAddressee(c, row.text(QStringLiteral("MessageGroup")), row.text(QStringLiteral("MessageKind")), addressee))
+            uses << QStringLiteral("the master task \"%1\"").arg(row.text(QStringLiteral("Description")));
+    return uses;
 }
 
 // ---- The task list -------------------------------------------------------------------------

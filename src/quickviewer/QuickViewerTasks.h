@@ -109,6 +109,8 @@ std::vector<MasterTask> GetTaskMasters();
 // The master tasks whose message goes to the renamed member or group follow its new name (a
 // step of the rename's transaction, AddStoredAddresseeRename). Errors reach the rename.
 void RenameTaskAddressees(db::Connection& c, const Addressee& from, const Addressee& to);
+// The master tasks whose message goes to the addressee, in the user's words.
+QStringList TaskAddresseeUses(db::Connection& c, const Addressee& addressee);
 
 // ---- The task list -------------------------------------------------------------------------
 

@@ -38,6 +38,7 @@ void InstallReportWriter() {
                        .run = [](QWidget* origin) { OpenModeless(win::frmVenCom, origin); }});
     // A definition's staff follows its member's or group's rename.
     AddStoredAddresseeRename(RenameDefinitionStaff);
+    AddStoredAddresseeUses(DefinitionStaffUses);
 }
 
 } // namespace brv

@@ -179,4 +179,14 @@ void RenameDefinitionStaff(db::Connection& c, const Addressee& from, const Addre
     }
 }
 
+QStringList DefinitionStaffUses(db::Connection& c, const Addressee& addressee) {
+    QStringList uses;
+    for (const db::Row& r : c.select(QStringLiteral("SELECT Concierge, ConciergeKind, Definition FROM RWDefaults WHERE "
+                                                    "Concierge = ? ORDER BY Definition, DefaultID"),
+                                     {addressee.stored()}))
+        if (StoredAsAddressee(c, r.text(QStringLiteral("Concierge")), r.text(QStringLiteral("ConciergeKind")), addressee))
+            uses << QStringLiteral("the report definition \"%1\"").arg(r.text(QStringLiteral("Definition")));
+    return uses;
+}
+
 } // namespace brv

@@ -97,5 +97,7 @@ RWOutcome DeleteRWDefault(qint32 defaultId);
 // stamps moved on (a step of the rename's transaction, AddStoredAddresseeRename). Errors reach
 // the rename.
 void RenameDefinitionStaff(db::Connection& c, const Addressee& from, const Addressee& to);
+// The report definitions whose staff is the addressee, in the user's words.
+QStringList DefinitionStaffUses(db::Connection& c, const Addressee& addressee);
 
 } // namespace brv

@@ -5,6 +5,7 @@
 #include "app/UserState.h"
 #include "itineraries/DesignStore.h"
 #include "logbook/CategoryLists.h"
+#include "platform/UiService.h"
 #include "reportwriter/ReportDefinitions.h"
 #include "staff/StaffListsUi.h"
 
@@ -49,6 +50,12 @@ void ShowDefinitionChoices(const RWDefinition& d, QComboBox* category, const std
     ChooseExactly(elements[2], d.thirdDEE);
     // The staff row is found by whom it stands for, as the definition stored it.
     concierge->setCurrentIndex(d.staff ? FindAddressee(concierge, *d.staff) : -1);
+    // A staff nobody bears now (a member deleted by an older desk) never quietly becomes everyone.
+    if (d.staff && concierge->currentIndex() < 0)
+        Ui().msgBox(QStringLiteral("This report definition's staff, \"%1\", is no member or Message Group of the desk now, "
+                                   "so no staff is chosen: the report lists the entries of every member unless you choose "
+                                   "one.")
+                        .arg(d.staff->kind == Addressee::Kind::Everyone ? kEveryoneStored : d.staff->name));
     noCancels->setChecked(d.dniCancel);
     showAll->setChecked(d.exportAll);
 }

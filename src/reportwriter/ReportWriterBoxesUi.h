@@ -26,7 +26,8 @@ bool ChooseExactly(QComboBox* box, const QString& text);
 
 struct RWDefinition;
 // Puts a stored definition's category (whose handler refills the element boxes), its three
-// elements, its concierge entry and its two check boxes into a window's boxes.
+// elements, its concierge entry and its two check boxes into a window's boxes. A staff entry the
+// list no longer holds is said in plain words, since the report then takes every member.
 void ShowDefinitionChoices(const RWDefinition& d, QComboBox* category, const std::array<QComboBox*, 3>& elements,
                            QComboBox* concierge, QCheckBox* noCancels, QCheckBox* showAll);
 

@@ -2,6 +2,7 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/OwnNames.h"
 #include "platform/RowMap.h"
 #include "platform/Vb.h"
 #include "reservations/ReservationTables.h"
@@ -40,6 +41,19 @@ const db::RowMap<ResTypeEntry, ResTypeTable>& typeEntryRow() {
     static const db::RowMap<ResTypeEntry, ResTypeTable> map{{"Category", &ResTypeEntry::name},
                                                             {"ResTypeID", &ResTypeEntry::id}};
     return map;
+}
+
+// Refuses a list name another list than this one bears, letter case and blanks around it aside:
+// the entries of a category and the sign-up sheets find their list by its name.
+void refuseAnotherListsName(db::Connection& c, qint32 resTypeId, const QString& name) {
+    QStringList others;
+    for (const db::Row& r : c.select(QStringLiteral("SELECT Category FROM ResType WHERE ResTypeID <> ?"), {resTypeId}))
+        others << r.text(QStringLiteral("Category"));
+    if (const auto taken = NameAmong(others, name))
+        throw nameTakenError(QStringLiteral("There is already a reservation list for \"%1\".  The entries of a category find "
+                                            "their reservation list by its name, so no two lists may share one (letter case and "
+                                            "blanks around it aside).  Nothing was saved; please choose another.")
+                                 .arg(taken->trimmed()));
 }
 
 ResTypeValue typeFrom(const db::Row& r) {
@@ -128,19 +142,32 @@ std::optional<ResTypeSetup> GetResTypeSetup(qint32 resTypeId) {
     }
 }
 
-std::optional<qint32> InsertResType(const ResTypeValue& type) {
+std::optional<qint32> InsertResType(const ResTypeValue& typed) {
     try {
-        return qint32(RequireMainConnection().insert(QStringLiteral("ResType"), QStringLiteral("ResTypeID"), typeColumns(type)));
+        db::Connection& c = RequireMainConnection();
+        ResTypeValue type = typed;
+        type.category = type.category.trimmed();
+        return db::inTransaction(c, [&] {
+            refuseAnotherListsName(c, 0, type.category);
+            return qint32(c.insert(QStringLiteral("ResType"), QStringLiteral("ResTypeID"), typeColumns(type)));
+        });
     } catch (const std::exception& e) {
         failed("InsertResType", e);
         return std::nullopt;
     }
 }
 
-bool UpdateResType(const ResTypeValue& type) {
+bool UpdateResType(const ResTypeValue& typed) {
     try {
-        db::changedOrGone(db::updateByKey(RequireMainConnection(), QStringLiteral("ResType"), typeColumns(type),
-                                          QStringLiteral("ResTypeID"), type.id));
+        db::Connection& c = RequireMainConnection();
+        ResTypeValue type = typed;
+        type.category = type.category.trimmed();
+        db::inTransaction(c, [&] {
+            // A list kept under its name (an older database's second list of one name) stays so.
+            const QVariant stored = c.scalar(QStringLiteral("SELECT Category FROM ResType WHERE ResTypeID = ?"), {type.id});
+            if (!SameName(stored.toString(), type.category)) refuseAnotherListsName(c, type.id, type.category);
+            db::changedOrGone(db::updateByKey(c, QStringLiteral("ResType"), typeColumns(type), QStringLiteral("ResTypeID"), type.id));
+        });
         return true;
     } catch (const std::exception& e) {
         return failed("UpdateResType", e);

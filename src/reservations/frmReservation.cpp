@@ -1,6 +1,7 @@
 #include "reservations/frmReservation.h"
 
 #include "app/AppState.h"
+#include "app/OwnNames.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
@@ -130,8 +131,18 @@ void frmReservation::Form_Load(const ReservationRequest& request) {
     if (request.from == From::Logbook) imgLogbook->hide();
     // The date's change refills the lists of its weekday; the opener's list is then chosen.
     txtSelect[0]->setText(request.date);
-    const int found = cboAvailType->findText(request.category, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (found >= 0) cboAvailType->setCurrentIndex(found);
+    // The list of the opener's name; where an older database holds two of that name, none is
+    // chosen for the user, and the window says so.
+    std::vector<int> found;
+    for (int i = 0; i < cboAvailType->count(); ++i)
+        if (SameName(cboAvailType->itemData(i, kListNameRole).toString(), request.category)) found.push_back(i);
+    if (found.size() == 1) cboAvailType->setCurrentIndex(found.front());
+    if (found.size() > 1)
+        Ui().msgBox(QStringLiteral("There are %1 reservation lists named \"%2\" on this day, and which of them this entry "
+                                   "means cannot be told.  None was chosen: please choose the list meant among the "
+                                   "lists of the day yourself.")
+                        .arg(found.size())
+                        .arg(request.category.trimmed()));
     if (request.from == From::Group) {
         txtReservation->setText(request.groupName);
         return;

@@ -34,6 +34,9 @@ class ReservationSetupPage;
 class ReservationSearchPage;
 class ReservationSheetPage;
 
+// The role of a list's stored name beside its text in the list of the day's lists.
+inline constexpr int kListNameRole = Qt::UserRole + 1;
+
 class frmReservation : public QDialog {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
+#include "app/OwnNames.h"
 #include "common/ColumnLimits.h"
 #include "common/SaveChecks.h"
 #include "common/frmCalendar.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace brv {
 
@@ -214,7 +216,14 @@ bool frmReservation::fillAvailTypes() {
     if (!lists) return false;
     m_quiet = true;
     cboAvailType->clear();
-    for (const ResTypeEntry& e : *lists) cboAvailType->addItem(e.name, e.id);
+    // Lists an older database named alike are told apart by their numbers.
+    QStringList names;
+    for (const ResTypeEntry& e : *lists) names << e.name;
+    for (const ResTypeEntry& e : *lists) {
+        const bool alike = std::count_if(names.begin(), names.end(), [&](const QString& n) { return SameName(n, e.name); }) > 1;
+        cboAvailType->addItem(alike ? QStringLiteral("%1 (list %2)").arg(e.name.trimmed()).arg(e.id) : e.name, e.id);
+        cboAvailType->setItemData(cboAvailType->count() - 1, e.name, kListNameRole);
+    }
     cboAvailType->setCurrentIndex(-1);  // a filled box chooses nothing by itself
     m_quiet = false;
     return true;

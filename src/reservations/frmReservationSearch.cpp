@@ -397,7 +397,7 @@ void frmReservation::cmdWaitList_Click() {
         txtSelect[0]->setFocus();
         return;
     }
-    OpenModal(win::frmWaitList, this, WaitListRequest{m_list->type.id, cboAvailType->currentText(), date, WaitListed()});
+    OpenModal(win::frmWaitList, this, WaitListRequest{m_list->type.id, m_list->type.category, date, WaitListed()});
 }
 
 } // namespace brv

@@ -57,6 +57,15 @@ bool StoredAsAddressee(db::Connection& c, const QString& spelling, const QString
     return read.kind == addressee.kind && sameName(read.name, addressee.name);
 }
 
+bool AddresseeHeld(db::Connection& c, const Addressee& addressee) {
+    switch (addressee.kind) {
+    case Addressee::Kind::Everyone: return true;
+    case Addressee::Kind::Group: return groupHeld(c, addressee.name);
+    case Addressee::Kind::Member: return memberHeld(c, addressee.name);
+    }
+    return false;
+}
+
 StaffList ConciergeListEntries(bool addAllAndGroups, bool activeOnly, bool withInitials, const QString& currentConcierge) {
     db::Connection& c = RequireMainConnection();
     StaffList list;

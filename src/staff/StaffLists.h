@@ -42,4 +42,8 @@ Addressee StoredAddressee(db::Connection& c, const QString& spelling, const QStr
 // desk whatever the rows say (a rename in progress asks before or after its row changes).
 bool StoredAsAddressee(db::Connection& c, const QString& spelling, const QString& kindCode, const Addressee& addressee);
 
+// Whether a member or a message group bears the addressee's name (everyone always is). Errors
+// reach the caller.
+bool AddresseeHeld(db::Connection& c, const Addressee& addressee);
+
 } // namespace brv

@@ -3,6 +3,7 @@
 #include "app/Addressee.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/OwnNames.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "app/UserState.h"
@@ -23,6 +24,16 @@ struct StepError {
     QString procedure;
     ProcError error;
 };
+
+// Whether a member other than this one bears the name (letter case and blanks aside): an older
+// database may hold two members of one name, whose messages, tasks and definitions cannot be
+// told apart; a change to one of them leaves them alone.
+bool nameBorneByAnother(db::Connection& c, qint32 conciergeId, const QString& name) {
+    QStringList others;
+    for (const auto& row : c.select("SELECT Concierge FROM Concierge WHERE ConciergeID <> ?", {conciergeId}))
+        others << row.text("Concierge");
+    return NameAmong(others, name).has_value();
+}
 
 } // namespace
 
@@ -98,17 +109,16 @@ qint32 GetOpenTableConciergeID(const UserState& user) {
 void UpdateConciergeLogBookName(db::Connection& c, qint32 conciergeId, const QString& oldName,
                                 const QString& oldInitials, const QString& newName, const QString& newInitials,
                                 bool renameEntries) {
+    // Another member of the same name keeps the entries that carry its own initials, and the
+    // messages to the name, which cannot be told apart.
+    const bool nameShared = nameBorneByAnother(c, conciergeId, oldName);
     if (renameEntries) {
         db::Where where(c.engine());
         where.equals("EnteredBy", oldName);
-        // Another member of the same name keeps the entries that carry its own initials.
-        const bool nameShared =
-            c.scalar("SELECT COUNT(*) FROM Concierge WHERE Concierge = ? AND ConciergeID <> ?", {oldName, conciergeId})
-                .toInt() > 0;
         if (nameShared) where.equals("Initials", oldInitials);
         c.execute(db::Update("LogBook").set("EnteredBy", newName).set("Initials", newInitials).assign(db::kMoveChangeStamp).where(where));
     }
-    c.execute("UPDATE MsgTimer SET ConciergeName = ? WHERE ConciergeName = ?", {newName, oldName});
+    if (!nameShared) c.execute("UPDATE MsgTimer SET ConciergeName = ? WHERE ConciergeName = ?", {newName, oldName});
 }
 
 qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMessages, bool resetPassword) {
@@ -145,16 +155,14 @@ qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMess
                 // name, unless another member still bears the old one: which of the two they
                 // meant cannot be told.
                 try {
-                    const bool nameShared =
-                        c.scalar("SELECT COUNT(*) FROM Concierge WHERE Concierge = ? AND ConciergeID <> ?",
-                                 {oldName, record.ConciergeID})
-                            .toInt() > 0;
-                    if (!nameShared) RenameStoredAddressees(c, Addressee::member(oldName), Addressee::member(newName));
+                    if (!nameBorneByAnother(c, record.ConciergeID, oldName))
+                        RenameStoredAddressees(c, Addressee::member(oldName), Addressee::member(newName));
                 } catch (const std::exception& e) {
                     throw StepError{"RenameStoredAddressees", asProcError(e)};
                 }
             }
-            if (deleteMessages) {
+            // The messages to a name another member bears are theirs as much: they stay.
+            if (deleteMessages && !nameBorneByAnother(c, record.ConciergeID, newName)) {
                 const auto& hooks = StaffMessaging();
                 ProcError failure(5, QStringLiteral("The messages could not be deleted."));
                 const long n = hooks.deleteMessagesTo ? hooks.deleteMessagesTo(newName, &failure) : 5;
@@ -180,9 +188,18 @@ qint32 DeleteConcierge(qint32 conciergeId) {
         db::inTransaction(c, [&] {
             const auto stored = c.selectOne("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {conciergeId});
             if (!stored) throw noCurrentRecordError();
+            const QString name = stored->text("Concierge");
+            // What addresses a name another member bears is theirs as much: it stays as it is. A
+            // member's own name addressed by master tasks or report definitions is not deleted.
+            const bool nameShared = nameBorneByAnother(c, conciergeId, name);
+            if (!nameShared) {
+                const QStringList uses = StoredAddresseeUsesOf(c, Addressee::member(name));
+                if (!uses.isEmpty())
+                    throw nameTakenError(AddresseeInUseText(QStringLiteral("The member \"%1\"").arg(name.trimmed()), uses));
+            }
             c.execute("DELETE FROM Concierge WHERE ConciergeID = ?", {conciergeId});
             DeleteRightsRow(c, conciergeId);
-            c.execute("UPDATE MsgTimer SET LogbookID = -1 WHERE ConciergeName = ?", {stored->text("Concierge")});
+            if (!nameShared) c.execute("UPDATE MsgTimer SET LogbookID = -1 WHERE ConciergeName = ?", {name});
         });
         return 0;
     } catch (const std::exception& e) {
@@ -281,7 +298,15 @@ std::optional<int> CountMsgGroupMembers(const QString& group) {
 
 qint32 DeleteMsgGroup(const QString& group) {
     try {
-        RequireMainConnection().execute("DELETE FROM Other WHERE OtherValue = ? AND OtherType = 'MsgGroup'", {group});
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            // Master tasks and report definitions that address the group (older rows without their
+            // letter included, which would read as a member "*X" once the group is gone) keep it.
+            const QStringList uses = StoredAddresseeUsesOf(c, Addressee::group(group));
+            if (!uses.isEmpty())
+                throw nameTakenError(AddresseeInUseText(QStringLiteral("The Message Group \"%1\"").arg(group.trimmed()), uses));
+            c.execute("DELETE FROM Other WHERE OtherValue = ? AND OtherType = 'MsgGroup'", {group});
+        });
         return 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);

@@ -2,6 +2,7 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/OwnNames.h"
 #include "app/TextRules.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
@@ -52,6 +53,17 @@ qint32 partnerNumber(const QString& text) {
 
 } // namespace
 
+void RefuseAnotherMembersName(db::Connection& c, qint32 conciergeId, const QString& name) {
+    QStringList others;
+    for (const auto& row : c.select("SELECT Concierge FROM Concierge WHERE ConciergeID <> ?", {conciergeId}))
+        others << row.text("Concierge");
+    if (const auto taken = NameAmong(others, name))
+        throw nameTakenError(QStringLiteral("Another member is already named \"%1\".  Messages, master tasks and report "
+                                            "definitions find a member by name, so no two members may share one (letter case "
+                                            "and blanks around it aside).  Nothing was saved; please choose another name.")
+                                 .arg(taken->trimmed()));
+}
+
 qint32 InsertConcierge(StaffRecord& record) {
     try {
         forceLanguageOnly(record);
@@ -64,6 +76,7 @@ qint32 InsertConcierge(StaffRecord& record) {
         const QString day = vb::dateText(today);
         db::Connection& c = RequireMainConnection();
         const qint32 id = db::inTransaction(c, [&] {
+            RefuseAnotherMembersName(c, 0, record.Concierge);
             const qint64 newId = c.insert("Concierge", "ConciergeID",
                                           {{"UserProfile", logon},
                                            {"Initials", stored(record.Initials).toUpper()},
@@ -111,8 +124,11 @@ void UpdateConciergeIn(db::Connection& c, StaffRecord& record) {
     db::inTransaction(c, [&] {
         // Whether the member had a rights row to lose is what the row says now, not what
         // the page loaded a while ago.
-        const auto before = c.selectOne("SELECT Authorized, Restricted FROM Concierge WHERE ConciergeID = ?", {id});
+        const auto before = c.selectOne("SELECT Authorized, Restricted, Concierge FROM Concierge WHERE ConciergeID = ?", {id});
         if (!before) throw db::recordGoneError();
+        // A name kept as it was (an older database's second member of one name) stays; a new one
+        // is this member's alone.
+        if (!SameName(before->text("Concierge"), record.Concierge)) RefuseAnotherMembersName(c, id, record.Concierge);
         db::Update update("Concierge");
         update.set("UserProfile", stored(record.UserProfile))
             .set("Initials", stored(record.Initials))

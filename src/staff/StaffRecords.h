@@ -53,6 +53,9 @@ constexpr qint32 kDuplicateKeyError = vberr::DuplicateKey;
 // one transaction. The record gets its new ConciergeID. Returns 0, 3022 when the initials
 // are in use, or the number of another error after its box.
 qint32 InsertConcierge(StaffRecord& record);
+// Refuses (nameTakenError) a name another member than this one bears, letter case and blanks
+// around it aside: messages, master tasks and report definitions find a member by name.
+void RefuseAnotherMembersName(db::Connection& c, qint32 conciergeId, const QString& name);
 
 // Saves the page over the member's row (passwords, dates, schedule and category flags are
 // left alone). A member who is now an administrator or restricted loses the rights row; one

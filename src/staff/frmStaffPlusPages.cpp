@@ -396,8 +396,10 @@ void frmStaffPlus::cmdAddMsgGroup_Click() {
         }
         if (GetTheOtherID("MsgGroup", group) > 0)
             Ui().msgBox("The Message Group already exists in the list of available groups.");
-        else if (hooks.insertMsgGroup)
-            hooks.insertMsgGroup(group);
+        else if (hooks.insertMsgGroup && hooks.insertMsgGroup(group) != 0) {
+            txtMsgGroup->setFocus();  // shown; the name stays to be mended
+            return;
+        }
     } else {
         if (group.trimmed().isEmpty()) {
             Ui().msgBox("Cannot Replace a Blank Message Group.");
@@ -440,7 +442,10 @@ void frmStaffPlus::cmdDeleteMsgGroup_Click() {
         picMsgGroupMessage->show();
     } else if (Ui().msgBox("Press <Yes> to DELETE this Message Group.\rPress <No> if you DO NOT wish to delete.",
                            vb::vbYesNo) == vb::vbYes) {
-        DeleteMsgGroup(group);
+        if (DeleteMsgGroup(group) != 0) {  // shown; the group stays
+            txtMsgGroup->setFocus();
+            return;
+        }
         fillMsgGroups();
         txtMsgGroup->clear();
         txtReplaceMsgGroup->clear();

@@ -104,7 +104,8 @@ TEST_F(LookupListTest, InsertsStoreTheValuesGiven) {
     InsertOtherDataP(list, "Master");
     InsertOtherDataAll("ProType", "Group", "");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Other WHERE OtherType = 'KeyGroup'").toInt(), 2);
-    EXPECT_EQ(scalar("SELECT OtherValue FROM Other WHERE OtherValue LIKE '%Neil%'").toString(), " O'Neil's keys ");
+    // Blanks around a typed name are not kept.
+    EXPECT_EQ(scalar("SELECT OtherValue FROM Other WHERE OtherValue LIKE '%Neil%'").toString(), "O'Neil's keys");
     EXPECT_FALSE(scalar("SELECT OtherValue1 FROM Other WHERE OtherValue = 'Group'").isNull());
     const qint32 id = GetTheOtherID(list, "Master");
     UpdateOtherDataAll(id, "Masters", "");
@@ -112,6 +113,22 @@ TEST_F(LookupListTest, InsertsStoreTheValuesGiven) {
     EXPECT_EQ(scalar("SELECT OtherValue1 FROM Other WHERE OtherID = ?", {id}).toString(), "");
     EXPECT_FALSE(scalar("SELECT OtherValue1 FROM Other WHERE OtherID = ?", {id}).isNull());
     EXPECT_TRUE(ui->messages.empty());
+
+    // A name another entry of the list bears, letter case and blanks aside, is refused in plain
+    // words wherever it is stored: added, or taken by a rename; the entry's own name in other
+    // letters is its own.
+    const QString taken = "The list already holds \"O'Neil's keys\".  The records that use an entry find it by its name, "
+                          "so no two entries may share one (letter case and blanks around it aside).  Nothing was saved; "
+                          "please choose another.";
+    EXPECT_FALSE(InsertOtherData(list, "o'neil's KEYS  "));
+    EXPECT_FALSE(UpdateOtherDataAll(id, " O'Neil's keys", ""));
+    EXPECT_FALSE(UpdateOtherDataAndUses(list, id, "Masters", "O'NEIL'S KEYS"));
+    EXPECT_EQ(ui->texts(), (QStringList{taken, taken, taken}));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Other WHERE OtherType = 'KeyGroup'").toInt(), 2);
+    EXPECT_EQ(valueOf(id), "Masters");
+    EXPECT_TRUE(UpdateOtherDataAndUses(list, id, "Masters", "MASTERS"));
+    EXPECT_EQ(valueOf(id), "MASTERS");
+    ui->messages.clear();
 
     App().MainConnection.reset();
     InsertOtherData(list, "x");

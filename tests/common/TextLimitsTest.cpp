@@ -317,3 +317,39 @@ TEST(TextLimits, WhatTheUserSeesAsOneCharacterIsKeptOrRefusedWhole) {
         }
     }
 }
+
+// Typed a key at a time (a letter, then its mark; an emoji, a joiner, the next emoji), a
+// character the user sees that does not fit goes out whole: what of it went in before the key
+// that did not fit is taken out again, and the keys that go on with it are refused, so that the
+// box ends where a character the user sees ends. A key that begins a character of its own
+// goes in as room allows.
+TEST(TextLimits, ACharacterTypedKeyByKeyThatDoesNotFitGoesOutWhole) {
+    const QString accented = QString("e") + QChar(0x0301);
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xA8\xF0\x9F\x87\xAD"); // two regional indicators
+    const struct {
+        const char* what;
+        QString before, typed, result;
+    } cases[] = {
+        {"a mark after the letter at the limit", "abcdefghi", accented, "abcdefghi"},
+        {"a mark, then a letter that fits", "abcdefghi", accented + "x", "abcdefghix"},
+        {"a family whose third part does not fit", "abcdefg", family, "abcdefg"},
+        {"a family whose joiner does not fit", "abcdefgh", family, "abcdefgh"},
+        {"a family that does not begin", "abcdefghij", family, "abcdefghij"},
+        {"a family that fits", "abcde", family, "abcde" + family},
+        {"a flag whose second half does not fit", "abcdefghi", flag, "abcdefghi"},
+        {"a mark on a letter that fits", "abcdefgh", accented, "abcdefgh" + accented},
+    };
+    for (Kind kind : {Kind::Plain, Kind::Rich, Kind::Line}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(nameOf(kind)) + ": " + c.what);
+            const LimitedBox limited(kind);
+            const Box& box = limited.box;
+            box.setText(c.before);
+            box.setCursorAt(int(c.before.size()));
+            test::TypeKeys(box.widget(), c.typed);
+            EXPECT_EQ(box.text(), c.result);
+            EXPECT_EQ(box.cursorAt(), c.result.size());
+        }
+    }
+}

@@ -201,9 +201,45 @@ TEST_F(QueryConsoleTest, RunQueryListsRowsReportsChangesAndErrorsAndLogsEachStat
     setQuery("UPDATE NoSuchTable SET LastName = '4111 1111 1111 1111'");
     w->cmdRunQuery_Click();
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->last().text.contains("\nOccurred at:  cmdRunQuery_Click of Form frmQMaster\n"));
+    EXPECT_TRUE(ui->last().text.startsWith("The database did not carry out the statement:\n\n"));
     EXPECT_FALSE(securityLog().contains("4111 1111 1111 1111"));
     EXPECT_TRUE(securityLog().contains("xxxxxxxxxxxx1111"));
+}
+
+// A statement the database refuses: the box gives the database's own words without numbers
+// or handler names, and the support log names the statement by its kind and length, never
+// with what was typed in it.
+TEST_F(QueryConsoleTest, ARefusedStatementShowsTheDatabasesWordsAndLogsNoTypedValue) {
+    open();
+    struct Case {
+        QString sql;
+        QString words; // what the database's words hold on both engines
+        QString logged;
+    } cases[] = {
+        {"UPDATE LogBook SET LastName = 'Quennell' WHERE LogID = = 1", "syntax error", "console UPDATE statement of 58 characters"},
+        {"select LastName from NoSuchTable where FirstName = 'Quennell'", "nosuchtable",
+         "console SELECT statement of 61 characters"},
+        {"Quennell 'Quennell'", "syntax error", "console statement of 19 characters"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(ErrorLogPath());
+        ui->messages.clear();
+        setQuery(c.sql);
+        w->cmdRunQuery_Click();
+        ASSERT_EQ(ui->messages.size(), 1u) << c.sql.toStdString();
+        const QString shown = ui->last().text;
+        EXPECT_TRUE(shown.startsWith("The database did not carry out the statement:\n\n")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(c.words, Qt::CaseInsensitive)) << shown.toStdString();
+        for (const char* internal : {"Error", "-2147217900", "Occurred at", "cmdRunQuery_Click", "frmQMaster"})
+            EXPECT_FALSE(shown.contains(internal)) << shown.toStdString();
+        QFile support(ErrorLogPath());
+        ASSERT_TRUE(support.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(support.readAll());
+        EXPECT_EQ(log.count('\n'), 1) << log.toStdString();
+        EXPECT_TRUE(log.contains("cmdRunQuery_Click of frmQMaster | error -2147217900")) << log.toStdString();
+        EXPECT_TRUE(log.contains(" | " + c.logged + "\n")) << log.toStdString();
+        EXPECT_FALSE(log.contains("Quennell")) << log.toStdString();
+    }
 }
 
 // A box that is empty, or holds only blanks and line breaks, holds no statement: nothing runs

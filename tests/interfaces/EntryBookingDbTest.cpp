@@ -421,6 +421,86 @@ TEST_F(EntryBookingTest, TheBookingsSaveStoresThePanelsLinesAndTheTypedNoteOnce)
     }
 }
 
+// The note holds one set of the panel's lines, as they now stand, and every typed word once,
+// by the panel's Save and by a booking alike: lines read back from the note with words typed
+// in front of them and a row changed in the panel; a line the panel wrote mended in the note
+// (the mend wins over the row the panel kept unchanged); a clone's copied lines mended so; a
+// note typed before and after the lines; a first composition.
+TEST_F(EntryBookingTest, TheNoteHoldsOneSetOfThePanelsLinesAndEachTypedWordOnce) {
+    enum How { PanelSave, Booking };
+    const struct {
+        const char* what;
+        std::function<void(frmLogbook&)> arrange;
+        QStringList once;   // each in the stored text exactly once
+        QStringList absent; // none in the stored text
+    } cases[] = {
+        {"read back, words typed in front, a row changed",
+         [](frmLogbook& w) {
+             w.cmdSave_Click(2);
+             w.panel().imgShowForm_Click();
+             w.txtDescription->setNote("Called twice. " + w.txtDescription->note());
+             row(w, Party)->setNote("5");
+         },
+         {"Called twice.", "Party Size: 5\r\n", "Restaurant: Alpha Bistro\r\n", "Special Instructions: quiet table\r\n"},
+         {"Party Size: 4"}},
+        {"a line mended in the note",
+         [](frmLogbook& w) {
+             w.cmdSave_Click(2);
+             w.txtDescription->setNote(w.txtDescription->note().replace("quiet table", "quiet corner table"));
+         },
+         {"Special Instructions: quiet corner table\r\n", "Party Size: 4\r\n", "Restaurant: Alpha Bistro\r\n"},
+         {"quiet table"}},
+        {"a clone's copied lines mended",
+         [](frmLogbook& w) {
+             w.cmdSave_Click(0);
+             w.clones().cmdCloneEntry_Click();
+             w.txtSelect[0]->setText(ShortDateText(QDate(2026, 12, 20)));
+             w.txtDescription->setNote(w.txtDescription->note().replace("quiet table", "quiet corner table"));
+         },
+         {"Special Instructions: quiet corner table\r\n", "Party Size: 4\r\n", "Restaurant: Alpha Bistro\r\n"},
+         {"quiet table"}},
+        {"a note typed before and after the lines",
+         [](frmLogbook& w) {
+             w.cmdSave_Click(2);
+             w.txtDescription->setNote("Guest called.\r\n" + w.txtDescription->note() + "Please hurry");
+         },
+         {"Guest called.\r\nRestaurant: Alpha Bistro\r\n", "Special Instructions: quiet table\r\n", "\r\nPlease hurry (",
+          "Party Size: 4\r\n"},
+         {}},
+        {"a first composition", [](frmLogbook&) {}, {"Restaurant: Alpha Bistro\r\n", "Special Instructions: quiet table\r\n"}, {}},
+    };
+    for (const How how : {PanelSave, Booking}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(how == PanelSave ? "the panel's Save: " : "a booking: ") + c.what);
+            auto w = entry();
+            c.arrange(*w);
+            ui->messages.clear();
+            if (how == PanelSave) {
+                if (!w->panelShown()) w->panel().imgShowForm_Click();
+                w->cmdSave_Click(2);
+                w->cmdSave_Click(0);
+            } else {
+                bookWhenShown("R-81");
+                w->booking().imgOpenTable_DblClick();
+            }
+            const qint32 id = w->logId();
+            ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
+            QString stored = column(id, "NoteField");
+            for (const auto& r : conn->select("SELECT NoteField FROM LogText WHERE LogID = ? ORDER BY Sequence", {id}))
+                stored += r.text("NoteField");
+            for (const QString& text : c.once) EXPECT_EQ(stored.count(text), 1) << text.toStdString() << " in " << stored.toStdString();
+            for (const QString& text : c.absent) EXPECT_FALSE(stored.contains(text)) << text.toStdString() << " in " << stored.toStdString();
+            for (const char* caption : {"Restaurant:", "Party Size:", "Time:", "Special Instructions:"})
+                EXPECT_EQ(stored.count(caption), 1) << caption << " in " << stored.toStdString();
+            // The booked time replaces the one asked for.
+            if (how == Booking) {
+                EXPECT_EQ(stored.count("Time: 8:00 PM\r\n"), 1) << stored.toStdString();
+                EXPECT_FALSE(stored.contains("7:30 pm")) << stored.toStdString();
+            }
+        }
+    }
+}
+
 // The booking window, or the entry window that opened it, is ended while the booking waits
 // for the partner (closed to delete itself, or hidden and deleted later): the desk goes on, the
 // partner has the booking once, nothing of a window gone is read, and the booking is stored in

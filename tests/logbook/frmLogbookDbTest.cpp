@@ -45,6 +45,7 @@
 #include "support/TestCards.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QApplication>
@@ -889,7 +890,8 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     EXPECT_EQ(t->txtLogEntry->note(),
               "Guest called.\r\nCompany Blue\r\nPick-up Time 7:00\r\nPlease hurry (BB 2026/12/01 10:00)");
 
-    // After a damaged read the new block goes in front of the text.
+    // After a damaged read the new block goes where the whole lines stood; the caption without
+    // its line end is no line of the panel's and stays as typed.
     auto d = open();
     choose(*d, "Transport");
     d->txtLogEntry->setNote("Company Red\r\nPick-up Time 7");
@@ -897,7 +899,7 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     EXPECT_EQ(d->txtTextBox[1]->note(), "** Damaged Data");
     d->txtTextBox[1]->setNote("08:00");
     d->cmdSave_Click(2);
-    EXPECT_EQ(d->txtLogEntry->note(), "Company Red\r\nPick-up Time 08:00\r\nCompany Red\r\nPick-up Time 7");
+    EXPECT_EQ(d->txtLogEntry->note(), "Company Red\r\nPick-up Time 08:00\r\nPick-up Time 7");
 }
 
 TEST_F(LogbookWindowTest, ContactCodesFillTheirRows) {
@@ -1093,14 +1095,49 @@ TEST_F(LogbookWindowTest, ReferenceTimesAreReadOrRefused) {
     w->txtReferTime->clear();
     w->frontPage().txtReferTime_LostFocus();
     EXPECT_TRUE(ui->messages.empty());
+}
 
-    // The notification takes a 51st character, not a 52nd; backspace always works.
-    w->cboNotified->setEditText(QString(50, 'n'));
-    EXPECT_TRUE(w->frontPage().cboNotified_KeyPress('x'));
-    w->cboNotified->setEditText(QString(51, 'n'));
-    EXPECT_TRUE(w->frontPage().cboNotified_KeyPress(QChar(8)));
-    EXPECT_FALSE(w->frontPage().cboNotified_KeyPress('x'));
-    EXPECT_EQ(ui->messages.back().title, "50 Character Length Exceeded");
+// The guest notification takes no more than the entry's column keeps (50 characters, as the
+// column counts them), typed a key at a time or pasted: a letter with its mark or a joined
+// emoji that does not fit goes out whole, and the entry stores what the box shows, the next
+// opening included.
+TEST_F(LogbookWindowTest, TheGuestNotificationHoldsWhatItsColumnKeeps) {
+    const QString accented = QString("e") + QChar(0x0301);
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    const struct {
+        const char* what;
+        int before;
+        QString added;
+        bool paste;
+        QString kept;
+    } cases[] = {
+        {"76 characters typed", 0, QString(76, 'y'), false, QString(50, 'y')},
+        {"a typed mark at the 51st place", 49, accented, false, QString()},
+        {"a typed family whose joiner is the 51st", 48, family, false, QString()},
+        {"a typed family that fits", 45, family, false, family},
+        {"76 characters pasted", 0, QString(76, 'y'), true, QString(50, 'y')},
+        {"a pasted mark at the 51st place", 49, accented, true, QString()},
+        {"a pasted family past the end", 47, family, true, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = newEntry();
+        QLineEdit* box = w->cboNotified->lineEdit();
+        test::TypeKeys(box, QString(c.before, 'n'));
+        if (c.paste) {
+            QApplication::clipboard()->setText(c.added);
+            box->paste();
+        } else {
+            test::TypeKeys(box, c.added);
+        }
+        const QString shown = QString(c.before, 'n') + c.kept;
+        EXPECT_EQ(w->cboNotified->currentText(), shown);
+        ASSERT_TRUE(w->store().SaveLogEntry()) << ui->texts().join("|").toStdString();
+        EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+        EXPECT_EQ(w->cboNotified->currentText(), shown);
+        EXPECT_EQ(column(w->logId(), "Notified"), shown);
+        EXPECT_EQ(openStored(w->logId())->cboNotified->currentText(), shown);
+    }
 }
 
 TEST_F(LogbookWindowTest, ArrivalMovesTheReferenceDateOfANewEntry) {

@@ -350,8 +350,8 @@ TEST_F(MessageQueueTest, TheEntryBehindAMessage) {
 
 TEST_F(MessageQueueTest, AGroupRenameRewritesListsAndRowTogether) {
     EXPECT_EQ(InsertMsgGroup(" Doormen"), 0);
-    EXPECT_EQ(scalar("SELECT OtherValue FROM Other WHERE OtherType = 'MsgGroup'").toString(), " Doormen");  // as typed
-    execute("UPDATE Other SET OtherValue = 'Doormen' WHERE OtherType = 'MsgGroup'");
+    // Blanks around a typed name are not kept.
+    EXPECT_EQ(scalar("SELECT OtherValue FROM Other WHERE OtherType = 'MsgGroup'").toString(), "Doormen");
     const qint32 a = member("Gus", "G1", "Valet, Doormen, Bell Desk");
     const qint32 b = member("Hal", "H1", "Doormen Supervisors");
     const qint32 c = member("Ivy", "I1", "Night Doormen, doormen");

@@ -260,3 +260,50 @@ TEST_F(OlderAddresseesTest, AMembersRenameRefusedPartWayKeepsEveryName) {
         ui->messages.clear();
     }
 }
+
+// A member or a group that master tasks address is not deleted: the delete names the tasks and
+// says nothing was deleted, so that no task is queued daily to a name nobody bears. An older
+// task to "*Evening" without its letter reads as the group Evening, so the group's delete is
+// refused too, where it once left the task to switch to a member "*Evening".
+TEST_F(OlderAddresseesTest, AMemberOrGroupThatTasksAddressIsNotDeleted) {
+    QuickViewerSeed seed(conn);
+    seed.master("Desk", "Check the night safe", {{"MessageGroup", "Bob Bell"}, {"MessageKind", "M"}});
+    seed.master("Desk", "Count the floats", {{"MessageGroup", "*Evening"}});
+    SecuritySeed(conn).member("*Evening", "EV");
+    EXPECT_NE(DeleteConcierge(bob), 0);
+    EXPECT_EQ(ui->texts(), QStringList{"The member \"Bob Bell\" cannot be deleted: one row still goes to it by name (the "
+                                       "master task \"Check the night safe\").  Please choose another member or group there "
+                                       "first, so that nothing comes to address nobody.  Nothing was deleted."});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Concierge WHERE ConciergeID = ?", {bob}).toInt(), 1);
+
+    ui->messages.clear();
+    EXPECT_NE(DeleteMsgGroup("Evening"), 0);
+    EXPECT_EQ(ui->texts(), QStringList{"The Message Group \"Evening\" cannot be deleted: one row still goes to it by name "
+                                       "(the master task \"Count the floats\").  Please choose another member or group "
+                                       "there first, so that nothing comes to address nobody.  Nothing was deleted."});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Other WHERE OtherType = 'MsgGroup' AND OtherValue = 'Evening'").toInt(), 1);
+    for (const MasterTask& task : GetTaskMasters()) {
+        if (task.description == "Count the floats") {
+            EXPECT_EQ(shown(task.messageTo), "G:Evening");
+        }
+    }
+
+    // Once no task addresses them, both go.
+    ui->messages.clear();
+    execute("DELETE FROM TaskMaster");
+    EXPECT_EQ(DeleteConcierge(bob), 0);
+    EXPECT_EQ(DeleteMsgGroup("Evening"), 0);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
+// A task an older desk left addressing a member nobody bears now queues no message to nobody:
+// the day's build says which task's message was not sent and to whom it went; the others go.
+TEST_F(OlderAddresseesTest, ATaskToANameNobodyBearsIsToldNotQueued) {
+    QuickViewerSeed seed(conn);
+    seed.master("Desk", "Lock the side door", {{"MessageGroup", "Gone Member"}, {"MessageKind", "M"}, {"MessageTime", "09:00"}});
+    seed.master("Desk", "Count the floats", {{"MessageGroup", "Bob Bell"}, {"MessageKind", "M"}, {"MessageTime", "09:00"}});
+    EXPECT_EQ(buildToday(), QStringList{"Bob Bell"});
+    EXPECT_EQ(ui->texts(), QStringList{"The messages of these master tasks were not sent today: no member bears the name "
+                                       "they go to any more.  Please choose another in the Quick Viewer's Master Task List."
+                                       "\n\n\"Lock the side door\" (to \"Gone Member\")"});
+}

@@ -86,7 +86,10 @@ TEST_F(TaskBuildTest, ABuildStoresTheDueTasksTheirMessagesAndOneReminderPerAssig
 
     const QDateTime now(QDate(2026, 4, 30), QTime(7, 5));
     ASSERT_TRUE(BuildTodaysTasks(now.date(), now));
-    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    // A message to a member nobody bears is not queued to nobody: the build says so.
+    EXPECT_EQ(ui->texts(), QStringList{"The messages of these master tasks were not sent today: no member bears the name "
+                                       "they go to any more.  Please choose another in the Quick Viewer's Master Task List."
+                                       "\n\n\"O'Hara's car\" (to \"Zed Nobody\")"});
     EXPECT_EQ(taskTexts("2026/04/30"), (QStringList{"One-time", "Check carts", "Count the float", "O'Hara's car"}));
     const QString task = "Quick Viewer Message - Please handle the following task: \r\n";
     const QString remind = "Please check the Task List in Your Quick Viewer.  You have tasks assigned to you for today.";
@@ -99,12 +102,11 @@ TEST_F(TaskBuildTest, ABuildStoresTheDueTasksTheirMessagesAndOneReminderPerAssig
                               // The group by its whole name ("Bellmen" is another), inhibited members too.
                               "Bob Bell|Quick Viewer  (2 Group)|2026/04/30 14:30|2026/04/30 07:07|" + task + "Count the float",
                               "Cy Quiet|Quick Viewer  (2 Group)|2026/04/30 14:30|2026/04/30 07:07|" + task + "Count the float",
-                              "Zed Nobody|Quick Viewer|2026/04/30 |2026/04/30 07:08|" + task + "O'Hara's car",
                               // Assignees with a staff row, each once; the one-time task's too.
                               "Ann Smith|Quick Viewer|2026/04/30 07:05|2026/04/30 07:05|" + remind,
                               "Bob Bell|Quick Viewer|2026/04/30 07:05|2026/04/30 07:05|" + remind,
                           }));
-    EXPECT_EQ(count("SELECT COUNT(DISTINCT SendKey) FROM MsgTimer"), 5) << "one key per sending";
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT SendKey) FROM MsgTimer"), 4) << "one key per sending";
 }
 
 TEST_F(TaskBuildTest, ThePurgeKeepsThirtyOneDaysAndTheRestOfPurgedOneTimeTasks) {

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -194,6 +195,54 @@ TEST_F(QuickViewerWindowTest, MasterTaskRowsGoByWhomTheyStandFor) {
     w.findChild<QvMasterTaskPanel*>("fraFrame(5)")->grdTaskMaster_DblClick(1);
     EXPECT_EQ(assign->currentText(), "Lee (Night) (LN)");
     EXPECT_EQ(message->currentText(), "Lee (Night)");
+}
+
+// The master task's description at its column's 100 characters, typed a key at a time and
+// pasted: a joined emoji or a letter with its mark that does not fit goes out whole, and what
+// is stored is what the box shows.
+TEST_F(QuickViewerWindowTest, MasterTaskDescriptionKeepsWholeCharactersAtItsColumnsEnd) {
+    const QString accented = QString("e") + QChar(0x0301);
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    AppSeed(conn).other("TaskType", "Desk");
+    frmQuickViewer w;
+    w.lblFramed_Click(4);
+    auto* box = control<QLineEdit>(w, "txtTask");
+    const struct {
+        const char* what;
+        int before;
+        QString added;
+        bool paste;
+        QString kept;
+    } cases[] = {
+        {"a typed mark at the 101st place", 99, accented, false, QString()},
+        {"a typed family whose joiner is the 101st", 98, family, false, QString()},
+        {"a typed family that fits", 95, family, false, family},
+        {"a pasted mark at the 101st place", 99, accented, true, QString()},
+        {"a pasted family past the end", 97, family, true, QString()},
+        {"a pasted letter with its mark that fits", 98, accented, true, accented},
+    };
+    int saved = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->clear();
+        TypeKeys(box, QString(c.before, 'x'));
+        if (c.paste) {
+            QApplication::clipboard()->setText(c.added);
+            box->paste();
+        } else {
+            TypeKeys(box, c.added);
+        }
+        const QString shown = QString(c.before, 'x') + c.kept;
+        EXPECT_EQ(box->text(), shown);
+        auto* type = control<QComboBox>(w, "cboTaskType");
+        type->setCurrentIndex(type->findText("Desk"));
+        click(w, "cmdSave(2)");
+        EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+        ui->messages.clear();
+        ASSERT_EQ(scalar("SELECT COUNT(*) FROM TaskMaster").toInt(), ++saved);
+        EXPECT_EQ(scalar("SELECT Description FROM TaskMaster WHERE MasterID = (SELECT MAX(MasterID) FROM TaskMaster)").toString(),
+                  shown);
+    }
 }
 
 // The card file's notes and a diary note count characters as their columns do: a text of

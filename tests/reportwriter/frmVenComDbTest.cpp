@@ -455,6 +455,21 @@ TEST_F(ReportWriterWindowTest, ADefinitionFillsTheCriteriaWithItsDatesAndSearche
     EXPECT_EQ(ui->modalsShown.back(), "frmRWDefaults");
 }
 
+// A definition whose staff nobody bears now (a member an older desk deleted) says so when it is
+// applied: the report takes every member's entries, never without a word.
+TEST_F(ReportWriterWindowTest, ADefinitionWhoseStaffIsGoneSaysSo) {
+    ReportWriterSeed(conn).definition("Night Tips", "Dining", "Amount:", {{"Concierge", "Gone Member"}, {"ConciergeKind", "M"}});
+    open();
+    c<QToolButton>("imgDefault(1)")->click();
+    c<QListWidget>("lstDefinition")->setCurrentRow(0);
+    w->lstDefinition_Click();
+    EXPECT_EQ(c<QComboBox>("cboSelect")->currentIndex(), -1);
+    ASSERT_FALSE(ui->messages.empty());
+    EXPECT_EQ(ui->messages.front().text, "This report definition's staff, \"Gone Member\", is no member or Message Group of "
+                                         "the desk now, so no staff is chosen: the report lists the entries of every member "
+                                         "unless you choose one.");
+}
+
 TEST_F(ReportWriterWindowTest, TheShortExtractWritesTheListWholeOnOneLineEach) {
     entry("Evans, Jr.", "Vendor: =HYPERLINK(\"x\")\r\nAmount: 5\nplus tax\r\n");
     open();

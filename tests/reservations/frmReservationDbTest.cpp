@@ -666,3 +666,38 @@ TEST_F(ReservationWindowTest, TheListChosenIsChosenAgainByItsKeyAfterADateChange
     EXPECT_EQ(lists->currentData().toInt(), second);
     EXPECT_EQ(grid()->textMatrix(0, 1), "Court C");
 }
+
+// A reservation list's name is its own: the set-up refuses a second "Dining" (in other letters,
+// with blanks) in plain words and keeps the editor as typed. An older database's two lists of
+// one name are told apart in the day's lists, and the window opened from an entry of that
+// name chooses neither and says so, where it once always chose the first.
+TEST_F(ReservationWindowTest, AListsNameIsItsOwnAndTwoOfOneNameAreNeverChosenAlike) {
+    open();
+    w->tsTab_Click(5);
+    const int lists = c<QListWidget>("lstResType")->count();
+    box("txtResType")->setText(" dining ");
+    w->cmdSave_Click(0);
+    EXPECT_EQ(lastMessage(), "There is already a reservation list for \"Dining\".  The entries of a category find their "
+                             "reservation list by its name, so no two lists may share one (letter case and blanks around "
+                             "it aside).  Nothing was saved; please choose another.");
+    EXPECT_EQ(box("txtResType")->text(), " dining ");
+    EXPECT_EQ(c<QListWidget>("lstResType")->count(), lists);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ResType").toInt(), lists);
+
+    const qint32 second = ReservationSeed(conn).list("Dining");
+    ui->messages.clear();
+    ReservationRequest r;
+    r.from = ReservationRequest::From::Logbook;
+    r.date = ShortDateText(vb::parseDateText(kDayReservation));
+    r.category = "Dining";
+    r.lastName = "Lind";
+    r.firstName = "Anna";
+    open(r);
+    EXPECT_EQ(combo("cboAvailType")->currentIndex(), -1);
+    EXPECT_EQ(ui->texts(), QStringList{"There are 2 reservation lists named \"Dining\" on this day, and which of them this "
+                                       "entry means cannot be told.  None was chosen: please choose the list meant among "
+                                       "the lists of the day yourself."});
+    const QStringList shown = entries(combo("cboAvailType"));
+    EXPECT_TRUE(shown.contains(QString("Dining (list %1)").arg(dining))) << shown.join("|").toStdString();
+    EXPECT_TRUE(shown.contains(QString("Dining (list %1)").arg(second))) << shown.join("|").toStdString();
+}

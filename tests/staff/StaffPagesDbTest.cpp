@@ -425,3 +425,39 @@ TEST_F(StaffPagesTest, FailedPageSavesAreShown) {
                                 "UpdateConciergeViewRentals"};
     for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(ui->messages[i].text.contains(procedures[i])) << procedures[i];
 }
+
+// A message group's name is its own: one typed with blanks around it, or in other letters, is
+// the same name (once "Late Desk " beside "Late Desk" reached nobody); added or renamed, it is
+// refused in plain words and the name stays in the box. Blanks around a new name are not kept.
+TEST_F(StaffPagesTest, AMessageGroupsNameIsItsOwn) {
+    AppSeed(conn).other("MsgGroup", "Late Desk");
+    AppSeed(conn).other("MsgGroup", "Early");
+    frmStaffPlus w;
+    w.chkShowMsgGroups->setChecked(true);
+    const QString refusal = "There is already a Message Group named \"Late Desk\".  Members' lists, master tasks and "
+                            "report definitions find a group by name, so no two groups may share one (letter case and "
+                            "blanks around it aside).  Nothing was saved; please choose another name.";
+    for (const QString& typed : {QString("Late Desk "), QString(" late desk")}) {
+        SCOPED_TRACE(typed.toStdString());
+        ui->messages.clear();
+        w.txtMsgGroup->setText(typed);
+        w.cmdAddMsgGroup_Click();
+        EXPECT_EQ(ui->texts(), QStringList{refusal});
+        EXPECT_EQ(w.txtMsgGroup->text(), typed);
+
+        ui->messages.clear();
+        w.txtMsgGroup->setText("Early");
+        w.txtReplaceMsgGroup->setText(typed);
+        w.cmdAddMsgGroup_Click();
+        EXPECT_EQ(ui->texts(), QStringList{refusal});
+        w.txtReplaceMsgGroup->clear();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Other WHERE OtherType = 'MsgGroup'"), 2);
+    EXPECT_EQ(textOf("SELECT OtherValue FROM Other WHERE OtherType = 'MsgGroup' AND OtherValue <> 'Late Desk'", {}), "Early");
+
+    ui->messages.clear();
+    w.txtMsgGroup->setText("  Night Desk ");
+    w.cmdAddMsgGroup_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Other WHERE OtherType = 'MsgGroup' AND OtherValue = 'Night Desk'"), 1);
+}

@@ -262,7 +262,7 @@ TEST_F(StaffWindowTest, ARenameMovesTheMessagesAndOnYesTheEntriesOfTheStoredName
 
 TEST_F(StaffWindowTest, ARenameTakesOnlyTheMembersOwnEntriesWhenAnotherBearsTheName) {
     const qint32 first = addMember("Sam Ray", "SR", "sam");
-    addMember("Sam Ray", "SX", "sam2");
+    SecuritySeed(conn).member("Sam Ray", "SX"); // an older database's second member of the name
     addEntry("Sam Ray", "SR");
     addEntry("Sam Ray", "SX");
     frmStaffPlus w;
@@ -498,4 +498,73 @@ TEST_F(StaffWindowTest, ARefusalNamesTheBoxItsTextIsStoredFromAndAHiddenValueNev
     EXPECT_EQ(ui->messages[1].text, TooLongForColumnText("Initials:", 60, 50));
     EXPECT_EQ(w.focusWidget(), w.txtInitials);
     EXPECT_EQ(textOf("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {bo}), "Bo Chan");
+}
+
+// A member's name is theirs alone: a new member or a rename to a name another member bears,
+// letter case and blanks around it aside, is refused in plain words and nothing is saved, so
+// that no master task, report definition or queued message moves between them (a rename to
+// another's name and back once moved Ann's task to Bo for good and Bo's message to Ann). A name
+// kept as it was, or mended only in its letters or blanks, is saved, without its blanks.
+TEST_F(StaffWindowTest, AMembersNameIsTheirsAlone) {
+    const qint32 ann = addMember("Ann Lee", "AL", "ann");
+    const qint32 bo = addMember("Bo Chan", "BO", "bo");
+    const qint32 toBo = addMessage("Bo Chan");
+    const QString refusal = "Another member is already named \"Ann Lee\".  Messages, master tasks and report definitions "
+                            "find a member by name, so no two members may share one (letter case and blanks around it "
+                            "aside).  Nothing was saved; please choose another name.";
+    for (const QString& typed : {QString("Ann Lee"), QString("  ann lee "), QString("ANN LEE")}) {
+        SCOPED_TRACE(typed.toStdString());
+        ui->messages.clear();
+        frmStaffPlus w;
+        pick(w, bo);
+        w.txtConcierge->setText(typed);
+        ui->answers.push_back(vb::vbNo); // the entries' question
+        w.cmdChange_Click();
+        EXPECT_EQ(ui->messages.back().text, refusal);
+        EXPECT_EQ(textOf("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {bo}), "Bo Chan");
+        EXPECT_EQ(textOf("SELECT ConciergeName FROM MsgTimer WHERE TimerID = ?", {toBo}), "Bo Chan");
+        EXPECT_EQ(w.txtConcierge->text(), typed) << "the page keeps what was typed";
+
+        ui->messages.clear();
+        frmStaffPlus add;
+        add.txtConcierge->setText(typed);
+        add.txtInitials->setText("AX");
+        add.txtUserProfile->setText("annx");
+        add.cmdChange_Click();
+        EXPECT_EQ(ui->texts(), QStringList{refusal});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge WHERE UserProfile = 'annx'"), 0);
+    }
+    // Ann's own name in other letters, with blanks: saved, without them.
+    ui->messages.clear();
+    frmStaffPlus w;
+    pick(w, ann);
+    w.txtConcierge->setText(" ANN Lee  ");
+    ui->answers.push_back(vb::vbNo);
+    w.cmdChange_Click();
+    EXPECT_EQ(textOf("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {ann}), "ANN Lee");
+    EXPECT_FALSE(ui->texts().join("|").contains("Nothing was saved")) << ui->texts().join("|").toStdString();
+}
+
+// An older database's two members of one name: the delete of one leaves the messages to the
+// name unread for the other, and a rename of one leaves them with the name the other bears.
+TEST_F(StaffWindowTest, TwoMembersOfOneNameKeepTheMessagesToTheName) {
+    const qint32 first = addMember("Sam Ray", "SR", "sam");
+    const qint32 second = SecuritySeed(conn).member("Sam Ray", "SX");
+    const qint32 message = addMessage("Sam Ray");
+    frmStaffPlus w;
+    pick(w, first);
+    w.txtConcierge->setText("Samuel Ray");
+    ui->answers.push_back(vb::vbNo);
+    w.cmdChange_Click();
+    EXPECT_EQ(textOf("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {first}), "Samuel Ray");
+    EXPECT_EQ(textOf("SELECT ConciergeName FROM MsgTimer WHERE TimerID = ?", {message}), "Sam Ray");
+
+    execute("UPDATE Concierge SET Concierge = 'Sam Ray' WHERE ConciergeID = ?", {first});
+    frmStaffPlus again;
+    pick(again, first);
+    ui->answers.push_back(vb::vbYes);
+    again.cmdDelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge WHERE ConciergeID = ?", {first}), 0);
+    EXPECT_EQ(count("SELECT LogbookID FROM MsgTimer WHERE TimerID = ?", {message}), 0) << "still unread for the other";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge WHERE ConciergeID = ?", {second}), 1);
 }

@@ -74,11 +74,13 @@ inline void MouseClick(QWidget* w, bool twice = false) {
 }
 inline void MouseDoubleClick(QWidget* w) { MouseClick(w, true); }
 
-// Types the text key by key into the control, as a keyboard does.
+// Types the text key by key into the control, as a keyboard does: a key for each character
+// (a character of two UTF-16 units comes whole; a combining mark, a joiner and each emoji of a
+// joined one come as keys of their own).
 inline void TypeKeys(QWidget* box, const QString& text) {
-    for (const QChar ch : text) {
+    for (const char32_t code : text.toUcs4()) {
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent key(type, 0, Qt::NoModifier, QString(ch));
+            QKeyEvent key(type, 0, Qt::NoModifier, QString::fromUcs4(&code, 1));
             QApplication::sendEvent(box, &key);
         }
     }

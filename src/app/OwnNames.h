@@ -1,0 +1,25 @@
+// Names that other rows address by name (a member's, a message group's, a reservation list's)
+// are one row's alone: two names that differ only in letter case or in the blanks around them
+// are the same name. A second such name, added or renamed, is refused where it is stored, in
+// plain words that every error box shows as they stand (nameTakenError); blanks around a typed
+// name are not kept. The comparison is the desk's own, as the columns compare text (letter case
+// aside), so that both engines refuse alike.
+#pragma once
+#include "platform/VbError.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace brv {
+
+bool SameName(const QString& a, const QString& b);
+// The first of the names that is the same name as `name`; nothing when none is.
+std::optional<QString> NameAmong(const QStringList& names, const QString& name);
+
+// The error a data procedure raises for a name another row bears (or for a row others still
+// address, which it will not delete): its words are what the box shows.
+ProcError nameTakenError(const QString& words);
+bool isNameTaken(const ProcError& error);
+
+} // namespace brv
