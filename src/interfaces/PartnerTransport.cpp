@@ -3,6 +3,7 @@
 #include "app/LogoffHold.h"
 #include "platform/HttpExchange.h"
 #include "platform/HttpOnce.h"
+#include "platform/RunningHandlers.h"
 #include "platform/SiteHost.h"
 #include "platform/UiService.h"
 
@@ -137,11 +138,21 @@ void OTService::Initialize(const QString& host, qint32 conciergeID, qint32 hotel
     m_caFile = caFile;
 }
 
+namespace {
+
+// The windows are painted while a request waits; the pass counts as a wait of the handler.
+void PaintWhileWaiting() {
+    const WaitStanding waiting;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
 void OTService::status(const QString& text) {
     if (StatusChanged) StatusChanged(text);
     // Paint the status while the request blocks; the user's clicks and keys wait, so no second
     // request starts inside this one.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PaintWhileWaiting();
 }
 
 void OTService::tell(const QString& text, int style, const QString& title) {
@@ -253,7 +264,7 @@ std::optional<OTService::Failure> OTService::sendRequest(const QString& serverNa
     };
     progress.received = [&](qint64 bytes) {
         for (; told + 1024 <= bytes; told += 1024) receiving(told + 1024);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        PaintWhileWaiting();
     };
     status(QStringLiteral("Connecting to ") + server + QStringLiteral(" ..."));
     // Sent once whatever the connection does: a booking the partner may have taken is never
@@ -261,7 +272,7 @@ std::optional<OTService::Failure> OTService::sendRequest(const QString& serverNa
     HttpOnceResult reply = SendOnce(request, progress);
     if (reply.body.size() > told) {
         receiving(reply.body.size());
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        PaintWhileWaiting();
     }
 
     if (reply.refused) {

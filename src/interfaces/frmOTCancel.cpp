@@ -84,7 +84,10 @@ void frmOTCancel::Form_Activate() {
         // The idle log-off, and the client's boxes, wait until the outcome is stored: from
         // before the window is painted, so that no log-off comes between.
         client->holdBackBoxes();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        {
+            const WaitStanding waiting;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
         bool cancelled = false;
         if (alive) {
             cancelled = client->Cancel(number);

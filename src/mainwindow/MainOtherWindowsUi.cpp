@@ -87,6 +87,13 @@ bool MainOtherWindows::closeOtherWindows() {
 
 void MainOtherWindows::holdOtherWindows() {
     const UserState& user = App().User;
+    // A pop-up menu of the session (a list's menu) stands in a loop of its own: it goes first.
+    for (int i = 0; i < 16; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) break;
+        MarkWindowOfEndingSession(popup);
+        popup->close();
+    }
     for (QWidget* w : otherOpenWindows()) {
         // What reaches it from here on belongs to the session that ends.
         MarkWindowOfEndingSession(w);

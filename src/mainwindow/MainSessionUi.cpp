@@ -45,7 +45,7 @@ void MainSession::Logon(bool logOn) {
         return;
     }
     // One logon at a time: the dialog's own event loop may bring another request.
-    if (m_logonRunning) return;
+    if (m_logonRunning || m_stopped) return;
     if (AtOutermostLevel() && !oldSessionWindowShown()) runLogon();
     else wantWork(true, false);
 }
@@ -166,8 +166,14 @@ bool MainSession::oldSessionWindowShown() const {
     return false;
 }
 
+void MainSession::stop() {
+    m_stopped = true;
+    m_logonWanted = m_giveBackWanted = false;
+    if (m_starter) m_starter->stop();
+}
+
 void MainSession::startWaitingWork() {
-    if (!workWaiting()) return;
+    if (!workWaiting() || m_stopped) return;
     // A wait the log-off could not end (a program run, a mail being sent) returns in its own
     // bounded time; the desk shows nobody logged on meanwhile.
     if (m_logonRunning || !AtOutermostLevel() || oldSessionWindowShown()) {

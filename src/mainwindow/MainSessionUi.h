@@ -55,6 +55,8 @@ public:
     bool workWaiting() const { return m_logonWanted || m_giveBackWanted; }
     // Logons begun anywhere but at the outermost level (none ever are; tests read it).
     int logonsBegunInside() const { return m_logonsBegunInside; }
+    // The desk closes: nothing waiting begins any more.
+    void stop();
     // The minute timer's tick: the idle log-off, then, unless that logged the user off, the
     // areas' tasks. While a booking waits, the idle log-off waits for it.
     void tmrTimer_Timer();
@@ -86,6 +88,7 @@ private:
     bool m_idleStepRunning = false;
     bool m_logonWanted = false;
     bool m_giveBackWanted = false;
+    bool m_stopped = false;
     int m_logonsBegunInside = 0;
     // Counts the sessions ended: a logon whose session ended meanwhile stops.
     quint64 m_sessions = 0;

@@ -456,6 +456,8 @@ void frmSearch::ClearCurrentList() { MainWindowLists::ClearCurrentList(); }
 void frmSearch::Form_QueryUnload() {
     if (m_unloaded) return;
     m_unloaded = true;
+    // No logon begins on a desk that closes, even where a log-off came during its last box.
+    session.stop();
     // An entry held for a user who did not come back is lost with the program: it says so.
     otherWindows.discardHeldWindows();
     try {

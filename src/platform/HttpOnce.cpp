@@ -1,4 +1,5 @@
 #include "platform/HttpOnce.h"
+#include "platform/RunningHandlers.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -409,7 +410,10 @@ HttpOnceResult SendOnce(const HttpOnceRequest& request, const HttpOnceProgress& 
         // The windows are painted; the user's clicks and keys wait, so nothing starts a second
         // request inside this one. A prompt a timer opens here stands in its own loop while the
         // transfer goes on.
-        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (QCoreApplication::instance()) {
+            const WaitStanding waiting;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
     }
     std::lock_guard lock(shared->mutex);
     return std::move(shared->result);

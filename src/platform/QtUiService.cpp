@@ -181,9 +181,13 @@ ProcessResult QtUiService::runProgram(const QString& program, const QStringList&
     return result;
 }
 
-void QtUiService::doEvents() { QCoreApplication::processEvents(); }
+void QtUiService::doEvents() {
+    const WaitStanding waiting;
+    QCoreApplication::processEvents();
+}
 
 void QtUiService::pause(int milliseconds) {
+    const WaitStanding waiting;
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();

@@ -99,8 +99,9 @@ WaitStanding::~WaitStanding() { --waitsStanding(); }
 
 bool AtOutermostLevel() {
     // The program's main loop counts one level; a test drives the desk with no loop running.
-    return frames().size() <= 1 && waitsStanding() == 0 && QThread::currentThread()->loopLevel() <= 1 &&
-           !EndedSessionHandlerStands();
+    return waitsStanding() == 0 && QThread::currentThread()->loopLevel() <= 1 && !EndedSessionHandlerStands();
 }
+
+quint64 SessionsEnded() { return session(); }
 
 } // namespace brv

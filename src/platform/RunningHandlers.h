@@ -45,8 +45,10 @@ bool EndedSessionHandlerStands();
 // Whether the window was ended or held by a log-off and belongs to a session that has ended.
 bool WindowOfEndedSession(const QObject* window);
 
-// A wait for the user (a box, an input box, a modal window), counted while it stands. The UI
-// services count each: a wait stands even where no event loop of its own shows it.
+// A wait, counted while it stands: for the user (a box, an input box, a modal window) or for the
+// events a handler lets through while it waits (a pass of the event loop, a peer's answer). The
+// UI services and the desk's own waits count each: a wait stands even where no event loop of its
+// own shows it.
 class WaitStanding {
 public:
     WaitStanding();
@@ -55,9 +57,13 @@ public:
     WaitStanding& operator=(const WaitStanding&) = delete;
 };
 
-// The outermost level of the desk: no handler stands but the one running this (or none), no
-// wait for the user stands and the event loop is the program's main one. A logon starts only
-// there, so that no handler of one session goes on inside the next.
+// The outermost level of the desk: no wait stands, the event loop is the program's main one and
+// no handler of an ended session stands; what is delivered now is one event of the main loop (a
+// click reaches a widget through its window, two deliveries deep). A logon starts only there, so
+// that no handler of one session goes on inside the next.
 bool AtOutermostLevel();
+
+// The sessions ended so far: a wait that must not outlive its session compares it.
+quint64 SessionsEnded();
 
 } // namespace brv

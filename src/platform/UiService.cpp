@@ -216,6 +216,13 @@ ProcessResult runProgramAndWait(const QString& program, const QStringList& argum
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     if (timeoutMs >= 0) limit.start(timeoutMs);
+    // A log-off ends the wait, as it ends every wait of the session: the program goes on.
+    const quint64 began = SessionsEnded();
+    QTimer sessionWatch;
+    QObject::connect(&sessionWatch, &QTimer::timeout, &loop, [&] {
+        if (SessionsEnded() != began) loop.quit();
+    });
+    sessionWatch.start(100);
     // The user's clicks and keys wait, so nothing starts a second run inside this one.
     if (process->state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (process->state() != QProcess::NotRunning) {

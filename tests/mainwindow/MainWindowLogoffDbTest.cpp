@@ -610,3 +610,28 @@ TEST_F(MainWindowLogoff, AnEntryHeldOverAnEndedWindowIsSavedWhenGivenBack) {
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
     EXPECT_TRUE(window->tabControlMain->selectItem(2)) << "the main window answers";
 }
+
+// A tab clicked while nobody is logged on asks for the logon, which begins there and then: a
+// click reaches the tab through its window, two deliveries deep, and the tab chosen is prepared
+// for whoever logs on.
+TEST_F(MainWindowLogoff, ATabClickedWhileLoggedOffIsPreparedForWhoeverLogsOn) {
+    window->CommandBarMain_Execute(cmd::Logoff);
+    struct Relay : QObject {
+        std::function<void()> run;
+        bool event(QEvent* e) override {
+            if (e->type() != QEvent::User) return QObject::event(e);
+            run();
+            return true;
+        }
+    } relay;
+    relay.run = [&] { window->tabControlMain->selectItem(3); };
+    queueLogon(bob);
+    asDelivered(window.get(), [&] {
+        QEvent click(QEvent::User);
+        QCoreApplication::sendEvent(&relay, &click);
+    });
+    EXPECT_EQ(App().User.CurrentConcierge, "Bob Kent");
+    EXPECT_EQ(window->tabControlMain->currentIndex(), 3);
+    EXPECT_EQ(CurrentMainList(), MainList::Messages) << "the tab shown is the desk's current list";
+    EXPECT_GT(tabPage<MessagesPage>(MainList::Messages)->lstConcierges->count(), 0) << "the tab was prepared";
+}

@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableView>
+#include <QThread>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -170,6 +171,11 @@ protected:
     void queueLogon(std::optional<qint32> id) {
         ui->modalHandlers.push_back([this, id](QDialog* d) {
             EXPECT_EQ(d->objectName(), "frmLogon");
+            // Begun at the outermost level: no other modal window or box stands under it, no
+            // event loop of a wait runs.
+            EXPECT_EQ(ui->modalsStanding, 1) << "a logon inside another modal window";
+            EXPECT_EQ(ui->boxesStanding, 0) << "a logon inside a box";
+            EXPECT_LE(QThread::currentThread()->loopLevel(), 1) << "a logon inside an event loop of a wait";
             if (id && *id > 0) SetCurrentUser(App().User, rowOf(*id));
             else if (id) SetGuestViewer(App().User);
             return QDialog::Accepted;

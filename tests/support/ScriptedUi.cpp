@@ -12,7 +12,9 @@ int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
     messages.push_back({text, style, title});
     if (whileBoxShows) {
         const ShownMessage shown = messages.back();
+        ++boxesStanding;
         whileBoxShows(shown);
+        --boxesStanding;
     }
     if (vb::buttonsOf(style) == vb::vbOKOnly) return vb::vbOK;
     if (answers.empty()) {
@@ -59,7 +61,10 @@ int ScriptedUi::showModal(QDialog* dialog) {
     }
     auto handler = std::move(modalHandlers.front());
     modalHandlers.pop_front();
-    return handler(dialog);
+    ++modalsStanding;
+    const int result = handler(dialog);
+    --modalsStanding;
+    return result;
 }
 
 void ScriptedUi::showWindow(QWidget* window) {

@@ -37,6 +37,8 @@ public:
     std::vector<QString> inputPrompts;
     std::deque<std::function<int(QDialog*)>> modalHandlers;
     std::vector<QString> modalsShown;      // object names (or class names) of modal windows
+    int modalsStanding = 0;                // modal windows whose handler runs now
+    int boxesStanding = 0;                 // message boxes left standing now (whileBoxShows)
     std::vector<QString> windowsShown;
     std::vector<QString> opened;           // files and links given to the desktop
     std::vector<StartedProgram> programs;
