@@ -1,5 +1,7 @@
 #include "app/OwnNames.h"
 
+#include "platform/Db.h"
+
 namespace brv {
 
 namespace {
@@ -17,5 +19,12 @@ std::optional<QString> NameAmong(const QStringList& names, const QString& name) 
 ProcError nameTakenError(const QString& words) { return ProcError(5, words, kNameTakenCode); }
 
 bool isNameTaken(const ProcError& error) { return error.nativeCode() == kNameTakenCode; }
+
+void TakeNamesLock(db::Connection& c, NameKind kind) {
+    // "NAM" and the kind: apart from the other locks the desk takes.
+    constexpr qint32 kNamesLock = 0x4E414D00;
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer))"), {kNamesLock + int(kind)});
+}
 
 } // namespace brv

@@ -13,7 +13,18 @@
 
 namespace brv {
 
+namespace db {
+class Connection;
+}
+
 bool SameName(const QString& a, const QString& b);
+
+// Two desks storing names of one kind at the same moment take turns, so that the check of a
+// name and its write are one: on PostgreSQL a lock held to the end of the caller's transaction
+// (SQLite's transactions take the write lock at their start already). Called first in the
+// transaction that checks and writes the name.
+enum class NameKind { Members = 1, MessageGroups, ReservationLists };
+void TakeNamesLock(db::Connection& c, NameKind kind);
 // The first of the names that is the same name as `name`; nothing when none is.
 std::optional<QString> NameAmong(const QStringList& names, const QString& name);
 
