@@ -110,12 +110,20 @@ QString PlaceDEBlock(const QString& text, const std::vector<DERow>& rows, const 
         qsizetype at = FindCaptionLine(rest, row.caption);
         while (at >= 0) {
             const qsizetype blank = at + row.caption.size();
-            const qsizetype end = blank < rest.size() && rest.at(blank) == u' ' ? rest.indexOf(kLineEnd, blank) : -1;
+            const bool valueFollows = blank < rest.size() && rest.at(blank) == u' ';
+            qsizetype end = valueFollows ? rest.indexOf(kLineEnd, blank) : -1;
+            qsizetype lineEnd = kLineEnd.size();
+            // The text's last line that lost its line end (a Backspace at the note's end) is the
+            // panel's line all the same: it goes, so that no second set of lines stands.
+            if (end < 0 && valueFollows && rest.indexOf(QLatin1Char('\n'), blank) < 0 && rest.indexOf(QLatin1Char('\r'), blank) < 0) {
+                end = rest.size();
+                lineEnd = 0;
+            }
             if (end < 0) {
                 at = FindCaptionLine(rest, row.caption, at + 1);
                 continue;
             }
-            takeOut(at, end + kLineEnd.size() - at);
+            takeOut(at, end + lineEnd - at);
             at = FindCaptionLine(rest, row.caption, at);
         }
     }

@@ -468,6 +468,17 @@ TEST_F(EntryBookingTest, TheNoteHoldsOneSetOfThePanelsLinesAndEachTypedWordOnce)
           "Party Size: 4\r\n"},
          {}},
         {"a first composition", [](frmLogbook&) {}, {"Restaurant: Alpha Bistro\r\n", "Special Instructions: quiet table\r\n"}, {}},
+        {"the note's last line without its line end",
+         [](frmLogbook& w) {
+             w.cmdSave_Click(2);
+             QString note = w.txtDescription->note();
+             if (note.endsWith("\r\n")) note.chop(2);
+             w.txtDescription->setNote(note);
+             w.panel().imgShowForm_Click();
+             row(w, Party)->setNote("5");
+         },
+         {"Party Size: 5\r\n", "Restaurant: Alpha Bistro\r\n", "Special Instructions: "},
+         {"Party Size: 4"}},
     };
     for (const How how : {PanelSave, Booking}) {
         for (const auto& c : cases) {

@@ -890,8 +890,8 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     EXPECT_EQ(t->txtLogEntry->note(),
               "Guest called.\r\nCompany Blue\r\nPick-up Time 7:00\r\nPlease hurry (BB 2026/12/01 10:00)");
 
-    // After a damaged read the new block goes where the whole lines stood; the caption without
-    // its line end is no line of the panel's and stays as typed.
+    // After a damaged read the new block goes where the whole lines stood; the note's last line
+    // that lost its line end is the panel's line all the same, and goes: one set of lines.
     auto d = open();
     choose(*d, "Transport");
     d->txtLogEntry->setNote("Company Red\r\nPick-up Time 7");
@@ -899,7 +899,7 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     EXPECT_EQ(d->txtTextBox[1]->note(), "** Damaged Data");
     d->txtTextBox[1]->setNote("08:00");
     d->cmdSave_Click(2);
-    EXPECT_EQ(d->txtLogEntry->note(), "Company Red\r\nPick-up Time 08:00\r\nPick-up Time 7");
+    EXPECT_EQ(d->txtLogEntry->note(), "Company Red\r\nPick-up Time 08:00\r\n");
 }
 
 TEST_F(LogbookWindowTest, ContactCodesFillTheirRows) {
