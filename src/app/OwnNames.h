@@ -23,7 +23,7 @@ bool SameName(const QString& a, const QString& b);
 // name and its write are one: on PostgreSQL a lock held to the end of the caller's transaction
 // (SQLite's transactions take the write lock at their start already). Called first in the
 // transaction that checks and writes the name.
-enum class NameKind { Members = 1, MessageGroups, ReservationLists };
+enum class NameKind { Members = 1, MessageGroups, ReservationLists, ListEntries };
 void TakeNamesLock(db::Connection& c, NameKind kind);
 // The first of the names that is the same name as `name`; nothing when none is.
 std::optional<QString> NameAmong(const QStringList& names, const QString& name);

@@ -139,8 +139,11 @@ bool insertEntry(const QString& procedure, const QString& listType, const QStrin
         // Blanks around a typed name are not kept.
         const QString value = TrimBlanks(typed);
         if (refusedAsPendingElsewhere(c, listType, value, 0)) return false;
-        refuseAnotherEntrysName(c, listType, value, 0);
-        c.insert("Other", "OtherID", {{"OtherType", listType}, {"OtherValue", NotNullText(value)}});
+        db::inTransaction(c, [&] {
+            TakeNamesLock(c, NameKind::ListEntries);
+            refuseAnotherEntrysName(c, listType, value, 0);
+            c.insert("Other", "OtherID", {{"OtherType", listType}, {"OtherValue", NotNullText(value)}});
+        });
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(procedure, kModDatabaseOther, asProcError(e));
@@ -231,9 +234,12 @@ bool InsertOtherDataAll(const QString& listType, const QString& value, const QSt
     try {
         db::Connection& c = RequireMainConnection();
         if (refusedAsPendingElsewhere(c, listType, value, 0)) return false;
-        refuseAnotherEntrysName(c, listType, value, 0);
-        c.insert("Other", "OtherID",
-                 {{"OtherType", listType}, {"OtherValue", NotNullText(TrimBlanks(value))}, {"OtherValue1", NotNullText(value1)}});
+        db::inTransaction(c, [&] {
+            TakeNamesLock(c, NameKind::ListEntries);
+            refuseAnotherEntrysName(c, listType, value, 0);
+            c.insert("Other", "OtherID",
+                     {{"OtherType", listType}, {"OtherValue", NotNullText(TrimBlanks(value))}, {"OtherValue1", NotNullText(value1)}});
+        });
         return true;
     } catch (const std::exception& e) {
         ShowProcedureError("InsertOtherDataAll", kModDatabaseOther, asProcError(e));
@@ -244,8 +250,11 @@ bool InsertOtherDataAll(const QString& listType, const QString& value, const QSt
 bool UpdateOtherData(qint32 id, const QString& value) {
     try {
         db::Connection& c = RequireMainConnection();
-        refuseAnotherEntrysName(c, listTypeOfEntry(c, id), CleanStoredText(value), id);
-        db::changedOrGone(renameEntry(c, id, CleanStoredText(value)));
+        db::inTransaction(c, [&] {
+            TakeNamesLock(c, NameKind::ListEntries);
+            refuseAnotherEntrysName(c, listTypeOfEntry(c, id), CleanStoredText(value), id);
+            db::changedOrGone(renameEntry(c, id, CleanStoredText(value)));
+        });
         return true;
     } catch (const std::exception& e) {
         ShowModuleError("UpdateOtherData", kModDatabaseOther, asProcError(e));
@@ -256,9 +265,12 @@ bool UpdateOtherData(qint32 id, const QString& value) {
 bool UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1) {
     try {
         db::Connection& c = RequireMainConnection();
-        refuseAnotherEntrysName(c, listTypeOfEntry(c, id), value, id);
-        db::changedOrGone(c.execute("UPDATE Other SET OtherValue = ?, OtherValue1 = ? WHERE OtherID = ?",
-                                    {NotNullText(TrimBlanks(value)), NotNullText(value1), id}));
+        db::inTransaction(c, [&] {
+            TakeNamesLock(c, NameKind::ListEntries);
+            refuseAnotherEntrysName(c, listTypeOfEntry(c, id), value, id);
+            db::changedOrGone(c.execute("UPDATE Other SET OtherValue = ?, OtherValue1 = ? WHERE OtherID = ?",
+                                        {NotNullText(TrimBlanks(value)), NotNullText(value1), id}));
+        });
         return true;
     } catch (const std::exception& e) {
         ShowProcedureError("UpdateOtherDataAll", kModDatabaseOther, asProcError(e));
