@@ -432,9 +432,10 @@ TEST_F(IdleLogoffDuringBooking, ABoxOfTheEntrysOwnSaveKeepsNobodyLoggedOn) {
                 delete opened.data();
             }
             // Another desk kept the database locked all along: the box names what is lost.
-            if (c.why == Writing)
+            if (c.why == Writing) {
                 EXPECT_TRUE(ui->texts().join("|").contains(request == Booking ? "reservation #R-71" : "#R-70 cancelled"))
                     << ui->texts().join("|").toStdString();
+            }
             if (request == Cancellation && c.why != Deleted && c.why != Writing) {
                 EXPECT_TRUE(scalar("SELECT Cancelled FROM LogBook WHERE LogID = ?", {id}).toBool()) << "the cancellation is stored";
                 EXPECT_EQ(scalar("SELECT OpenTableID FROM LogBook WHERE LogID = ?", {id}).toString(), "");
