@@ -40,31 +40,6 @@ protected:
         App().Options.AutoLogoffFlag = true;
         App().Options.AutoLogoffMinutes = 10;
     }
-    // The idle log-off, the warning left to run out; the logon that follows is queued by the
-    // caller.
-    void idleTick() {
-        ui->modalHandlers.push_front([](QDialog* d) {
-            EXPECT_EQ(d->objectName(), "frmWarning");
-            return int(QDialog::Accepted);
-        });
-        Clock::set(App().LastActivityTime.addSecs(12 * 60));
-        window->session.tmrTimer_Timer();
-        if (AtOutermostLevel()) settle();
-    }
-    // Delivered as a click is, without waiting for the logon afterwards.
-    static void deliver(QObject* receiver, const std::function<void()>& handler) {
-        bool done = false;
-        QMetaObject::invokeMethod(
-            receiver,
-            [&] {
-                handler();
-                done = true;
-            },
-            Qt::QueuedConnection);
-        QElapsedTimer waited;
-        waited.start();
-        while (!done && waited.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
     static void run(int ms) {
         QElapsedTimer waited;
         waited.start();
@@ -122,7 +97,7 @@ TEST_F(LogoffWaits, APopupMenuLeftStandingGoesWithTheSession) {
     QTimer::singleShot(3000, &menu, [&] { menu.hide(); });
     QElapsedTimer stood;
     stood.start();
-    deliver(window.get(), [&] { window->lists.showPopupMenu(&menu, item); });
+    asDelivered(window.get(), [&] { window->lists.showPopupMenu(&menu, item); });
     const qint64 menuStood = stood.elapsed();
     settle();
     EXPECT_TRUE(loggedOffWhileMenu);
@@ -166,7 +141,7 @@ TEST_F(LogoffWaits, NoLogonBeginsOnADeskThatClosed) {
         endedStanding = StandingBox(4000);
         window->tmrTimer->stop();
     };
-    deliver(window.get(), [&] { window->close(); });
+    asDelivered(window.get(), [&] { window->close(); });
     closeReturned = true;
     ui->whileBoxShows = nullptr;
     run(1000);
@@ -205,7 +180,7 @@ TEST_F(LogoffWaits, AProgramRunWithNoLimitHoldsNoLogon) {
         if (App().User.CurrentConcierge.isEmpty()) loggedOffAt = clock.elapsed();
     });
     clock.start();
-    deliver(profiles->pbImport, [&] { profiles->pbImport_Click(); });
+    asDelivered(profiles->pbImport, [&] { profiles->pbImport_Click(); });
     settle();
     EXPECT_GT(loggedOffAt, 0);
     EXPECT_LT(logonAt - loggedOffAt, 2000) << "the desk stood logged off, asking no logon, for the whole program run";

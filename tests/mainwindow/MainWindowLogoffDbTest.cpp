@@ -59,18 +59,6 @@ protected:
         App().Options.AutoLogoffFlag = true;
         App().Options.AutoLogoffMinutes = 10;
     }
-    // A tick long after the limit: the warning, left to count down, then the log-off.
-    void idleTick() {
-        ui->modalHandlers.push_front([](QDialog* d) {
-            EXPECT_EQ(d->objectName(), "frmWarning");
-            return int(QDialog::Accepted);
-        });
-        Clock::set(App().LastActivityTime.addSecs(12 * 60));
-        window->session.tmrTimer_Timer();
-        // From the test's own level the next logon follows at once; from inside a handler it
-        // waits for the handlers to return.
-        if (AtOutermostLevel()) settle();
-    }
     // Rows in every list of the window, texts in its editors and the composer.
     void fillEverything() {
         for (FlexGrid* g : window->findChildren<FlexGrid*>()) {

@@ -230,6 +230,18 @@ protected:
         window->tmrTimer->stop();
         return ended;
     }
+    // A tick long after the idle limit: the warning, left to count down, then the log-off. From
+    // the test's own level the next logon follows at once; from inside a handler it waits for the
+    // handlers to return.
+    void idleTick() {
+        ui->modalHandlers.push_front([](QDialog* d) {
+            EXPECT_EQ(d->objectName(), "frmWarning");
+            return int(QDialog::Accepted);
+        });
+        Clock::set(App().LastActivityTime.addSecs(12 * 60));
+        window->session.tmrTimer_Timer();
+        if (AtOutermostLevel()) settle();
+    }
     // Logs on through the window's own logon; the openings recorded start afresh.
     // `givenBack`, when set, runs on the window held for that user that the logon gives back.
     void logOn(std::optional<qint32> id, std::function<int(QDialog*)> givenBack = nullptr) {
