@@ -18,6 +18,9 @@ class Connection;
 }
 
 bool SameName(const QString& a, const QString& b);
+// A typed name as it is stored: without the blanks around it (spaces, Tabs, no-break spaces and
+// the like), as SameName sets them aside.
+inline QString StoredName(const QString& typed) { return typed.trimmed(); }
 
 // Two desks storing names of one kind at the same moment take turns, so that the check of a
 // name and its write are one: on PostgreSQL a lock held to the end of the caller's transaction

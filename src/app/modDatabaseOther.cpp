@@ -99,24 +99,25 @@ void dropPendingRename(db::Connection& c, qint32 id) {
 }
 
 // Another entry of the list whose contacts took this name in a rename not finished: its next
-// rename moves the contacts of that name, so no entry may take the name meanwhile. Says so and
-// answers true.
-bool refusedAsPendingElsewhere(db::Connection& c, const QString& listType, const QString& name, qint32 exceptId) {
+// rename moves the contacts of that name, so no entry may take the name meanwhile.
+void refusePendingElsewhere(db::Connection& c, const QString& listType, const QString& name, qint32 exceptId) {
     const auto other = c.selectOne(QStringLiteral("SELECT o.OtherValue FROM EvConText t JOIN Other o ON o.OtherID = t.EvConKey "
                                                   "WHERE t.EvConType = ? AND t.NoteField = ? AND o.OtherType = ? "
                                                   "AND o.OtherID <> ? ORDER BY o.OtherID"),
                                    {kPendingRenameType, CleanStoredText(name), listType, exceptId});
-    if (!other) return false;
-    Ui().msgBox(QStringLiteral("The contacts of the %1 \"%2\" already use the name \"%3\", which its rename left unfinished.  "
-                               "Please rename \"%2\" again first; then \"%3\" is free to take.")
-                    .arg(FieldWords(listType), other->text(QStringLiteral("OtherValue")).trimmed(), CleanStoredText(name)),
-                vb::vbExclamation);
-    return true;
+    if (!other) return;
+    throw nameTakenError(QStringLiteral("The contacts of the %1 \"%2\" already use the name \"%3\", which its rename left "
+                                        "unfinished.  Please rename \"%2\" again first; then \"%3\" is free to take.")
+                             .arg(FieldWords(listType), other->text(QStringLiteral("OtherValue")).trimmed(), CleanStoredText(name)));
 }
 
 // Refuses (nameTakenError) a name another entry of the list than this one bears, letter case
-// and blanks around it aside: the records that use an entry find it by its name.
+// and blanks around it aside (the records that use an entry find it by its name), or one a rename
+// of another entry left waiting. Takes the list entries' turn first, so that the check and the
+// write of the caller's transaction are one.
 void refuseAnotherEntrysName(db::Connection& c, const QString& listType, const QString& name, qint32 exceptId) {
+    TakeNamesLock(c, NameKind::ListEntries);
+    refusePendingElsewhere(c, listType, name, exceptId);
     QStringList others;
     for (const auto& row : c.select(QStringLiteral("SELECT OtherValue FROM Other WHERE OtherType = ? AND OtherID <> ?"),
                                     {listType, exceptId}))
@@ -137,10 +138,8 @@ bool insertEntry(const QString& procedure, const QString& listType, const QStrin
     try {
         db::Connection& c = RequireMainConnection();
         // Blanks around a typed name are not kept.
-        const QString value = TrimBlanks(typed);
-        if (refusedAsPendingElsewhere(c, listType, value, 0)) return false;
+        const QString value = StoredName(typed);
         db::inTransaction(c, [&] {
-            TakeNamesLock(c, NameKind::ListEntries);
             refuseAnotherEntrysName(c, listType, value, 0);
             c.insert("Other", "OtherID", {{"OtherType", listType}, {"OtherValue", NotNullText(value)}});
         });
@@ -233,12 +232,10 @@ bool InsertOtherDataP(const QString& listType, const QString& value) { return in
 bool InsertOtherDataAll(const QString& listType, const QString& value, const QString& value1) {
     try {
         db::Connection& c = RequireMainConnection();
-        if (refusedAsPendingElsewhere(c, listType, value, 0)) return false;
+        const QString name = StoredName(value);
         db::inTransaction(c, [&] {
-            TakeNamesLock(c, NameKind::ListEntries);
-            refuseAnotherEntrysName(c, listType, value, 0);
-            c.insert("Other", "OtherID",
-                     {{"OtherType", listType}, {"OtherValue", NotNullText(TrimBlanks(value))}, {"OtherValue1", NotNullText(value1)}});
+            refuseAnotherEntrysName(c, listType, name, 0);
+            c.insert("Other", "OtherID", {{"OtherType", listType}, {"OtherValue", NotNullText(name)}, {"OtherValue1", NotNullText(value1)}});
         });
         return true;
     } catch (const std::exception& e) {
@@ -250,10 +247,10 @@ bool InsertOtherDataAll(const QString& listType, const QString& value, const QSt
 bool UpdateOtherData(qint32 id, const QString& value) {
     try {
         db::Connection& c = RequireMainConnection();
+        const QString name = CleanStoredText(StoredName(value));
         db::inTransaction(c, [&] {
-            TakeNamesLock(c, NameKind::ListEntries);
-            refuseAnotherEntrysName(c, listTypeOfEntry(c, id), CleanStoredText(value), id);
-            db::changedOrGone(renameEntry(c, id, CleanStoredText(value)));
+            refuseAnotherEntrysName(c, listTypeOfEntry(c, id), name, id);
+            db::changedOrGone(renameEntry(c, id, name));
         });
         return true;
     } catch (const std::exception& e) {
@@ -265,11 +262,11 @@ bool UpdateOtherData(qint32 id, const QString& value) {
 bool UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1) {
     try {
         db::Connection& c = RequireMainConnection();
+        const QString name = StoredName(value);
         db::inTransaction(c, [&] {
-            TakeNamesLock(c, NameKind::ListEntries);
-            refuseAnotherEntrysName(c, listTypeOfEntry(c, id), value, id);
+            refuseAnotherEntrysName(c, listTypeOfEntry(c, id), name, id);
             db::changedOrGone(c.execute("UPDATE Other SET OtherValue = ?, OtherValue1 = ? WHERE OtherID = ?",
-                                        {NotNullText(TrimBlanks(value)), NotNullText(value1), id}));
+                                        {NotNullText(name), NotNullText(value1), id}));
         });
         return true;
     } catch (const std::exception& e) {
@@ -335,15 +332,14 @@ bool SearchAndReplaceOthers(const QString& listType, const QString& oldValue, co
 bool UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& oldValue, const QString& newValue) {
     // No entry carries ID 0 ("No Filter"): nothing to rename, and its uses stay as they are.
     if (id <= 0) return false;
-    const QString stored = CleanStoredText(newValue);
+    const QString stored = CleanStoredText(StoredName(newValue));
     QString step = QStringLiteral("UpdateOtherData");
     try {
         db::Connection& c = RequireMainConnection();
         db::Connection& uses = usesConnection(listType);
-        if (refusedAsPendingElsewhere(c, listType, stored, id)) return false;
-        refuseAnotherEntrysName(c, listType, stored, id);
         if (&uses == &c) {
             db::inTransaction(c, [&] {
+                refuseAnotherEntrysName(c, listType, stored, id);
                 // An entry deleted meanwhile is refused, its uses left as they are.
                 db::changedOrGone(renameEntry(c, id, stored));
                 step = QStringLiteral("SearchAndReplaceOthers");
@@ -351,15 +347,20 @@ bool UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& o
             });
             return true;
         }
-        // The new name is noted beside the entry, then the uses in the shared contacts
-        // database take it (with those of a rename left half done before), then the entry.
-        if (!c.selectOne(QStringLiteral("SELECT OtherID FROM Other WHERE OtherID = ?"), {id})) throw db::recordGoneError();
-        const QStringList pending = pendingRenames(c, id);
+        // The new name is noted beside the entry, in the transaction that finds it free, so that
+        // no other entry takes it meanwhile; then the uses in the shared contacts database take
+        // it (with those of a rename left half done before), then the entry.
+        QStringList pending;
         std::optional<qint64> noted;
-        if (!pending.contains(stored))
-            noted = c.insert(QStringLiteral("EvConText"), QStringLiteral("EvConTextID"),
-                             {{QStringLiteral("EvConKey"), id}, {QStringLiteral("EvConType"), kPendingRenameType},
-                              {QStringLiteral("Sequence"), qint32(pending.size()) + 1}, {QStringLiteral("NoteField"), stored}});
+        db::inTransaction(c, [&] {
+            refuseAnotherEntrysName(c, listType, stored, id);
+            if (!c.selectOne(QStringLiteral("SELECT OtherID FROM Other WHERE OtherID = ?"), {id})) throw db::recordGoneError();
+            pending = pendingRenames(c, id);
+            if (!pending.contains(stored))
+                noted = c.insert(QStringLiteral("EvConText"), QStringLiteral("EvConTextID"),
+                                 {{QStringLiteral("EvConKey"), id}, {QStringLiteral("EvConType"), kPendingRenameType},
+                                  {QStringLiteral("Sequence"), qint32(pending.size()) + 1}, {QStringLiteral("NoteField"), stored}});
+        });
         step = QStringLiteral("SearchAndReplaceOthers");
         try {
             db::inTransaction(uses, [&] {

@@ -100,7 +100,7 @@ TEST_F(LookupListTest, LookupsStayInsideTheirList) {
 
 TEST_F(LookupListTest, InsertsStoreTheValuesGiven) {
     list = "KeyGroup";
-    InsertOtherData(list, " O'Neil's keys ");
+    InsertOtherData(list, " O'Neil's keys\t\u00A0");
     InsertOtherDataP(list, "Master");
     InsertOtherDataAll("ProType", "Group", "");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Other WHERE OtherType = 'KeyGroup'").toInt(), 2);
@@ -126,7 +126,7 @@ TEST_F(LookupListTest, InsertsStoreTheValuesGiven) {
     EXPECT_EQ(ui->texts(), (QStringList{taken, taken, taken}));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Other WHERE OtherType = 'KeyGroup'").toInt(), 2);
     EXPECT_EQ(valueOf(id), "Masters");
-    EXPECT_TRUE(UpdateOtherDataAndUses(list, id, "Masters", "MASTERS"));
+    EXPECT_TRUE(UpdateOtherDataAndUses(list, id, "Masters", "\tMASTERS "));
     EXPECT_EQ(valueOf(id), "MASTERS");
     ui->messages.clear();
 
