@@ -121,7 +121,8 @@ void UpdateConciergeLogBookName(db::Connection& c, qint32 conciergeId, const QSt
     if (!nameShared) c.execute("UPDATE MsgTimer SET ConciergeName = ? WHERE ConciergeName = ?", {newName, oldName});
 }
 
-qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMessages, bool resetPassword) {
+qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMessages, bool resetPassword,
+                        bool* messagesKept) {
     try {
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
@@ -143,7 +144,7 @@ qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMess
                     throw StepError{"ResetPasswordL", asProcError(e)};
                 }
             }
-            const QString newName = TrimBlanks(record.Concierge);
+            const QString newName = StoredName(record.Concierge);
             if (newName != oldName) {
                 try {
                     UpdateConciergeLogBookName(c, record.ConciergeID, oldName, storedInitials, newName,
@@ -162,7 +163,9 @@ qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMess
                 }
             }
             // The messages to a name another member bears are theirs as much: they stay.
-            if (deleteMessages && !nameBorneByAnother(c, record.ConciergeID, newName)) {
+            const bool shared = deleteMessages && nameBorneByAnother(c, record.ConciergeID, newName);
+            if (messagesKept) *messagesKept = shared;
+            if (deleteMessages && !shared) {
                 const auto& hooks = StaffMessaging();
                 ProcError failure(5, QStringLiteral("The messages could not be deleted."));
                 const long n = hooks.deleteMessagesTo ? hooks.deleteMessagesTo(newName, &failure) : 5;
@@ -182,10 +185,13 @@ qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMess
     }
 }
 
-qint32 DeleteConcierge(qint32 conciergeId) {
+qint32 DeleteConcierge(qint32 conciergeId, int* unreadMarked) {
     try {
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
+            // A task or a definition saved at another desk naming the member comes wholly before
+            // the check of what addresses it, or finds the member gone.
+            TakeNamesLock(c, NameKind::Members);
             const auto stored = c.selectOne("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {conciergeId});
             if (!stored) throw noCurrentRecordError();
             const QString name = stored->text("Concierge");
@@ -199,7 +205,12 @@ qint32 DeleteConcierge(qint32 conciergeId) {
             }
             c.execute("DELETE FROM Concierge WHERE ConciergeID = ?", {conciergeId});
             DeleteRightsRow(c, conciergeId);
-            if (!nameShared) c.execute("UPDATE MsgTimer SET LogbookID = -1 WHERE ConciergeName = ?", {name});
+            int unread = 0;
+            if (!nameShared) {
+                unread = c.scalar("SELECT COUNT(*) FROM MsgTimer WHERE ConciergeName = ? AND LogbookID <> -1", {name}).toInt();
+                c.execute("UPDATE MsgTimer SET LogbookID = -1 WHERE ConciergeName = ?", {name});
+            }
+            if (unreadMarked) *unreadMarked = unread;
         });
         return 0;
     } catch (const std::exception& e) {
@@ -301,7 +312,9 @@ qint32 DeleteMsgGroup(const QString& group) {
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
             // Master tasks and report definitions that address the group (older rows without their
-            // letter included, which would read as a member "*X" once the group is gone) keep it.
+            // letter included, which would read as a member "*X" once the group is gone) keep it;
+            // one saved at another desk comes wholly before this check, or finds the group gone.
+            TakeNamesLock(c, NameKind::MessageGroups);
             const QStringList uses = StoredAddresseeUsesOf(c, Addressee::group(group));
             if (!uses.isEmpty())
                 throw nameTakenError(AddresseeInUseText(QStringLiteral("The Message Group \"%1\"").arg(group.trimmed()), uses));

@@ -46,8 +46,10 @@ qint32 GetOpenTableConciergeID(const UserState& user);
 // stored name); with deleteMessages every message addressed to the new name is deleted.
 // With resetPassword (a member made inactive) the logon password becomes the logon name, in
 // the same transaction. Returns 0, 3022 when the initials are in use (nothing shown), or
-// another error number after its box; on any failure nothing is kept.
-qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMessages, bool resetPassword = false);
+// another error number after its box; on any failure nothing is kept. The messages to a name
+// another member bears too are theirs as much and stay (messagesKept says so).
+qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMessages, bool resetPassword = false,
+                        bool* messagesKept = nullptr);
 
 // For SaveLoadedMember's transaction: the messages of the old name follow the new one, and
 // with renameEntries the entries entered under the old name take the new name and initials
@@ -59,7 +61,8 @@ void UpdateConciergeLogBookName(db::Connection& c, qint32 conciergeId, const QSt
 
 // Deletes the member and its rights row, and marks read the messages addressed to its stored
 // name, in one transaction. 0, or the error number after its box (nothing deleted then).
-qint32 DeleteConcierge(qint32 conciergeId);
+// unreadMarked: how many of those messages were still unread (none delivered now).
+qint32 DeleteConcierge(qint32 conciergeId, int* unreadMarked = nullptr);
 
 // Active ordinary members (not administrators, restricted or language-only) by name, less
 // the one named exceptName (letter case aside): the sources a member may be cloned from.

@@ -83,7 +83,7 @@ qint32 InsertConcierge(StaffRecord& record) {
                                            {"Initials", stored(record.Initials).toUpper()},
                                            {"Password", password},
                                            {"CCViewPW", password},
-                                           {"Concierge", stored(record.Concierge)},
+                                           {"Concierge", NotNullText(StoredName(record.Concierge))},
                                            {"MessageGroup", stored(record.MessageGroup)},
                                            {"EmailAddress", stored(record.EmailAddress)},
                                            {"Status", statusLetter(record)},
@@ -133,7 +133,7 @@ void UpdateConciergeIn(db::Connection& c, StaffRecord& record) {
         db::Update update("Concierge");
         update.set("UserProfile", stored(record.UserProfile))
             .set("Initials", stored(record.Initials))
-            .set("Concierge", stored(record.Concierge))
+            .set("Concierge", NotNullText(StoredName(record.Concierge)))
             .set("MessageGroup", stored(record.MessageGroup))
             .set("EmailAddress", stored(record.EmailAddress));
         if (!record.KeepEUserID) update.set("EUserID", stored(record.EUserID));

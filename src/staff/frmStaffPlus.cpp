@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
+#include "app/OwnNames.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
 #include "common/ColumnLimits.h"
@@ -755,6 +756,7 @@ void frmStaffPlus::cmdChange_Click() {
     lblPasswordPlus->clear();
     if (!valid) return;
     StaffRecord record = pageRecord();
+    bool messagesKept = false;
     if (lblConciergeID->text() == "0") {
         const qint32 result = InsertConcierge(record);
         if (result == kDuplicateKeyError) {
@@ -797,7 +799,7 @@ void frmStaffPlus::cmdChange_Click() {
                         txtUserProfile->text() + ") name.");
         }
         // The password's reset of an inactivated member is part of the save: all or nothing.
-        const qint32 result = SaveLoadedMember(record, renameEntries, deleteMessages, inactivating);
+        const qint32 result = SaveLoadedMember(record, renameEntries, deleteMessages, inactivating, &messagesKept);
         if (result == kDuplicateKeyError) {
             Ui().msgBox(kDuplicateInitials);
             txtInitials->setFocus();
@@ -816,6 +818,10 @@ void frmStaffPlus::cmdChange_Click() {
     if (!lblName->text().isEmpty()) picReminder->show();
     setDefault(cmdClear);
     txtConcierge->setFocus();
+    if (messagesKept)
+        Ui().msgBox(QStringLiteral("The messages sent to %1 were not deleted: another member bears the same name, and they may "
+                                   "be theirs.")
+                        .arg(StoredName(record.Concierge)));
 }
 
 void frmStaffPlus::cmdDelete_Click() {
@@ -830,12 +836,20 @@ void frmStaffPlus::cmdDelete_Click() {
     for (int i = 0; i < lstStaff->count(); ++i)
         if (lstStaff->item(i)->data(Qt::UserRole).toInt() == id) line = i;
     const QString lineText = line >= 0 ? lstStaff->item(line)->text() : txtConcierge->text();
-    if (DeleteConcierge(id) != 0) return;  // shown; the member stays listed
+    const QString name = m_storedName;
+    int unread = 0;
+    if (DeleteConcierge(id, &unread) != 0) return;  // shown; the member stays listed
     WriteDeletionLogLine("User: " + App().User.CurrentConcierge + " Deleted the Staff Member: " + lineText +
                          " on: " + vb::format(Clock::now(), QStringLiteral("dddd, mm/dd/yyyy \"at\" hh:mm am/pm")) +
                          " at PC Named: " + App().WorkstationName);
     ClearStaffForm();
     if (line >= 0) delete lstStaff->takeItem(line);
+    // Messages still waiting for the member are kept as read: nobody receives them now.
+    if (unread > 0)
+        Ui().msgBox(QStringLiteral("%1 unread message%2 to %3 will not be delivered: %4 marked read with the member's record.")
+                        .arg(unread)
+                        .arg(unread == 1 ? QString() : QStringLiteral("s"), name,
+                             unread == 1 ? QStringLiteral("it was") : QStringLiteral("they were")));
 }
 
 void frmStaffPlus::cmdReset_Click(int index) {

@@ -512,7 +512,7 @@ TEST_F(StaffWindowTest, AMembersNameIsTheirsAlone) {
     const QString refusal = "Another member is already named \"Ann Lee\".  Messages, master tasks and report definitions "
                             "find a member by name, so no two members may share one (letter case and blanks around it "
                             "aside).  Nothing was saved; please choose another name.";
-    for (const QString& typed : {QString("Ann Lee"), QString("  ann lee "), QString("ANN LEE")}) {
+    for (const QString& typed : {QString("Ann Lee"), QString("  ann lee "), QString("ANN LEE"), QString("\tAnn Lee\u00A0")}) {
         SCOPED_TRACE(typed.toStdString());
         ui->messages.clear();
         frmStaffPlus w;
@@ -538,7 +538,7 @@ TEST_F(StaffWindowTest, AMembersNameIsTheirsAlone) {
     ui->messages.clear();
     frmStaffPlus w;
     pick(w, ann);
-    w.txtConcierge->setText(" ANN Lee  ");
+    w.txtConcierge->setText(" ANN Lee \t\u00A0");
     ui->answers.push_back(vb::vbNo);
     w.cmdChange_Click();
     EXPECT_EQ(textOf("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {ann}), "ANN Lee");
@@ -567,4 +567,34 @@ TEST_F(StaffWindowTest, TwoMembersOfOneNameKeepTheMessagesToTheName) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge WHERE ConciergeID = ?", {first}), 0);
     EXPECT_EQ(count("SELECT LogbookID FROM MsgTimer WHERE TimerID = ?", {message}), 0) << "still unread for the other";
     EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge WHERE ConciergeID = ?", {second}), 1);
+
+    // Made inactive with all its messages deleted, the other keeps them, and the page says so.
+    ui->messages.clear();
+    execute("UPDATE Concierge SET UserProfile = 'samx', Status = 'A' WHERE ConciergeID = ?", {second});
+    frmStaffPlus inactivate;
+    pick(inactivate, second);
+    inactivate.chkInactive->setChecked(true);
+    ui->answers.push_back(vb::vbYes); // delete all the messages
+    SecuritySeed(conn).member("Sam Ray", "SZ");
+    inactivate.cmdChange_Click();
+    EXPECT_EQ(ui->messages.back().text, "The messages sent to Sam Ray were not deleted: another member bears the same name, "
+                                         "and they may be theirs.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MsgTimer WHERE TimerID = ?", {message}), 1);
+}
+
+// A member deleted with messages still unread: the messages are kept as read, and the page says
+// how many will not be delivered.
+TEST_F(StaffWindowTest, ADeleteSaysHowManyUnreadMessagesWillNotBeDelivered) {
+    const qint32 ann = addMember("Ann Lee", "AL", "ann");
+    addMessage("Ann Lee");
+    addMessage("Ann Lee");
+    MessagingSeed(conn).message({{"ConciergeName", "Ann Lee"}, {"LogbookID", -1}});
+    frmStaffPlus w;
+    pick(w, ann);
+    ui->answers.push_back(vb::vbYes);
+    w.cmdDelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge WHERE ConciergeID = ?", {ann}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MsgTimer WHERE LogbookID <> -1"), 0);
+    EXPECT_EQ(ui->messages.back().text,
+              "2 unread messages to Ann Lee will not be delivered: they were marked read with the member's record.");
 }
