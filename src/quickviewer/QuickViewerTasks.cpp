@@ -298,12 +298,15 @@ qint32 SaveTaskMaster(const MasterTaskInput& in) {
                                 {"MessageGroup", messaged ? in.messageGroup : QStringLiteral("")},
                                 {"MessageKind", messaged ? in.messageKind.trimmed() : QStringLiteral("")},
                                 {"MessageTime", messaged ? MessageTime24(in.timeCaption) : QStringLiteral("")}};
-        if (in.keepStoredMessage && in.masterId != 0)
+        const bool keepsMessage = in.keepStoredMessage && in.masterId != 0;
+        if (keepsMessage)
             std::erase_if(values, [](const auto& v) {
                 return v.first == QLatin1String("MessageGroup") || v.first == QLatin1String("MessageKind");
             });
         auto& c = RequireMainConnection();
         return db::inTransaction(c, [&] {
+            // A message to a member or group deleted or renamed meanwhile would go to nobody.
+            if (messaged && !keepsMessage) RefuseAddresseeNobodyBears(c, in.messageGroup, in.messageKind.trimmed());
             qint32 id = in.masterId;
             if (id == 0) {
                 id = qint32(c.insert(QStringLiteral("TaskMaster"), QStringLiteral("MasterID"), values));

@@ -123,8 +123,12 @@ RWDefinitionLoad GetRWDefault(qint32 defaultId, RWLoadMode mode) {
 
 std::optional<qint32> InsertRWDefaults(const RWDefinition& definition) {
     try {
-        return qint32(RequireMainConnection().insert(QStringLiteral("RWDefaults"), QStringLiteral("DefaultID"),
-                                                     columnsOf(definition)));
+        db::Connection& c = RequireMainConnection();
+        return db::inTransaction(c, [&] {
+            // Staff deleted or renamed meanwhile would leave the definition's staff naming nobody.
+            RefuseAddresseeNobodyBears(c, definition.concierge, definition.conciergeKind);
+            return qint32(c.insert(QStringLiteral("RWDefaults"), QStringLiteral("DefaultID"), columnsOf(definition)));
+        });
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("InsertRWDefaults"), kModDatabase, asProcError(e));
         return std::nullopt;
@@ -144,7 +148,17 @@ RWOutcome UpdateRWDefaults(db::Connection& c, const RWDefinition& definition) {
     try {
         db::Update update(QStringLiteral("RWDefaults"));
         for (const auto& [column, value] : columnsOf(definition)) update.set(column, value);
-        switch (db::updateIfUnchanged(c, update, QStringLiteral("DefaultID"), definition.defaultId, definition.rowVersion)) {
+        const db::StampCheck check = db::inTransaction(c, [&] {
+            // Staff chosen anew, deleted or renamed meanwhile, would leave it naming nobody; the
+            // staff the definition kept stays as it is.
+            const auto kept = c.selectOne(QStringLiteral("SELECT Concierge, ConciergeKind FROM RWDefaults WHERE DefaultID = ?"),
+                                          {definition.defaultId});
+            if (!kept || kept->text(QStringLiteral("Concierge")) != definition.concierge ||
+                kept->text(QStringLiteral("ConciergeKind")) != definition.conciergeKind)
+                RefuseAddresseeNobodyBears(c, definition.concierge, definition.conciergeKind);
+            return db::updateIfUnchanged(c, update, QStringLiteral("DefaultID"), definition.defaultId, definition.rowVersion);
+        });
+        switch (check) {
         case db::StampCheck::Written: return RWOutcome::Done;
         case db::StampCheck::ChangedElsewhere: return RWOutcome::ChangedElsewhere;
         case db::StampCheck::RowGone: return RWOutcome::Gone;

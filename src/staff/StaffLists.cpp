@@ -1,6 +1,7 @@
 #include "staff/StaffLists.h"
 
 #include "app/MainConnection.h"
+#include "app/OwnNames.h"
 #include "app/modDatabaseOther.h"
 
 #include <algorithm>
@@ -64,6 +65,19 @@ bool AddresseeHeld(db::Connection& c, const Addressee& addressee) {
     case Addressee::Kind::Member: return memberHeld(c, addressee.name);
     }
     return false;
+}
+
+void RefuseAddresseeNobodyBears(db::Connection& c, const QString& spelling, const QString& kindCode) {
+    if (spelling.trimmed().isEmpty()) return;
+    const Addressee addressee = StoredAddressee(c, spelling, kindCode);
+    if (addressee.kind == Addressee::Kind::Everyone) return;
+    const bool group = addressee.kind == Addressee::Kind::Group;
+    TakeNamesLock(c, group ? NameKind::MessageGroups : NameKind::Members);
+    if (AddresseeHeld(c, addressee)) return;
+    throw nameTakenError(QStringLiteral("%1 \"%2\" is no longer on the desk: it was deleted or renamed, perhaps at another "
+                                        "desk, after this window listed it.  Please choose whom again.  Nothing was saved.")
+                             .arg(group ? QStringLiteral("The Message Group") : QStringLiteral("The member"),
+                                  addressee.name.trimmed()));
 }
 
 StaffList ConciergeListEntries(bool addAllAndGroups, bool activeOnly, bool withInitials, const QString& currentConcierge) {

@@ -45,5 +45,10 @@ bool StoredAsAddressee(db::Connection& c, const QString& spelling, const QString
 // Whether a member or a message group bears the addressee's name (everyone always is). Errors
 // reach the caller.
 bool AddresseeHeld(db::Connection& c, const Addressee& addressee);
+// Inside the transaction that stores a row addressing a member or a message group by name (a
+// master task's message, a report definition's staff): takes the turn of names of that kind, so
+// that a delete or a rename of it at another desk comes wholly before or after, and refuses
+// (nameTakenError) an addressee nobody bears any more, whose row would address nobody.
+void RefuseAddresseeNobodyBears(db::Connection& c, const QString& spelling, const QString& kindCode);
 
 } // namespace brv

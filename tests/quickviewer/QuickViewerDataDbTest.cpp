@@ -12,6 +12,7 @@
 #include "security/SecuritySeed.h"
 #include "app/UserState.h"
 #include "support/RefusingTrigger.h"
+#include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 
 using namespace brv;
@@ -54,6 +55,7 @@ TEST_F(QuickViewerDataTest, MasterTasksStoreTheirRecurrenceTimeAndLongText) {
     yearly.day = 14;
     MasterTaskInput told = input("Daily");
     told.messageGroup = "*Bell";
+    AppSeed(conn).other("MsgGroup", "Bell");
     told.timeCaption = "02:30 PM";
     MasterTaskInput midnight = told;
     midnight.timeCaption = "12:00 AM";

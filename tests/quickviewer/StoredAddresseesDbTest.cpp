@@ -296,6 +296,33 @@ TEST_F(OlderAddresseesTest, AMemberOrGroupThatTasksAddressIsNotDeleted) {
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
+// A task saved from an editor that listed a member or a group another desk has deleted since is
+// refused in words, nothing saved, so that no task comes to address nobody.
+TEST_F(OlderAddresseesTest, ATaskNamingAMemberOrGroupDeletedMeanwhileIsRefused) {
+    ASSERT_EQ(DeleteConcierge(bob), 0);
+    ASSERT_EQ(DeleteMsgGroup("Evening"), 0);
+    struct Case {
+        const char* spelling;
+        const char* kind;
+        const char* refusal;
+    };
+    for (const Case c : {Case{"Bob Bell", "M", "The member \"Bob Bell\""}, Case{"*Evening", "G", "The Message Group \"Evening\""}}) {
+        ui->messages.clear();
+        MasterTaskInput task;
+        task.recurrence = "Daily";
+        task.category = "Desk";
+        task.description = "Check the night safe";
+        task.initials = "AA";
+        task.messageGroup = c.spelling;
+        task.messageKind = c.kind;
+        EXPECT_EQ(SaveTaskMaster(task), 0) << c.spelling;
+        EXPECT_EQ(ui->texts(), QStringList{QString(c.refusal) +
+                                           " is no longer on the desk: it was deleted or renamed, perhaps at another desk, "
+                                           "after this window listed it.  Please choose whom again.  Nothing was saved."});
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM TaskMaster").toInt(), 0) << c.spelling;
+    }
+}
+
 // A task an older desk left addressing a member nobody bears now queues no message to nobody:
 // the day's build says which task's message was not sent and to whom it went; the others go.
 TEST_F(OlderAddresseesTest, ATaskToANameNobodyBearsIsToldNotQueued) {

@@ -5,6 +5,8 @@
 #include "platform/Clock.h"
 #include "reportwriter/ReportDefinitions.h"
 #include "reportwriter/ReportWriterSeed.h"
+#include "security/SecuritySeed.h"
+#include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 #include "support/DeskRace.h"
 
@@ -28,6 +30,9 @@ void expectSame(const RWDefinition& a, const RWDefinition& b) {
 }
 
 TEST_F(ReportDefinitionsTest, StoresRewritesListsAndDeletesDefinitionsAsTyped) {
+    // The staff the definitions name are on the desk.
+    AppSeed(conn).other("MsgGroup", "Tom's Team");
+    SecuritySeed(conn).member("Tom O'Neil", "TO");
     RWDefinition d;
     d.definition = "True ";  // kept as typed: never a boolean, never trimmed
     d.category = "Chef's Table";
