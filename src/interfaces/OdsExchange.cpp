@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/LogoffHold.h"
 #include "app/Settings.h"
 #include "app/modDatabaseCommon.h"
 #include "interfaces/PartnerTransport.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace brv {
@@ -300,47 +302,53 @@ OdsTransmission TransmitToODS(const OdsEntry& given, OdsSendKind kind, const std
 
     // A stale answer would complete or cancel this entry without the program's say.
     QFile::remove(answerPath);
+    // The program's run, bounded by its limit, and the keeping of what it confirms are work the
+    // idle log-off waits for: the confirmation is the entry's, whatever comes after. The hold
+    // goes before any box, so that no box keeps the desk logged on.
+    auto hold = std::make_shared<LogoffHold>();
     if (showWindow) showWindow(false);
     const ProcessResult run = Ui().runProgram(OdsProgramPath(), {requestPath}, OdsWaitLimitMs(),
                                               QStringLiteral("Waiting for the ODS Limo program to answer (at most %1)...")
                                                   .arg(waitText(OdsWaitLimitMs())));
     if (showWindow) showWindow(true);
-    if (!run.started) {
-        showWindowError("TransmitToODS", ProcError(53, QStringLiteral("File not found: ") + OdsProgramPath()));
+    const auto fail = [&](const std::function<void()>& tell) {
+        hold.reset();
+        if (tell) tell();
         return result;
-    }
+    };
+    if (!run.started)
+        return fail([] { showWindowError("TransmitToODS", ProcError(53, QStringLiteral("File not found: ") + OdsProgramPath())); });
     if (run.timedOut) {
         // Whatever the program answers later is not this exchange's: the entry stays as it was.
-        Ui().msgBox(QStringLiteral("The ODS Limo program did not finish within %1, so the desk stopped waiting for "
-                                   "it.\r\n\r\nThis logbook entry has been left as it was.  The reservation may still "
-                                   "reach ODS: please check with ODS before you send it again.")
-                        .arg(waitText(OdsWaitLimitMs())),
-                    vb::vbExclamation, QStringLiteral("No Answer from ODS"));
-        return result;
+        return fail([] {
+            Ui().msgBox(QStringLiteral("The ODS Limo program did not finish within %1, so the desk stopped waiting for "
+                                       "it.\r\n\r\nThis logbook entry has been left as it was.  The reservation may still "
+                                       "reach ODS: please check with ODS before you send it again.")
+                            .arg(waitText(OdsWaitLimitMs())),
+                        vb::vbExclamation, QStringLiteral("No Answer from ODS"));
+        });
     }
     QFile answer(answerPath);
-    if (!answer.exists()) return result;
+    if (!answer.exists()) return fail(nullptr);
     if (!answer.open(QIODevice::ReadOnly)) {
-        showWindowError("TransmitToODS", ProcError(vberr::PathFileAccess, answer.errorString()));
-        return result;
+        const QString why = answer.errorString();
+        return fail([why] { showWindowError("TransmitToODS", ProcError(vberr::PathFileAccess, why)); });
     }
     const std::optional<OdsAnswer> values = ReadOdsAnswer(answer.readAll());
     answer.close();
-    if (!values) {
-        showWindowError("TransmitToODS", ProcError(62, QStringLiteral("Input past end of file")));
-        return result;
-    }
-    if (values->logId != entry.logId.trimmed() || !vb::isNumeric(values->confirmation)) return result;
-    if (result.confirmationRow < 0 || result.confirmationRow > 14) {
-        showWindowError("TransmitToODS", ProcError(9, QStringLiteral("Subscript out of range")));
-        return result;
-    }
+    if (!values) return fail([] { showWindowError("TransmitToODS", ProcError(62, QStringLiteral("Input past end of file"))); });
+    if (values->logId != entry.logId.trimmed() || !vb::isNumeric(values->confirmation)) return fail(nullptr);
+    if (result.confirmationRow < 0 || result.confirmationRow > 14)
+        return fail([] { showWindowError("TransmitToODS", ProcError(9, QStringLiteral("Subscript out of range"))); });
     result.confirmation = values->confirmation;
     result.done = true;
-    Ui().msgBox(kind == OdsSendKind::Cancellation
-                    ? QStringLiteral("The Reservation Cancellation is complete.\r\n\r\nThis logbook entry will be automatically Save.")
-                    : QStringLiteral("The Reservation is complete.\r\n\r\nThis logbook entry will be automatically Save."),
-                vb::vbInformation, QStringLiteral("Reservation Complete"));
+    result.hold = std::move(hold);
+    result.tellComplete = [kind] {
+        Ui().msgBox(kind == OdsSendKind::Cancellation
+                        ? QStringLiteral("The Reservation Cancellation is complete.\r\n\r\nThis logbook entry will be automatically Save.")
+                        : QStringLiteral("The Reservation is complete.\r\n\r\nThis logbook entry will be automatically Save."),
+                    vb::vbInformation, QStringLiteral("Reservation Complete"));
+    };
     return result;
 }
 

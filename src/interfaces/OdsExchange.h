@@ -56,8 +56,9 @@ std::optional<OdsAnswer> ReadOdsAnswer(const QByteArray& bytes);
 // meanwhile (showWindow(false), then showWindow(true)), and reads the answer ("OdsRet.txt").
 // An answer left by an earlier exchange is removed before the program runs. A program that
 // has not ended within the limit is left running and its answer is not read: the user is told,
-// and the entry stays as it was. Every problem is shown here, the completion too; the window
-// writes the confirmation into its row and saves.
+// and the entry stays as it was. Every problem is shown here, once the idle log-off is no more
+// held off; a confirmation comes back with the hold still on and the completion's box, for the
+// window to write the confirmation into its row, keep it, release the hold and tell the user.
 OdsTransmission TransmitToODS(const OdsEntry& entry, OdsSendKind kind, const std::function<void(bool)>& showWindow);
 
 // The longest the desk waits for the dispatch program, which blocks the desk meanwhile: two

@@ -394,7 +394,7 @@ bool EntryBookingLinks::TransmitToODS(OdsSendKind kind) {
     // and the window may be ended meanwhile (the idle log-off ends windows, or puts one with
     // unsaved changes out of sight for its owner): it is then neither shown again nor read.
     const QPointer<QWidget> window = m_host.entryWindow();
-    const OdsTransmission sent = dispatch.transmit(entry, kind, [window](bool shown) {
+    OdsTransmission sent = dispatch.transmit(entry, kind, [window](bool shown) {
         if (!window || !window->isEnabled()) return;
         if (!shown) {
             window->showMinimized();
@@ -405,6 +405,7 @@ bool EntryBookingLinks::TransmitToODS(OdsSendKind kind) {
         window->activateWindow();
     });
     if (!window) {
+        sent.hold.reset();
         if (sent.done)
             Ui().msgBox(QStringLiteral("ODS confirmed the reservation with #") + sent.confirmation +
                             QStringLiteral(", but its entry was closed before it could be saved with it.  Please write the "
@@ -423,14 +424,49 @@ bool EntryBookingLinks::TransmitToODS(OdsSendKind kind) {
     }
     // The same number again (a cancellation) leaves the row, and the panel, unchanged.
     if (m_host.rowValue(sent.confirmationRow) != sent.confirmation) m_host.setRowValue(sent.confirmationRow, sent.confirmation);
-    if (kind == OdsSendKind::Cancellation) {
-        // The Cancel box's own handler marks the entry and saves it.
-        return true;
+    const bool stored = keepDispatchAnswer(kind, sent.confirmation);
+    sent.hold.reset();
+    if (sent.tellComplete) sent.tellComplete();
+    // The Cancel box's own handler marks the entry and saves it; a booking whose save would
+    // have asked asks now, as the user's Save does (saveAfterTheHold).
+    if (kind == OdsSendKind::Booking && !stored) {
+        const QDateTime lastActivity = App().LastActivityTime;
+        m_host.save(EntryWindowHost::SaveStep::Panel);
+        m_host.markComplete();
+        App().LastActivityTime = lastActivity;
+        saveAfterTheHold();
     }
-    m_host.save(EntryWindowHost::SaveStep::Panel);
-    m_host.markComplete();
-    m_host.save(EntryWindowHost::SaveStep::Entry);
     return true;
+}
+
+// What the dispatch confirmed, kept before any box: a booking completes the entry and is saved
+// as the desk saves it, asking nobody; where that save would ask, or for a cancellation or a
+// reinstatement (which the Cancel box's handler saves with the rest), the confirmation is
+// written by itself with the entry's history, so that no question, log-off or close afterwards
+// loses it. True when the booking's entry was stored whole.
+bool EntryBookingLinks::keepDispatchAnswer(OdsSendKind kind, const QString& confirmation) {
+    const QPointer<QWidget> entry = m_host.entryWindow();
+    const QDateTime lastActivity = App().LastActivityTime;
+    bool stored = false;
+    if (kind == OdsSendKind::Booking) {
+        try {
+            const AskNobody nobody;
+            m_host.save(EntryWindowHost::SaveStep::Panel);
+            m_host.markComplete();
+            stored = entry && m_host.save(EntryWindowHost::SaveStep::Entry);
+        } catch (const NobodyToAsk&) {
+            stored = false;
+        }
+    }
+    App().LastActivityTime = lastActivity;
+    if (stored || !entry) return stored;
+    const QString what = kind == OdsSendKind::Booking        ? QStringLiteral("confirmed")
+                         : kind == OdsSendKind::Cancellation ? QStringLiteral("cancelled")
+                                                             : QStringLiteral("reinstated");
+    m_host.recordPartnerOutcome(std::nullopt, kind == OdsSendKind::Cancellation,
+                                QStringLiteral("ODS Limo reservation #") + confirmation + QStringLiteral(" was ") + what +
+                                    QLatin1Char('.'));
+    return false;
 }
 
 void EntryBookingLinks::imgODS_DblClick() {

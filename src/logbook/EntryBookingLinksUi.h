@@ -82,6 +82,9 @@ private:
     bool saveAsTheDesk(const QString& note = QString());
     // The entry's save, as the user's Save makes it, once the log-off waits no more.
     bool saveAfterTheHold();
+    // What the limousine dispatch confirmed, kept while the log-off waits for it: true when a
+    // booking's entry was stored whole.
+    bool keepDispatchAnswer(OdsSendKind kind, const QString& confirmation);
 
     EntryWindowHost& m_host;
     Controls m_c;

@@ -306,7 +306,7 @@ bool EntryStore::writeEntry(bool isNew, const QString& history) {
     }
 }
 
-bool EntryStore::recordPartnerOutcome(const QString& number, bool cancelled, const QString& reason) {
+bool EntryStore::recordPartnerOutcome(const std::optional<QString>& number, bool cancelled, const QString& reason) {
     try {
         const AskNobody nobody;
         const UserState& user = App().User;
@@ -323,7 +323,7 @@ bool EntryStore::recordPartnerOutcome(const QString& number, bool cancelled, con
         LogbookEntry entry = entryFromControls();
         entry.LogID = 0;
         entry.RowVersion = 0;
-        entry.OpenTableID = number;
+        if (number) entry.OpenTableID = *number;
         const QString history = m_c.txtLogEntry->note();
         entry.NoteText = history.trimmed().isEmpty() ? reason : history + QStringLiteral(" ~~~ ") + reason;
         const auto id = InsertLogBook(entry, m_state.EntryComplete, false, m_state.EntryPending, m_state.EntryOnHold, user);

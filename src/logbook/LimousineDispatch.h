@@ -2,11 +2,14 @@
 // dispatch bookings, and the exchange of one entry with the dispatch program. The interfaces
 // area hands it over at start; until then no category is the dispatch's.
 #pragma once
+#include "app/LogoffHold.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace brv {
 
@@ -34,12 +37,18 @@ struct OdsTransmission {
     bool checked = false;     // the request was written (false: the entry failed its checks)
     int confirmationRow = -1; // the data-entry row the confirmation goes into
     QString confirmation;
+    // With a confirmation: the idle log-off held off until the window has kept it (released
+    // with the last copy), and the exchange's own box that tells the user, for the window to
+    // show once the hold is released.
+    std::shared_ptr<LogoffHold> hold;
+    std::function<void()> tellComplete;
 };
 
 struct LimousineDispatch {
     std::function<bool(qint32 logTypeId)> handles;
     // Runs the exchange; showWindow(false) and showWindow(true) put the entry window out of
-    // sight while the dispatch program runs. Every problem has been shown when it returns.
+    // sight while the dispatch program runs. Every problem has been shown when it returns; a
+    // confirmation comes with its hold and its box (OdsTransmission).
     std::function<OdsTransmission(const OdsEntry&, OdsSendKind, const std::function<void(bool)>& showWindow)> transmit;
 };
 

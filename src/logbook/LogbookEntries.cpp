@@ -375,7 +375,7 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
     }
 }
 
-std::optional<qint32> RecordPartnerOutcome(qint32 logId, const QString& openTableId, bool cancelled,
+std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, bool cancelled,
                                            const QString& initials, const QString& reason) {
     db::Connection& c = RequireMainConnection();
     return writeTransaction(c, [&]() -> std::optional<qint32> {
@@ -383,7 +383,7 @@ std::optional<qint32> RecordPartnerOutcome(qint32 logId, const QString& openTabl
         if (!row) return std::nullopt;
         const qint32 before = intOf(*row, "RowVersion");
         db::Update update("LogBook");
-        update.set("OpenTableID", openTableId);
+        if (openTableId) update.set("OpenTableID", *openTableId);
         if (cancelled) update.set("Cancelled", true);
         if (db::updateIfUnchanged(c, update, "LogID", logId, before) != db::StampCheck::Written) return std::nullopt;
         c.execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",

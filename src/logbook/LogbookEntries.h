@@ -81,13 +81,13 @@ enum class EntryAuthor { Kept, TakenOver };
 db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
                              const UserState& user, const QString& reason = {}, EntryAuthor author = EntryAuthor::Kept);
 
-// What a restaurant partner reported for a stored entry, written by itself the moment it
-// arrives, whatever the entry window's own save does afterwards: the booking's number (empty
-// once the partner has cancelled it), the entry cancelled where the partner cancelled it, and a
-// line of its history; the change stamp moves on and nothing else of the row changes. Asks
-// nobody: a failure throws. The stamp the row held before the write, or nothing when the row
-// is gone (deleted at another workstation).
-std::optional<qint32> RecordPartnerOutcome(qint32 logId, const QString& openTableId, bool cancelled,
+// What a partner reported for a stored entry, written by itself the moment it arrives,
+// whatever the entry window's own save does afterwards: the restaurant booking's number (empty
+// once the partner has cancelled it; none for a partner that keeps its number elsewhere), the
+// entry cancelled where the partner cancelled it, and a line of its history; the change stamp
+// moves on and nothing else of the row changes. Asks nobody: a failure throws. The stamp the
+// row held before the write, or nothing when the row is gone (deleted at another workstation).
+std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, bool cancelled,
                                            const QString& initials, const QString& reason);
 
 // The entry from the current logbook (whichLog "Current") or the archive (any other word),

@@ -2,7 +2,9 @@
 // slow partner: the log-off waits for the booking, the booking goes to the partner once and is
 // stored in its entry, and the log-off comes after it. It waits for a request and for storing
 // its outcome, never for a box that waits for its reader: a box left standing is ended by it.
+#include "OdsStandIn.h"
 #include "PartnerBookingFixture.h"
+#include "interfaces/InterfaceSeed.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "common/frmCalendar.h"
@@ -607,5 +609,90 @@ TEST_F(IdleLogoffDuringBooking, ACancellationIsNotLostToAReloadWithoutAWord) {
     if (entry) {
         entry->state().DataChanged = false;
         delete entry.data();
+    }
+}
+
+// The limousine dispatch program answering after the idle minutes have passed: the log-off waits
+// for the program, bounded by its limit, and for the keeping of its confirmation, and comes
+// after. Where the entry's save would ask (another workstation changed the entry meanwhile), the
+// confirmation is in the entry's history before the question, which the log-off then ends as it
+// ends any; the program ran once.
+TEST_F(IdleLogoffDuringBooking, TheLogoffWaitsForTheDispatchProgramAndItsConfirmationIsKeptFirst) {
+    test::OdsStandIn dispatch(*ui);
+    dispatch.mode("slow");
+    setSetting(setting::PropertyID, "77");
+    LogbookSeed seed(conn);
+    const qint32 limo = seed.category("Limo");
+    InterfaceSeed rows(conn);
+    rows.billCode({1, "9001", "House"});
+    const QStringList shorts{"pickup", "bcode", "odsconf"}, labels{"Pickup:", "Billing:", "Confirmation:"};
+    for (int i = 0; i < shorts.size(); ++i)
+        rows.mapping({i + 1, labels[i], shorts[i], seed.designField(limo, labels[i], {{"SequenceNo", i}}), limo, i < 2});
+    const QString confirmed = "ODS Limo reservation #884422 was confirmed.";
+    for (const bool changedElsewhere : {false, true}) {
+        SCOPED_TRACE(changedElsewhere ? "changed at another workstation" : "saved as it comes");
+        if (App().User.CurrentConcierge.isEmpty()) logOn(sam);
+        App().Options.AutoLogoffFlag = true;
+        App().Options.AutoLogoffMinutes = 10;
+        window->show();
+        ui->messages.clear();
+        ui->programs.clear();
+        QPointer<frmLogbook> entry = new frmLogbook(window.get(), LogbookOpenRequest{});
+        entry->txtLastName->setText("Lind");
+        entry->txtFirstName->setText("Ada");
+        entry->txtRoomNumber->setText("1207");
+        entry->txtSelect[0]->setText(ShortDateText(QDate(2026, 12, 20)));
+        entry->cboTypes->setCurrentIndex(entry->cboTypes->findText("Limo"));
+        entry->panel().cboTypes_Click();
+        entry->panel().imgShowForm_Click();
+        entry->txtTextBox[0]->setNote("Main door");
+        entry->txtTextBox[1]->setNote("1");
+        entry->show();
+        // While the program runs: the idle minutes pass, and another workstation may change the
+        // entry the desk saved before it sent it.
+        QTimer::singleShot(300, [&] {
+            Clock::set(App().LastActivityTime.addSecs(12 * 60));
+            if (changedElsewhere && entry)
+                execute("UPDATE LogBook SET RowVersion = RowVersion + 1 WHERE LogID = ?", {entry->logId()});
+        });
+        bool keptAtTheQuestion = false, loggedOffStanding = false;
+        ui->whileBoxShows = [&](const test::ShownMessage& m) {
+            if (!m.text.startsWith("This entry was changed at another workstation")) return;
+            keptAtTheQuestion = scalar("SELECT COUNT(*) FROM LogbookHistory WHERE Reason = ?", {confirmed}).toInt() == 1;
+            Clock::set(App().LastActivityTime.addSecs(12 * 60));
+            test::StandingBox(4000);
+            loggedOffStanding = App().User.CurrentConcierge.isEmpty();
+        };
+        if (changedElsewhere) ui->answers.push_back(vb::vbCancel); // the answer of a box the log-off ended
+        window->tmrTimer->setInterval(50);
+        window->tmrTimer->start();
+        queueIdleLogoff();
+        asDelivered(entry, [&] { entry->booking().imgODS_DblClick(); });
+        QElapsedTimer waited;
+        waited.start();
+        while (!App().User.CurrentConcierge.isEmpty() && waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        window->tmrTimer->stop();
+        ui->whileBoxShows = nullptr;
+
+        EXPECT_TRUE(App().User.CurrentConcierge.isEmpty()) << "the log-off came after the program";
+        EXPECT_EQ(ui->programs.size(), 1u);
+        EXPECT_FALSE(ui->texts().join("|").contains("did not finish")) << ui->texts().join("|").toStdString();
+        const auto stored = conn->selectOne("SELECT LogID, Complete, NoteField FROM LogBook WHERE LastName = 'Lind'");
+        ASSERT_TRUE(stored);
+        if (changedElsewhere) {
+            EXPECT_TRUE(keptAtTheQuestion) << "the confirmation was written before the question";
+            EXPECT_TRUE(loggedOffStanding) << "the log-off ended the question";
+            EXPECT_TRUE(heldUnsaved(entry)) << "held for its owner, the number on it";
+            if (entry) {
+                EXPECT_EQ(entry->txtTextBox[2]->note(), "884422");
+            }
+        } else {
+            EXPECT_EQ(stored->int32("Complete"), 1);
+            EXPECT_TRUE(stored->text("NoteField").contains("Confirmation: 884422")) << stored->text("NoteField").toStdString();
+            EXPECT_EQ(ui->messages.back().title, "Reservation Complete") << ui->texts().join("|").toStdString();
+            EXPECT_TRUE(!entry || !entry->isVisible()) << "saved, and closed by the log-off";
+        }
+        execute("DELETE FROM LogBook");
     }
 }

@@ -1,7 +1,8 @@
 // A stand-in for the limousine dispatch program: a small script put as "OdsLimo.exe" into a
 // program folder of the test's own, that copies the request it is given beside itself and
 // answers by the mode the test chose (the entry's own ID and a number, another entry's ID, a
-// confirmation that is no number, or nothing; or it answers and then hangs). The user's data
+// confirmation that is no number, or nothing; or it answers and then hangs, or answers after a
+// second). The user's data
 // folder has a blank in its path.
 #pragma once
 #include "app/AppState.h"
@@ -34,6 +35,7 @@ case $(cat "$dir/mode") in
   other) printf 'logid:9\r\nconf:1\r\n' > "$answer" ;;
   text) printf 'logid:%s\r\nconf:pending\r\n' "$logid" > "$answer" ;;
   hang) printf 'logid:%s\r\nconf:884422\r\n' "$logid" > "$answer"; exec sleep 30 ;;
+  slow) sleep 1; printf 'logid:%s\r\nconf:884422\r\n' "$logid" > "$answer" ;;
 esac
 )");
         script.close();
