@@ -4,6 +4,7 @@
 #include "common/TextBoxes.h"
 #include "platform/Characters.h"
 #include "platform/Db.h"
+#include "platform/TextParts.h"
 #include "platform/UiService.h"
 
 #include <QComboBox>
@@ -28,7 +29,17 @@ void LimitToColumn(QLineEdit* box, const QString& table, const QString& column) 
 }
 
 void LimitToColumn(QComboBox* box, const QString& table, const QString& column) {
-    if (box && box->lineEdit()) LimitToColumn(box->lineEdit(), table, column);
+    if (!box || !box->lineEdit()) return;
+    LimitToColumn(box->lineEdit(), table, column);
+    // An entry of the list longer than the column (the list is kept elsewhere, in a wider one)
+    // is cut where the user sees it as it is chosen, at the end of a whole character, so that the
+    // box shows what is stored.
+    const int width = db::declaredWidth(table, column);
+    if (width <= 0) return;
+    QObject::connect(box, qOverload<int>(&QComboBox::activated), box, [box, width] {
+        const QString chosen = box->currentText();
+        if (CharacterCount(chosen) > width) box->setEditText(CutToFit(chosen, width));
+    });
 }
 
 void LimitToColumn(QTextEdit* box, const QString& table, const QString& column) {

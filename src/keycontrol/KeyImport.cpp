@@ -1,6 +1,7 @@
 #include "keycontrol/KeyImport.h"
 
 #include "app/ErrorBoxes.h"
+#include "app/OwnNames.h"
 #include "app/modDatabaseOther.h"
 #include "keycontrol/KeyStore.h"
 #include "platform/UiService.h"
@@ -108,8 +109,11 @@ bool ImportKeyList(const QString& folder) {
                 tooFewFields();
                 return false;
             }
-            const QString group = f[1].trimmed();
-            if (!groups.contains(group)) {
+            // A group the list holds in other letters or blanks is that group, as it is spelt there.
+            QString group = StoredName(f[1]);
+            if (const auto held = NameAmong(groups, group)) {
+                group = *held;
+            } else {
                 InsertOtherDataP(kGroupList, group);
                 groups = groupList();
             }

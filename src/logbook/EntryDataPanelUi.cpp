@@ -422,17 +422,26 @@ QString EntryDataPanel::linesTarget(qsizetype* stoodAt) const {
 }
 
 void EntryDataPanel::takeMendedLines(const QString& target) {
-    if (m_linesWrittenCategory != m_panelCategoryId) return;
+    const bool written = m_linesWrittenCategory == m_panelCategoryId;
     std::vector<DERow> rows;
     for (int i = 0; i < kRows; ++i)
         rows.push_back({SingleAmpersands(m_c.lblLabel[size_t(i)]->text()), QString(), shown(m_c.lblLabel[size_t(i)])});
-    const DERead read = ReadDEFromText(target, rows);
+    // The text's last line that lost its line end (a Backspace at the note's end) is read as
+    // whole, as the lines' placing takes it: what was mended or typed on it is kept.
+    const QString lineEnd = QStringLiteral("\r\n");
+    const DERead read = ReadDEFromText(target.endsWith(lineEnd) ? target : target + lineEnd, rows);
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
         const QString& inText = read.values[k];
-        if (!rows[k].inUse || inText.isEmpty() || inText == kDamagedData || inText == m_linesWritten[k]) continue;
-        // The row changed in the panel since as well: the panel's value, which the user sees there, stays.
-        if (m_c.txtTextBox[k]->note() != m_linesWritten[k]) continue;
+        if (!rows[k].inUse || inText.isEmpty() || inText == kDamagedData) continue;
+        // A row the panel read as damaged and the user left so takes what the text holds: the
+        // placing of the lines takes that line out, and its words would be lost.
+        const bool leftDamaged = m_c.txtTextBox[k]->note() == kDamagedData;
+        if (!leftDamaged) {
+            if (!written || inText == m_linesWritten[k]) continue;
+            // The row changed in the panel since as well: the panel's value, which the user sees there, stays.
+            if (m_c.txtTextBox[k]->note() != m_linesWritten[k]) continue;
+        }
         m_c.txtTextBox[k]->setNote(inText);
     }
 }

@@ -138,8 +138,9 @@ private:
     // The text the panel's save writes its lines into, as it now stands (a clone's copied
     // history taken out; stoodAt: where that stood, else -1).
     QString linesTarget(qsizetype* stoodAt = nullptr) const;
-    // Rows the panel kept as they were written whose line the user mended in the text since:
-    // the mended value goes into the row, so that the composition keeps it.
+    // Rows the panel kept as they were written whose line the user mended in the text since,
+    // and rows it read as damaged that the user left so: the text's value goes into the row, so
+    // that the composition keeps it.
     void takeMendedLines(const QString& target);
 
     EntryWindowHost& m_host;

@@ -120,8 +120,6 @@ ComposedNote ComposeBookingNote(const std::vector<DEDesignRow>& design, const TS
                 const qsizetype at = FindCaptionLine(oldNote, rows[i].caption, from);
                 rows[i].text = at < 0 ? QString() : oldNote.mid(at + rows[i].caption.size() + 1);
             }
-        } else {
-            out.tail = oldNote.mid(read.blockLength);
         }
     }
     for (int k = 0; k < kBookingFields; ++k) {
@@ -137,6 +135,7 @@ ComposedNote ComposeBookingNote(const std::vector<DEDesignRow>& design, const TS
     for (DERow& row : rows)
         if (row.text.trimmed().isEmpty()) row.text.clear();
     out.block = ComposeDEBlock(rows);
+    out.text = oldNote.isEmpty() ? out.block : PlaceDEBlock(oldNote, rows, out.block, {}, -1);
     return out;
 }
 

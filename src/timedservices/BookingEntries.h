@@ -45,11 +45,13 @@ using BookingFieldValues = std::array<QString, kBookingFields>;
 
 // The note of a booking: the design's rows with the mapped values placed (the element of a
 // mapping compared with the captions as stored), on the values taken back from the old note
-// (recompose: a caption with no line end after it takes the rest of the note), followed by
-// the old note's tail from the stamp on; "" when no row has a value.
+// (recompose: a caption with no line end after it takes the rest of the note); the block alone,
+// "" when no row has a value, and the note: the old note with one set of lines, the block where
+// the old lines stood, and all else typed in it (before, between or after them, the stamp) as
+// it stood.
 struct ComposedNote {
-    QString block, tail;
-    QString note() const { return block + tail; }
+    QString block, text;
+    QString note() const { return text; }
 };
 ComposedNote ComposeBookingNote(const std::vector<DEDesignRow>& design, const TSLogLink& link,
                                 const BookingFieldValues& values, const QString& oldNote = {});

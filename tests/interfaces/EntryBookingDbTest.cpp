@@ -479,6 +479,15 @@ TEST_F(EntryBookingTest, TheNoteHoldsOneSetOfThePanelsLinesAndEachTypedWordOnce)
          },
          {"Party Size: 5\r\n", "Restaurant: Alpha Bistro\r\n", "Special Instructions: "},
          {"Party Size: 4"}},
+        {"the note's last line without its line end, words typed on it",
+         [](frmLogbook& w) {
+             w.cmdSave_Click(2);
+             QString note = w.txtDescription->note();
+             if (note.endsWith("\r\n")) note.chop(2);
+             w.txtDescription->setNote(note + " by the window");
+         },
+         {"Special Instructions: quiet table by the window\r\n", "Party Size: 4\r\n", "Restaurant: Alpha Bistro\r\n"},
+         {"quiet table\r\n"}},
     };
     for (const How how : {PanelSave, Booking}) {
         for (const auto& c : cases) {

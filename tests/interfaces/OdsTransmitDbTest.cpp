@@ -2,6 +2,7 @@
 // own: the request's bytes and protection, the window out of sight while it runs, and each kind
 // of answer (the entry's number, another entry's, no number, none at all, a stale one, no program).
 #include "OdsStandIn.h"
+#include "app/LogoffHold.h"
 #include "interfaces/InterfaceSeed.h"
 #include "interfaces/OdsExchange.h"
 #include "security/SecuritySeed.h"
@@ -73,7 +74,7 @@ TEST_F(OdsTransmitTest, TheProgramGetsTheRequestAndItsNumberComesBack) {
     // The desk's events run while it waits for the program: its windows stay painted.
     bool eventsRan = false;
     QTimer::singleShot(0, [&] { eventsRan = true; });
-    const OdsTransmission t = send();
+    OdsTransmission t = send();
     EXPECT_TRUE(eventsRan);
     EXPECT_TRUE(t.done);
     EXPECT_EQ(t.confirmation, "884422");
@@ -87,6 +88,14 @@ TEST_F(OdsTransmitTest, TheProgramGetsTheRequestAndItsNumberComesBack) {
                                             "propid:77\r\nconcname:Anna Berg\r\nconcdesk:\r\nconcemail:anna@hotel.test\r\nconcphone:555-0100\r\n"
                                             "pickup:Main door\r\nbcode:9001\r\nodsconf:\r\nrestype:new\r\n"));
     EXPECT_EQ(QFile::permissions(dataFolder + "OdsIN.txt") & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    // The completion is told by the window once it has kept the number, the log-off held off
+    // until then.
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_TRUE(LogoffHold::any());
+    t.hold.reset();
+    EXPECT_FALSE(LogoffHold::any());
+    ASSERT_TRUE(t.tellComplete);
+    t.tellComplete();
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].title, "Reservation Complete");
 }

@@ -39,15 +39,16 @@ protected:
 };
 } // namespace
 
+// A group spelt in other letters or with blanks around it is the group the list holds.
 TEST_F(KeyImportTest, KeyLinesBecomeKeysWithTheirDefaults) {
     AppSeed(conn).other("KeyGroup", "Master");
     write("KeyList.csv", "Key Number,Key Group,Description,Checkout Duration,Hours or Days\r\n"
                          "K1,Master,Front desk,,\r\n"
-                         "K2,Master,Safe,0,H\r\n"
+                         "K2,master\t,Safe,0,H\r\n"
                          "\r\n"
                          ",Master,no number,1,H\r\n"
                          "K3, Garage ,O'Hare \"lot\",3,D,extra\r\n"
-                         "K4,Garage,Ramp,12,Hours\r\n"
+                         "K4,GARAGE,Ramp,12,Hours\r\n"
                          "K1,Master,Again,1,H\r\n"
                          "K5,Garage,Cellar,two,H\n");
     EXPECT_TRUE(ImportKeyList(folder()));

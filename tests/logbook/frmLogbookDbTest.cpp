@@ -1138,6 +1138,19 @@ TEST_F(LogbookWindowTest, TheGuestNotificationHoldsWhatItsColumnKeeps) {
         EXPECT_EQ(column(w->logId(), "Notified"), shown);
         EXPECT_EQ(openStored(w->logId())->cboNotified->currentText(), shown);
     }
+    // A method of the list, which keeps longer names, chosen: cut in the box as it is chosen,
+    // before the family that would end past the 50th character.
+    ui->messages.clear();
+    const QString method = QString(48, 'm') + family;
+    conn->insert("Other", "OtherID", {{"OtherType", "Notified"}, {"OtherValue", method}});
+    auto w = newEntry();
+    const int chosen = w->cboNotified->findText(method);
+    ASSERT_GE(chosen, 0);
+    w->cboNotified->setCurrentIndex(chosen);
+    emit w->cboNotified->activated(chosen);
+    EXPECT_EQ(w->cboNotified->currentText(), QString(48, 'm'));
+    ASSERT_TRUE(w->store().SaveLogEntry()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(column(w->logId(), "Notified"), QString(48, 'm'));
 }
 
 TEST_F(LogbookWindowTest, ArrivalMovesTheReferenceDateOfANewEntry) {

@@ -416,12 +416,16 @@ TEST_F(TimedServiceTest, ComposedNotesCutAndTakeBack) {
     link.elements[0] = "A:"; // B: unmapped, so what the old note holds there stays
     BookingFieldValues values;
     values[0] = "x";
-    // A caption with no line end after it takes the rest; no "(": the whole old note is the tail.
+    // A caption with no line end after it takes the rest; a note without lines keeps all it holds.
     EXPECT_EQ(ComposeBookingNote(design, link, values, "B: kept to the end").note(), "A: x\r\nB: kept to the end\r\n");
     EXPECT_EQ(ComposeBookingNote(design, link, values, "free text\r\n").note(), "A: x\r\nfree text\r\n");
     link.elements[1] = "B:";
     values[1] = "y";
     EXPECT_EQ(ComposeBookingNote(design, link, values, "B: old\r\n (stamp)").note(), "A: x\r\nB: y\r\n (stamp)");
+    // One set of lines, where the old ones stood, and every word typed around them once.
+    EXPECT_EQ(ComposeBookingNote(design, link, values, "A: old\r\nB: old\r\n").note(), "A: x\r\nB: y\r\n");
+    EXPECT_EQ(ComposeBookingNote(design, link, values, "Guest asked\r\nA: old\r\nB: old\r\nQuiet room (AA 2026/12/16 10:00)").note(),
+              "Guest asked\r\nA: x\r\nB: y\r\nQuiet room (AA 2026/12/16 10:00)");
 }
 
 TEST_F(TimedServiceTest, ProvidersServicesAndSchedules) {
