@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 #include <functional>
@@ -200,7 +201,13 @@ private:
         if (over <= 0) return;
         const int end = std::min(insertedEnd(before, after, edit.position, edit.removed, edit.added, m_cursor().position()), length);
         const int units = int(UnitsOfCharactersBefore(after, end, over, edit.position));
-        const int refused = end - wholeCharacterStart(after, end - units, edit.position);
+        // What stood before the edit stays, however wide a span the document reports (an input
+        // method's text reports the character before it too): the cut goes no further back than
+        // where the two texts first differ.
+        int same = 0;
+        while (same < edit.position + edit.added && same < before.size() && same < after.size() && before.at(same) == after.at(same))
+            ++same;
+        const int refused = end - wholeCharacterStart(after, end - units, std::max(edit.position, std::min(same, end - units)));
         if (newStep && QString(after).remove(end - refused, refused) == before) {
             m_doc->undo();
             m_doc->clearUndoRedoStacks(QTextDocument::RedoStack);
@@ -235,6 +242,7 @@ class LineLengthLimit : public QValidator {
 public:
     LineLengthLimit(QLineEdit* box, int maxChars) : QValidator(box), m_box(box), m_max(maxChars), m_last(box->text()) {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
+        box->installEventFilter(this);
     }
     void setLimit(int maxChars) { m_max = maxChars; }
 
@@ -259,9 +267,12 @@ public:
             pos = keep;
             return Acceptable;
         }
-        // Nothing of it fits: the part of the character it would have joined that went in
-        // before goes out again, so that the box ends where a character the user sees ends.
-        const int from = joinedCharacterStart(m_last, int(start), added);
+        // Nothing of it fits. A paste, a drop or an input method's text is refused whole, and
+        // what stood before it stays. A typed key: the part of the character it would have
+        // joined that went in before goes out again, so that the box ends where a character
+        // the user sees ends.
+        const bool typed = !m_typedKey.isEmpty() && added == m_typedKey;
+        const int from = typed ? joinedCharacterStart(m_last, int(start), added) : int(start);
         m_refused.text = m_last.mid(from, start - from) + added;
         m_refused.at = from;
         if (from >= start) {
@@ -272,6 +283,16 @@ public:
         pos = from;
         m_refused.boxText = input;
         return Acceptable;
+    }
+
+    // Notes the text of a key the box is about to type, for the check that follows it at once.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_box && event->type() == QEvent::KeyPress) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            m_typedKey = typesText(key, false) ? key.text() : QString();
+            if (!m_typedKey.isEmpty()) QTimer::singleShot(0, this, [this] { m_typedKey.clear(); });
+        }
+        return false;
     }
 
 private:
@@ -296,6 +317,7 @@ private:
     QLineEdit* m_box;
     int m_max;
     QString m_last;
+    QString m_typedKey; // the text of the key being typed; empty for every other edit
     mutable RefusedCharacter m_refused;
 };
 

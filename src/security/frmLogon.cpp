@@ -192,12 +192,14 @@ void frmLogon::cmdOK_Click() {
             message(kInactive);
             done(QDialog::Rejected);
             return;
-        case logon::ExpiresSoon:
-            if (Ui().msgBox(QStringLiteral("Your password will expire soon.\nWould you like to change it now?"), vb::vbYesNo) ==
-                vb::vbYes) {
-                changePassword({}, true);
-            }
+        case logon::ExpiresSoon: {
+            const int answer =
+                Ui().msgBox(QStringLiteral("Your password will expire soon.\nWould you like to change it now?"), vb::vbYesNo);
+            // Nobody answered: a log-off ended the question, and this logon with it.
+            if (answer != vb::vbYes && answer != vb::vbNo) return;
+            if (answer == vb::vbYes) changePassword({}, true);
             break;
+        }
         case logon::Expired: {
             message(QStringLiteral("Your password has expired.\nPlease change it now."));
             const bool changed = changePassword({}, false, true);

@@ -303,6 +303,10 @@ TEST(TextLimits, WhatTheUserSeesAsOneCharacterIsKeptOrRefusedWhole) {
         {"a toned emoji (two characters), one character short", "abcdefghi", Input::Paste, thumb, "abcdefghi"},
         {"an input method's toned emoji, one character short", "abcdefgh", Input::InputMethod, "x" + thumb, "abcdefghx"},
         {"a toned emoji that fits", "abcdefgh", Input::Paste, thumb, "abcdefgh" + thumb},
+        // A lone mark that does not fit, not typed: refused, and the letter that stood before it stays.
+        {"a lone mark pasted onto a full box", "abcdefghij", Input::Paste, QString(QChar(0x0301)), "abcdefghij"},
+        {"an input method's lone mark onto a full box", "abcdefghij", Input::InputMethod, QString(QChar(0x0301)),
+         "abcdefghij"},
     };
     for (Kind kind : {Kind::Plain, Kind::Rich, Kind::Line}) {
         for (const auto& c : cases) {

@@ -184,6 +184,16 @@ TEST_F(LogonWindowTest, AnExpiringPasswordMayBeChangedNow) {
         EXPECT_EQ(App().User.CurrentConciergeID, ann);
     }
     EXPECT_TRUE(VerifyPassword("Fresh9xy", stored(ann, "Password")));
+
+    // The question ended unanswered (a log-off came meanwhile): the logon goes no further.
+    App().Options.PasswordMaxDays = 2;
+    ui->answers.push_back(vb::vbCancel);
+    frmLogon ended;
+    ended.txtLogonName->setText("ann");
+    ended.txtPassword->setText("Fresh9xy");
+    ended.cmdOK_Click();
+    EXPECT_EQ(ui->last().text, "Your password will expire soon.\nWould you like to change it now?");
+    EXPECT_NE(ended.result(), QDialog::Accepted);
 }
 
 TEST_F(LogonWindowTest, WhatTheDialogAsksForAndTheGuest) {
