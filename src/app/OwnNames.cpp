@@ -8,7 +8,39 @@ namespace {
 const QString kNameTakenCode = QStringLiteral("desk:name taken");
 }
 
-bool SameName(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+namespace {
+// A character nobody sees around a name: a blank of any kind, or a format character (a byte
+// order mark, a zero-width space or joiner).
+bool unseen(QChar c) { return c.isSpace() || c.category() == QChar::Other_Format; }
+
+// A name as two alike to the eye read alike: composed, without what is unseen around it, every
+// run of blanks inside it one space.
+QString nameKey(const QString& name) {
+    const QString composed = StoredName(name).normalized(QString::NormalizationForm_C);
+    QString key;
+    key.reserve(composed.size());
+    bool blank = false;
+    for (const QChar c : composed) {
+        if (c.isSpace()) {
+            blank = true;
+            continue;
+        }
+        if (blank) key += QLatin1Char(' ');
+        blank = false;
+        key += c;
+    }
+    return key;
+}
+} // namespace
+
+QString StoredName(const QString& typed) {
+    qsizetype begin = 0, end = typed.size();
+    while (begin < end && unseen(typed.at(begin))) ++begin;
+    while (end > begin && unseen(typed.at(end - 1))) --end;
+    return typed.mid(begin, end - begin);
+}
+
+bool SameName(const QString& a, const QString& b) { return nameKey(a).compare(nameKey(b), Qt::CaseInsensitive) == 0; }
 
 std::optional<QString> NameAmong(const QStringList& names, const QString& name) {
     for (const QString& n : names)

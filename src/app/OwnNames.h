@@ -17,10 +17,12 @@ namespace db {
 class Connection;
 }
 
+// Names alike to the eye are the same name too: a letter and its mark as one character or two,
+// a no-break space or a run of blanks inside, a byte order mark or a zero-width space around.
 bool SameName(const QString& a, const QString& b);
 // A typed name as it is stored: without the blanks around it (spaces, Tabs, no-break spaces and
-// the like), as SameName sets them aside.
-inline QString StoredName(const QString& typed) { return typed.trimmed(); }
+// the like) and the characters nobody sees there, as SameName sets them aside.
+QString StoredName(const QString& typed);
 
 // Two desks storing names of one kind at the same moment take turns, so that the check of a
 // name and its write are one: on PostgreSQL a lock held to the end of the caller's transaction

@@ -159,6 +159,18 @@ std::optional<WhereUsedColumn> OtherDataWhereUsed(const QString& listType) {
     return *it;
 }
 
+std::optional<OtherItem> OtherEntryNamed(db::Connection& c, const QString& listType, const QString& name) {
+    std::optional<OtherItem> alike;
+    for (const auto& row : c.select(QStringLiteral("SELECT OtherID, OtherValue FROM Other WHERE OtherType = ? ORDER BY OtherID"),
+                                    {listType})) {
+        const QString value = row.text(QStringLiteral("OtherValue"));
+        const OtherItem item{value, row.int32(QStringLiteral("OtherID")), value, QString()};
+        if (value == name) return item;
+        if (!alike && SameName(value, name)) alike = item;
+    }
+    return alike;
+}
+
 std::vector<OtherItem> OtherDataItems(const QString& listType, bool star, bool abbreviations) {
     const auto rows = RequireMainConnection().select(
         "SELECT OtherID, OtherValue, OtherValue1 FROM Other WHERE OtherType = ? ORDER BY OtherValue, OtherID", {listType});

@@ -10,6 +10,10 @@
 
 namespace brv {
 
+namespace db {
+class Connection;
+}
+
 // Where the chosen entries of a list are stored. For the language skills the column is the
 // text store's, and only its language-skill rows (type "L") hold entries of the list.
 struct WhereUsedColumn {
@@ -29,6 +33,11 @@ struct OtherItem {
     QString value;
     QString abbreviation;
 };
+// The entry of a list a name stands for: the one spelt exactly so, else the first of that name
+// (letter case and blanks around it aside); none when the list holds no such name. An older
+// database's two entries that differ only in letter case are so told apart. Errors reach the
+// caller.
+std::optional<OtherItem> OtherEntryNamed(db::Connection& c, const QString& listType, const QString& name);
 // The items of a list as a box shows them (GetOtherData fills boxes with them), each with its
 // value: star: "*" before each stored value (the value as stored); abbreviations: profile types show their abbreviation after a
 // tab. The profile-type list always starts with "No Filter". Errors reach the caller.

@@ -24,6 +24,11 @@
 
 namespace brv {
 
+namespace {
+// The width of a combo's column, for its list's entries as they are chosen.
+constexpr const char* kChoiceWidth = "brvChoiceWidth";
+} // namespace
+
 void LimitToColumn(QLineEdit* box, const QString& table, const QString& column) {
     MarkStoredIn(box, table, column);
     LimitLength(box, db::declaredWidth(table, column));
@@ -37,10 +42,17 @@ void LimitToColumn(QComboBox* box, const QString& table, const QString& column) 
     // box shows what is stored.
     const int width = db::declaredWidth(table, column);
     if (width <= 0) return;
-    QObject::connect(box, qOverload<int>(&QComboBox::activated), box, [box, width] {
+    box->setProperty(kChoiceWidth, width);
+    QObject::connect(box, qOverload<int>(&QComboBox::activated), box, [box] {
         const QString chosen = box->currentText();
-        if (CharacterCount(chosen) > width) box->setEditText(CutToFit(chosen, width));
+        const QString fitted = FitChoice(box, chosen);
+        if (fitted != chosen) box->setEditText(fitted);
     });
+}
+
+QString FitChoice(const QComboBox* box, const QString& entry) {
+    const int width = box ? box->property(kChoiceWidth).toInt() : 0;
+    return width > 0 && CharacterCount(entry) > width ? CutToFit(entry, width) : entry;
 }
 
 void LimitToColumn(QTextEdit* box, const QString& table, const QString& column) {

@@ -21,6 +21,10 @@ namespace brv {
 void LimitToColumn(QLineEdit* box, const QString& table, const QString& column);
 // The same for the text box of an editable combo.
 void LimitToColumn(QComboBox* box, const QString& table, const QString& column);
+// An entry of a limited combo's list as the box takes it when chosen (by the list or by keys):
+// cut at the end of a whole character to what its column keeps; as it is for a combo without a
+// limit.
+QString FitChoice(const QComboBox* box, const QString& entry);
 // A text of several lines within the width, as LimitLength keeps it.
 void LimitToColumn(QTextEdit* box, const QString& table, const QString& column);
 void LimitToColumn(QPlainTextEdit* box, const QString& table, const QString& column);

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/frmWarning.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
@@ -156,7 +157,7 @@ void ComboTypeAhead(QComboBox* combo, int& keyAscii) {
     if (found >= 0) {
         combo->setCurrentIndex(found);
         if (edit) {
-            const QString item = combo->itemText(found);
+            const QString item = FitChoice(combo, combo->itemText(found));
             edit->setText(item);
             edit->setSelection(int(search.size()), int(item.size() - search.size()));
         }

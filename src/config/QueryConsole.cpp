@@ -7,6 +7,7 @@
 #include "security/CardScreening.h"
 #include "security/SecurityLog.h"
 
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -108,6 +109,9 @@ ConsoleResult RunConsoleStatement(const QString& sql) {
             for (int i = 0; i < record.count(); ++i) row.push_back(q.value(i));
             result.rows.push_back(std::move(row));
         }
+        // A row the database could not give ends the statement as a refusal, never as its last row.
+        if (q.lastError().isValid())
+            throw ProcError(dberr::StatementFailed, q.lastError().databaseText(), q.lastError().nativeErrorCode());
     } catch (const ProcError& e) {
         // The support log never holds what was typed: the statement goes by its kind and length.
         throw ProcError(e.number(), e.description(), e.nativeCode(), TypedStatementForLog(sql));

@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
@@ -317,6 +318,8 @@ QWidget* frmPrintOpt::buildConfirmationPage() {
     cboNotified->setEditable(true);
     cboNotified->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboNotified->setMinimumContentsLength(14);
+    // The mark goes into the entries' notification: the box keeps what their column keeps.
+    LimitToColumn(cboNotified, QStringLiteral("LogBook"), QStringLiteral("Notified"));
     InstallKeyPressFilter(cboNotified, [this](int& key) { ComboTypeAhead(cboNotified, key); });
     cmdOther = named(new QToolButton(page), "cmdOther");
     ShowPicture(cmdOther, Picture::Form, QStringLiteral("Maintain the List of Notification Methods"));

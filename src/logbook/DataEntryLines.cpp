@@ -114,8 +114,9 @@ QString PlaceDEBlock(const QString& text, const std::vector<DERow>& rows, const 
             qsizetype end = valueFollows ? rest.indexOf(kLineEnd, blank) : -1;
             qsizetype lineEnd = kLineEnd.size();
             // The text's last line that lost its line end (a Backspace at the note's end) is the
-            // panel's line all the same: it goes, so that no second set of lines stands.
-            if (end < 0 && valueFollows && rest.indexOf(QLatin1Char('\n'), blank) < 0 && rest.indexOf(QLatin1Char('\r'), blank) < 0) {
+            // panel's line all the same: it goes, so that no second set of lines stands. A value
+            // of several lines holds line feeds alone.
+            if (end < 0 && valueFollows && rest.indexOf(QLatin1Char('\r'), blank) < 0) {
                 end = rest.size();
                 lineEnd = 0;
             }
@@ -123,8 +124,11 @@ QString PlaceDEBlock(const QString& text, const std::vector<DERow>& rows, const 
                 at = FindCaptionLine(rest, row.caption, at + 1);
                 continue;
             }
+            // The first whole line of the row is its line; a later line that begins with the
+            // caption may be the user's own words ("Company car not needed"), and goes only where
+            // it is a line the panel wrote (below).
             takeOut(at, end + lineEnd - at);
-            at = FindCaptionLine(rest, row.caption, at);
+            break;
         }
     }
     // Then the lines the panel wrote wherever else they stand: words typed in front of one on

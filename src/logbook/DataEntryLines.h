@@ -77,14 +77,15 @@ struct DERead {
 DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
                       const std::optional<QString>& clearRowCaption = std::nullopt);
 
-// The text with one set of the panel's lines: every whole line of a row in use (its caption at
-// the start of a line, in any letter case, the blank behind it, through its CR LF) is taken out
-// wherever it stands, however many sets the text holds, and so is each of the earlier lines
+// The text with one set of the panel's lines: the first whole line of each row in use (its
+// caption at the start of a line, in any letter case, the blank behind it, through its CR LF;
+// the text's last line also without it) is taken out, and so is each of the earlier lines
 // (whole, as the panel wrote them) wherever it stands, words typed in front of it on its line
-// included; the block goes where the first of them stood (or where the caller's lines stood,
-// stoodAt, when they stood before those), on a line of its own, or in front of the text when
-// none did. Everything else (text typed before, between or after the lines) stays as it stood,
-// in its order. A caption without a line end behind it is no whole line and stays.
+// staying; a later line that only begins with a caption may be the user's own words and stays.
+// The block goes where the first of them stood (or where the caller's lines stood, stoodAt,
+// when they stood before those), on a line of its own, or in front of the text when none did.
+// Everything else (text typed before, between or after the lines) stays as it stood, in its
+// order.
 QString PlaceDEBlock(const QString& text, const std::vector<DERow>& rows, const QString& block,
                      const QStringList& earlierLines = {}, qsizetype stoodAt = -1);
 

@@ -429,15 +429,22 @@ void EntryDataPanel::takeMendedLines(const QString& target) {
     // The text's last line that lost its line end (a Backspace at the note's end) is read as
     // whole, as the lines' placing takes it: what was mended or typed on it is kept.
     const QString lineEnd = QStringLiteral("\r\n");
-    const DERead read = ReadDEFromText(target.endsWith(lineEnd) ? target : target + lineEnd, rows);
+    const QString text = target.endsWith(lineEnd) ? target : target + lineEnd;
+    const DERead read = ReadDEFromText(text, rows);
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
-        const QString& inText = read.values[k];
+        QString inText = read.values[k];
+        // A line that stands before a row read earlier (an entry written before its design was
+        // reordered) is read on its own, for an empty row the panel did not empty: the placing
+        // of the lines takes it out.
+        if (rows[k].inUse && inText.isEmpty() && m_c.txtTextBox[k]->note().isEmpty() && (!written || m_linesWritten[k].isEmpty()))
+            inText = GetDataElement(text, rows[k].caption).value;
         if (!rows[k].inUse || inText.isEmpty() || inText == kDamagedData) continue;
         // A row the panel read as damaged and the user left so takes what the text holds: the
         // placing of the lines takes that line out, and its words would be lost.
         const bool leftDamaged = m_c.txtTextBox[k]->note() == kDamagedData;
-        if (!leftDamaged) {
+        const bool unread = read.values[k].isEmpty();
+        if (!leftDamaged && !unread) {
             if (!written || inText == m_linesWritten[k]) continue;
             // The row changed in the panel since as well: the panel's value, which the user sees there, stays.
             if (m_c.txtTextBox[k]->note() != m_linesWritten[k]) continue;

@@ -5,6 +5,7 @@
 #include "app/JoinedNames.h"
 #include "app/MainConnection.h"
 #include "app/OwnNames.h"
+#include "app/modDatabaseOther.h"
 #include "app/TextRules.h"
 #include "staff/StaffLists.h"
 
@@ -54,7 +55,7 @@ void refuseAnotherGroupsName(db::Connection& c, const QString& name, const std::
 long InsertMsgGroup(const QString& typed) {
     try {
         auto& c = RequireMainConnection();
-        const QString name = typed.trimmed();
+        const QString name = StoredName(typed);
         db::inTransaction(c, [&] {
             refuseAnotherGroupsName(c, name, std::nullopt);
             keepMemberRowsOfName(c, name);
@@ -85,18 +86,21 @@ void ReplaceMsgGroupInStaff(db::Connection& c, const QString& oldName, const QSt
 long UpdateMsgGroup(const QString& oldName, const QString& typed) {
     try {
         auto& c = RequireMainConnection();
-        const QString newName = typed.trimmed();
+        const QString newName = StoredName(typed);
         db::inTransaction(c, [&] {
             // The group itself may take its own name in other letters or without its blanks.
             refuseAnotherGroupsName(c, newName, oldName);
+            // The row renamed is the group's own: an older database's group of the name in other
+            // letters keeps its name. A group deleted meanwhile is refused, its members' lists as
+            // they were.
+            const auto group = OtherEntryNamed(c, kMsgGroupType, oldName);
+            if (!group) throw db::recordGoneError();
             keepMemberRowsOfName(c, newName);
             ReplaceMsgGroupInStaff(c, oldName, newName);
             // The master tasks' messages and the report definitions' staff follow, while the
             // group still holds its old name.
             RenameStoredAddressees(c, Addressee::group(oldName), Addressee::group(newName));
-            // A group deleted meanwhile is refused, its members' lists as they were.
-            db::changedOrGone(c.execute(QStringLiteral("UPDATE Other SET OtherValue = ? WHERE OtherValue = ? AND OtherType = ?"),
-                                        {newName, oldName, kMsgGroupType}));
+            db::changedOrGone(c.execute(QStringLiteral("UPDATE Other SET OtherValue = ? WHERE OtherID = ?"), {newName, group->id}));
         });
         return 0;
     } catch (const std::exception& e) {

@@ -700,10 +700,9 @@ QSqlQuery Connection::run(const QString& sql, const Params& params, bool keep) {
 }
 
 std::vector<Row> Connection::select(const QString& sql, const Params& params) {
-    QSqlQuery q = run(sql, params, true);
+    // A row that fails after the first is the statement's failure, never the end of its rows.
     std::vector<Row> rows;
-    while (q.next()) rows.emplace_back(q.record());
-    q.finish();
+    readRows(sql, params, true, [&](const QSqlQuery& q) { rows.emplace_back(q.record()); });
     return rows;
 }
 

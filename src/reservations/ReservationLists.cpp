@@ -147,7 +147,7 @@ std::optional<qint32> InsertResType(const ResTypeValue& typed) {
     try {
         db::Connection& c = RequireMainConnection();
         ResTypeValue type = typed;
-        type.category = type.category.trimmed();
+        type.category = StoredName(type.category);
         return db::inTransaction(c, [&] {
             refuseAnotherListsName(c, 0, type.category);
             return qint32(c.insert(QStringLiteral("ResType"), QStringLiteral("ResTypeID"), typeColumns(type)));
@@ -162,7 +162,7 @@ bool UpdateResType(const ResTypeValue& typed) {
     try {
         db::Connection& c = RequireMainConnection();
         ResTypeValue type = typed;
-        type.category = type.category.trimmed();
+        type.category = StoredName(type.category);
         db::inTransaction(c, [&] {
             // A list kept under its name (an older database's second list of one name) stays so.
             const QVariant stored = c.scalar(QStringLiteral("SELECT Category FROM ResType WHERE ResTypeID = ?"), {type.id});

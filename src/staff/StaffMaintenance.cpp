@@ -6,6 +6,7 @@
 #include "app/OwnNames.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
+#include "app/modDatabaseOther.h"
 #include "app/UserState.h"
 #include "platform/Db.h"
 #include "platform/Vb.h"
@@ -315,10 +316,15 @@ qint32 DeleteMsgGroup(const QString& group) {
             // letter included, which would read as a member "*X" once the group is gone) keep it;
             // one saved at another desk comes wholly before this check, or finds the group gone.
             TakeNamesLock(c, NameKind::MessageGroups);
-            const QStringList uses = StoredAddresseeUsesOf(c, Addressee::group(group));
+            // The group of the name as typed (its blanks aside); an older database's group of the
+            // name in other letters stays.
+            const auto row = OtherEntryNamed(c, QStringLiteral("MsgGroup"), group);
+            if (!row)
+                throw nameTakenError(QStringLiteral("There is no Message Group named \"%1\".  Nothing was deleted.").arg(group.trimmed()));
+            const QStringList uses = StoredAddresseeUsesOf(c, Addressee::group(row->value));
             if (!uses.isEmpty())
-                throw nameTakenError(AddresseeInUseText(QStringLiteral("The Message Group \"%1\"").arg(group.trimmed()), uses));
-            c.execute("DELETE FROM Other WHERE OtherValue = ? AND OtherType = 'MsgGroup'", {group});
+                throw nameTakenError(AddresseeInUseText(QStringLiteral("The Message Group \"%1\"").arg(row->value.trimmed()), uses));
+            c.execute("DELETE FROM Other WHERE OtherID = ?", {row->id});
         });
         return 0;
     } catch (const std::exception& e) {

@@ -112,6 +112,13 @@ ComposedNote ComposeBookingNote(const std::vector<DEDesignRow>& design, const TS
     if (!oldNote.trimmed().isEmpty()) {
         const DERead read = ReadDEFromText(oldNote, rows);
         for (size_t i = 0; i < rows.size(); ++i) rows[i].text = read.values[i];
+        // A line standing before a row read earlier (a note written before its design was
+        // reordered) is read on its own: the placing of the lines takes it out.
+        for (DERow& row : rows)
+            if (row.inUse && row.text.isEmpty()) {
+                const QString value = GetDataElement(oldNote + QStringLiteral("\r\n"), row.caption).value;
+                if (value != kDamagedData) row.text = value;
+            }
         if (read.damaged) {
             // The last caption found has no line end after it: its value is the rest of the note.
             qsizetype from = read.blockEnd < 0 ? 0 : read.blockEnd;

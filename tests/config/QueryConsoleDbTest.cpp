@@ -221,7 +221,16 @@ TEST_F(QueryConsoleTest, ARefusedStatementShowsTheDatabasesWordsAndLogsNoTypedVa
          "console SELECT statement of 61 characters"},
         {"Quennell 'Quennell'", "syntax error", "console statement of 19 characters"},
     };
-    for (const Case& c : cases) {
+    // A statement whose second row fails, after the first came: refused as a whole, never shown
+    // as all its rows.
+    const bool sqlite = conn->engine() == db::Engine::SQLite;
+    const Case failsLater{sqlite ? "SELECT abs(x) AS v FROM (SELECT 1 AS x, 'Quennell' AS n UNION ALL SELECT "
+                                   "-9223372036854775807 - 1, 'Quennell' UNION ALL SELECT 5, 'Quennell')"
+                                 : "SELECT 10 / x AS v FROM (VALUES (1), (0), (5)) AS t(x) WHERE 'Quennell' <> ''",
+                          sqlite ? "overflow" : "division by zero", "console SELECT statement of "};
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back(failsLater);
+    for (const Case& c : all) {
         QFile::remove(ErrorLogPath());
         ui->messages.clear();
         setQuery(c.sql);
@@ -237,7 +246,7 @@ TEST_F(QueryConsoleTest, ARefusedStatementShowsTheDatabasesWordsAndLogsNoTypedVa
         const QString log = QString::fromUtf8(support.readAll());
         EXPECT_EQ(log.count('\n'), 1) << log.toStdString();
         EXPECT_TRUE(log.contains("cmdRunQuery_Click of frmQMaster | error -2147217900")) << log.toStdString();
-        EXPECT_TRUE(log.contains(" | " + c.logged + "\n")) << log.toStdString();
+        EXPECT_TRUE(log.contains(" | " + c.logged)) << log.toStdString();
         EXPECT_FALSE(log.contains("Quennell")) << log.toStdString();
     }
 }

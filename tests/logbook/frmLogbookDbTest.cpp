@@ -1151,6 +1151,44 @@ TEST_F(LogbookWindowTest, TheGuestNotificationHoldsWhatItsColumnKeeps) {
     EXPECT_EQ(w->cboNotified->currentText(), QString(48, 'm'));
     ASSERT_TRUE(w->store().SaveLogEntry()) << ui->texts().join("|").toStdString();
     EXPECT_EQ(column(w->logId(), "Notified"), QString(48, 'm'));
+    // Chosen by the keys of the box that keeps to its list: cut the same.
+    setOption(opt::SecureNotifys, true);
+    auto keyed = newEntry();
+    test::TypeKeys(keyed->cboNotified->lineEdit(), "m");
+    EXPECT_EQ(keyed->cboNotified->currentText(), QString(48, 'm'));
+}
+
+// The panel's Save keeps what the note holds: a line the user typed that begins with a caption's
+// word, lines standing out of the design's order (written under an older design), a last value
+// of two lines that lost its line end. Every typed word and every value stands once after it.
+TEST_F(LogbookWindowTest, ThePanelsSaveKeepsEveryWordAndValueOfTheNoteOnce) {
+    const struct {
+        const char* what;
+        QString note;
+        int row;          // the row changed in the panel
+        QString value;    // to this
+        QStringList once; // each exactly once in the note after the Save
+    } cases[] = {
+        {"a typed line beginning with a caption's word",
+         "Company Blue Cars\r\nPick-up Time 7:00\r\nCompany car not needed, the guest walks\r\n", 1, "8:00",
+         {"Company Blue Cars\r\n", "Pick-up Time 8:00\r\n", "Company car not needed, the guest walks"}},
+        {"lines out of the design's order", "Pick-up Time 7:00\r\nCompany Blue Cars\r\n", 0, "Red Cars",
+         {"Company Red Cars\r\n", "Pick-up Time 7:00\r\n"}},
+        {"the last value of two lines, its line end lost", "Company Blue Cars\r\nPick-up Time seven\nor eight", 0, "Red Cars",
+         {"Company Red Cars\r\n", "Pick-up Time seven\nor eight\r\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = open();
+        choose(*w, "Transport");
+        w->txtLogEntry->setNote(c.note);
+        w->panel().imgShowForm_Click();
+        w->txtTextBox[size_t(c.row)]->setNote(c.value);
+        w->cmdSave_Click(2);
+        const QString after = w->txtLogEntry->note();
+        for (const QString& line : c.once) EXPECT_EQ(after.count(line), 1) << line.toStdString() << " in " << after.toStdString();
+        EXPECT_EQ(after.count("Pick-up Time"), 1) << after.toStdString();
+    }
 }
 
 TEST_F(LogbookWindowTest, ArrivalMovesTheReferenceDateOfANewEntry) {
