@@ -259,7 +259,7 @@ BookingKept EntryBookingLinks::keepBooking(const OpenTableBooking& booked) {
     const QString reason = QStringLiteral("Open Table reservation #") + booked.number + QStringLiteral(" at ") +
                            booked.restaurantName + QStringLiteral(" on ") + booked.date + QStringLiteral(" at ") + booked.time +
                            QStringLiteral(" for ") + QString::number(booked.partySize) + QStringLiteral(" was confirmed.");
-    return m_host.recordPartnerOutcome(booked.number, false, reason) ? BookingKept::Recorded : BookingKept::OnScreen;
+    return m_host.recordPartnerOutcome(booked.number, std::nullopt, reason) ? BookingKept::Recorded : BookingKept::OnScreen;
 }
 
 BookingKept EntryBookingLinks::keepWarning(const OpenTableRequest& answered) {
@@ -422,6 +422,9 @@ bool EntryBookingLinks::TransmitToODS(OdsSendKind kind) {
         m_c.focusAfterDispatch->setFocus();
         return false;
     }
+    // A booking's entry was saved before it went, its lines with it: the panel reads them back
+    // from the entry's text, so that the number joins that set and no second one is written.
+    if (kind == OdsSendKind::Booking) m_host.readPanelRows();
     // The same number again (a cancellation) leaves the row, and the panel, unchanged.
     if (m_host.rowValue(sent.confirmationRow) != sent.confirmation) m_host.setRowValue(sent.confirmationRow, sent.confirmation);
     const bool stored = keepDispatchAnswer(kind, sent.confirmation);
@@ -463,7 +466,10 @@ bool EntryBookingLinks::keepDispatchAnswer(OdsSendKind kind, const QString& conf
     const QString what = kind == OdsSendKind::Booking        ? QStringLiteral("confirmed")
                          : kind == OdsSendKind::Cancellation ? QStringLiteral("cancelled")
                                                              : QStringLiteral("reinstated");
-    m_host.recordPartnerOutcome(std::nullopt, kind == OdsSendKind::Cancellation,
+    // A cancellation or a reinstatement is the entry's status as the dispatch left it.
+    const std::optional<bool> cancelled =
+        kind == OdsSendKind::Booking ? std::nullopt : std::optional<bool>(kind == OdsSendKind::Cancellation);
+    m_host.recordPartnerOutcome(std::nullopt, cancelled,
                                 QStringLiteral("ODS Limo reservation #") + confirmation + QStringLiteral(" was ") + what +
                                     QLatin1Char('.'));
     return false;

@@ -306,7 +306,7 @@ bool EntryStore::writeEntry(bool isNew, const QString& history) {
     }
 }
 
-bool EntryStore::recordPartnerOutcome(const std::optional<QString>& number, bool cancelled, const QString& reason) {
+bool EntryStore::recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason) {
     try {
         const AskNobody nobody;
         const UserState& user = App().User;
@@ -319,7 +319,7 @@ bool EntryStore::recordPartnerOutcome(const std::optional<QString>& number, bool
             }
         }
         // A cancelled booking of an entry gone leaves nothing to find.
-        if (cancelled) return true;
+        if (cancelled.value_or(false)) return true;
         LogbookEntry entry = entryFromControls();
         entry.LogID = 0;
         entry.RowVersion = 0;

@@ -73,13 +73,13 @@ public:
 
     // What a partner reported (a restaurant booking's number, or the booking cancelled there:
     // `number` then empty and `cancelled` true; no number for the limousine dispatch, whose
-    // number stands in a data-entry row and in the history line) that the entry's own save
+    // number stands in a data-entry row and in the history line, and `cancelled` false where it
+    // reinstated the booking; no `cancelled`: the status as it stands) that the entry's own save
     // could not store, written now by itself, asking nobody: on the stored row, whose history
-    // tells it; an entry
-    // never stored, or deleted at another workstation meanwhile, is stored anew with it, and
+    // tells it; an entry never stored, or deleted at another workstation meanwhile, is stored anew with it, and
     // this window goes on with that row. The window's changes stay on the screen, unsaved.
     // False when nothing could be written (another workstation kept the database locked).
-    bool recordPartnerOutcome(const std::optional<QString>& number, bool cancelled, const QString& reason);
+    bool recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason);
 
 private:
     void fillFromEntry(const LogbookEntry& e);

@@ -106,7 +106,7 @@ public:
     virtual bool save(SaveStep step) = 0;
     // What a partner reported, written by itself where the entry's save could not store it
     // (EntryStore::recordPartnerOutcome).
-    virtual bool recordPartnerOutcome(const std::optional<QString>& number, bool cancelled, const QString& reason) = 0;
+    virtual bool recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason) = 0;
 
 protected:
     ~EntryWindowHost() = default;

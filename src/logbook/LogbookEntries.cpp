@@ -375,7 +375,7 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
     }
 }
 
-std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, bool cancelled,
+std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, std::optional<bool> cancelled,
                                            const QString& initials, const QString& reason) {
     db::Connection& c = RequireMainConnection();
     return writeTransaction(c, [&]() -> std::optional<qint32> {
@@ -384,7 +384,7 @@ std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QSt
         const qint32 before = intOf(*row, "RowVersion");
         db::Update update("LogBook");
         if (openTableId) update.set("OpenTableID", *openTableId);
-        if (cancelled) update.set("Cancelled", true);
+        if (cancelled) update.set("Cancelled", *cancelled);
         if (db::updateIfUnchanged(c, update, "LogID", logId, before) != db::StampCheck::Written) return std::nullopt;
         c.execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",
                   {logId, initials, vb::stampText(Clock::now()), reason});

@@ -84,10 +84,11 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
 // What a partner reported for a stored entry, written by itself the moment it arrives,
 // whatever the entry window's own save does afterwards: the restaurant booking's number (empty
 // once the partner has cancelled it; none for a partner that keeps its number elsewhere), the
-// entry cancelled where the partner cancelled it, and a line of its history; the change stamp
+// entry cancelled, or no more, as the partner left it (none: as it stands), and a line of its
+// history; the change stamp
 // moves on and nothing else of the row changes. Asks nobody: a failure throws. The stamp the
 // row held before the write, or nothing when the row is gone (deleted at another workstation).
-std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, bool cancelled,
+std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, std::optional<bool> cancelled,
                                            const QString& initials, const QString& reason);
 
 // The entry from the current logbook (whichLog "Current") or the archive (any other word),

@@ -226,7 +226,7 @@ bool frmLogbook::save(SaveStep step) {
     return alive && m_state.LastSaveStored;
 }
 
-bool frmLogbook::recordPartnerOutcome(const std::optional<QString>& number, bool cancelled, const QString& reason) {
+bool frmLogbook::recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason) {
     return m_store->recordPartnerOutcome(number, cancelled, reason);
 }
 

@@ -18,6 +18,7 @@
 #include "common/modCommonCsv.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
+#include "platform/RunningHandlers.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "requests/MainWindowListsUi.h"
@@ -797,6 +798,9 @@ void frmStaffPlus::cmdChange_Click() {
             Ui().msgBox("As you change this Concierge to Active status\rplease remember that the Password has been set to\r"
                         "the User Profile (" +
                         txtUserProfile->text() + ") name.");
+            // A log-off that ended the notice ended the save with it: nothing is stored for the
+            // user who left.
+            if (HandlerOfEndedSession()) return;
         }
         // The password's reset of an inactivated member is part of the save: all or nothing.
         const qint32 result = SaveLoadedMember(record, renameEntries, deleteMessages, inactivating, &messagesKept);

@@ -97,6 +97,9 @@ TEST_F(OdsEntryTest, ABookingStoresTheConfirmationAndCompletesTheEntry) {
     EXPECT_EQ(ui->messages.back().title, "Reservation Complete") << ui->texts().join("|").toStdString();
     EXPECT_EQ(column(id, "Complete").toInt(), 1);
     EXPECT_TRUE(column(id, "NoteField").contains("Confirmation: 884422"));
+    // One set of the panel's lines: the set saved before the program ran took the number.
+    for (const char* caption : {"Pickup:", "Billing:", "Confirmation:"})
+        EXPECT_EQ(column(id, "NoteField").count(caption), 1) << caption << " in " << column(id, "NoteField").toStdString();
 
     // Ticking Cancel sends the cancellation of the confirmed booking, and the entry is stored cancelled.
     w->chkCancelled->click();
@@ -104,6 +107,19 @@ TEST_F(OdsEntryTest, ABookingStoresTheConfirmationAndCompletesTheEntry) {
     EXPECT_TRUE(dispatch->request().endsWith("restype:cancel\r\n"));
     EXPECT_EQ(column(id, "Cancelled").toInt(), 1);
     EXPECT_FALSE(w->hasUnsavedChanges()) << "the same confirmation again changes nothing";
+
+    // Cleared again, the dispatch reinstates the booking: the entry is stored not cancelled
+    // before the box that says so, whatever ends that box.
+    bool reinstatedAtTheBox = false;
+    ui->whileBoxShows = [&](const test::ShownMessage& m) {
+        if (m.title == "Reservation Complete") reinstatedAtTheBox = column(id, "Cancelled").toInt() == 0;
+    };
+    w->chkCancelled->click();
+    ui->whileBoxShows = nullptr;
+    EXPECT_TRUE(reinstatedAtTheBox);
+    EXPECT_EQ(column(id, "Cancelled").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookHistory WHERE LogbookID = ? AND Reason = ?",
+                     {id, "ODS Limo reservation #884422 was reinstated."}).toInt(), 1);
 }
 
 TEST_F(OdsEntryTest, F10ShowsTheBillingCodesToLookUp) {

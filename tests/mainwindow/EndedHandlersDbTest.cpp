@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QElapsedTimer>
@@ -323,4 +324,32 @@ TEST_F(EndedHandlers, AQuestionTheLogoffEndedDoesNothing) {
         staff.reset();
         options.reset();
     }
+}
+
+// A member made active again: the notice of the password the save shows, left standing until the
+// idle log-off ends it (Bob logs on next), ends the save with it: the member stays inactive.
+TEST_F(EndedHandlers, AStaffSaveWhoseNoticeTheLogoffEndedStoresNothing) {
+    const qint32 carl = addStaff("CARL", "Carl Dunn", "CD", Kind::User);
+    execute("UPDATE Concierge SET Status = 'I' WHERE ConciergeID = ?", {carl});
+    auto staff = std::make_unique<frmStaffPlus>(window.get());
+    for (int i = 0; i < staff->lstStaff->count(); ++i)
+        if (staff->lstStaff->item(i)->data(Qt::UserRole).toInt() == carl) {
+            staff->lstStaff->setCurrentRow(i);
+            staff->lstStaff_Click();
+        }
+    staff->chkInactive->setChecked(false);
+    staff->show();
+    bool shown = false;
+    ui->whileBoxShows = [&](const ShownMessage& m) {
+        if (shown || !m.text.startsWith("As you change this Concierge to Active status")) return;
+        shown = true;
+        // The minute timer's tick, delivered while the notice stands.
+        QTimer::singleShot(0, window.get(), [this] { logoffNowWithBobNext(); });
+        StandingBox(4000);
+    };
+    asDelivered(staff->cmdChange, [&] { staff->cmdChange_Click(); });
+    ui->whileBoxShows = nullptr;
+    EXPECT_TRUE(shown) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(App().User.CurrentConcierge, "Bob Kent");
+    EXPECT_EQ(scalar("SELECT Status FROM Concierge WHERE ConciergeID = ?", {carl}).toString(), "I");
 }
