@@ -56,10 +56,7 @@ protected:
         setOption(opt::OTNumber, QString(kBookingRows[1]));
         setOption(opt::OTTime, QString(kBookingRows[2]));
         setOption(opt::OTConfirmation, QString(kBookingRows[3]));
-        load();
-        logOn(sam);
-        App().Options.AutoLogoffFlag = true;
-        App().Options.AutoLogoffMinutes = 10;
+        logOnWithIdleLimit(sam);
     }
 
     // The entry window over the main window, a new entry of "Dining Out" with its booking rows.

@@ -51,10 +51,7 @@ protected:
         sam = addStaff("SAM", "Sam User", "SU", Kind::Admin);
         bob = addStaff("BOB", "Bob Kent", "BK", Kind::Admin);
         ann = addStaff("ANN", "Ann Lee", "AL", Kind::Admin);
-        load();
-        logOn(sam);
-        App().Options.AutoLogoffFlag = true;
-        App().Options.AutoLogoffMinutes = 10;
+        logOnWithIdleLimit(sam);
     }
     // The idle log-off, as the minute timer brings it while something waits: the warning left
     // to run out, then the logon dialog, in which Bob logs on.

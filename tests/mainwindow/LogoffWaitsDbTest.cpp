@@ -35,10 +35,7 @@ protected:
         MainWindowFixture::SetUp();
         sam = addStaff("SAM", "Sam User", "SU", Kind::Admin);
         bob = addStaff("BOB", "Bob Kent", "BK", Kind::Admin);
-        load();
-        logOn(sam);
-        App().Options.AutoLogoffFlag = true;
-        App().Options.AutoLogoffMinutes = 10;
+        logOnWithIdleLimit(sam);
     }
     static void run(int ms) {
         QElapsedTimer waited;

@@ -54,10 +54,7 @@ protected:
         MainWindowFixture::SetUp();
         sam = addStaff("SAM", "Sam User", "SU", Kind::Admin);
         bob = addStaff("BOB", "Bob Kent", "BK", Kind::Admin);
-        load();
-        logOn(sam);
-        App().Options.AutoLogoffFlag = true;
-        App().Options.AutoLogoffMinutes = 10;
+        logOnWithIdleLimit(sam);
     }
     // Rows in every list of the window, texts in its editors and the composer.
     void fillEverything() {

@@ -251,6 +251,14 @@ protected:
         settle();
         openings.clear();
     }
+    // The desk the log-off's tests begin with: the staff added so far loaded, the user logged on
+    // and the idle log-off due after ten minutes.
+    void logOnWithIdleLimit(qint32 id) {
+        load();
+        logOn(id);
+        App().Options.AutoLogoffFlag = true;
+        App().Options.AutoLogoffMinutes = 10;
+    }
     // What is stored under a setting's key; "<none>" when it has no row.
     QString storedText(const TextSetting& key) {
         const QVariant v = storedSetting(key);
