@@ -21,6 +21,8 @@ QString nameKey(const QString& name) {
     key.reserve(composed.size());
     bool blank = false;
     for (const QChar c : composed) {
+        // A soft hyphen, a zero-width space or joiner inside shows nothing.
+        if (c.category() == QChar::Other_Format) continue;
         if (c.isSpace()) {
             blank = true;
             continue;
@@ -41,6 +43,12 @@ QString StoredName(const QString& typed) {
 }
 
 bool SameName(const QString& a, const QString& b) { return nameKey(a).compare(nameKey(b), Qt::CaseInsensitive) == 0; }
+
+void RefuseNoName(const QString& typed) {
+    if (nameKey(typed).isEmpty())
+        throw nameTakenError(QStringLiteral("A name of blanks or of characters nobody sees is no name.  Nothing was saved; "
+                                            "please type the name."));
+}
 
 std::optional<QString> NameAmong(const QStringList& names, const QString& name) {
     for (const QString& n : names)

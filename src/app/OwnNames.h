@@ -33,6 +33,8 @@ void TakeNamesLock(db::Connection& c, NameKind kind);
 // The first of the names that is the same name as `name`; nothing when none is.
 std::optional<QString> NameAmong(const QStringList& names, const QString& name);
 
+// Refuses (nameTakenError) a name that shows nothing: blanks and characters nobody sees alone.
+void RefuseNoName(const QString& typed);
 // The error a data procedure raises for a name another row bears (or for a row others still
 // address, which it will not delete): its words are what the box shows.
 ProcError nameTakenError(const QString& words);

@@ -116,6 +116,7 @@ void refusePendingElsewhere(db::Connection& c, const QString& listType, const QS
 // of another entry left waiting. Takes the list entries' turn first, so that the check and the
 // write of the caller's transaction are one.
 void refuseAnotherEntrysName(db::Connection& c, const QString& listType, const QString& name, qint32 exceptId) {
+    RefuseNoName(name);
     TakeNamesLock(c, NameKind::ListEntries);
     refusePendingElsewhere(c, listType, name, exceptId);
     QStringList others;

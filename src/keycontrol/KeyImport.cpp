@@ -113,7 +113,7 @@ bool ImportKeyList(const QString& folder) {
             QString group = StoredName(f[1]);
             if (const auto held = NameAmong(groups, group)) {
                 group = *held;
-            } else {
+            } else if (!group.isEmpty()) {
                 InsertOtherDataP(kGroupList, group);
                 groups = groupList();
             }

@@ -25,6 +25,12 @@ ValueAt findValue(const QString& text, const QString& caption, qsizetype from) {
     at.found = FindCaptionLine(text, caption, from);
     if (at.found < 0) return at;
     at.start = at.found + caption.size() + 1;
+    // A caption alone on its line (its blank and value deleted) holds nothing: the line end
+    // after it is not skipped as its blank.
+    if (QStringView(text).mid(at.found + caption.size()).startsWith(kLineEnd)) {
+        at.start = at.end = at.found + caption.size();
+        return at;
+    }
     if (at.start <= text.size()) at.end = text.indexOf(kLineEnd, at.start);
     return at;
 }
@@ -97,6 +103,33 @@ DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
     return read;
 }
 
+namespace {
+
+// Where the whole line of the caption that stands first at or after `from` ends: its line end
+// (CR LF) included, or the text's end for the last line that lost its line end (a value of
+// several lines holds line feeds alone); `at` where it begins. Nothing when there is none.
+struct WholeLine {
+    qsizetype at = -1, end = -1, valueStart = -1, valueEnd = -1;
+};
+WholeLine wholeLineFrom(const QString& text, const QString& caption, qsizetype from) {
+    for (qsizetype at = FindCaptionLine(text, caption, from); at >= 0; at = FindCaptionLine(text, caption, at + 1)) {
+        const qsizetype blank = at + caption.size();
+        if (blank >= text.size() || text.at(blank) != u' ') continue;
+        const qsizetype cr = text.indexOf(kLineEnd, blank);
+        if (cr >= 0) return {at, cr + kLineEnd.size(), blank + 1, cr};
+        if (text.indexOf(QLatin1Char('\r'), blank) < 0) return {at, text.size(), blank + 1, text.size()};
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<QString> WholeLineValue(const QString& text, const QString& caption) {
+    const WholeLine line = wholeLineFrom(text, caption, 0);
+    if (line.at < 0) return std::nullopt;
+    return text.mid(line.valueStart, line.valueEnd - line.valueStart);
+}
+
 QString PlaceDEBlock(const QString& text, const std::vector<DERow>& rows, const QString& block,
                      const QStringList& earlierLines, qsizetype stoodAt) {
     QString rest = text;
@@ -105,31 +138,27 @@ QString PlaceDEBlock(const QString& text, const std::vector<DERow>& rows, const 
         rest.remove(at, length);
         if (first < 0 || at < first) first = at;
     };
+    // Each row's line is the one its reading takes: in the design's order, each after the line
+    // of the row before, a line standing out of that order where none follows; and it holds the
+    // row's value, as the row holds it now or as the panel wrote or read it before. Another line
+    // that begins with a caption is the user's own words ("Company car not needed") and stays.
+    qsizetype from = 0;
     for (const DERow& row : rows) {
         if (!row.inUse || row.caption.isEmpty()) continue;
-        qsizetype at = FindCaptionLine(rest, row.caption);
-        while (at >= 0) {
-            const qsizetype blank = at + row.caption.size();
-            const bool valueFollows = blank < rest.size() && rest.at(blank) == u' ';
-            qsizetype end = valueFollows ? rest.indexOf(kLineEnd, blank) : -1;
-            qsizetype lineEnd = kLineEnd.size();
-            // The text's last line that lost its line end (a Backspace at the note's end) is the
-            // panel's line all the same: it goes, so that no second set of lines stands. A value
-            // of several lines holds line feeds alone.
-            if (end < 0 && valueFollows && rest.indexOf(QLatin1Char('\r'), blank) < 0) {
-                end = rest.size();
-                lineEnd = 0;
+        // The row's line holds what the row now holds, or what the panel wrote or read there.
+        const auto rowsLine = [&](qsizetype start) {
+            for (WholeLine line = wholeLineFrom(rest, row.caption, start); line.at >= 0;
+                 line = wholeLineFrom(rest, row.caption, line.at + 1)) {
+                const QString value = rest.mid(line.valueStart, line.valueEnd - line.valueStart);
+                if (value == row.text || earlierLines.contains(DataEntryLine(row.caption, value))) return line;
             }
-            if (end < 0) {
-                at = FindCaptionLine(rest, row.caption, at + 1);
-                continue;
-            }
-            // The first whole line of the row is its line; a later line that begins with the
-            // caption may be the user's own words ("Company car not needed"), and goes only where
-            // it is a line the panel wrote (below).
-            takeOut(at, end + lineEnd - at);
-            break;
-        }
+            return WholeLine{};
+        };
+        WholeLine line = rowsLine(from);
+        if (line.at < 0) line = rowsLine(0);
+        if (line.at < 0) continue;
+        takeOut(line.at, line.end - line.at);
+        from = line.at >= from ? line.at : from - (line.end - line.at);
     }
     // Then the lines the panel wrote wherever else they stand: words typed in front of one on
     // its line stay.

@@ -77,15 +77,22 @@ struct DERead {
 DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
                       const std::optional<QString>& clearRowCaption = std::nullopt);
 
-// The text with one set of the panel's lines: the first whole line of each row in use (its
-// caption at the start of a line, in any letter case, the blank behind it, through its CR LF;
-// the text's last line also without it) is taken out, and so is each of the earlier lines
-// (whole, as the panel wrote them) wherever it stands, words typed in front of it on its line
-// staying; a later line that only begins with a caption may be the user's own words and stays.
+// The text with one set of the panel's lines: the whole line of each row in use that its reading
+// takes (its caption at the start of a line, in any letter case, the blank behind it, the row's
+// value as it now stands or as one of the earlier lines holds it, through its CR LF; the text's
+// last line also without it; in the design's order, each after the row before, else wherever it
+// stands) is taken out, and so is each of the earlier lines (whole, as the panel wrote or read
+// them) wherever it stands, words typed in front of it on its line staying; another line that
+// begins with a caption is the user's own words and stays.
 // The block goes where the first of them stood (or where the caller's lines stood, stoodAt,
 // when they stood before those), on a line of its own, or in front of the text when none did.
 // Everything else (text typed before, between or after the lines) stays as it stood, in its
 // order.
+// The value of the first whole line of the caption (the caption at the start of a line, a blank,
+// the value, its CR LF, or the text's end for a last line that lost it); nothing when no such
+// line stands.
+std::optional<QString> WholeLineValue(const QString& text, const QString& caption);
+
 QString PlaceDEBlock(const QString& text, const std::vector<DERow>& rows, const QString& block,
                      const QStringList& earlierLines = {}, qsizetype stoodAt = -1);
 

@@ -431,6 +431,7 @@ void EntryDataPanel::takeMendedLines(const QString& target) {
     const QString lineEnd = QStringLiteral("\r\n");
     const QString text = target.endsWith(lineEnd) ? target : target + lineEnd;
     const DERead read = ReadDEFromText(text, rows);
+    m_readLines.clear();
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
         QString inText = read.values[k];
@@ -438,8 +439,10 @@ void EntryDataPanel::takeMendedLines(const QString& target) {
         // reordered) is read on its own, for an empty row the panel did not empty: the placing
         // of the lines takes it out.
         if (rows[k].inUse && inText.isEmpty() && m_c.txtTextBox[k]->note().isEmpty() && (!written || m_linesWritten[k].isEmpty()))
-            inText = GetDataElement(text, rows[k].caption).value;
+            inText = WholeLineValue(text, rows[k].caption).value_or(QString());
         if (!rows[k].inUse || inText.isEmpty() || inText == kDamagedData) continue;
+        // The line the text holds for the row is the panel's, whatever the row now holds.
+        m_readLines << DataEntryLine(rows[k].caption, inText);
         // A row the panel read as damaged and the user left so takes what the text holds: the
         // placing of the lines takes that line out, and its words would be lost.
         const bool leftDamaged = m_c.txtTextBox[k]->note() == kDamagedData;
@@ -470,7 +473,7 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
         if (!screenPanelCards(record)) return false;
     }
     std::vector<DERow> rows;
-    QStringList earlierLines;
+    QStringList earlierLines = m_readLines;
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
         const bool inUse = shown(m_c.lblLabel[k]);

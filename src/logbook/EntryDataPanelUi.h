@@ -142,6 +142,9 @@ private:
     // and rows it read as damaged that the user left so: the text's value goes into the row, so
     // that the composition keeps it.
     void takeMendedLines(const QString& target);
+    // The lines the text held for the rows when the save read it (takeMendedLines): the panel's,
+    // which its new lines replace.
+    QStringList m_readLines;
 
     EntryWindowHost& m_host;
     EntryWindowState& m_state;

@@ -40,6 +40,7 @@ void keepMemberRowsOfName(db::Connection& c, const QString& name) {
 // Refuses a group name another group than `renamed` bears, letter case and blanks around it
 // aside: members' lists, tasks and definitions find a group by name.
 void refuseAnotherGroupsName(db::Connection& c, const QString& name, const std::optional<QString>& renamed) {
+    RefuseNoName(name);
     TakeNamesLock(c, NameKind::MessageGroups);
     QStringList others;
     for (const auto& row : c.select(QStringLiteral("SELECT OtherValue FROM Other WHERE OtherType = ?"), {kMsgGroupType}))

@@ -46,6 +46,7 @@ const db::RowMap<ResTypeEntry, ResTypeTable>& typeEntryRow() {
 // Refuses a list name another list than this one bears, letter case and blanks around it aside:
 // the entries of a category and the sign-up sheets find their list by its name.
 void refuseAnotherListsName(db::Connection& c, qint32 resTypeId, const QString& name) {
+    RefuseNoName(name);
     TakeNamesLock(c, NameKind::ReservationLists);
     QStringList others;
     for (const db::Row& r : c.select(QStringLiteral("SELECT Category FROM ResType WHERE ResTypeID <> ?"), {resTypeId}))

@@ -54,6 +54,7 @@ qint32 partnerNumber(const QString& text) {
 } // namespace
 
 void RefuseAnotherMembersName(db::Connection& c, qint32 conciergeId, const QString& name) {
+    RefuseNoName(name);
     TakeNamesLock(c, NameKind::Members);
     QStringList others;
     for (const auto& row : c.select("SELECT Concierge FROM Concierge WHERE ConciergeID <> ?", {conciergeId}))

@@ -1176,6 +1176,10 @@ TEST_F(LogbookWindowTest, ThePanelsSaveKeepsEveryWordAndValueOfTheNoteOnce) {
          {"Company Red Cars\r\n", "Pick-up Time 7:00\r\n"}},
         {"the last value of two lines, its line end lost", "Company Blue Cars\r\nPick-up Time seven\nor eight", 0, "Red Cars",
          {"Company Red Cars\r\n", "Pick-up Time seven\nor eight\r\n"}},
+        {"a typed line before the lines beginning with a caption's word",
+         "Pick-up Time call the guest first\r\nCompany Blue Cars\r\nPick-up Time 7:00\r\n", 1, "8:00",
+         {"Pick-up Time call the guest first\r\n", "Company Blue Cars\r\n", "Pick-up Time 8:00\r\n"}},
+        {"a caption alone on its line", "Company\r\nPick-up Time 7:00\r\n", 1, "8:00", {"Company\r\n", "Pick-up Time 8:00\r\n"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1187,7 +1191,8 @@ TEST_F(LogbookWindowTest, ThePanelsSaveKeepsEveryWordAndValueOfTheNoteOnce) {
         w->cmdSave_Click(2);
         const QString after = w->txtLogEntry->note();
         for (const QString& line : c.once) EXPECT_EQ(after.count(line), 1) << line.toStdString() << " in " << after.toStdString();
-        EXPECT_EQ(after.count("Pick-up Time"), 1) << after.toStdString();
+        EXPECT_EQ(after.count("Pick-up Time"), c.note.count("Pick-up Time")) << after.toStdString();
+        EXPECT_EQ(after.count("Company"), c.note.count("Company")) << after.toStdString();
     }
 }
 

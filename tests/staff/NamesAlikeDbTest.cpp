@@ -36,6 +36,8 @@ TEST_F(NamesAlikeTest, AMemberWhoseNameOnlyLooksDifferentIsRefused) {
         {"a no-break space inside", QString::fromUtf8("Zo\u00EB") + QChar(0x00A0) + "Lee"},
         {"two blanks inside", QString::fromUtf8("Zo\u00EB  Lee")},
         {"the letter and its mark apart", QString("Zoe") + QChar(0x0308) + " Lee"},
+        {"a zero-width space inside", QString::fromUtf8("Zo\u00EB") + QChar(0x200B) + " Lee"},
+        {"a soft hyphen inside", QString::fromUtf8("Zo\u00EB L") + QChar(0x00AD) + "ee"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -49,6 +51,27 @@ TEST_F(NamesAlikeTest, AMemberWhoseNameOnlyLooksDifferentIsRefused) {
         EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge WHERE UserProfile = ?", {QString("zq%1").arg(n)}), 0);
         ASSERT_FALSE(ui->messages.empty());
         EXPECT_TRUE(ui->messages.back().text.startsWith("Another member is already named")) << ui->texts().join("|").toStdString();
+    }
+}
+
+// A name that shows nothing (a zero-width space alone, a byte order mark and a blank) is no name:
+// refused in words for a member and a group, nothing stored.
+TEST_F(NamesAlikeTest, ANameThatShowsNothingIsRefused) {
+    const QString noName = "A name of blanks or of characters nobody sees is no name.  Nothing was saved; please type the name.";
+    for (const QString& typed : {QString(QChar(0x200B)), QString(QChar(0xFEFF)) + " "}) {
+        ui->messages.clear();
+        frmStaffPlus add;
+        add.txtConcierge->setText(typed);
+        add.txtInitials->setText("NN");
+        add.txtUserProfile->setText("nobody");
+        add.cmdChange_Click();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge WHERE UserProfile = 'nobody'"), 0);
+        ASSERT_FALSE(ui->messages.empty());
+        EXPECT_EQ(ui->messages.back().text, noName);
+        ui->messages.clear();
+        EXPECT_NE(InsertMsgGroup(typed), 0);
+        EXPECT_TRUE(groups().isEmpty());
+        EXPECT_EQ(ui->texts(), QStringList{noName});
     }
 }
 

@@ -435,6 +435,8 @@ TEST_F(TimedServiceTest, ComposedNotesCutAndTakeBack) {
     EXPECT_EQ(ComposeBookingNote(three, link, values, "C: third\r\nB: second\r\nA: old\r\n").note(),
               "A: x\r\nB: second\r\nC: third\r\n");
     EXPECT_EQ(ComposeBookingNote(three, link, values, "A: old\r\nB: first\nsecond").note(), "A: x\r\nB: first\nsecond\r\n");
+    EXPECT_EQ(ComposeBookingNote(three, link, values, "B: call the guest first\r\nA: old\r\nB: kept\r\n").note(),
+              "B: call the guest first\r\nA: x\r\nB: kept\r\n");
 }
 
 TEST_F(TimedServiceTest, ProvidersServicesAndSchedules) {
