@@ -430,6 +430,9 @@ bool EntryBookingLinks::TransmitToODS(OdsSendKind kind) {
     const bool stored = keepDispatchAnswer(kind, sent.confirmation);
     sent.hold.reset();
     if (sent.tellComplete) sent.tellComplete();
+    // A log-off that ended the box ended the window's session with it: the confirmation is kept
+    // already, and nothing of the window is read now.
+    if (!window || HandlerOfEndedSession()) return true;
     // The Cancel box's own handler marks the entry and saves it; a booking whose save would
     // have asked asks now, as the user's Save does (saveAfterTheHold).
     if (kind == OdsSendKind::Booking && !stored) {
