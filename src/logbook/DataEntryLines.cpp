@@ -72,108 +72,158 @@ QString GetLabelledValue(const QString& text, const QString& label) {
     return end > start ? text.mid(start, end - start) : QString();
 }
 
+namespace {
+
+// One row's whole line at a line start: the row, where its value runs, and where the line ends
+// (behind its CR LF, or the text's end for an open last line).
+struct RowLine {
+    int row = -1;
+    qsizetype valueStart = 0, valueEnd = 0, end = 0;
+};
+
+// The row whose caption begins the line at `at` with a blank behind it, among the rows in use not
+// yet `taken`: the longest caption, the first row for a tie. -1 when none does.
+int rowAt(const QString& text, qsizetype at, const std::vector<DERow>& rows, const std::vector<bool>& taken) {
+    int best = -1;
+    const QStringView rest = QStringView(text).mid(at);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString& caption = rows[i].caption;
+        if (!rows[i].inUse || taken[i] || caption.isEmpty() || rest.size() <= caption.size()) continue;
+        if (rest.at(caption.size()) != u' ' || !rest.startsWith(caption, Qt::CaseInsensitive)) continue;
+        if (best < 0 || caption.size() > rows[size_t(best)].caption.size()) best = int(i);
+    }
+    return best;
+}
+
+// The whole line of a row at `at`; nothing when the line is none of the rows' or has no line end
+// (unless it is the text's last line and lastLineOpen).
+std::optional<RowLine> rowLineAt(const QString& text, qsizetype at, const std::vector<DERow>& rows,
+                                 const std::vector<bool>& taken, bool lastLineOpen) {
+    const int row = rowAt(text, at, rows, taken);
+    if (row < 0) return std::nullopt;
+    const qsizetype valueStart = at + rows[size_t(row)].caption.size() + 1;
+    const qsizetype cr = text.indexOf(kLineEnd, valueStart);
+    if (cr >= 0) return RowLine{row, valueStart, cr, cr + kLineEnd.size()};
+    if (!lastLineOpen) return std::nullopt;
+    return RowLine{row, valueStart, text.size(), text.size()};
+}
+
+struct Run {
+    DESpan span;
+    std::vector<RowLine> lines;
+    bool inOrder = true;
+};
+
+// The run of whole lines from `at` on, no row twice.
+Run runFrom(const QString& text, qsizetype at, const std::vector<DERow>& rows, bool lastLineOpen) {
+    Run run;
+    run.span = {at, at};
+    std::vector<bool> taken(rows.size(), false);
+    qsizetype next = at;
+    while (next < text.size()) {
+        const auto line = rowLineAt(text, next, rows, taken, lastLineOpen);
+        if (!line) break;
+        if (!run.lines.empty() && line->row < run.lines.back().row) run.inOrder = false;
+        taken[size_t(line->row)] = true;
+        run.lines.push_back(*line);
+        next = line->end;
+    }
+    run.span.end = next;
+    return run;
+}
+
+// Better as the block: more lines, then in the design's order; the first stays for a tie.
+bool better(const Run& a, const Run& b) {
+    if (a.lines.size() != b.lines.size()) return a.lines.size() > b.lines.size();
+    return a.inOrder && !b.inOrder;
+}
+
+// The best run of the text.
+Run bestRun(const QString& text, const std::vector<DERow>& rows, bool lastLineOpen) {
+    Run best;
+    for (qsizetype at = 0; at >= 0 && at < text.size();) {
+        Run run = runFrom(text, at, rows, lastLineOpen);
+        if (!run.lines.empty() && (!best.span.known() || better(run, best))) best = std::move(run);
+        const qsizetype cr = text.indexOf(kLineEnd, at);
+        at = cr < 0 ? -1 : cr + kLineEnd.size();
+    }
+    return best;
+}
+
+// Where the text the desk knows stands whole again: where it stood, else the first place; a text
+// that lost its last line end only where nothing follows it. -1 when it stands nowhere.
+qsizetype heldAt(const QString& text, const DEBlockHint& hint) {
+    const bool open = !hint.held.endsWith(kLineEnd);
+    auto fits = [&](qsizetype at) { return at >= 0 && (!open || at + hint.held.size() == text.size()); };
+    if (hint.at >= 0 && hint.at <= text.size() && QStringView(text).mid(hint.at).startsWith(hint.held) && fits(hint.at))
+        return hint.at;
+    const qsizetype at = open ? (text.endsWith(hint.held) ? text.size() - hint.held.size() : -1) : text.indexOf(hint.held);
+    return fits(at) ? at : -1;
+}
+
+// The block where the desk knows it, else (readAnew) the best run of the text.
+Run findBlock(const QString& text, const std::vector<DERow>& rows, const DEBlockHint& hint, bool lastLineOpen) {
+    if (!hint.held.isEmpty()) {
+        if (const qsizetype at = heldAt(text, hint); at >= 0) {
+            // Its rows are read from inside it alone (a clone's note held whole holds more).
+            Run run = bestRun(hint.held, rows, true);
+            for (RowLine& line : run.lines) {
+                line.valueStart += at;
+                line.valueEnd += at;
+                line.end += at;
+            }
+            run.span = {at, at + hint.held.size()};
+            return run;
+        }
+    }
+    return hint.readAnew ? bestRun(text, rows, lastLineOpen) : Run{};
+}
+
+} // namespace
+
 DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
-                      const std::optional<QString>& clearRowCaption) {
+                      const std::optional<QString>& clearRowCaption, const DEBlockHint& hint, bool lastLineOpen) {
     DERead read;
     read.values.resize(rows.size());
-    qsizetype searchStart = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].inUse) continue;
-        const ValueAt at = findValue(source, rows[i].caption, searchStart);
-        if (at.found < 0) continue;
-        if (at.end < 0) {
-            read.values[i] = kDamagedData;
-            read.damaged = true;
-            return read;
-        }
-        read.values[i] = source.mid(at.start, at.end - at.start);
-        if (read.blockStart < 0) read.blockStart = at.found;
-        read.blockEnd = at.end + kLineEnd.size();
-        // The next caption is looked for from this line's end on.
-        searchStart = at.end;
+    const Run block = findBlock(source, rows, hint, lastLineOpen);
+    std::vector<bool> taken(rows.size(), false);
+    for (const RowLine& line : block.lines) {
+        const size_t i = size_t(line.row);
+        taken[i] = true;
+        read.values[i] = source.mid(line.valueStart, line.valueEnd - line.valueStart);
         if (clearRowCaption && !read.clearedRow && rows[i].caption == *clearRowCaption) {
             read.values[i].clear();
             read.clearedRow = true;
         }
     }
-    // The block ends at the blank in front of the stamp's "(" that follows the last line read.
-    const qsizetype paren = source.indexOf(QLatin1Char('('), searchStart);
-    read.blockLength = paren > 0 ? paren - 1 : 0;
-    read.tailLength = source.size() - read.blockLength;
+    read.span = block.span;
+    read.blockLength = block.span.length();
+    read.tailLength = block.span.known() ? source.size() - block.span.end : source.size();
+    // A row's caption on the last line, with no line end behind its value, right behind the block
+    // or with none before it: a line the read cannot place, which stays as the user left it.
+    if (!lastLineOpen) {
+        const qsizetype lastCr = source.lastIndexOf(kLineEnd);
+        const qsizetype last = lastCr < 0 ? 0 : lastCr + kLineEnd.size();
+        const int row = last < source.size() ? rowAt(source, last, rows, taken) : -1;
+        if (row >= 0 && (!block.span.known() || block.span.end == last)) {
+            read.values[size_t(row)] = kDamagedData;
+            read.damaged = true;
+        }
+    }
     return read;
 }
 
-namespace {
-
-// Where the whole line of the caption that stands first at or after `from` ends: its line end
-// (CR LF) included, or the text's end for the last line that lost its line end (a value of
-// several lines holds line feeds alone); `at` where it begins. Nothing when there is none.
-struct WholeLine {
-    qsizetype at = -1, end = -1, valueStart = -1, valueEnd = -1;
-};
-WholeLine wholeLineFrom(const QString& text, const QString& caption, qsizetype from) {
-    for (qsizetype at = FindCaptionLine(text, caption, from); at >= 0; at = FindCaptionLine(text, caption, at + 1)) {
-        const qsizetype blank = at + caption.size();
-        if (blank >= text.size() || text.at(blank) != u' ') continue;
-        const qsizetype cr = text.indexOf(kLineEnd, blank);
-        if (cr >= 0) return {at, cr + kLineEnd.size(), blank + 1, cr};
-        if (text.indexOf(QLatin1Char('\r'), blank) < 0) return {at, text.size(), blank + 1, text.size()};
+QString ReplaceDESpan(const QString& text, DESpan span, const QString& block, qsizetype* blockAt) {
+    if (!span.known()) {
+        if (blockAt) *blockAt = 0;
+        return block + text;
     }
-    return {};
-}
-
-} // namespace
-
-std::optional<QString> WholeLineValue(const QString& text, const QString& caption) {
-    const WholeLine line = wholeLineFrom(text, caption, 0);
-    if (line.at < 0) return std::nullopt;
-    return text.mid(line.valueStart, line.valueEnd - line.valueStart);
-}
-
-QString PlaceDEBlock(const QString& text, const std::vector<DERow>& rows, const QString& block,
-                     const QStringList& earlierLines, qsizetype stoodAt) {
-    QString rest = text;
-    qsizetype first = stoodAt >= 0 && stoodAt <= text.size() ? stoodAt : -1;
-    auto takeOut = [&](qsizetype at, qsizetype length) {
-        rest.remove(at, length);
-        if (first < 0 || at < first) first = at;
-    };
-    // Each row's line is the one its reading takes: in the design's order, each after the line
-    // of the row before, a line standing out of that order where none follows; and it holds the
-    // row's value, as the row holds it now or as the panel wrote or read it before. Another line
-    // that begins with a caption is the user's own words ("Company car not needed") and stays.
-    qsizetype from = 0;
-    for (const DERow& row : rows) {
-        if (!row.inUse || row.caption.isEmpty()) continue;
-        // The row's line holds what the row now holds, or what the panel wrote or read there.
-        const auto rowsLine = [&](qsizetype start) {
-            for (WholeLine line = wholeLineFrom(rest, row.caption, start); line.at >= 0;
-                 line = wholeLineFrom(rest, row.caption, line.at + 1)) {
-                const QString value = rest.mid(line.valueStart, line.valueEnd - line.valueStart);
-                if (value == row.text || earlierLines.contains(DataEntryLine(row.caption, value))) return line;
-            }
-            return WholeLine{};
-        };
-        WholeLine line = rowsLine(from);
-        if (line.at < 0) line = rowsLine(0);
-        if (line.at < 0) continue;
-        takeOut(line.at, line.end - line.at);
-        from = line.at >= from ? line.at : from - (line.end - line.at);
-    }
-    // Then the lines the panel wrote wherever else they stand: words typed in front of one on
-    // its line stay.
-    for (const QString& line : earlierLines) {
-        if (line.isEmpty()) continue;
-        for (qsizetype at = rest.indexOf(line); at >= 0; at = rest.indexOf(line, at)) takeOut(at, line.size());
-    }
-    if (first < 0) return block + rest;
+    const qsizetype start = std::clamp<qsizetype>(span.start, 0, text.size());
+    const qsizetype end = std::clamp<qsizetype>(span.end, start, text.size());
     // The lines begin a line of their own.
-    const QString before = first > 0 && !startsLine(rest, first) && !block.isEmpty() ? kLineEnd : QString();
-    return rest.left(first) + before + block + rest.mid(first);
-}
-
-QString ReplaceDEBlock(const QString& source, qsizetype blockLength, const QString& block) {
-    return block + source.mid(blockLength);
+    const QString before = start > 0 && !startsLine(text, start) && !block.isEmpty() ? kLineEnd : QString();
+    if (blockAt) *blockAt = start + before.size();
+    return text.left(start) + before + block + text.mid(end);
 }
 
 std::vector<QString> PrintedCaptions(const std::vector<DEDesignRow>& design) {

@@ -53,51 +53,52 @@ DataElement GetDataElement(const QString& text, const QString& caption);
 // the label does not start a line or nothing lies between.
 QString GetLabelledValue(const QString& text, const QString& label);
 
-// The rows of a panel read back from a text (the entry's history, or the typed note when
-// the history is empty). Each caption is looked for behind the line of the row before it
-// that was found; a row not found stays empty. A value without a line end puts "** Damaged
-// Data" into its row and ends the read: the later rows stay empty and the block's span is
-// not known (damaged). Otherwise blockLength counts the leading characters that the lines
-// read take up, up to the blank before the first "(" behind them (the stamp of the note
-// that holds them; 0 when there is none), and tailLength the rest of the text, which a
-// rewrite of the block keeps.
+// The panel's block in a text is a run of whole lines, one right behind the other: each begins a
+// line (the text's start, or just behind a CR LF) with the caption of a row in use, in any letter
+// case (the longest caption that fits, the first such row of the design for a tie), a blank, and
+// the row's value up to its CR LF; no row twice. Where the text holds several runs, the block is
+// the longest, then one in the design's order, then the first. Lines outside it (typed before or
+// after it, a later note, a line in the panel's own form) are the user's words: never read as a
+// row nor replaced. The span of a block is [start, end); start -1 when the text holds none.
+struct DESpan {
+    qsizetype start = -1, end = -1;
+    bool known() const { return start >= 0; }
+    qsizetype length() const { return known() ? end - start : 0; }
+};
+
+// What the desk knows of the block in a text before it reads it: the text the block held when
+// the desk last read or wrote it, and where it stood. Found whole again (where it stood, or
+// elsewhere), that is the block; otherwise, with readAnew, the block is read from the text as
+// above, and without it the text holds no block of the desk's.
+struct DEBlockHint {
+    QString held;
+    qsizetype at = -1;
+    bool readAnew = true;
+};
+
+// The rows of a panel read back from its block in a text (the entry's history, or the typed note
+// when the history is empty). lastLineOpen: the text's last line, when it lost its line end (the
+// note being typed), is whole all the same. A row's caption on the text's last line without a
+// line end, right behind the block (or with no block before it), reads "** Damaged Data" and ends
+// the read (damaged): the line stays outside the block, for the user's words are kept.
 struct DERead {
-    std::vector<QString> values; // one per row; "" for rows not in use
+    std::vector<QString> values; // one per row; "" for rows not in use or not in the block
     bool damaged = false;
-    qsizetype blockLength = 0;
-    qsizetype tailLength = 0;
+    DESpan span;
+    qsizetype blockLength = 0;   // the block's length
+    qsizetype tailLength = 0;    // the text behind the block
     bool clearedRow = false;     // the row named by clearRowCaption was found and emptied
-    // The span of the lines read: from the first caption found to behind the CR LF of the
-    // last line read; both -1 when no line was read. A rewrite of the lines alone replaces
-    // this span and keeps the text around it.
-    qsizetype blockStart = -1, blockEnd = -1;
 };
 // clearRowCaption: a row whose caption equals it is emptied when found (a restaurant
 // booking removed from the entry empties its confirmation row once).
 DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
-                      const std::optional<QString>& clearRowCaption = std::nullopt);
+                      const std::optional<QString>& clearRowCaption = std::nullopt, const DEBlockHint& hint = {},
+                      bool lastLineOpen = false);
 
-// The text with one set of the panel's lines: the whole line of each row in use that its reading
-// takes (its caption at the start of a line, in any letter case, the blank behind it, the row's
-// value as it now stands or as one of the earlier lines holds it, through its CR LF; the text's
-// last line also without it; in the design's order, each after the row before, else wherever it
-// stands) is taken out, and so is each of the earlier lines (whole, as the panel wrote or read
-// them) wherever it stands, words typed in front of it on its line staying; another line that
-// begins with a caption is the user's own words and stays.
-// The block goes where the first of them stood (or where the caller's lines stood, stoodAt,
-// when they stood before those), on a line of its own, or in front of the text when none did.
-// Everything else (text typed before, between or after the lines) stays as it stood, in its
-// order.
-// The value of the first whole line of the caption (the caption at the start of a line, a blank,
-// the value, its CR LF, or the text's end for a last line that lost it); nothing when no such
-// line stands.
-std::optional<QString> WholeLineValue(const QString& text, const QString& caption);
-
-QString PlaceDEBlock(const QString& text, const std::vector<DERow>& rows, const QString& block,
-                     const QStringList& earlierLines = {}, qsizetype stoodAt = -1);
-
-// The text with its first blockLength characters replaced by a new block.
-QString ReplaceDEBlock(const QString& source, qsizetype blockLength, const QString& block);
+// The text with the span replaced by a new block, once: on a line of its own; in front of the
+// whole text when no span is known. Every other character of the text stays as it stood. blockAt:
+// where the block now begins.
+QString ReplaceDESpan(const QString& text, DESpan span, const QString& block, qsizetype* blockAt = nullptr);
 
 // The captions a guest document prints of a category's design, in slot order 0 to 14: the
 // first design row of each slot, unless it is marked do-not-print (with single ampersands,

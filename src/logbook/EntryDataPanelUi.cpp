@@ -90,6 +90,8 @@ DataEntryPanelRows EntryDataPanel::panelRows() const {
 
 void EntryDataPanel::DoDEPanel(bool hideBackPanel, bool takeFocus) {
     m_panelBesideNote = false;
+    // Rows laid out empty for a first composition: the note holds no block of the panel's yet.
+    if (!m_state.InProgressFlag) m_block = {};
     m_state.loading = true;
     m_panelCategoryId = categoryId();
     layOutDERows(m_panelCategoryId);
@@ -173,7 +175,7 @@ void EntryDataPanel::imgShowForm_Click() {
     if (DoubleAmpersands(m_c.cboTypes->currentText()) == LastEntryType) m_c.cmdClone->show();
 }
 
-void EntryDataPanel::takeNoteAsLines() { m_linesInNote = m_c.txtDescription->note(); }
+void EntryDataPanel::takeNoteAsLines() { m_block = {m_c.txtDescription->note(), 0, true}; }
 
 void EntryDataPanel::txtDescription_GotFocus() {
     if (!m_messages.acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
@@ -252,11 +254,20 @@ void EntryDataPanel::LoadDEFromText() {
         rows.push_back({SingleAmpersands(m_c.lblLabel[size_t(i)]->text()), QString(), shown(m_c.lblLabel[size_t(i)])});
     std::optional<QString> clear;
     if (DEClearRowPending) clear = DEClearRowCaption;
-    const DERead read = ReadDEFromText(DESourceText, rows, clear);
+    // The block the panel wrote is found again where it stands; else it is read from the text.
+    const DERead read = ReadDEFromText(DESourceText, rows, clear, {m_block.held, m_block.at, true}, DESourceIsNote);
     for (int i = 0; i < kRows; ++i)
         if (rows[size_t(i)].inUse) m_c.txtTextBox[size_t(i)]->setNote(read.values[size_t(i)]);
     if (read.clearedRow) DEClearRowPending = false;
     DEReadDamaged = read.damaged;
+    // What the block holds, the row emptied by a removed booking included; a line the read could
+    // not place stays outside it.
+    m_block = read.span.known() ? DEBlockHint{DESourceText.mid(read.span.start, read.span.length()), read.span.start, true}
+                                : DEBlockHint{};
+    const DERead held = clear ? ReadDEFromText(DESourceText, rows, std::nullopt, m_block, DESourceIsNote) : read;
+    for (int i = 0; i < kRows; ++i)
+        m_linesWritten[size_t(i)] = held.values[size_t(i)] == kDamagedData ? QString() : held.values[size_t(i)];
+    m_linesWrittenCategory = m_panelCategoryId;
     if (!read.damaged) {
         const bool booking = holdsId(m_c.lblOpenTableID);
         for (int i = 0; i < kRows; ++i)
@@ -269,14 +280,9 @@ void EntryDataPanel::LoadDEFromText() {
             m_c.imgOpenTable->hide();
             m_c.imgContact->setVisible(Launcher::has(win::frmGetContact));
         }
+        DEBlockStart = read.span.start;
         DEBlockLength = read.blockLength;
         DETailLength = read.tailLength;
-        DEBlockStart = read.blockStart;
-        DEBlockEnd = read.blockEnd;
-        // What the text holds, the row emptied by a removed booking included.
-        const DERead held = clear ? ReadDEFromText(DESourceText, rows) : read;
-        for (int i = 0; i < kRows; ++i) m_linesWritten[size_t(i)] = held.values[size_t(i)];
-        m_linesWrittenCategory = m_panelCategoryId;
         m_state.DEDataChanged = false;
     }
     m_state.loading = false;
@@ -407,52 +413,21 @@ int EntryDataPanel::CheckInList(const QString& text) const {
 
 bool EntryDataPanel::holdsUncomposedRows() const { return shown(m_c.picFrame[2]) && m_rowsTyped; }
 
-QString EntryDataPanel::linesTarget(qsizetype* stoodAt) const {
-    if (stoodAt) *stoodAt = -1;
-    if (m_state.InProgressFlag) return DESourceIsNote ? m_c.txtDescription->note() : DESourceText;
-    QString note = m_c.txtDescription->note();
-    if (!m_panelBesideNote && !m_linesInNote.isEmpty()) {
-        // A first composition takes the place of what was composed into the note before (all
-        // of a clone's copied history) where it still stands as composed.
-        const qsizetype earlier = note.indexOf(m_linesInNote);
-        if (earlier >= 0) note.remove(earlier, m_linesInNote.size());
-        if (stoodAt) *stoodAt = earlier;
-    }
-    return note;
+NoteBox* EntryDataPanel::linesBox() const {
+    return m_state.InProgressFlag && !DESourceIsNote ? m_c.txtLogEntry : m_c.txtDescription;
 }
 
-void EntryDataPanel::takeMendedLines(const QString& target) {
-    const bool written = m_linesWrittenCategory == m_panelCategoryId;
-    std::vector<DERow> rows;
-    for (int i = 0; i < kRows; ++i)
-        rows.push_back({SingleAmpersands(m_c.lblLabel[size_t(i)]->text()), QString(), shown(m_c.lblLabel[size_t(i)])});
-    // The text's last line that lost its line end (a Backspace at the note's end) is read as
-    // whole, as the lines' placing takes it: what was mended or typed on it is kept.
-    const QString lineEnd = QStringLiteral("\r\n");
-    const QString text = target.endsWith(lineEnd) ? target : target + lineEnd;
-    const DERead read = ReadDEFromText(text, rows);
-    m_readLines.clear();
+void EntryDataPanel::takeMendedLines(const DERead& inText) {
+    // Where the block is not known, nothing in the text is the rows'.
+    if (!inText.span.known() || m_linesWrittenCategory != m_panelCategoryId) return;
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
-        QString inText = read.values[k];
-        // A line that stands before a row read earlier (an entry written before its design was
-        // reordered) is read on its own, for an empty row the panel did not empty: the placing
-        // of the lines takes it out.
-        if (rows[k].inUse && inText.isEmpty() && m_c.txtTextBox[k]->note().isEmpty() && (!written || m_linesWritten[k].isEmpty()))
-            inText = WholeLineValue(text, rows[k].caption).value_or(QString());
-        if (!rows[k].inUse || inText.isEmpty() || inText == kDamagedData) continue;
-        // The line the text holds for the row is the panel's, whatever the row now holds.
-        m_readLines << DataEntryLine(rows[k].caption, inText);
-        // A row the panel read as damaged and the user left so takes what the text holds: the
-        // placing of the lines takes that line out, and its words would be lost.
-        const bool leftDamaged = m_c.txtTextBox[k]->note() == kDamagedData;
-        const bool unread = read.values[k].isEmpty();
-        if (!leftDamaged && !unread) {
-            if (!written || inText == m_linesWritten[k]) continue;
-            // The row changed in the panel since as well: the panel's value, which the user sees there, stays.
-            if (m_c.txtTextBox[k]->note() != m_linesWritten[k]) continue;
-        }
-        m_c.txtTextBox[k]->setNote(inText);
+        if (!shown(m_c.lblLabel[k])) continue;
+        const QString& inBlock = inText.values[k];
+        if (inBlock == kDamagedData || inBlock == m_linesWritten[k]) continue;
+        // The row changed in the panel since as well: the panel's value, which the user sees there, stays.
+        if (m_c.txtTextBox[k]->note() != m_linesWritten[k]) continue;
+        m_c.txtTextBox[k]->setNote(inBlock);
     }
 }
 
@@ -460,9 +435,19 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
     if (!m_messages.acknowledgeFirst(QStringLiteral("Contact"), QStringLiteral("Save this"))) {
         return false;
     }
-    // The panel reads the entry's text again first: a line mended there since the lines were
-    // read or composed wins over the row the panel kept unchanged.
-    takeMendedLines(linesTarget());
+    // The panel finds its block in the text as it now stands: where the panel read or wrote it,
+    // whatever was typed around it; a block mended since is read again. A first composition knows
+    // only a block it wrote into the note before. A line mended inside the block wins over the row
+    // the panel kept unchanged; nothing outside it is the rows'.
+    NoteBox* box = linesBox();
+    const QString target = box->note();
+    std::vector<DERow> captions;
+    for (int i = 0; i < kRows; ++i)
+        captions.push_back({SingleAmpersands(m_c.lblLabel[size_t(i)]->text()), QString(), shown(m_c.lblLabel[size_t(i)])});
+    const bool intoNote = box == m_c.txtDescription;
+    const DEBlockHint known{m_block.held, m_block.at, m_state.InProgressFlag || !m_block.held.isEmpty()};
+    const DERead inText = ReadDEFromText(target, captions, std::nullopt, known, intoNote);
+    takeMendedLines(inText);
     const QString record = m_c.txtFirstName->text() + QLatin1Char(' ') + m_c.txtLastName->text();
     if (cardProtection ? *cardProtection : FollowCardProtection()) {
         // A screening that could not run stops the panel's save: nothing is composed.
@@ -473,15 +458,15 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
         if (!screenPanelCards(record)) return false;
     }
     std::vector<DERow> rows;
-    QStringList earlierLines = m_readLines;
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
         const bool inUse = shown(m_c.lblLabel[k]);
-        const QString value = m_c.txtTextBox[k]->note();
-        rows.push_back({SingleAmpersands(m_c.lblLabel[k]->text()), value, inUse});
+        // A row left as its damaged read showed it writes nothing: the line it could not read stays
+        // in the text as it stood.
+        QString value = m_c.txtTextBox[k]->note();
+        if (value == kDamagedData) value.clear();
+        rows.push_back({captions[k].caption, value, inUse});
         LastDEValues[k] = inUse && !value.isEmpty() ? value : QString();
-        if (inUse && m_linesWrittenCategory == m_panelCategoryId && !m_linesWritten[k].isEmpty())
-            earlierLines << DataEntryLine(rows.back().caption, m_linesWritten[k]);
         m_linesWritten[k] = inUse ? value : QString();
     }
     m_linesWrittenCategory = m_panelCategoryId;
@@ -489,23 +474,13 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
     m_state.LastSaveStored = true;
     m_rowsTyped = false;
     LastEntryType = m_c.lblEntryType->text();
-    // The text holds one set of the lines, as the rows now stand: every line of the rows' captions
-    // goes out wherever it stands (read back, composed before, copied by a clone) and the new
-    // lines stand where the first of them stood; what was typed before, between or after them
-    // stays once. With no line in the text the lines go in front of it, so that a note typed
-    // beside a new panel follows them. The history is not typed in; a note beside it stays as typed.
-    qsizetype stoodAt = -1;
-    const QString target = linesTarget(&stoodAt);
-    const QString text = !m_state.InProgressFlag && !m_panelBesideNote && target.trimmed().isEmpty()
-                             ? block
-                             : PlaceDEBlock(target, rows, block, earlierLines, stoodAt);
-    if (m_state.InProgressFlag && !DESourceIsNote) {
-        m_c.txtLogEntry->setNote(text);
-        m_linesInNote.clear();
-    } else {
-        m_c.txtDescription->setNote(text);
-        m_linesInNote = block;
-    }
+    // The new block takes the place of the old one alone, once; with none known it goes in front
+    // of the text, so that a note typed beside a new panel follows it. Every word outside stays.
+    const bool alone = !m_state.InProgressFlag && !m_panelBesideNote && !inText.span.known() && target.trimmed().isEmpty();
+    qsizetype blockAt = 0;
+    const QString text = alone ? block : ReplaceDESpan(target, inText.span, block, &blockAt);
+    box->setNote(text);
+    m_block = block.isEmpty() ? DEBlockHint{} : DEBlockHint{block, blockAt, true};
     if (!m_state.KeepDEPanelOpen) {
         m_state.InProgressFlag = false;
         m_c.cmdClone->hide();

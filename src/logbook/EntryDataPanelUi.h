@@ -118,11 +118,11 @@ public:
     // The values of the rows at the last panel save (Clone Last Entry), and its category.
     std::array<QString, kRows> LastDEValues;
     QString LastEntryType;
-    // The re-edit state of the last read of the rows from the entry's text.
+    // The re-edit state of the last read of the rows from the entry's text: the text read, whether
+    // it was the typed note, and where the block read stands in it.
     QString DESourceText;
     bool DESourceIsNote = false, DEReadDamaged = false;
-    qsizetype DEBlockLength = 0, DETailLength = 0;
-    qsizetype DEBlockStart = -1, DEBlockEnd = -1; // the span of the lines read; -1 none
+    qsizetype DEBlockStart = -1, DEBlockLength = 0, DETailLength = 0;
     bool DEClearRowPending = false;
     QString DEClearRowCaption;
 
@@ -135,16 +135,12 @@ private:
     // False when a question went unanswered (the idle log-off ended it): the panel's save stops.
     bool screenPanelCards(const QString& record);
     qint32 categoryId() const;
-    // The text the panel's save writes its lines into, as it now stands (a clone's copied
-    // history taken out; stoodAt: where that stood, else -1).
-    QString linesTarget(qsizetype* stoodAt = nullptr) const;
-    // Rows the panel kept as they were written whose line the user mended in the text since,
-    // and rows it read as damaged that the user left so: the text's value goes into the row, so
-    // that the composition keeps it.
-    void takeMendedLines(const QString& target);
-    // The lines the text held for the rows when the save read it (takeMendedLines): the panel's,
-    // which its new lines replace.
-    QStringList m_readLines;
+    // The box the panel's save writes its lines into: the history while the rows re-edit it, else
+    // the typed note.
+    NoteBox* linesBox() const;
+    // Rows the panel kept as they were read or written whose line inside the block the user mended
+    // in the text since: the text's value goes into the row, so that the composition keeps it.
+    void takeMendedLines(const DERead& inText);
 
     EntryWindowHost& m_host;
     EntryWindowState& m_state;
@@ -152,7 +148,9 @@ private:
     EntryStatusMessages& m_messages;
     bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
     bool m_panelBesideNote = false; // the panel was opened by entering the note, which keeps what is typed
-    QString m_linesInNote;          // the lines the panel last composed into the note
+    // The block as the desk last read or wrote it (the text it held and where it stood), so that
+    // a save finds it again whatever was typed around it; none before the panel read or wrote any.
+    DEBlockHint m_block;
     // Each row's value as the entry's text held it when the panel last read or composed its
     // lines, and the category of those rows: a line mended in the text since is read back.
     std::array<QString, kRows> m_linesWritten;

@@ -109,27 +109,13 @@ ComposedNote ComposeBookingNote(const std::vector<DEDesignRow>& design, const TS
         if (d.sequence >= 0 && d.sequence < 15) rows[size_t(d.sequence)] = {d.labelText, QString(), true};
 
     ComposedNote out;
-    // The lines the old note holds, as read: the placing takes them out wherever they stand.
-    QStringList readLines;
+    // The rows the old note's block holds: a recomposition replaces that block alone.
+    DERead read;
     if (!oldNote.trimmed().isEmpty()) {
-        const DERead read = ReadDEFromText(oldNote, rows);
-        for (size_t i = 0; i < rows.size(); ++i) rows[i].text = read.values[i];
-        // A line standing before a row read earlier (a note written before its design was
-        // reordered) is read on its own: the placing of the lines takes it out.
-        for (DERow& row : rows)
-            if (row.inUse && row.text.isEmpty()) row.text = WholeLineValue(oldNote, row.caption).value_or(QString());
-        if (read.damaged) {
-            // The last caption found has no line end after it: its value is the rest of the note.
-            qsizetype from = read.blockEnd < 0 ? 0 : read.blockEnd;
-            for (size_t i = 0; i < rows.size(); ++i) {
-                if (read.values[i] != kDamagedData) continue;
-                const qsizetype at = FindCaptionLine(oldNote, rows[i].caption, from);
-                rows[i].text = at < 0 ? QString() : oldNote.mid(at + rows[i].caption.size() + 1);
-            }
-        }
+        read = ReadDEFromText(oldNote, rows);
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (read.values[i] != kDamagedData) rows[i].text = read.values[i];
     }
-    for (const DERow& row : rows)
-        if (row.inUse && !row.text.isEmpty()) readLines << DataEntryLine(row.caption, row.text);
     for (int k = 0; k < kBookingFields; ++k) {
         const QString& element = link.elements[size_t(k)];
         if (link.captions[size_t(k)].trimmed().isEmpty() || element.trimmed().isEmpty()) continue;
@@ -143,7 +129,7 @@ ComposedNote ComposeBookingNote(const std::vector<DEDesignRow>& design, const TS
     for (DERow& row : rows)
         if (row.text.trimmed().isEmpty()) row.text.clear();
     out.block = ComposeDEBlock(rows);
-    out.text = oldNote.isEmpty() ? out.block : PlaceDEBlock(oldNote, rows, out.block, readLines, -1);
+    out.text = oldNote.isEmpty() ? out.block : ReplaceDESpan(oldNote, read.span, out.block);
     return out;
 }
 

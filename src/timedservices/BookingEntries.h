@@ -44,11 +44,9 @@ std::optional<qint32> SaveTSLogLink(const TSLogLink& link);
 using BookingFieldValues = std::array<QString, kBookingFields>;
 
 // The note of a booking: the design's rows with the mapped values placed (the element of a
-// mapping compared with the captions as stored), on the values taken back from the old note
-// (recompose: a caption with no line end after it takes the rest of the note); the block alone,
-// "" when no row has a value, and the note: the old note with one set of lines, the block where
-// the old lines stood, and all else typed in it (before, between or after them, the stamp) as
-// it stood.
+// mapping compared with the captions as stored), on the values the old note's block holds; the
+// block alone, "" when no row has a value, and the note: the old note with its block replaced by
+// the new one (in front of it when it holds none), and every other word of it as it stood.
 struct ComposedNote {
     QString block, text;
     QString note() const { return text; }

@@ -7,6 +7,8 @@
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryClonesUi.h"
 #include "logbook/EntryDataPanelUi.h"
+#include "logbook/EntryStoreUi.h"
+#include "logbook/LogbookEntries.h"
 #include "logbook/frmLogbook.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -519,6 +521,99 @@ TEST_F(EntryBookingTest, TheNoteHoldsOneSetOfThePanelsLinesAndEachTypedWordOnce)
             }
         }
     }
+}
+
+// The panel's block is the desk's span of the note; every word outside it is the user's: lines
+// typed below it in the panel's own form (a second table), a line repeating one of its lines, and
+// a later note repeating one. The panel's Save and a booking replace the block alone, once, with
+// the panel's values; nothing outside it is read as a row, moved or taken out.
+TEST_F(EntryBookingTest, WordsAroundThePanelsBlockStayTheUsersAndAreNeverReadAsRows) {
+    const QString secondTable = "Second table for the children:\r\nRestaurant: Beta Grill\r\nParty Size: 3\r\nPhone: 555 0101\r\n";
+    const struct {
+        const char* what;
+        std::function<void(frmLogbook&)> arrange;
+        std::vector<std::pair<QString, int>> counts; // each in the stored text this many times
+    } cases[] = {
+        {"a second table typed below it",
+         [&](frmLogbook& w) {
+             w.cmdSave_Click(2);
+             w.txtDescription->setNote(w.txtDescription->note() + secondTable);
+         },
+         {{"Restaurant: Alpha Bistro\r\nParty Size: 4\r\n", 1}, {secondTable, 1}, {"Party Size:", 2}, {"Phone:", 1},
+          {"Special Instructions: quiet table\r\n", 1}}},
+        {"a line typed after it repeating one of its lines, a row changed",
+         [](frmLogbook& w) {
+             w.cmdSave_Click(2);
+             w.txtDescription->setNote(w.txtDescription->note() + "Return visit on Sunday:\r\nRestaurant: Alpha Bistro\r\n");
+             w.panel().imgShowForm_Click();
+             row(w, Party)->setNote("5");
+         },
+         {{"Return visit on Sunday:\r\nRestaurant: Alpha Bistro\r\n", 1}, {"Restaurant: Alpha Bistro\r\n", 2},
+          {"Party Size: 5\r\n", 1}, {"Party Size: 4", 0}}},
+        {"a later note repeating one of its lines, the rows re-edited from the history",
+         [](frmLogbook& w) {
+             w.cmdSave_Click(2);
+             w.cmdSave_Click(0);
+             w.txtDescription->setNote("Called back:\r\nParty Size: 4\r\nall fine");
+             w.cmdSave_Click(0);
+             w.panel().imgShowForm_Click();
+             row(w, Party)->setNote("5");
+         },
+         {{"Called back:\r\nParty Size: 4\r\nall fine (", 1}, {"Party Size: 5\r\n", 1}, {"Party Size: 4", 1},
+          {"Restaurant: Alpha Bistro\r\n", 1}}},
+    };
+    for (const bool booking : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(booking ? "a booking: " : "the panel's Save: ") + c.what);
+            auto w = entry();
+            c.arrange(*w);
+            ui->messages.clear();
+            if (booking) {
+                bookWhenShown("R-91");
+                w->booking().imgOpenTable_DblClick();
+            } else {
+                if (!w->panelShown()) w->panel().imgShowForm_Click();
+                w->cmdSave_Click(2);
+                w->cmdSave_Click(0);
+            }
+            const qint32 id = w->logId();
+            ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
+            const QString stored = GetTheLogEntry(id, "Current")->NoteText;
+            for (const auto& [text, n] : c.counts) EXPECT_EQ(stored.count(text), n) << text.toStdString() << " in " << stored.toStdString();
+            // The block holds the panel's values, and the booking's beside them.
+            const qsizetype block = stored.indexOf("Restaurant: Alpha Bistro\r\n");
+            ASSERT_GE(block, 0);
+            const QString lines = stored.mid(block, stored.indexOf("Special Instructions:", block) - block);
+            EXPECT_FALSE(lines.contains("Beta Grill") || lines.contains("Party Size: 3") || lines.contains("555 0101"))
+                << lines.toStdString();
+            if (booking) {
+                EXPECT_EQ(stored.count("Time: 8:00 PM\r\n"), 1) << stored.toStdString();
+                EXPECT_EQ(stored.count("Confirmation #: R-91\r\n"), 1) << stored.toStdString();
+            }
+        }
+    }
+}
+
+// A clone takes the rows of the old entry's block alone: lines typed around it in the panel's
+// form are not the clone's values.
+TEST_F(EntryBookingTest, ACloneTakesTheRowsOfTheBlockAlone) {
+    auto w = entry();
+    w->cmdSave_Click(2);
+    const QString block = w->txtDescription->note();
+    const QString typed = "Second table for the children:\r\nRestaurant: Beta Grill\r\nParty Size: 3\r\nPhone: 555 0101\r\n";
+    w->txtDescription->setNote(block + typed);
+    ASSERT_TRUE(w->store().SaveLogEntry());
+    const qint32 original = w->logId();
+    w->clones().cmdCloneEntry_Click();
+    ASSERT_EQ(w->logId(), 0);
+    EXPECT_EQ(w->txtDescription->note(), block);
+    EXPECT_EQ(row(*w, Phone)->note(), "");
+    w->txtSelect[0]->setText(ShortDateText(QDate(2026, 12, 20)));
+    ASSERT_TRUE(w->store().SaveLogEntry()) << ui->texts().join("|").toStdString();
+    const QString clone = GetTheLogEntry(w->logId(), "Current")->NoteText;
+    EXPECT_TRUE(clone.startsWith(block)) << clone.toStdString();
+    EXPECT_FALSE(clone.contains("Beta Grill") || clone.contains("555 0101")) << clone.toStdString();
+    EXPECT_EQ(GetTheLogEntry(original, "Current")->NoteText.count(typed), 1);
 }
 
 // The booking window, or the entry window that opened it, is ended while the booking waits

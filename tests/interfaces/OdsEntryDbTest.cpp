@@ -13,6 +13,7 @@
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryWindowFixture.h"
+#include "logbook/LogbookEntries.h"
 #include "logbook/frmLogbook.h"
 
 #include <QCheckBox>
@@ -120,6 +121,26 @@ TEST_F(OdsEntryTest, ABookingStoresTheConfirmationAndCompletesTheEntry) {
     EXPECT_EQ(column(id, "Cancelled").toInt(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookHistory WHERE LogbookID = ? AND Reason = ?",
                      {id, "ODS Limo reservation #884422 was reinstated."}).toInt(), 1);
+}
+
+// Lines typed below the panel's block in its own form (a second car) are the user's: the dispatch
+// is sent the panel's values, and its confirmation joins the block alone.
+TEST_F(OdsEntryTest, TheDispatchSendsAndFillsThePanelsBlockAloneNotTheLinesTypedBelowIt) {
+    dispatch->mode("ok");
+    auto w = entry();
+    w->show();
+    w->cmdSave_Click(2);
+    const QString typed = "Second car for the luggage:\r\nPickup: Side door\r\nConfirmation: none yet\r\n";
+    w->txtDescription->setNote(w->txtDescription->note() + typed);
+    w->booking().imgODS_DblClick();
+    const qint32 id = w->lblLogBookID->text().toInt();
+    ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
+    EXPECT_TRUE(dispatch->request().contains("pickup:Main door\r\n")) << dispatch->request().toStdString();
+    EXPECT_TRUE(dispatch->request().contains("odsconf:\r\n")) << dispatch->request().toStdString();
+    const QString stored = GetTheLogEntry(id, "Current")->NoteText;
+    EXPECT_EQ(stored.count("Pickup: Main door\r\nBilling: 1\r\nConfirmation: 884422\r\n"), 1) << stored.toStdString();
+    EXPECT_EQ(stored.count(typed), 1) << stored.toStdString();
+    EXPECT_EQ(stored.count("Confirmation:"), 2) << stored.toStdString();
 }
 
 TEST_F(OdsEntryTest, F10ShowsTheBillingCodesToLookUp) {

@@ -1,5 +1,5 @@
 // The data-entry value lines inside a note: composing the block, reading one value by its
-// caption, reading a panel's rows back with the span of the block, and rewriting the block.
+// caption, reading a panel's rows back from its block, and replacing the block alone.
 #include "logbook/DataEntryLines.h"
 
 #include <gtest/gtest.h>
@@ -88,29 +88,81 @@ TEST(DataEntryLines, TheExportFindsAValueByItsLabelAndColonAtALineStartInExactCa
 TEST(DataEntryLines, ThePanelReadsBackWhatItWrote) {
     std::vector<DERow> rows = {{"Restaurant", "Harbour Grill"}, {"Time", "19:30"},     {"Party Size", ""},
                                {"Bed & Breakfast", "   "},      {"Spare", "", false}, {"Address", "12 Quay\r\nPort"}};
-    const QString history = ComposeDEBlock(rows) + "Window table please (AB 2026/12/13 09:30)";
+    const QString block = ComposeDEBlock(rows);
+    const QString history = block + "Window table please (AB 2026/12/13 09:30)";
     const DERead read = ReadDEFromText(history, rows);
     EXPECT_FALSE(read.damaged);
     const std::vector<QString> expected = {"Harbour Grill", "19:30", "", "   ", "", "12 Quay\nPort"};
     EXPECT_EQ(read.values, expected);
-    // Everything before the blank in front of the stamp is the block's place.
-    EXPECT_EQ(read.blockLength, history.indexOf(" (AB"));
-    EXPECT_EQ(read.tailLength, history.size() - read.blockLength);
+    // The block is the lines alone: the words typed behind them are the user's.
+    EXPECT_EQ(read.span.start, 0);
+    EXPECT_EQ(read.blockLength, block.size());
+    EXPECT_EQ(read.tailLength, history.size() - block.size());
 }
 
-TEST(DataEntryLines, CaptionsAreLookedForInRowOrderBehindTheLastLineFound) {
-    // "Name" starts no line: it is not taken from inside "Guest Name".
-    const DERead read = ReadDEFromText("Guest Name John Smith\r\nTime 19:30\r\n", captions({"Name", "Guest Name", "Time"}));
-    EXPECT_EQ(read.values, (std::vector<QString>{"", "John Smith", "19:30"}));
-    const DERead behind = ReadDEFromText("Time 19:30\r\nName Ann\r\n", captions({"Time", "Time", "Name"}));
-    EXPECT_EQ(behind.values, (std::vector<QString>{"19:30", "", "Ann"}));
+// Which lines of a text are the panel's block: one run of whole lines, each row once; lines
+// around it in the panel's own form are the user's and are neither read nor replaced.
+TEST(DataEntryLines, TheBlockIsOneRunOfWholeLinesAndNothingAroundIt) {
+    const QString stamp = " (AB 2026/12/13 09:30)";
+    const struct {
+        const char* what;
+        QString text;
+        std::vector<QString> values; // Restaurant, Time, Party Size
+        QString block;               // the span's text
+    } cases[] = {
+        {"a second table typed below in the panel's form",
+         "Restaurant Harbour\r\nTime 8:00 PM\r\nParty Size 4\r\nSecond table for the children:\r\nRestaurant Alpha Bistro\r\n"
+         "Party Size 3\r\n",
+         {"Harbour", "8:00 PM", "4"}, "Restaurant Harbour\r\nTime 8:00 PM\r\nParty Size 4\r\n"},
+        {"a line typed after it repeating one of its lines",
+         "Restaurant Harbour\r\nParty Size 4\r\nReturn visit on Sunday:\r\nRestaurant Harbour\r\n" + stamp,
+         {"Harbour", "", "4"}, "Restaurant Harbour\r\nParty Size 4\r\n"},
+        {"a later note repeating one of its lines",
+         "Restaurant Harbour\r\nParty Size 4\r\n" + stamp + " ~~~ Called back:\r\nParty Size 4\r\n (CD 2026/12/14 10:00)",
+         {"Harbour", "", "4"}, "Restaurant Harbour\r\nParty Size 4\r\n"},
+        {"the lines written straight on, a row twice",
+         "Restaurant Harbour\r\nParty Size 4\r\nRestaurant Alpha Bistro\r\nParty Size 3\r\n", {"Harbour", "", "4"},
+         "Restaurant Harbour\r\nParty Size 4\r\n"},
+        {"a typed line before it beginning with a caption",
+         "Party Size call the guest first\r\nRestaurant Harbour\r\nParty Size 4\r\n", {"Harbour", "", "4"},
+         "Restaurant Harbour\r\nParty Size 4\r\n"},
+        {"lines out of the design's order", "Party Size 4\r\nRestaurant Harbour\r\n", {"Harbour", "", "4"},
+         "Party Size 4\r\nRestaurant Harbour\r\n"},
+        {"text typed in front", "Guest called.\r\nTime 7:00\r\nPlease hurry" + stamp, {"", "7:00", ""}, "Time 7:00\r\n"},
+        {"a caption alone on its line", "Restaurant\r\nParty Size 4\r\n", {"", "", "4"}, "Party Size 4\r\n"},
+        {"no line of the rows", "Guest called" + stamp, {"", "", ""}, ""},
+    };
+    const std::vector<DERow> rows = captions({"Restaurant", "Time", "Party Size"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DERead read = ReadDEFromText(c.text, rows);
+        EXPECT_FALSE(read.damaged);
+        EXPECT_EQ(read.values, c.values);
+        EXPECT_EQ(c.text.mid(read.span.start, read.span.length()), c.block);
+        EXPECT_EQ(read.span.known(), !c.block.isEmpty());
+    }
+    // The longest caption that starts the line is its row's.
+    const DERead names = ReadDEFromText("Guest Name John Smith\r\nTime 19:30\r\n", captions({"Name", "Guest Name", "Time"}));
+    EXPECT_EQ(names.values, (std::vector<QString>{"", "John Smith", "19:30"}));
+    const DERead twice = ReadDEFromText("Time 19:30\r\nName Ann\r\n", captions({"Time", "Time", "Name"}));
+    EXPECT_EQ(twice.values, (std::vector<QString>{"19:30", "", "Ann"}));
 }
 
-TEST(DataEntryLines, AValueWithoutALineEndEndsTheRead) {
-    const DERead read =
-        ReadDEFromText("Restaurant Harbour Grill\r\nTime 19:30", captions({"Restaurant", "Time", "Restaurant"}));
+TEST(DataEntryLines, AValueWithoutALineEndEndsTheReadAndStaysOutsideTheBlock) {
+    const QString text = "Restaurant Harbour Grill\r\nTime 19:30";
+    const DERead read = ReadDEFromText(text, captions({"Restaurant", "Time", "Party Size"}));
     EXPECT_TRUE(read.damaged);
     EXPECT_EQ(read.values, (std::vector<QString>{"Harbour Grill", kDamagedData, ""}));
+    EXPECT_EQ(read.span.end, text.indexOf("Time"));
+    // A history whose only line lost its end before the stamp: no block, nothing taken.
+    const DERead stamped = ReadDEFromText("Time 19:30 (AB 2026/12/13 09:30) ~~~ Late (CD 2026/12/14 10:00)", captions({"Time"}));
+    EXPECT_TRUE(stamped.damaged);
+    EXPECT_FALSE(stamped.span.known());
+    // The note being typed: its last line is whole without its line end.
+    const DERead open = ReadDEFromText(text, captions({"Restaurant", "Time"}), std::nullopt, {}, true);
+    EXPECT_FALSE(open.damaged);
+    EXPECT_EQ(open.values, (std::vector<QString>{"Harbour Grill", "19:30"}));
+    EXPECT_EQ(open.span.end, text.size());
 }
 
 TEST(DataEntryLines, ARemovedBookingEmptiesItsConfirmationRowOnce) {
@@ -122,22 +174,49 @@ TEST(DataEntryLines, ARemovedBookingEmptiesItsConfirmationRowOnce) {
     EXPECT_FALSE(absent.clearedRow) << "the request waits for a read that finds the row";
 }
 
-TEST(DataEntryLines, ARewriteReplacesTheBlockAndKeepsTheStampsAndLaterNotes) {
+// The block the desk wrote is found again whole wherever typing moved it; a block mended since is
+// read anew, or (without readAnew) is no block of the desk's.
+TEST(DataEntryLines, TheBlockTheDeskKnowsIsFoundWhereItStands) {
+    const std::vector<DERow> rows = captions({"Restaurant", "Party Size"});
+    const QString block = "Restaurant Harbour\r\n";
+    const DEBlockHint known{block, 0, true};
+    // A line in the panel's own form typed right behind it is not the block's.
+    const QString typedBehind = block + "Party Size 3\r\n";
+    EXPECT_EQ(ReadDEFromText(typedBehind, rows, std::nullopt, known).span.end, block.size());
+    EXPECT_EQ(ReadDEFromText(typedBehind, rows).span.end, typedBehind.size()) << "read anew, the line joins";
+    // Text typed in front moves it.
+    const QString typedBefore = "Call first\r\n" + block;
+    const DERead moved = ReadDEFromText(typedBefore, rows, std::nullopt, known);
+    EXPECT_EQ(moved.span.start, 12);
+    EXPECT_EQ(moved.values, (std::vector<QString>{"Harbour", ""}));
+    // Mended: read anew, or none of the desk's.
+    const QString mended = "Restaurant Harbour Grill\r\n";
+    EXPECT_EQ(ReadDEFromText(mended, rows, std::nullopt, known).values[0], "Harbour Grill");
+    EXPECT_FALSE(ReadDEFromText(mended, rows, std::nullopt, {block, 0, false}).span.known());
+    // A note held whole (a clone's copied history): its rows are those of its block.
+    const QString copied = "Guest called.\r\nRestaurant Harbour\r\nParty Size 4\r\n (AB 2026/12/13 09:30)";
+    const DERead whole = ReadDEFromText(copied, rows, std::nullopt, {copied, 0, true});
+    EXPECT_EQ(whole.span.length(), copied.size());
+    EXPECT_EQ(whole.values, (std::vector<QString>{"Harbour", "4"}));
+}
+
+TEST(DataEntryLines, ANewBlockReplacesTheSpanAloneOnce) {
     const QString stamps = " (AB 2026/12/13 09:30) ~~~ Guest called (CD 2026/12/14 10:00)";
-    const QString history = "Restaurant Harbour Grill\r\nTime 19:30\r\n" + stamps;
+    const QString history = "Guest asked:\r\nRestaurant Harbour Grill\r\nTime 19:30\r\nWindow table" + stamps;
     std::vector<DERow> rows = captions({"Restaurant", "Time"});
     const DERead read = ReadDEFromText(history, rows);
-    EXPECT_EQ(read.blockLength, QString("Restaurant Harbour Grill\r\nTime 19:30\r\n").size());
     rows[0].text = read.values[0];
     rows[1].text = "20:00";
-    EXPECT_EQ(ReplaceDEBlock(history, read.blockLength, ComposeDEBlock(rows)),
-              "Restaurant Harbour Grill\r\nTime 20:00\r\n" + stamps);
-
-    // Without a stamp behind the lines the new block goes in front of the whole text.
-    const DERead noStamp = ReadDEFromText("Time 19:30\r\nno stamp", captions({"Time"}));
-    EXPECT_EQ(noStamp.blockLength, 0);
-    EXPECT_EQ(ReplaceDEBlock("Time 19:30\r\nno stamp", noStamp.blockLength, "Time 20:00" + CRLF),
-              "Time 20:00\r\nTime 19:30\r\nno stamp");
+    qsizetype at = -1;
+    EXPECT_EQ(ReplaceDESpan(history, read.span, ComposeDEBlock(rows), &at),
+              "Guest asked:\r\nRestaurant Harbour Grill\r\nTime 20:00\r\nWindow table" + stamps);
+    EXPECT_EQ(at, 14);
+    // With no block known the new one goes in front of the whole text; inside a line it begins one.
+    EXPECT_EQ(ReplaceDESpan("Time 19:30 no end", {}, "Time 20:00" + CRLF), "Time 20:00\r\nTime 19:30 no end");
+    EXPECT_EQ(ReplaceDESpan("Note: Time 7\r\n", {6, 14}, "Time 8" + CRLF, &at), "Note: \r\nTime 8\r\n");
+    EXPECT_EQ(at, 8);
+    // Emptied rows take their lines out.
+    EXPECT_EQ(ReplaceDESpan(history, read.span, QString()), "Guest asked:\r\nWindow table" + stamps);
 }
 
 TEST(DataEntryLines, APrintedPanelReadsEachCaptionAfterTheLineBeforeIt) {

@@ -890,8 +890,8 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     EXPECT_EQ(t->txtLogEntry->note(),
               "Guest called.\r\nCompany Blue\r\nPick-up Time 7:00\r\nPlease hurry (BB 2026/12/01 10:00)");
 
-    // After a damaged read the new block goes where the whole lines stood; the note's last line
-    // that lost its line end is the panel's line all the same, and goes: one set of lines.
+    // After a damaged read the new block takes the place of the whole lines read; the history's last
+    // line that lost its line end is not the block's, and stays as it stood: no word is lost.
     auto d = open();
     choose(*d, "Transport");
     d->txtLogEntry->setNote("Company Red\r\nPick-up Time 7");
@@ -899,7 +899,7 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     EXPECT_EQ(d->txtTextBox[1]->note(), "** Damaged Data");
     d->txtTextBox[1]->setNote("08:00");
     d->cmdSave_Click(2);
-    EXPECT_EQ(d->txtLogEntry->note(), "Company Red\r\nPick-up Time 08:00\r\n");
+    EXPECT_EQ(d->txtLogEntry->note(), "Company Red\r\nPick-up Time 08:00\r\nPick-up Time 7");
 }
 
 TEST_F(LogbookWindowTest, ContactCodesFillTheirRows) {
@@ -1175,7 +1175,7 @@ TEST_F(LogbookWindowTest, ThePanelsSaveKeepsEveryWordAndValueOfTheNoteOnce) {
         {"lines out of the design's order", "Pick-up Time 7:00\r\nCompany Blue Cars\r\n", 0, "Red Cars",
          {"Company Red Cars\r\n", "Pick-up Time 7:00\r\n"}},
         {"the last value of two lines, its line end lost", "Company Blue Cars\r\nPick-up Time seven\nor eight", 0, "Red Cars",
-         {"Company Red Cars\r\n", "Pick-up Time seven\nor eight\r\n"}},
+         {"Company Red Cars\r\n", "Pick-up Time seven\nor eight"}},
         {"a typed line before the lines beginning with a caption's word",
          "Pick-up Time call the guest first\r\nCompany Blue Cars\r\nPick-up Time 7:00\r\n", 1, "8:00",
          {"Pick-up Time call the guest first\r\n", "Company Blue Cars\r\n", "Pick-up Time 8:00\r\n"}},

@@ -416,8 +416,9 @@ TEST_F(TimedServiceTest, ComposedNotesCutAndTakeBack) {
     link.elements[0] = "A:"; // B: unmapped, so what the old note holds there stays
     BookingFieldValues values;
     values[0] = "x";
-    // A caption with no line end after it takes the rest; a note without lines keeps all it holds.
-    EXPECT_EQ(ComposeBookingNote(design, link, values, "B: kept to the end").note(), "A: x\r\nB: kept to the end\r\n");
+    // A caption with no line end after it is no line of the block and stays as it stood; a note
+    // without lines keeps all it holds.
+    EXPECT_EQ(ComposeBookingNote(design, link, values, "B: kept to the end").note(), "A: x\r\nB: kept to the end");
     EXPECT_EQ(ComposeBookingNote(design, link, values, "free text\r\n").note(), "A: x\r\nfree text\r\n");
     link.elements[1] = "B:";
     values[1] = "y";
@@ -427,14 +428,14 @@ TEST_F(TimedServiceTest, ComposedNotesCutAndTakeBack) {
     EXPECT_EQ(ComposeBookingNote(design, link, values, "Guest asked\r\nA: old\r\nB: old\r\nQuiet room (AA 2026/12/16 10:00)").note(),
               "Guest asked\r\nA: x\r\nB: y\r\nQuiet room (AA 2026/12/16 10:00)");
     // A typed line that begins with a caption stays; lines out of the design's order keep their
-    // values; a last value of two lines that lost its line end stands once.
+    // values; a last value of two lines that lost its line end stays once, as it stood.
     link.elements[1] = "";
     std::vector<DEDesignRow> three{{0, "A:"}, {1, "B:"}, {2, "C:"}};
     EXPECT_EQ(ComposeBookingNote(three, link, values, "A: old\r\nB: kept\r\nB: and a note the guest left\r\n").note(),
               "A: x\r\nB: kept\r\nB: and a note the guest left\r\n");
     EXPECT_EQ(ComposeBookingNote(three, link, values, "C: third\r\nB: second\r\nA: old\r\n").note(),
               "A: x\r\nB: second\r\nC: third\r\n");
-    EXPECT_EQ(ComposeBookingNote(three, link, values, "A: old\r\nB: first\nsecond").note(), "A: x\r\nB: first\nsecond\r\n");
+    EXPECT_EQ(ComposeBookingNote(three, link, values, "A: old\r\nB: first\nsecond").note(), "A: x\r\nB: first\nsecond");
     EXPECT_EQ(ComposeBookingNote(three, link, values, "B: call the guest first\r\nA: old\r\nB: kept\r\n").note(),
               "B: call the guest first\r\nA: x\r\nB: kept\r\n");
 }
