@@ -259,7 +259,12 @@ BookingKept EntryBookingLinks::keepBooking(const OpenTableBooking& booked) {
     const QString reason = QStringLiteral("Open Table reservation #") + booked.number + QStringLiteral(" at ") +
                            booked.restaurantName + QStringLiteral(" on ") + booked.date + QStringLiteral(" at ") + booked.time +
                            QStringLiteral(" for ") + QString::number(booked.partySize) + QStringLiteral(" was confirmed.");
-    return m_host.recordPartnerOutcome(booked.number, std::nullopt, reason) ? BookingKept::Recorded : BookingKept::OnScreen;
+    // The booking's lines go into the stored note beside what another workstation may have saved.
+    std::vector<int> lines;
+    for (const TextOption* option : {&opt::OTName, &opt::OTNumber, &opt::OTTime, &opt::OTConfirmation})
+        if (const int row = bookingRow(*option); row >= 0) lines.push_back(row);
+    return m_host.recordPartnerOutcome(booked.number, std::nullopt, reason, lines) ? BookingKept::Recorded
+                                                                                   : BookingKept::OnScreen;
 }
 
 BookingKept EntryBookingLinks::keepWarning(const OpenTableRequest& answered) {
@@ -427,7 +432,7 @@ bool EntryBookingLinks::TransmitToODS(OdsSendKind kind) {
     if (kind == OdsSendKind::Booking) m_host.readPanelRows();
     // The same number again (a cancellation) leaves the row, and the panel, unchanged.
     if (m_host.rowValue(sent.confirmationRow) != sent.confirmation) m_host.setRowValue(sent.confirmationRow, sent.confirmation);
-    const bool stored = keepDispatchAnswer(kind, sent.confirmation);
+    const bool stored = keepDispatchAnswer(kind, sent.confirmation, sent.confirmationRow);
     sent.hold.reset();
     if (sent.tellComplete) sent.tellComplete();
     // A log-off that ended the box ended the window's session with it: the confirmation is kept
@@ -450,7 +455,7 @@ bool EntryBookingLinks::TransmitToODS(OdsSendKind kind) {
 // reinstatement (which the Cancel box's handler saves with the rest), the confirmation is
 // written by itself with the entry's history, so that no question, log-off or close afterwards
 // loses it. True when the booking's entry was stored whole.
-bool EntryBookingLinks::keepDispatchAnswer(OdsSendKind kind, const QString& confirmation) {
+bool EntryBookingLinks::keepDispatchAnswer(OdsSendKind kind, const QString& confirmation, int confirmationRow) {
     const QPointer<QWidget> entry = m_host.entryWindow();
     const QDateTime lastActivity = App().LastActivityTime;
     bool stored = false;
@@ -472,9 +477,13 @@ bool EntryBookingLinks::keepDispatchAnswer(OdsSendKind kind, const QString& conf
     // A cancellation or a reinstatement is the entry's status as the dispatch left it.
     const std::optional<bool> cancelled =
         kind == OdsSendKind::Booking ? std::nullopt : std::optional<bool>(kind == OdsSendKind::Cancellation);
+    // A booking's number goes into its row's line of the stored note.
+    const std::vector<int> lines = kind == OdsSendKind::Booking && confirmationRow >= 0 ? std::vector<int>{confirmationRow}
+                                                                                       : std::vector<int>{};
     m_host.recordPartnerOutcome(std::nullopt, cancelled,
                                 QStringLiteral("ODS Limo reservation #") + confirmation + QStringLiteral(" was ") + what +
-                                    QLatin1Char('.'));
+                                    QLatin1Char('.'),
+                                lines);
     return false;
 }
 

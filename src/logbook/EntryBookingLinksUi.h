@@ -84,7 +84,7 @@ private:
     bool saveAfterTheHold();
     // What the limousine dispatch confirmed, kept while the log-off waits for it: true when a
     // booking's entry was stored whole.
-    bool keepDispatchAnswer(OdsSendKind kind, const QString& confirmation);
+    bool keepDispatchAnswer(OdsSendKind kind, const QString& confirmation, int confirmationRow);
 
     EntryWindowHost& m_host;
     Controls m_c;

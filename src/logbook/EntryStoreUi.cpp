@@ -15,6 +15,7 @@
 #include "app/TextRules.h"
 #include "app/UserState.h"
 #include "common/SaveChecks.h"
+#include "common/modCommon.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LogbookArchive.h"
 #include "logbook/LogbookEntries.h"
@@ -306,12 +307,17 @@ bool EntryStore::writeEntry(bool isNew, const QString& history) {
     }
 }
 
-bool EntryStore::recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason) {
+bool EntryStore::recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason,
+                                      const std::vector<int>& lineRows) {
     try {
         const AskNobody nobody;
         const UserState& user = App().User;
+        PartnerLines lines;
+        for (int i = 0; i < kDataEntryRows; ++i)
+            lines.rows.push_back({SingleAmpersands(m_host.rowCaption(i)), m_host.rowValue(i), m_host.rowInUse(i)});
+        lines.set = lineRows;
         if (m_logId > 0) {
-            if (const auto before = RecordPartnerOutcome(m_logId, number, cancelled, user.CurrentInitials, reason)) {
+            if (const auto before = RecordPartnerOutcome(m_logId, number, cancelled, user.CurrentInitials, reason, lines)) {
                 // The window's own write: a save of what it shows goes on from the new stamp,
                 // unless another desk had saved the entry before it.
                 if (*before == m_rowVersion) m_rowVersion = *before + 1;
@@ -324,7 +330,7 @@ bool EntryStore::recordPartnerOutcome(const std::optional<QString>& number, std:
         entry.LogID = 0;
         entry.RowVersion = 0;
         if (number) entry.OpenTableID = *number;
-        const QString history = m_c.txtLogEntry->note();
+        const QString history = PlacePartnerLines(m_c.txtLogEntry->note(), lines);
         entry.NoteText = history.trimmed().isEmpty() ? reason : history + QStringLiteral(" ~~~ ") + reason;
         const auto id = InsertLogBook(entry, m_state.EntryComplete, false, m_state.EntryPending, m_state.EntryOnHold, user);
         if (!id || *id <= 0) return false;

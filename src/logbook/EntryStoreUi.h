@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -78,8 +79,11 @@ public:
     // could not store, written now by itself, asking nobody: on the stored row, whose history
     // tells it; an entry never stored, or deleted at another workstation meanwhile, is stored anew with it, and
     // this window goes on with that row. The window's changes stay on the screen, unsaved.
-    // False when nothing could be written (another workstation kept the database locked).
-    bool recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason);
+    // The values of the panel's rows `lineRows`, as they now stand, are the partner's: they join
+    // the stored note's block, the rest of it as stored. False when nothing could be written
+    // (another workstation kept the database locked).
+    bool recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason,
+                              const std::vector<int>& lineRows = {});
 
 private:
     void fillFromEntry(const LogbookEntry& e);

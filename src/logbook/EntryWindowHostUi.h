@@ -105,8 +105,10 @@ public:
     enum class SaveStep { Panel, Entry };
     virtual bool save(SaveStep step) = 0;
     // What a partner reported, written by itself where the entry's save could not store it
-    // (EntryStore::recordPartnerOutcome).
-    virtual bool recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason) = 0;
+    // (EntryStore::recordPartnerOutcome), with the values the partner put into the panel's rows
+    // `lineRows` as they now stand.
+    virtual bool recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason,
+                                      const std::vector<int>& lineRows = {}) = 0;
 
 protected:
     ~EntryWindowHost() = default;

@@ -375,17 +375,44 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
     }
 }
 
+QString PlacePartnerLines(const QString& note, const PartnerLines& lines) {
+    if (lines.set.empty()) return note;
+    std::vector<DERow> rows = lines.rows;
+    for (DERow& row : rows) row.text.clear();
+    const DERead read = ReadDEFromText(note, rows);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (read.values[i] != kDamagedData) rows[i].text = read.values[i];
+    for (const int row : lines.set)
+        if (row >= 0 && size_t(row) < rows.size()) rows[size_t(row)].text = lines.rows[size_t(row)].text;
+    return ReplaceDESpan(note, read.span, ComposeDEBlock(rows));
+}
+
 std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, std::optional<bool> cancelled,
-                                           const QString& initials, const QString& reason) {
+                                           const QString& initials, const QString& reason, const PartnerLines& lines) {
     db::Connection& c = RequireMainConnection();
     return writeTransaction(c, [&]() -> std::optional<qint32> {
-        const auto row = c.selectOne("SELECT RowVersion FROM LogBook WHERE LogID = ?", {logId});
+        // The row is held to the write: another workstation's save of it at this moment is
+        // waited for (SQLite's write lock holds the whole database already), and its stamp and
+        // note are the ones this write goes on from.
+        const QString held = c.engine() == db::Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+        const auto row = c.selectOne("SELECT RowVersion, NoteField FROM LogBook WHERE LogID = ?" + held, {logId});
         if (!row) return std::nullopt;
         const qint32 before = intOf(*row, "RowVersion");
         db::Update update("LogBook");
         if (openTableId) update.set("OpenTableID", *openTableId);
         if (cancelled) update.set("Cancelled", *cancelled);
-        if (db::updateIfUnchanged(c, update, "LogID", logId, before) != db::StampCheck::Written) return std::nullopt;
+        const QString stored = textOf(*row, "NoteField") + ReadLogText(c, logId, false);
+        const QString placed = PlacePartnerLines(stored, lines);
+        const NoteParts note = SplitNoteText(placed);
+        if (placed != stored) update.set("NoteField", note.first);
+        const db::StampCheck written = db::updateIfUnchanged(c, update, "LogID", logId, before);
+        if (written == db::StampCheck::RowGone) return std::nullopt;
+        // Held, the row cannot have changed: should it have, nothing is claimed rather than a copy made.
+        if (written != db::StampCheck::Written) throw db::recordGoneError();
+        if (placed != stored) {
+            c.execute("DELETE FROM LogText WHERE LogID = ?", {logId});
+            InsertLogText(c, logId, note.rest);
+        }
         c.execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",
                   {logId, initials, vb::stampText(Clock::now()), reason});
         return before;

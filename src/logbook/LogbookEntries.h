@@ -6,6 +6,7 @@
 // one entry, the hand-over of an entry made by the web interface, the bulk-notify mark and
 // the record dump for support.
 #pragma once
+#include "logbook/DataEntryLines.h"
 #include "platform/Db.h"
 
 #include <QHash>
@@ -81,15 +82,28 @@ enum class EntryAuthor { Kept, TakenOver };
 db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
                              const UserState& user, const QString& reason = {}, EntryAuthor author = EntryAuthor::Kept);
 
+// The lines a partner's booking fills in an entry's note: the panel's rows (each caption as
+// designed and whether it is in use) and, for the rows the booking filled (`set`), their values.
+struct PartnerLines {
+    std::vector<DERow> rows;
+    std::vector<int> set;
+};
+// The note with the booking's lines in its block, as the panel's save would place them: the
+// block's other rows as the note holds them, the block replaced alone (in front of the note when
+// it holds none); every other word as it stood.
+QString PlacePartnerLines(const QString& note, const PartnerLines& lines);
+
 // What a partner reported for a stored entry, written by itself the moment it arrives,
-// whatever the entry window's own save does afterwards: the restaurant booking's number (empty
-// once the partner has cancelled it; none for a partner that keeps its number elsewhere), the
-// entry cancelled, or no more, as the partner left it (none: as it stands), and a line of its
-// history; the change stamp
-// moves on and nothing else of the row changes. Asks nobody: a failure throws. The stamp the
-// row held before the write, or nothing when the row is gone (deleted at another workstation).
+// whatever the entry window's own save does afterwards and whatever another workstation saved
+// meanwhile (a save of the entry at this moment is waited for, and its changes stay): the
+// restaurant booking's number (empty once the partner has cancelled it; none for a partner that
+// keeps its number elsewhere), the entry cancelled, or no more, as the partner left it (none: as
+// it stands), the booking's lines in the stored note, and a line of its history; the change
+// stamp moves on and nothing else of the row changes. Asks nobody: a failure throws (another
+// workstation holding SQLite's write lock past the wait). The stamp the row held before the
+// write, or nothing when the row is gone (deleted at another workstation).
 std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, std::optional<bool> cancelled,
-                                           const QString& initials, const QString& reason);
+                                           const QString& initials, const QString& reason, const PartnerLines& lines = {});
 
 // The entry from the current logbook (whichLog "Current") or the archive (any other word),
 // with its whole note; a column without a value loads as 0 or "". Nothing when there is no

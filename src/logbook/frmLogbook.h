@@ -128,7 +128,8 @@ public:
     void stepThroughMainList(MainList list) override;
     void markChanged() override { m_state.DataChanged = true; }
     bool save(SaveStep step) override;
-    bool recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason) override;
+    bool recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason,
+                              const std::vector<int>& lineRows = {}) override;
 
     // Identity and state labels (hidden); "lblLogBookID" mirrors the entry's ID.
     QLabel *lblLogBookID, *lblLogTypeID, *lblProfileID, *lblGroupID, *lblContactID, *lblOpenTableID,

@@ -226,8 +226,9 @@ bool frmLogbook::save(SaveStep step) {
     return alive && m_state.LastSaveStored;
 }
 
-bool frmLogbook::recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason) {
-    return m_store->recordPartnerOutcome(number, cancelled, reason);
+bool frmLogbook::recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason,
+                                      const std::vector<int>& lineRows) {
+    return m_store->recordPartnerOutcome(number, cancelled, reason, lineRows);
 }
 
 void frmLogbook::cmdSave_Click(int index) {

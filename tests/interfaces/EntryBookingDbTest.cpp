@@ -15,6 +15,7 @@
 #include "platform/Vb.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/frmOpenTable.h"
+#include "support/AnotherDeskWriting.h"
 #include "support/Controls.h"
 
 #include <QApplication>
@@ -307,6 +308,17 @@ TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookHistory WHERE LogbookID = ? AND Reason LIKE '%#R-88 %'", {id}).toInt(), 1);
         EXPECT_EQ(w->lblOpenTableID->text(), "R-88");
         EXPECT_FALSE(w->imgOTEntry->isHidden());
+        // The stored note, and so the entry reloaded, shows the booking: its time and its number.
+        const QString stored = GetTheLogEntry(id, "Current")->NoteText;
+        for (const char* line : {"Time: 8:00 PM\r\n", "Confirmation #: R-88\r\n"})
+            EXPECT_EQ(stored.count(line), 1) << line << " in " << stored.toStdString();
+        EXPECT_FALSE(stored.contains("7:30 pm")) << stored.toStdString();
+        if (reload == vb::vbYes) {
+            EXPECT_TRUE(w->txtLogEntry->note().contains("Confirmation #: R-88\r\n")) << w->txtLogEntry->note().toStdString();
+            w->panel().imgShowForm_Click();
+            EXPECT_EQ(row(*w, Time)->note(), "8:00 PM");
+            EXPECT_EQ(row(*w, Confirmation)->note(), "R-88");
+        }
         if (reload == vb::vbNo) {
             EXPECT_EQ(ui->messages[2].title, "Reservation Not Saved");
             EXPECT_TRUE(ui->messages[2].text.startsWith("The table is booked at Open Table, confirmation #R-88, and the "
@@ -316,6 +328,54 @@ TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
         }
         w->state().DataChanged = false; // nothing to ask when the window goes
     }
+}
+
+// The partner's outcome meets another workstation's save of the same entry holding its lock: on
+// PostgreSQL it waits for that save and is written on the entry's own row (its number or the
+// cancellation, the booking's lines, its history line), the other desk's change kept; never a
+// second entry, never "written" when nothing was. SQLite's write lock held past the wait: nothing
+// is claimed, and the outcome stays on the screen.
+TEST_F(EntryBookingTest, APartnersOutcomeBesideAnotherDesksSaveIsWrittenOnTheEntrysRowOnce) {
+    const bool postgres = conn->engine() == db::Engine::PostgreSQL;
+    auto w = entry();
+    w->cmdSave_Click(0);
+    const qint32 id = w->logId();
+    ASSERT_GT(id, 0);
+    const QString otherSave = "UPDATE LogBook SET RoomNumber = '9', RowVersion = RowVersion + 1 WHERE LogID = ? RETURNING LogID";
+    // The booking as the partner confirmed it, in the panel's rows.
+    row(*w, Time)->setNote("8:30 PM");
+    row(*w, Confirmation)->setNote("R-95");
+    {
+        test::AnotherDeskWriting other(*testDb, *App().MainConnection, otherSave, {id});
+        const bool written = w->store().recordPartnerOutcome("R-95", std::nullopt, "Open Table reservation #R-95 was confirmed.",
+                                                             {Restaurant, Party, Time, Confirmation});
+        EXPECT_EQ(written, postgres);
+        EXPECT_TRUE(other.release());
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogBook").toInt(), 1) << "never a second entry";
+    const QString note = GetTheLogEntry(id, "Current")->NoteText;
+    if (postgres) {
+        EXPECT_EQ(column(id, "OpenTableID"), "R-95");
+        EXPECT_EQ(column(id, "RoomNumber"), "9") << "the other desk's change stays";
+        for (const char* line : {"Time: 8:30 PM\r\n", "Confirmation #: R-95\r\n", "Party Size: 4\r\n", "Special Instructions: quiet table\r\n"})
+            EXPECT_EQ(note.count(line), 1) << line << " in " << note.toStdString();
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookHistory WHERE LogbookID = ? AND Reason LIKE '%#R-95 %'", {id}).toInt(), 1);
+    } else {
+        EXPECT_EQ(column(id, "OpenTableID"), "0");
+        EXPECT_FALSE(note.contains("R-95")) << note.toStdString();
+    }
+
+    // The partner's cancellation, the same way.
+    {
+        test::AnotherDeskWriting other(*testDb, *App().MainConnection, otherSave, {id});
+        const bool written = w->store().recordPartnerOutcome(QString(), true, "Open Table reservation #R-95 was cancelled.");
+        EXPECT_EQ(written, postgres) << "\"written\" only when it was";
+        EXPECT_TRUE(other.release());
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogBook").toInt(), 1);
+    EXPECT_EQ(column(id, "Cancelled").toInt(), postgres ? 1 : 0);
+    EXPECT_EQ(column(id, "OpenTableID"), postgres ? "" : "0");
+    w->state().DataChanged = false;
 }
 
 // A booking whose entry another workstation deleted meanwhile: the entry is stored anew with the

@@ -679,6 +679,8 @@ TEST_F(IdleLogoffDuringBooking, TheLogoffWaitsForTheDispatchProgramAndItsConfirm
         ASSERT_TRUE(stored);
         if (changedElsewhere) {
             EXPECT_TRUE(keptAtTheQuestion) << "the confirmation was written before the question";
+            // The number is in the stored note's line of its row as well, once.
+            EXPECT_EQ(stored->text("NoteField").count("Confirmation: 884422\r\n"), 1) << stored->text("NoteField").toStdString();
             EXPECT_TRUE(loggedOffStanding) << "the log-off ended the question";
             EXPECT_TRUE(heldUnsaved(entry)) << "held for its owner, the number on it";
             if (entry) {
