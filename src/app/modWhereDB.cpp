@@ -269,7 +269,17 @@ int OpenDatabase() {
     return 0;
 }
 
+namespace {
+std::function<void()>& beforeDatabaseCloses() {
+    static ProcessWide<std::function<void()>> step;
+    return *step;
+}
+} // namespace
+
+void SetBeforeDatabaseCloses(std::function<void()> step) { beforeDatabaseCloses() = std::move(step); }
+
 void CloseDatabase() {
+    if (const std::function<void()> before = beforeDatabaseCloses()) before();
     auto& c = App().MainConnection;
     if (c) c->close();
     c.reset();

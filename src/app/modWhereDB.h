@@ -41,7 +41,11 @@ bool CheckWriteAccess();
 void GetWorkPath();
 
 int OpenDatabase();
+// Closes the main connection, after the step set to run before it (the main window names each
+// entry held for an owner who did not come back): every end of the program closes the database,
+// whether File > Exit, the close box, the logon dialog's end or the machine's session ending.
 void CloseDatabase();
+void SetBeforeDatabaseCloses(std::function<void()> step);
 bool TableExists(const QString& tableName);
 
 int GetGlobalValues();

@@ -139,8 +139,10 @@ void MainOtherWindows::restoreHeldWindows() {
     // One at a time, each in a modal run of its own begun at the outermost level, as long as
     // its owner stays logged on.
     for (;;) {
+        // A held window is its owner's by key, whatever the owner is called meanwhile; only the
+        // guest viewer, who has none, is known by name.
         auto it = std::find_if(m_held.begin(), m_held.end(), [&](const HeldWindow& h) {
-            return h.window && h.ownerId == user.CurrentConciergeID && h.ownerName == user.CurrentConcierge;
+            return h.window && h.ownerId == user.CurrentConciergeID && (h.ownerId > 0 || h.ownerName == user.CurrentConcierge);
         });
         if (it == m_held.end()) break;
         const QPointer<QWidget> w = it->window;

@@ -36,6 +36,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
+#include <QSessionManager>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -129,6 +131,17 @@ frmSearch::frmSearch(QWidget* parent)
     MainWindowLists::setStatusPane([this](const QString& text) { showStatus(text); });
     // An area's page of the Administration tab, shown from elsewhere (the map's launch-pad
     // entry): the tab through its right check, then the page through its own.
+    // Every end of the program closes the database: entries held for owners who did not come back
+    // are named first, as File > Exit names them, whichever way the program ends.
+    SetBeforeDatabaseCloses([self = QPointer<frmSearch>(this)] {
+        if (self) self->otherWindows.discardHeldWindows();
+    });
+    // The machine's session ends: the same, while the session manager lets the desk show a box.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (otherWindows.heldWindows().empty() || !manager.allowsInteraction()) return;
+        otherWindows.discardHeldWindows();
+        manager.release();
+    });
     SetAdminPageOpener([this](AdminPage place) {
         if (!selectTab(MainList::Administration)) return;
         SetCurrentMainList(MainList::Administration);

@@ -21,6 +21,9 @@
 #include "requests/frmLogbook.h"
 #include "requests/frmPrintOpt.h"
 #include "requests/frmVenCom.h"
+#include "security/InstallSecurityUi.h"
+#include "security/frmLogon.h"
+#include "staff/StaffRecords.h"
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>
@@ -33,12 +36,15 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <QAbstractItemView>
 #include <QSet>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 using namespace brv;
@@ -445,6 +451,90 @@ TEST_F(MainWindowLogoff, AnEntryHeldAtTheExitIsToldDiscarded) {
     EXPECT_EQ(ui->messages[0].text, "Do you wish to exit the Brevane?");
     EXPECT_EQ(ui->messages[1].text, "An unsaved entry of Sam User is discarded.");
     EXPECT_FALSE(held);
+}
+
+// An entry held for its owner is the owner's by key: renamed in the staff records meanwhile, the
+// owner gets it back at the next logon; another member given the owner's old name does not.
+TEST_F(MainWindowLogoff, AnEntryHeldForAMemberRenamedMeanwhileIsGivenBackToThem) {
+    QPointer<QDialog> held = entryWindow(true);
+    queueLogon(bob);
+    idleTick();
+    ASSERT_EQ(window->otherWindows.heldWindows().size(), 1u);
+    for (const auto& [id, name] : {std::pair{sam, QString("Sam Userson")}, std::pair{bob, QString("Sam User")}}) {
+        auto member = GetConciergeInformation(id);
+        ASSERT_TRUE(member);
+        member->Concierge = name;
+        ASSERT_EQ(UpdateConcierge(*member), 0);
+    }
+    window->CommandBarMain_Execute(cmd::Logoff);
+    logOn(bob);
+    EXPECT_EQ(App().User.CurrentConcierge, "Sam User");
+    EXPECT_EQ(window->otherWindows.heldWindows().size(), 1u) << "not given to the old name's new bearer";
+    window->CommandBarMain_Execute(cmd::Logoff);
+    bool given = false;
+    logOn(sam, [&](QDialog* d) {
+        given = d == held.data() && d->isEnabled();
+        return QDialog::Accepted;
+    });
+    EXPECT_EQ(App().User.CurrentConcierge, "Sam Userson");
+    EXPECT_TRUE(given);
+    EXPECT_TRUE(window->otherWindows.heldWindows().empty());
+}
+
+// The logon dialog that follows the idle log-off ends the program at the lock-out after the
+// allowed failures: each entry held for its owner is named, as File > Exit names it, while the
+// database is still open, before the program ends. The program's end ends the event loops of its
+// process: the desk's side runs in a process of its own (the test below) and tells what it saw.
+TEST_F(MainWindowLogoff, DISABLED_TheLogonDialogEndsTheProgramAtTheLockOut) {
+    InstallSecurity(); // the real logon dialog in place of the fixture's stand-in
+    App().Options.LockOutFlag = true;
+    App().Options.MaxLogonAttempts = 3;
+    QPointer<QDialog> held = entryWindow(true);
+    held->setProperty("unsavedDescription", "Lind, Dining Out");
+    ui->messages.clear();
+    ui->whileBoxShows = [](const ShownMessage& m) {
+        // Each box by its first line.
+        std::printf("DESK> box, the database %s: %s\n", App().MainConnection ? "open" : "closed", qPrintable(m.text.section('\n', 0, 0)));
+    };
+    ui->modalHandlers.push_back([](QDialog* d) {
+        auto* logon = qobject_cast<frmLogon*>(d);
+        for (int attempt = 0; logon && attempt < 3; ++attempt) {
+            logon->txtLogonName->setText("SAM");
+            logon->txtPassword->setText("not the password");
+            logon->cmdOK_Click();
+        }
+        return int(QDialog::Rejected);
+    });
+    try {
+        idleTick();
+    } catch (const ProgramEnded&) {
+    }
+    std::printf("DESK> ended %d, the database %s\n", int(ui->ended), App().MainConnection ? "open" : "closed");
+    std::fflush(stdout);
+    // The program has ended: nothing of it runs on.
+    std::_Exit(0);
+}
+
+TEST_F(MainWindowLogoff, TheLogonDialogsEndNamesEachHeldEntryBeforeTheDatabaseCloses) {
+    QProcess desk;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name.startsWith("GTEST_")) env.remove(name);
+    desk.setProcessEnvironment(env);
+    desk.start(QCoreApplication::applicationFilePath(),
+               {"--gtest_filter=MainWindowLogoff.DISABLED_TheLogonDialogEndsTheProgramAtTheLockOut",
+                "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(desk.waitForFinished(60000));
+    QStringList told;
+    for (const QString& line : QString::fromUtf8(desk.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("DESK> ")) told << line.mid(6);
+    EXPECT_EQ(told, (QStringList{"box, the database open: Sorry, we are unable to grant you access to",
+                                 "box, the database open: One more invalid logon attempt and User Profile will be flagged as "
+                                 "INACTIVE.",
+                                 "box, the database open: Your User Profile has been flagged as INACTIVE.",
+                                 "box, the database open: An unsaved entry of Sam User is discarded: Lind, Dining Out",
+                                 "ended 1, the database closed"}))
+        << desk.readAllStandardError().toStdString();
 }
 
 // Sam's new entry, typed and unsaved, stands in its modal run when the idle log-off comes: it
