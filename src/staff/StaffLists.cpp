@@ -25,7 +25,8 @@ void tellApart(std::vector<StaffListEntry>& entries) {
     for (size_t i = 0; i < entries.size(); ++i) {
         StaffListEntry& e = entries[i];
         if (e.addressee.kind == Addressee::Kind::Everyone) continue;
-        const bool alike = std::count_if(shown.begin(), shown.end(), [&](const QString& s) { return sameName(s, shown[i]); }) > 1;
+        const bool alike =
+            std::count_if(shown.begin(), shown.end(), [&](const QString& s) { return SameName(s, shown[i]); }) > 1;
         if (!alike) continue;
         if (e.addressee.kind == Addressee::Kind::Group) e.text += QStringLiteral(" (message group)");
         else if (!e.initials.isEmpty() && !e.text.endsWith(QStringLiteral(" (") + e.initials + QLatin1Char(')')))

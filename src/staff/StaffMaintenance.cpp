@@ -43,6 +43,10 @@ bool IsReservedStaffName(const QString& name) {
     return upper == QLatin1String("SUPPORT PROFILE") || upper == QLatin1String("ORVENNA SUPPORT");
 }
 
+bool NamesBuiltInAccount(const QString& typed) {
+    return IsReservedStaffName(typed) || SameName(typed, kSupportProfile) || SameName(typed, QStringLiteral("Orvenna Support"));
+}
+
 std::vector<StaffListEntry> StaffEditListEntries(bool showGroups) {
     std::vector<StaffListEntry> lines;
     const auto rows = RequireMainConnection().select(
@@ -230,7 +234,7 @@ std::vector<StaffListEntry> CloneSourceEntries(const QString& exceptName) {
          c.select("SELECT ConciergeID, Concierge FROM Concierge" + where.clause() + " ORDER BY Concierge, ConciergeID",
                   where.params())) {
         const QString name = row.text("Concierge");
-        if (name.toUpper() == exceptName.toUpper()) continue;
+        if (SameName(name, exceptName)) continue;
         entries.push_back({name, Addressee::member(name), QString(), row.int32("ConciergeID")});
     }
     return entries;
