@@ -3,6 +3,7 @@
 #include "app/MainConnection.h"
 #include "app/OwnNames.h"
 #include "app/modDatabaseOther.h"
+#include "platform/SqliteText.h"
 
 #include <algorithm>
 
@@ -16,7 +17,8 @@ bool isBuiltInAccount(const QString& name) {
            upper == QLatin1String("CONCIERGE WHARFEN");
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// Whether a stored spelling names the addressee: as the statements that find its rows compare.
+bool sameName(const QString& a, const QString& b) { return db::EqualIgnoringCase(a, b); }
 
 // Entries whose texts read alike get what tells them apart.
 void tellApart(std::vector<StaffListEntry>& entries) {
