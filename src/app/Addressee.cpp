@@ -1,5 +1,6 @@
 #include "app/Addressee.h"
 
+#include "app/OwnNames.h"
 #include "platform/ProcessWide.h"
 
 #include <vector>
@@ -54,11 +55,9 @@ Addressee ResolveStoredAddressee(const QString& text, const QString& kindCode,
     return Addressee::group(group);
 }
 
-bool IsReservedMemberName(const QString& name) { return name.trimmed().startsWith(QLatin1Char('*')); }
+bool IsReservedMemberName(const QString& name) { return StoredName(name).startsWith(QLatin1Char('*')); }
 
-bool IsReservedGroupName(const QString& name) {
-    return name.trimmed().compare(kEveryoneStored.mid(1), Qt::CaseInsensitive) == 0;
-}
+bool IsReservedGroupName(const QString& name) { return SameName(name, kEveryoneStored.mid(1)); }
 
 void AddStoredAddresseeRename(StoredAddresseeRename step) { g_renames->push_back(std::move(step)); }
 

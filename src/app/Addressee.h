@@ -50,8 +50,8 @@ Addressee ResolveStoredAddressee(const QString& text, const QString& kindCode,
                                  const std::function<bool(const QString&)>& groupExists,
                                  const std::function<bool(const QString&)>& memberExists);
 
-// Whether a new member's name would read back as a group or everyone (it begins with "*"), or a
-// new group's name as everyone ("All BV Users", letter case aside).
+// Whether a new member's name would read back as a group or everyone (it begins with "*" as it is
+// stored), or a new group's name as everyone ("All BV Users", the same name as SameName reads it).
 bool IsReservedMemberName(const QString& name);
 bool IsReservedGroupName(const QString& name);
 

@@ -1,8 +1,16 @@
 #include "app/JoinedNames.h"
 
+#include "platform/SqliteText.h"
+
 namespace brv {
 
 namespace {
+
+// Letter case aside as the database's text columns compare, so that a name read here is the
+// one the statements that find its rows read.
+bool same(QStringView a, QStringView b, Qt::CaseSensitivity cs) {
+    return cs == Qt::CaseSensitive ? a == b : db::EqualIgnoringCase(a, b);
+}
 
 qsizetype skipBlanks(const QString& text, qsizetype at) {
     while (at < text.size() && text.at(at).isSpace()) ++at;
@@ -14,7 +22,7 @@ qsizetype knownNameAt(const QString& list, qsizetype at, const QStringList& know
     qsizetype best = 0;
     for (const QString& k : known) {
         const QString name = k.trimmed();
-        if (name.size() <= best || QStringView(list).mid(at, name.size()).compare(name, cs) != 0) continue;
+        if (name.size() <= best || !same(QStringView(list).mid(at, name.size()), name, cs)) continue;
         const qsizetype after = skipBlanks(list, at + name.size());
         if (after == list.size() || list.at(after) == QLatin1Char(',')) best = name.size();
     }
@@ -57,7 +65,7 @@ bool JoinedListHolds(const QString& list, const QString& name, const QStringList
     QStringList names = known;
     names << wanted;
     for (const JoinedName& n : NamesInJoinedList(list, names, cs))
-        if (QStringView(list).mid(n.start, n.length).compare(wanted, cs) == 0) return true;
+        if (same(QStringView(list).mid(n.start, n.length), wanted, cs)) return true;
     return false;
 }
 
@@ -66,7 +74,7 @@ QString NameReadInPlaceOf(const QStringList& chosen, const QStringList& known, Q
     for (const QString& name : chosen) names << name.trimmed();
     const QStringList read = NamesOfJoinedList(names.join(QStringLiteral(", ")), known, cs);
     for (qsizetype i = 0; i < read.size(); ++i)
-        if (i >= names.size() || read[i].compare(names[i], cs) != 0) return read[i];
+        if (i >= names.size() || !same(read[i], names[i], cs)) return read[i];
     return QString();
 }
 

@@ -1,7 +1,8 @@
 // Names kept together in one text, joined by commas: a contact's keywords ("Italian, Wine"), a
 // staff member's message groups. The stored format stays as other desks and the reports read
 // it; a name that holds a comma itself (stored by an older database) is read whole where the
-// desk knows it, and a new name holding one is refused when it is made.
+// desk knows it, and a new name holding one is refused when it is made. Letter case aside
+// (Qt::CaseInsensitive) means as the database's text columns compare (db::EqualIgnoringCase).
 #pragma once
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "app/OwnNames.h"
 
 #include "platform/Db.h"
+#include "platform/SqliteText.h"
 
 namespace brv {
 
@@ -33,6 +34,19 @@ QString nameKey(const QString& name) {
     }
     return key;
 }
+
+// A character with its letter case set aside in every way the letters relate: what it lowers
+// to, as the database lowers it, taken to its capital and lowered again. So "İ", "I", "i" and
+// "ı" read alike (the dotted capital lowers to "i", the dotless small i capitalises to "I"), as
+// do "ſ" and "s", the final "ς" and "σ", the Kelvin sign and "k", "ẞ" and "ß", "ǅ" and "ǆ":
+// whatever the database lowers alike, or Qt folds, capitalises or titles alike, reads alike.
+char32_t letterKey(char32_t c) { return db::LowerCaseOf(QChar::toUpper(db::LowerCaseOf(c))); }
+
+QString caseKey(const QString& text) {
+    QList<uint> characters = text.toUcs4();
+    for (uint& c : characters) c = letterKey(c);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
+}
 } // namespace
 
 QString StoredName(const QString& typed) {
@@ -42,7 +56,14 @@ QString StoredName(const QString& typed) {
     return typed.mid(begin, end - begin);
 }
 
-bool SameName(const QString& a, const QString& b) { return nameKey(a).compare(nameKey(b), Qt::CaseInsensitive) == 0; }
+bool SameName(const QString& a, const QString& b) {
+    // Whatever the statements that find rows by a name read as one name is one: the database's
+    // comparison of the names as stored. The desk reads more names as one on top of it, never
+    // fewer: names alike to the eye, or alike but for their letter case.
+    return caseKey(nameKey(a)) == caseKey(nameKey(b)) || db::EqualIgnoringCase(StoredName(a), StoredName(b));
+}
+
+bool KeepsStoredName(const QString& stored, const QString& typed) { return db::EqualIgnoringCase(stored, StoredName(typed)); }
 
 void RefuseNoName(const QString& typed) {
     if (nameKey(typed).isEmpty())

@@ -2,8 +2,9 @@
 // are one row's alone: two names that differ only in letter case or in the blanks around them
 // are the same name. A second such name, added or renamed, is refused where it is stored, in
 // plain words that every error box shows as they stand (nameTakenError); blanks around a typed
-// name are not kept. The comparison is the desk's own, as the columns compare text (letter case
-// aside), so that both engines refuse alike.
+// name are not kept. Every two names the statements that find rows by a name read as one (the
+// database's case-insensitive comparison, alike on both engines) are the same name here too, so
+// that no statement reaches another row's name; the desk reads more names as one, never fewer.
 #pragma once
 #include "platform/VbError.h"
 
@@ -17,8 +18,11 @@ namespace db {
 class Connection;
 }
 
-// Names alike to the eye are the same name too: a letter and its mark as one character or two,
-// a no-break space or a run of blanks inside, a byte order mark or a zero-width space around.
+// The same name: what the database compares as equal (db::EqualIgnoringCase of the names as
+// stored), and besides names that differ only in letter case in any way letters relate ("İ",
+// "I", "i" and "ı"; "ſ" and "s"; "ς" and "σ") or are alike to the eye: a letter and its mark as
+// one character or two, a no-break space or a run of blanks inside, a byte order mark or a
+// zero-width space around.
 bool SameName(const QString& a, const QString& b);
 // A typed name as it is stored: without the blanks around it (spaces, Tabs, no-break spaces and
 // the like) and the characters nobody sees there, as SameName sets them aside.
@@ -30,6 +34,10 @@ QString StoredName(const QString& typed);
 // transaction that checks and writes the name.
 enum class NameKind { Members = 1, MessageGroups, ReservationLists, ListEntries };
 void TakeNamesLock(db::Connection& c, NameKind kind);
+// Whether a save of the typed name keeps the stored one as every statement that finds rows by it
+// reads it (letter case as the database compares it, blanks around the typed name aside): such a
+// save needs no check, and an older database's second row of one name keeps its name so.
+bool KeepsStoredName(const QString& stored, const QString& typed);
 // The first of the names that is the same name as `name`; nothing when none is.
 std::optional<QString> NameAmong(const QStringList& names, const QString& name);
 

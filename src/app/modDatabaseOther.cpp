@@ -5,6 +5,7 @@
 #include "app/MainConnection.h"
 #include "app/OwnNames.h"
 #include "app/TextRules.h"
+#include "platform/SqliteText.h"
 #include "platform/UiService.h"
 
 #include <QHash>
@@ -325,7 +326,7 @@ qint32 CountOtherData(const QString& listType, const QString& value) {
         db::Connection& main = RequireMainConnection();
         if (&c != &main)
             for (const QString& pending : pendingRenames(main, GetTheOtherID(listType, value)))
-                if (pending.compare(value, Qt::CaseInsensitive) != 0) n += uses(pending);
+                if (!db::EqualIgnoringCase(pending, value)) n += uses(pending);
         return n;
     } catch (const std::exception&) {
         return 0;

@@ -2,6 +2,7 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/OwnNames.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "itineraries/DesignStore.h"
@@ -17,11 +18,13 @@ const QString kTemplateList = QStringLiteral("B");
 // A step that failed after showing its own box: the transaction is undone without a second.
 struct AlreadyShown {};
 
+// A template is found by its name (a category's letter by the category's): a name the desk reads
+// as another template's is taken.
 bool nameTaken(db::Connection& c, const QString& name) {
-    const QString wanted = TrimBlanks(name);
+    QStringList names;
     for (const db::Row& row : c.select("SELECT OtherValue FROM Other WHERE OtherType = ?", {kTemplateList}))
-        if (QString::compare(TrimBlanks(row.text("OtherValue")), wanted, Qt::CaseInsensitive) == 0) return true;
-    return false;
+        names << row.text("OtherValue");
+    return NameAmong(names, name).has_value();
 }
 
 } // namespace

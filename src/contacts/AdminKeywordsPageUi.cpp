@@ -6,6 +6,7 @@
 #include "common/clsMousePtr.h"
 #include "common/modCommonKeys.h"
 #include "contacts/Keywords.h"
+#include "platform/SqliteText.h"
 #include "requests/MainTabsUi.h"
 #include "platform/UiService.h"
 #include "security/RightTexts.h"
@@ -135,7 +136,7 @@ bool AdminKeywordsPage::applyVertilinc(const QString& keyword) {
 qint32 AdminKeywordsPage::namedKeyword() {
     const QString name = txtKeyword->text().trimmed();
     if (name.isEmpty()) return 0;
-    if (KeywordID > 0 && name.compare(ChosenKeyword.trimmed(), Qt::CaseInsensitive) == 0) return KeywordID;
+    if (KeywordID > 0 && db::EqualIgnoringCase(name, ChosenKeyword.trimmed())) return KeywordID;
     return GetKeywordID(name).value_or(0);
 }
 

@@ -4,6 +4,7 @@
 #include "app/JoinedNames.h"
 #include "app/MainConnection.h"
 #include "contacts/ContactsConnection.h"
+#include "platform/SqliteText.h"
 #include "platform/UiService.h"
 
 namespace brv {
@@ -104,7 +105,7 @@ QString ReplaceInKeywordSet(const QString& set, const QString& oldKeyword, const
     bool newKept = false;
     for (QString item : NamesOfJoinedList(set, QStringList(known) << oldKeyword << newKeyword)) {
         if (item == oldKeyword) item = newKeyword;
-        if (item.compare(newKeyword, Qt::CaseInsensitive) == 0) {
+        if (db::EqualIgnoringCase(item, newKeyword)) {
             // A set that held both keywords keeps the new one once.
             if (newKept) continue;
             newKept = true;

@@ -4,6 +4,7 @@
 #include "contacts/ContactsConnection.h"
 #include "events/EventTables.h"
 #include "platform/RowMap.h"
+#include "platform/SqliteText.h"
 
 namespace brv {
 
@@ -112,7 +113,7 @@ EventTypeOutcome ReplaceEventType(const QString& oldName, const QString& newName
     const QString to = newName.trimmed();
     // A new name the server takes for the old one would end by deleting the type the events
     // still name.
-    if (from.compare(to, Qt::CaseInsensitive) == 0)
+    if (db::EqualIgnoringCase(from, to))
         return refused("The Event Type already exists in the list of available types.");
     try {
         db::Connection& c = EventsConnection();

@@ -11,6 +11,7 @@
 #include "common/modCommonKeys.h"
 #include "logbook/CategoryListsUi.h"
 #include "logbook/LogbookCategories.h"
+#include "platform/SqliteText.h"
 #include "requests/MainTabsUi.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
@@ -381,7 +382,8 @@ void AdminCategoriesPage::replaceCategory(const QString& oldTyped, const QString
         return;
     }
     const bool renaming = GetTheCategory(newTyped) == 1;
-    const bool caseOnly = newTyped.trimmed().compare(oldTyped.trimmed(), Qt::CaseInsensitive) == 0;
+    // The category's own name in other letters, as the statements that find its rows read it.
+    const bool caseOnly = db::EqualIgnoringCase(newTyped.trimmed(), oldTyped.trimmed());
     if (renaming || caseOnly) {
         if (renaming &&
             !confirmedOk(QStringLiteral("The ") + oldTyped + QStringLiteral(" CURRENT and ARCHIVE entries ") +

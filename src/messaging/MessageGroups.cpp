@@ -7,13 +7,15 @@
 #include "app/OwnNames.h"
 #include "app/modDatabaseOther.h"
 #include "app/TextRules.h"
+#include "platform/SqliteText.h"
 #include "staff/StaffLists.h"
 
 namespace brv {
 
 bool ListHoldsGroup(const QString& list, const QString& group) {
     // The group whole, as delivery reads the list: between commas, blanks aside, letter case
-    // aside; a group named with a comma by an older database is read whole.
+    // aside as the database compares names; a group named with a comma by an older database is
+    // read whole.
     return JoinedListHolds(list, group, {}, Qt::CaseInsensitive);
 }
 
@@ -25,7 +27,7 @@ QString ReplaceGroupInList(const QString& list, const QString& oldName, const QS
     QString renamed = list;
     const auto names = NamesInJoinedList(list, {name}, Qt::CaseInsensitive);
     for (auto n = names.rbegin(); n != names.rend(); ++n)
-        if (QStringView(list).mid(n->start, n->length).compare(name, Qt::CaseInsensitive) == 0)
+        if (db::EqualIgnoringCase(QStringView(list).mid(n->start, n->length), name))
             renamed.replace(n->start, n->length, newName.trimmed());
     return renamed;
 }

@@ -6,6 +6,7 @@
 #include "messaging/MessagingTables.h"
 #include "platform/KeysetPages.h"
 #include "platform/RowMap.h"
+#include "platform/SqliteText.h"
 #include "platform/Vb.h"
 
 #include <algorithm>
@@ -142,8 +143,9 @@ QStringList GetMessagesNames(const QString& which) {
         for (const auto& r : rows) {
             QString name = r.text(QStringLiteral("Name"));
             if (!to && name.endsWith(kGroupMark)) name.chop(kGroupMark.size());
-            if (!names.isEmpty() && names.last().compare(name, Qt::CaseInsensitive) == 0) continue;
-            if (!names.contains(name, Qt::CaseInsensitive)) names << name;
+            // One line per name as the filter's statement finds its messages.
+            if (std::none_of(names.begin(), names.end(), [&](const QString& n) { return db::EqualIgnoringCase(n, name); }))
+                names << name;
         }
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetMessagesNames"), kModDatabase, asProcError(e));

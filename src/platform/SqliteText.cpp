@@ -60,21 +60,13 @@ char32_t readCharacter(const Byte*& s, const Byte* end) {
 
 Byte asciiLower(Byte b) { return b >= 'A' && b <= 'Z' ? Byte(b + ('a' - 'A')) : b; }
 
-// The character's simple lower case, one character for one, as PostgreSQL's lower() gives it.
-char32_t lowerCase(char32_t c) {
-    if (c < 0x80) return asciiLower(Byte(c));
-    // Qt keeps the dotted capital I for its two-character full mapping; its simple one is "i".
-    if (c == 0x0130) return 'i';
-    return QChar::toLower(c);
-}
-
 // Code point order, with U+FFFF above every character: the upper bound of a prefix range.
 quint32 orderOf(char32_t c) { return c == 0xFFFF ? 0x110000u : quint32(c); }
 
 int compareFrom(const Byte* a, const Byte* aEnd, const Byte* b, const Byte* bEnd) {
     while (a < aEnd && b < bEnd) {
-        const char32_t x = lowerCase(readCharacter(a, aEnd));
-        const char32_t y = lowerCase(readCharacter(b, bEnd));
+        const char32_t x = LowerCaseOf(readCharacter(a, aEnd));
+        const char32_t y = LowerCaseOf(readCharacter(b, bEnd));
         if (x != y) return orderOf(x) < orderOf(y) ? -1 : 1;
     }
     return int(a < aEnd) - int(b < bEnd);
@@ -129,13 +121,13 @@ LikePattern readPattern(const Byte* s, const Byte* end, char32_t escape) {
                 pattern.endsInEscape = true;
                 break;
             }
-            pattern.items.push_back(lowerCase(readCharacter(s, end)));
+            pattern.items.push_back(LowerCaseOf(readCharacter(s, end)));
         } else if (c == '%') {
             if (pattern.items.empty() || pattern.items.back() != kAnyMany) pattern.items.push_back(kAnyMany);
         } else if (c == '_') {
             pattern.items.push_back(kAnyOne);
         } else {
-            pattern.items.push_back(lowerCase(c));
+            pattern.items.push_back(LowerCaseOf(c));
         }
     }
     const auto& items = pattern.items;
@@ -186,7 +178,7 @@ bool likeMatches(const LikePattern& pattern, const Byte* s, const Byte* end) {
         }
         if (p < count) {
             const Byte* next = s;
-            const char32_t c = lowerCase(readCharacter(next, end));
+            const char32_t c = LowerCaseOf(readCharacter(next, end));
             if (items[p] == kAnyOne || items[p] == c) {
                 s = next;
                 ++p;
@@ -277,6 +269,36 @@ void rebuildOldIndexes(sqlite3* handle) {
 }
 
 } // namespace
+
+// The character's simple lower case, one character for one, as PostgreSQL's lower() gives it.
+char32_t LowerCaseOf(char32_t c) {
+    if (c < 0x80) return asciiLower(Byte(c));
+    // Qt keeps the dotted capital I for its two-character full mapping; its simple one is "i".
+    if (c == 0x0130) return 'i';
+    return QChar::toLower(c);
+}
+
+QString LowerCased(QStringView text) {
+    QString lowered;
+    lowered.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isSurrogate() && !(c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())) {
+            lowered += c;
+            continue;
+        }
+        const char32_t lower = LowerCaseOf(c.isHighSurrogate() ? QChar::surrogateToUcs4(c, text[++i]) : char32_t(c.unicode()));
+        if (QChar::requiresSurrogates(lower)) {
+            lowered += QChar(QChar::highSurrogate(lower));
+            lowered += QChar(QChar::lowSurrogate(lower));
+        } else {
+            lowered += QChar(char16_t(lower));
+        }
+    }
+    return lowered;
+}
+
+bool EqualIgnoringCase(QStringView a, QStringView b) { return LowerCased(a) == LowerCased(b); }
 
 void InstallSqliteTextRules(QSqlDatabase& database) {
     const QVariant driverHandle = database.driver() ? database.driver()->handle() : QVariant();

@@ -2,7 +2,9 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/OwnNames.h"
 #include "platform/RowMap.h"
+#include "platform/SqliteText.h"
 #include "profiles/ProfileTables.h"
 
 namespace brv {
@@ -344,8 +346,9 @@ IndicatorTypeResult UpdateIndicatorType(const IndicatorTypePanel& panel) {
 
 IndicatorTypeResult ReplaceIndicatorType(const IndicatorTypePanel& panel, bool useGuestId) {
     if (useGuestId && IsGuestIdType(panel.name)) return IndicatorTypeResult::Refused;
-    // Names compare without regard to case: a "replacement" by the type itself would delete it.
-    if (panel.replaceWith.trimmed().isEmpty() || panel.replaceWith.compare(panel.name, Qt::CaseInsensitive) == 0)
+    // Names compare as the statements that move the values compare them: a "replacement" by
+    // the type itself ("İnfo" for "Info") would delete it.
+    if (panel.replaceWith.trimmed().isEmpty() || db::EqualIgnoringCase(panel.replaceWith, panel.name))
         return IndicatorTypeResult::Refused;
     // The panel's sequence is read before anything is written; one that is no whole number
     // fails the making of a new type.
@@ -383,7 +386,7 @@ IndicatorDeleteCheck CheckIndicatorDelete(const QString& typeName, bool useGuest
     return {CountUsedPreference(typeName), useGuestId && IsGuestIdType(typeName)};
 }
 
-bool IsGuestIdType(const QString& typeName) { return typeName.trimmed().compare(kGuestId, Qt::CaseInsensitive) == 0; }
+bool IsGuestIdType(const QString& typeName) { return SameName(typeName, kGuestId); }
 
 IndicatorTypeResult EnsureGuestIdType() {
     const qint32 found = GetThePrefType(kGuestId);

@@ -8,6 +8,7 @@
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "messaging/MessageQueue.h"
+#include "platform/SqliteText.h"
 #include "platform/TextParts.h"
 #include "quickviewer/QuickViewerTables.h"
 #include "staff/StaffLists.h"
@@ -348,8 +349,9 @@ bool ResequenceTasks() {
             bool first = true;
             for (const auto& row : rows) {
                 const QString category = row.text("Category"), recurrence = row.text("Recurrence");
-                const bool sameGroup = !first && category.compare(lastCategory, Qt::CaseInsensitive) == 0 &&
-                                       recurrence.compare(lastRecurrence, Qt::CaseInsensitive) == 0;
+                // Alike as the order by them reads them.
+                const bool sameGroup = !first && db::EqualIgnoringCase(category, lastCategory) &&
+                                       db::EqualIgnoringCase(recurrence, lastRecurrence);
                 number = sameGroup ? number + 10 : 10;
                 first = false;
                 lastCategory = category;

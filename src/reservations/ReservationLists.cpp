@@ -167,7 +167,7 @@ bool UpdateResType(const ResTypeValue& typed) {
         db::inTransaction(c, [&] {
             // A list kept under its name (an older database's second list of one name) stays so.
             const QVariant stored = c.scalar(QStringLiteral("SELECT Category FROM ResType WHERE ResTypeID = ?"), {type.id});
-            if (!SameName(stored.toString(), type.category)) refuseAnotherListsName(c, type.id, type.category);
+            if (!KeepsStoredName(stored.toString(), type.category)) refuseAnotherListsName(c, type.id, type.category);
             db::changedOrGone(db::updateByKey(c, QStringLiteral("ResType"), typeColumns(type), QStringLiteral("ResTypeID"), type.id));
         });
         return true;

@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OwnNames.h"
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"
 #include "common/SaveChecks.h"
@@ -482,7 +483,7 @@ void frmReservation::cmdSave_Click(int index) {
     const QString duplicate = QStringLiteral("This item already exists in the list.  Duplicates are not allowed.");
     const auto taken = [&] {
         for (int r = 1; r < grdItems->rows(); ++r)
-            if (grdItems->textMatrix(r, 1).toUpper() == name.toUpper() && grdItems->textMatrix(r, 3).toInt() != itemId)
+            if (SameName(grdItems->textMatrix(r, 1), name) && grdItems->textMatrix(r, 3).toInt() != itemId)
                 return true;
         return false;
     };

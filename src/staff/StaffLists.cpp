@@ -3,6 +3,7 @@
 #include "app/MainConnection.h"
 #include "app/OwnNames.h"
 #include "app/modDatabaseOther.h"
+#include "platform/SqliteText.h"
 
 #include <algorithm>
 
@@ -16,7 +17,8 @@ bool isBuiltInAccount(const QString& name) {
            upper == QLatin1String("CONCIERGE WHARFEN");
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// Whether a stored spelling names the addressee: as the statements that find its rows compare.
+bool sameName(const QString& a, const QString& b) { return db::EqualIgnoringCase(a, b); }
 
 // Entries whose texts read alike get what tells them apart.
 void tellApart(std::vector<StaffListEntry>& entries) {
@@ -25,7 +27,8 @@ void tellApart(std::vector<StaffListEntry>& entries) {
     for (size_t i = 0; i < entries.size(); ++i) {
         StaffListEntry& e = entries[i];
         if (e.addressee.kind == Addressee::Kind::Everyone) continue;
-        const bool alike = std::count_if(shown.begin(), shown.end(), [&](const QString& s) { return sameName(s, shown[i]); }) > 1;
+        const bool alike =
+            std::count_if(shown.begin(), shown.end(), [&](const QString& s) { return SameName(s, shown[i]); }) > 1;
         if (!alike) continue;
         if (e.addressee.kind == Addressee::Kind::Group) e.text += QStringLiteral(" (message group)");
         else if (!e.initials.isEmpty() && !e.text.endsWith(QStringLiteral(" (") + e.initials + QLatin1Char(')')))

@@ -9,6 +9,7 @@
 #include "app/modDatabaseOther.h"
 #include "app/UserState.h"
 #include "platform/Db.h"
+#include "platform/SqliteText.h"
 #include "platform/Vb.h"
 #include "security/Passwords.h"
 #include "staff/StaffHooks.h"
@@ -26,14 +27,13 @@ struct StepError {
     ProcError error;
 };
 
-// Whether a member other than this one bears the name (letter case and blanks aside): an older
-// database may hold two members of one name, whose messages, tasks and definitions cannot be
-// told apart; a change to one of them leaves them alone.
+// Whether a member other than this one bears the name as the statements that find the
+// messages, tasks and definitions by it read it: an older database may hold two members of one
+// name, whose rows cannot be told apart; a change to one of them leaves them alone.
 bool nameBorneByAnother(db::Connection& c, qint32 conciergeId, const QString& name) {
-    QStringList others;
     for (const auto& row : c.select("SELECT Concierge FROM Concierge WHERE ConciergeID <> ?", {conciergeId}))
-        others << row.text("Concierge");
-    return NameAmong(others, name).has_value();
+        if (db::EqualIgnoringCase(row.text("Concierge"), name)) return true;
+    return false;
 }
 
 } // namespace
@@ -41,6 +41,10 @@ bool nameBorneByAnother(db::Connection& c, qint32 conciergeId, const QString& na
 bool IsReservedStaffName(const QString& name) {
     const QString upper = name.toUpper();
     return upper == QLatin1String("SUPPORT PROFILE") || upper == QLatin1String("ORVENNA SUPPORT");
+}
+
+bool NamesBuiltInAccount(const QString& typed) {
+    return IsReservedStaffName(typed) || SameName(typed, kSupportProfile) || SameName(typed, QStringLiteral("Orvenna Support"));
 }
 
 std::vector<StaffListEntry> StaffEditListEntries(bool showGroups) {
@@ -230,7 +234,7 @@ std::vector<StaffListEntry> CloneSourceEntries(const QString& exceptName) {
          c.select("SELECT ConciergeID, Concierge FROM Concierge" + where.clause() + " ORDER BY Concierge, ConciergeID",
                   where.params())) {
         const QString name = row.text("Concierge");
-        if (name.toUpper() == exceptName.toUpper()) continue;
+        if (SameName(name, exceptName)) continue;
         entries.push_back({name, Addressee::member(name), QString(), row.int32("ConciergeID")});
     }
     return entries;

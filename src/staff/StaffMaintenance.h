@@ -17,8 +17,11 @@ namespace brv {
 
 struct UserState;
 
-// The two built-in support accounts' names, which no member may take (any letter case).
+// The two built-in support accounts' names, which the staff lists leave out (any letter case).
 bool IsReservedStaffName(const QString& name);
+// A name no member may take: a built-in support account's in any letter case, or any name the
+// desk reads as the same name (SameName), which the database would read as the account's row.
+bool NamesBuiltInAccount(const QString& typed);
 
 // Every member and language-only entry, support accounts left out: staff by name first, then
 // language-only entries by name. The text is the name and its first mark ("  (Language
@@ -65,7 +68,7 @@ void UpdateConciergeLogBookName(db::Connection& c, qint32 conciergeId, const QSt
 qint32 DeleteConcierge(qint32 conciergeId, int* unreadMarked = nullptr);
 
 // Active ordinary members (not administrators, restricted or language-only) by name, less
-// the one named exceptName (letter case aside): the sources a member may be cloned from.
+// the one named exceptName (the same name, SameName): the sources a member may be cloned from.
 // Errors reach the caller.
 std::vector<StaffListEntry> CloneSourceEntries(const QString& exceptName);
 

@@ -53,9 +53,8 @@ qint32 partnerNumber(const QString& text) {
 
 } // namespace
 
-void RefuseAnotherMembersName(db::Connection& c, qint32 conciergeId, const QString& name) {
-    RefuseNoName(name);
-    TakeNamesLock(c, NameKind::Members);
+namespace {
+void refuseNameBorneByAnother(db::Connection& c, qint32 conciergeId, const QString& name) {
     QStringList others;
     for (const auto& row : c.select("SELECT Concierge FROM Concierge WHERE ConciergeID <> ?", {conciergeId}))
         others << row.text("Concierge");
@@ -64,6 +63,29 @@ void RefuseAnotherMembersName(db::Connection& c, qint32 conciergeId, const QStri
                                             "definitions find a member by name, so no two members may share one (letter case "
                                             "and blanks around it aside).  Nothing was saved; please choose another name.")
                                  .arg(taken->trimmed()));
+}
+} // namespace
+
+void RefuseAnotherMembersName(db::Connection& c, qint32 conciergeId, const QString& name) {
+    RefuseNoName(name);
+    TakeNamesLock(c, NameKind::Members);
+    refuseNameBorneByAnother(c, conciergeId, name);
+}
+
+bool MemberMayTakeName(qint32 conciergeId, const QString& name) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        // A name kept as it was, in other letters or blanks, is the member's own; a member gone
+        // meanwhile is for the save to say.
+        const auto stored = c.selectOne("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {conciergeId});
+        if (!stored || KeepsStoredName(stored->text("Concierge"), name)) return true;
+        RefuseNoName(name);
+        refuseNameBorneByAnother(c, conciergeId, name);
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError("UpdateConcierge", kModDatabase, asProcError(e));
+        return false;
+    }
 }
 
 qint32 InsertConcierge(StaffRecord& record) {
@@ -130,7 +152,7 @@ void UpdateConciergeIn(db::Connection& c, StaffRecord& record) {
         if (!before) throw db::recordGoneError();
         // A name kept as it was (an older database's second member of one name) stays; a new one
         // is this member's alone.
-        if (!SameName(before->text("Concierge"), record.Concierge)) RefuseAnotherMembersName(c, id, record.Concierge);
+        if (!KeepsStoredName(before->text("Concierge"), record.Concierge)) RefuseAnotherMembersName(c, id, record.Concierge);
         db::Update update("Concierge");
         update.set("UserProfile", stored(record.UserProfile))
             .set("Initials", stored(record.Initials))

@@ -56,6 +56,10 @@ qint32 InsertConcierge(StaffRecord& record);
 // Refuses (nameTakenError) a name another member than this one bears, letter case and blanks
 // around it aside: messages, master tasks and report definitions find a member by name.
 void RefuseAnotherMembersName(db::Connection& c, qint32 conciergeId, const QString& name);
+// The same check for a window before it asks anything of the save: false after the box that
+// refuses the name (or says why it could not be checked); true for the member's own name. The
+// save checks again as it writes.
+bool MemberMayTakeName(qint32 conciergeId, const QString& name);
 
 // Saves the page over the member's row (passwords, dates, schedule and category flags are
 // left alone). A member who is now an administrator or restricted loses the rights row; one

@@ -675,7 +675,7 @@ bool frmStaffPlus::ValidateStaff() {
         return false;
     };
     const QString name = txtConcierge->text().trimmed();
-    if (IsReservedStaffName(name))
+    if (NamesBuiltInAccount(name))
         return refuse("This is a Reserved Name.  You may not add/edit it.  Thank you.", txtConcierge);
     if (name.isEmpty()) return refuse("Please enter the Name of the Concierge.  Thank you.", txtConcierge);
     // The staff lists mark the message groups with "*": a new name so marked would read back as
@@ -779,6 +779,11 @@ void frmStaffPlus::cmdChange_Click() {
         // without renaming, or without deleting the messages.
         auto answered = [](int answer) { return answer == vb::vbYes || answer == vb::vbNo; };
         if (txtConcierge->text() != loadedName) {
+            // A name another member bears is refused before the entries' question, not after.
+            if (!MemberMayTakeName(memberId(), txtConcierge->text())) {
+                txtConcierge->setFocus();
+                return;
+            }
             const int answer = Ui().msgBox("The Concierge Name has changed.  Do you wish\rto have the Logbook entries "
                                            "associated with\rthis new name?",
                                            vb::vbYesNo);

@@ -3,6 +3,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
+#include "platform/SqliteText.h"
 #include "platform/UiService.h"
 #include "timedservices/TimedServiceRows.h"
 
@@ -218,7 +219,7 @@ std::optional<qint32> SaveService(const Service& s) {
             const auto old = s.id > 0 ? c.selectOne(QStringLiteral("SELECT ServiceName FROM Services WHERE ServicesID = ?"), {s.id})
                                       : std::nullopt;
             if (s.id > 0 && !old) throw db::recordGoneError();
-            const bool renamed = !old || old->text("ServiceName").compare(name, Qt::CaseInsensitive) != 0;
+            const bool renamed = !old || !db::EqualIgnoringCase(old->text("ServiceName"), name);
             if ((taken = renamed && keptByAnother(c, name, s.id))) return std::nullopt;
             if (s.id <= 0)
                 return qint32(c.insert("Services", "ServicesID",

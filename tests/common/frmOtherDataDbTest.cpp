@@ -399,3 +399,69 @@ TEST_F(frmOtherDataTest, AChangeOfAnEntryDeletedElsewhereSaysSoAndKeepsWhatWasTy
     EXPECT_EQ(w.txtOtherValue->text(), "Français");
     EXPECT_EQ(w.lblOtherID->text(), QString::number(id));
 }
+
+// The meetings find their room by its name as the database compares it: a name the database
+// reads as another entry's ("İnci Hall" beside "Inci Hall", also pasted with a byte order mark
+// or a zero-width space the box does not show) is refused in plain words, added or renamed to,
+// so that a rename of the entry moves its own meetings alone. A name it reads apart ("Großer
+// Saal" beside "Grosser Saal": one character is never two) is an entry of its own, whose rename
+// and count reach its own meetings alone.
+TEST_F(frmOtherDataTest, ANameTheDatabaseReadsAsAnotherEntrysIsRefused) {
+    add("Venue", "Inci Hall");
+    add("Venue", "Harbour Room");
+    const auto meeting = [&](const QString& room) {
+        execute("INSERT INTO GroupSchedule (GroupID, Venue) VALUES (1, ?)", {room});
+    };
+    const auto meetingsIn = [&](const QString& room) {
+        return scalar("SELECT COUNT(*) FROM GroupSchedule WHERE Venue = ?", {room}).toInt();
+    };
+    meeting("Inci Hall");
+    meeting("Inci Hall");
+    meeting("Harbour Room");
+    const QString dotted = QString::fromUtf8("\u0130nci Hall");
+    const QString pasted = QChar(0xFEFF) + dotted, pastedAfter = dotted + QChar(0x200B);
+    const QString taken = "The list already holds \"Inci Hall\".  The records that use an entry find it by its name, so no "
+                          "two entries may share one (letter case and blanks around it aside).  Nothing was saved; please "
+                          "choose another.";
+    const QString exists = "The Value already exists in the list of available values.";
+    frmOtherData w(std::make_shared<OtherDataRequest>(OtherDataRequest{"Venue"}));
+    for (const QString& typed : {dotted, pasted, pastedAfter, QString::fromUtf8("\u0130NC\u0130 HALL")}) {
+        SCOPED_TRACE(typed.toStdString());
+        ui->messages.clear();
+        w.txtOtherValue->setText(typed);
+        w.cmdAdd_Click();
+        ASSERT_EQ(ui->texts().size(), 1);
+        EXPECT_TRUE(ui->last().text == exists || ui->last().text == taken) << ui->last().text.toStdString();
+
+        ui->messages.clear();
+        pick(w, "Harbour Room");
+        w.txtOtherValue->setText(typed);
+        w.cmdChange_Click();
+        ASSERT_EQ(ui->texts().size(), 1);
+        EXPECT_TRUE(ui->last().text == exists || ui->last().text == taken) << ui->last().text.toStdString();
+        EXPECT_EQ(entries("Venue"), QStringList({"Harbour Room", "Inci Hall"}));
+    }
+    ui->messages.clear();
+    pick(w, "Inci Hall");
+    w.txtOtherValue->setText("Pearl Hall");
+    w.cmdChange_Click();
+    EXPECT_EQ(meetingsIn("Pearl Hall"), 2);
+    EXPECT_EQ(meetingsIn("Harbour Room"), 1);
+
+    const QString sharp = QString::fromUtf8("Gro\u00DFer Saal");
+    for (const QString& room : {sharp, QString("Grosser Saal")}) {
+        w.txtOtherValue->setText(room);
+        w.cmdAdd_Click();
+        meeting(room);
+    }
+    EXPECT_EQ(entries("Venue"), QStringList({"Grosser Saal", sharp, "Harbour Room", "Pearl Hall"}));
+    pick(w, "Grosser Saal");
+    w.txtOtherValue->setText("Blue Room");
+    w.cmdChange_Click();
+    EXPECT_EQ(meetingsIn("Blue Room"), 1);
+    EXPECT_EQ(meetingsIn(sharp), 1);
+    pick(w, sharp);
+    w.cmdDelete_Click();
+    EXPECT_EQ(ui->last().text, "This value is being used in 1 entry.\nWe cannot delete it.  Thank you");
+    EXPECT_EQ(ui->texts().size(), 1) << ui->texts().join("|").toStdString();
+}

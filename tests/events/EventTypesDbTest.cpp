@@ -66,6 +66,8 @@ TEST_P(EventTypesTest, ReplaceOntoExistingAndNewTypes) {
               "The Event Type to replace does not exist\rin the list of available types.");
     EXPECT_EQ(ReplaceEventType("Alpha Music", "ALPHA MUSIC").message,
               "The Event Type already exists in the list of available types.");
+    EXPECT_EQ(ReplaceEventType("Alpha Music", QString::fromUtf8("ALPHA MUS\u0130C")).message,
+              "The Event Type already exists in the list of available types.");
     EXPECT_EQ(names(GetAllEventTypes()), QStringList{"Alpha Music"});
     EXPECT_EQ(typeOf(play), "Alpha Music");
 }

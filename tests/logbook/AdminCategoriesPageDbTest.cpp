@@ -211,6 +211,12 @@ TEST_F(AdminCategoriesPageTest, RenameAsksOnceAndCarriesTheEntries) {
     EXPECT_EQ(ui->messages.size(), 2u);
     EXPECT_EQ(categories(), QStringList({"Limousine", "SUPPER"}));
     EXPECT_EQ(column("SELECT EntryType FROM LogBook"), QStringList{"SUPPER"});
+    // Letters the database reads alike are letter case only too (the dotted capital I lowers
+    // to i): the category is renamed, not merged into itself.
+    const QString dotted = QString::fromUtf8("L\u0130MOUS\u0130NE");
+    addOrReplace("Limousine", dotted);
+    EXPECT_EQ(ui->messages.size(), 2u) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(categories(), QStringList({dotted, "SUPPER"}));
 
     // A blank old name, and one that does not exist.
     addOrReplace("  ", "Tea");
@@ -218,7 +224,7 @@ TEST_F(AdminCategoriesPageTest, RenameAsksOnceAndCarriesTheEntries) {
     addOrReplace("Lunch", "Tea");
     EXPECT_EQ(ui->texts().last(), "The Category Code to be replaced does not\rexist in the list of available categories.");
     EXPECT_EQ(page().txtCategory->text(), "");
-    EXPECT_EQ(categories(), QStringList({"Limousine", "SUPPER"}));
+    EXPECT_EQ(categories(), QStringList({dotted, "SUPPER"}));
     EXPECT_EQ(securityLog(), "") << "only a merge is audited";
 }
 

@@ -43,4 +43,9 @@ TEST(MessageGroupsTest, AListHoldsAGroupByItsWholeName) {
     EXPECT_FALSE(ListHoldsGroup("Front Desk", "Front"));
     EXPECT_FALSE(ListHoldsGroup("Frontline, Back", "Front"));
     EXPECT_FALSE(ListHoldsGroup("", ""));
+    // Letter case aside as the database compares names (and as the rename's search finds lists):
+    // the dotted capital I lowers to i; the long s is no s there.
+    EXPECT_TRUE(ListHoldsGroup(QString::fromUtf8("Valet, \u0130nci Desk"), "Inci Desk"));
+    EXPECT_EQ(ReplaceGroupInList(QString::fromUtf8("Valet, \u0130nci Desk"), "Inci Desk", "Pearl Desk"), "Valet, Pearl Desk");
+    EXPECT_FALSE(ListHoldsGroup(QString::fromUtf8("Mo\u017Fes Desk"), "Moses Desk"));
 }

@@ -137,6 +137,36 @@ TEST_F(LetterCaseTest, LikeMatchesEveryLetterAndHonoursItsEscape) {
     EXPECT_THROW(c->scalar("SELECT COUNT(*) FROM Names WHERE Name LIKE 'a' ESCAPE 'ab'"), DbError);
 }
 
+// The desk compares names in place of a statement by LowerCased and EqualIgnoringCase: for every
+// character whose case mappings differ they answer as the engine's own comparison answers, and on
+// PostgreSQL each character lowers as lower() lowers it.
+TEST_F(LetterCaseTest, TheDesksLoweringIsTheEngines) {
+    const char* const characters[] = {
+        "\u0130", "I", "i", "\u0131",          // the dotted capital I, I, i, the dotless i
+        "\u212A", "K", "k",                     // the Kelvin sign
+        "\u212B", "\u00C5", "\u00E5",          // the Angstrom sign
+        "\u017F", "S", "s",                     // the long s
+        "\u1E9E", "\u00DF", "ss",              // the capital sharp s
+        "\u03A3", "\u03C3", "\u03C2",          // the capital, small and final sigma
+        "\u01C4", "\u01C5", "\u01C6", "D\u017E", // the titlecase digraph and its letters apart
+        "\u00B5", "\u03BC", "\u0398", "\u03B8", "\u03D1", // the micro sign, the theta symbol
+        "\U00010400", "\U00010428",            // beyond the 16-bit range
+    };
+    QStringList texts;
+    for (const char* t : characters) texts << QString::fromUtf8(t);
+    insert(texts);
+    for (int i = 0; i < texts.size(); ++i) {
+        const Where row = Where(c->engine()).equals("NameID", qint64(i + 1));
+        if (c->engine() == Engine::PostgreSQL)
+            EXPECT_EQ(LowerCased(texts[i]), c->scalar("SELECT lower(CAST(? AS text))", {texts[i]}).toString())
+                << texts[i].toStdString();
+        for (const QString& asked : texts) {
+            SCOPED_TRACE((texts[i] + " / " + asked).toStdString());
+            EXPECT_EQ(EqualIgnoringCase(texts[i], asked), namesWhere(Where(row).equals("Name", asked)).size() == 1);
+        }
+    }
+}
+
 TEST_F(LetterCaseTest, ThePrefixSearchUsesThePrefixIndex) {
     const Where where = Where(c->engine()).startsWith("Name", "Mü");
     const QString query = "SELECT NameID FROM Names" + where.clause();

@@ -214,6 +214,11 @@ TEST_F(ProfileIndicatorsTest, ReplaceMovesTheValuesAsOneStepAndDeleteWaitsForNon
     EnsureGuestIdType();
     EXPECT_EQ(ReplaceIndicatorType({"GuestID", "Locker", "", "", "", false}, true), IndicatorTypeResult::Refused);
     EXPECT_TRUE(CheckIndicatorDelete("GuestID", true).guestIdType);
+    // In letters the database reads alike (the dotted capital I lowers to i) it is the type itself.
+    EXPECT_EQ(ReplaceIndicatorType({"GuestID", QString::fromUtf8("GUEST\u0130D"), "", "", "", false}, false),
+              IndicatorTypeResult::Refused);
+    EXPECT_EQ(GetThePrefType("GuestID"), 0);
+    EXPECT_TRUE(CheckIndicatorDelete(QString::fromUtf8("Guest\u0130D"), true).guestIdType);
     EXPECT_TRUE(CheckIndicatorDelete("GuestID", false).allowed());
 
     // A replace that fails midway moves nothing and keeps the old type.

@@ -338,7 +338,7 @@ TEST_F(StaffPagesTest, GroupNamesTheListsCannotReadBackAreRefused) {
                           "enter it without one.";
     const QString everyone = "\"All BV Users\" is the name the staff lists give to everyone: a Message Group cannot take "
                              "it.  Please enter another name.";
-    for (const char* name : {"Day, Late", "all bv users"}) {
+    for (const QString& name : {QString("Day, Late"), QString("all bv users"), QString("All BV Users") + QChar(0x200B)}) {
         w.txtMsgGroup->setText(name);
         w.cmdAddMsgGroup_Click();
         w.txtMsgGroup->setText("Night");
@@ -346,7 +346,7 @@ TEST_F(StaffPagesTest, GroupNamesTheListsCannotReadBackAreRefused) {
         w.cmdAddMsgGroup_Click();
         w.txtReplaceMsgGroup->clear();
     }
-    EXPECT_EQ(ui->texts(), (QStringList{comma, comma, everyone, everyone}));
+    EXPECT_EQ(ui->texts(), (QStringList{comma, comma, everyone, everyone, everyone, everyone}));
     EXPECT_EQ(lines(w.lstMsgGroups), (QStringList{"Front, Back", "Night"}));
     // Renamed, "Front, Back" is found whole in the member's list.
     ui->messages.clear();

@@ -110,6 +110,9 @@ TEST_F(StaffWindowTest, TheChecksRefuseInOrderAndWriteNothing) {
         // The staff lists mark the message groups with "*".
         {"*Night Desk", "ND", "nd", "A staff member's name cannot begin with \"*\": the staff lists mark the Message Groups "
          "so.  Please enter it without one.", "txtConcierge"},
+        // As it is stored: without the zero-width space before it.
+        {QString(QChar(0x200B)) + "*Night Desk", "ND", "nd", "A staff member's name cannot begin with \"*\": the staff "
+         "lists mark the Message Groups so.  Please enter it without one.", "txtConcierge"},
         {"Dee", " ", "dee", "Please enter the Initials of the Concierge.  Thank you.", "txtInitials"},
         {"Dee", "@@", "dee", "This is a Reserved Set of Initials.  You may not add/edit it.  Thank you.", "txtInitials"},
         {"Dee", "DE", "  ", "Please enter a User Profile Name.  Thank you.", "txtUserProfile"},
@@ -503,8 +506,9 @@ TEST_F(StaffWindowTest, ARefusalNamesTheBoxItsTextIsStoredFromAndAHiddenValueNev
 // A member's name is theirs alone: a new member or a rename to a name another member bears,
 // letter case and blanks around it aside, is refused in plain words and nothing is saved, so
 // that no master task, report definition or queued message moves between them (a rename to
-// another's name and back once moved Ann's task to Bo for good and Bo's message to Ann). A name
-// kept as it was, or mended only in its letters or blanks, is saved, without its blanks.
+// another's name and back once moved Ann's task to Bo for good and Bo's message to Ann). The
+// rename is refused before the question whether the entries should follow, which it never asks.
+// A name kept as it was, or mended only in its letters or blanks, is saved, without its blanks.
 TEST_F(StaffWindowTest, AMembersNameIsTheirsAlone) {
     const qint32 ann = addMember("Ann Lee", "AL", "ann");
     const qint32 bo = addMember("Bo Chan", "BO", "bo");
@@ -518,9 +522,9 @@ TEST_F(StaffWindowTest, AMembersNameIsTheirsAlone) {
         frmStaffPlus w;
         pick(w, bo);
         w.txtConcierge->setText(typed);
-        ui->answers.push_back(vb::vbNo); // the entries' question
         w.cmdChange_Click();
-        EXPECT_EQ(ui->messages.back().text, refusal);
+        EXPECT_EQ(ui->texts(), QStringList{refusal}) << "no question before the refusal";
+        EXPECT_EQ(w.focusWidget(), w.txtConcierge);
         EXPECT_EQ(textOf("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {bo}), "Bo Chan");
         EXPECT_EQ(textOf("SELECT ConciergeName FROM MsgTimer WHERE TimerID = ?", {toBo}), "Bo Chan");
         EXPECT_EQ(w.txtConcierge->text(), typed) << "the page keeps what was typed";

@@ -495,6 +495,18 @@ TEST_F(TimedServiceTest, ALinkByNameNeverCrossesBetweenTwoServicesOfThatName) {
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
+// A rename to another service's name in letters the database reads as it is refused, also where
+// the old and new names differ only in letters Qt folds alike (the long s and s).
+TEST_F(TimedServiceTest, ARenameToAnotherServicesNameInOtherLettersIsRefused) {
+    TimedServiceSeed(conn).service("Sauna", spa, room1);
+    const qint32 longS = TimedServiceSeed(conn).service(QString::fromUtf8("\u017Fauna"), spa, room1);  // kept apart
+    Service renamed = *GetServiceData(longS);
+    renamed.name = "SAUNA";
+    EXPECT_FALSE(SaveService(renamed));
+    EXPECT_EQ(ui->texts(), QStringList{ServiceNameTakenText("SAUNA")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Services WHERE ServiceName = 'Sauna'"), 1);
+}
+
 TEST_F(TimedServiceTest, RotationAndTheOpenEndedUpdate) {
     TimedServiceSeed seed(conn);
     seed.schedule(kim, "Master", "Week B", {{"StartArray", TimedServiceSeed::everyDay("08:00")}});
