@@ -8,6 +8,7 @@
 #include "platform/UiService.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +28,36 @@ namespace brv {
 namespace {
 // The width of a combo's column, for its list's entries as they are chosen.
 constexpr const char* kChoiceWidth = "brvChoiceWidth";
+
+// The completion of a limited combo: an entry of its list that the typed letters begin,
+// filled in as the user types (or picked from its popup), as the box takes it when chosen.
+// Qt puts a completion in as a program's text, which no limit weighs, so the completion itself
+// is the cut entry.
+class FittingCompleter : public QCompleter {
+public:
+    FittingCompleter(QComboBox* box, const QCompleter& own) : QCompleter(own.model(), own.parent()), m_box(box) {
+        setCaseSensitivity(own.caseSensitivity());
+        setCompletionMode(own.completionMode());
+        setCompletionColumn(own.completionColumn());
+        setCompletionRole(own.completionRole());
+        setFilterMode(own.filterMode());
+        setModelSorting(own.modelSorting());
+        setMaxVisibleItems(own.maxVisibleItems());
+        setWrapAround(own.wrapAround());
+    }
+    QString pathFromIndex(const QModelIndex& index) const override { return FitChoice(m_box, QCompleter::pathFromIndex(index)); }
+
+private:
+    QComboBox* m_box;
+};
+
+// Puts the fitting completion in place of the combo's own, the one Qt gives an editable combo
+// (its box deletes it on the change).
+void fitCompletion(QComboBox* box) {
+    QCompleter* own = box->completer();
+    if (!own || dynamic_cast<FittingCompleter*>(own) || own->parent() != box->lineEdit()) return;
+    box->setCompleter(new FittingCompleter(box, *own));
+}
 } // namespace
 
 void LimitToColumn(QLineEdit* box, const QString& table, const QString& column) {
@@ -48,6 +79,7 @@ void LimitToColumn(QComboBox* box, const QString& table, const QString& column) 
         const QString fitted = FitChoice(box, chosen);
         if (fitted != chosen) box->setEditText(fitted);
     });
+    fitCompletion(box);
 }
 
 QString FitChoice(const QComboBox* box, const QString& entry) {
@@ -254,7 +286,9 @@ class LineLengthLimit : public QValidator {
 public:
     LineLengthLimit(QLineEdit* box, int maxChars) : QValidator(box), m_box(box), m_max(maxChars), m_last(box->text()) {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
-        box->installEventFilter(this);
+        // The keyboard gives its keys to the widget the box stands for (an editable combo, which
+        // hands them to its box), so they are noted there too.
+        for (QWidget* w = box; w; w = w->focusProxy()) w->installEventFilter(this);
     }
     void setLimit(int maxChars) { m_max = maxChars; }
 
@@ -298,8 +332,8 @@ public:
     }
 
     // Notes the text of a key the box is about to type, for the check that follows it at once.
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_box && event->type() == QEvent::KeyPress) {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             m_typedKey = typesText(key, false) ? key.text() : QString();
             if (!m_typedKey.isEmpty()) QTimer::singleShot(0, this, [this] { m_typedKey.clear(); });

@@ -19,11 +19,14 @@ namespace brv {
 // Limits the box to the declared width of table.column, as LimitLength does; no limit when
 // the column has none.
 void LimitToColumn(QLineEdit* box, const QString& table, const QString& column);
-// The same for the text box of an editable combo.
+// The same for the text box of an editable combo, whose keys the keyboard gives to the combo.
+// An entry of its list reaches the box cut as FitChoice cuts it, however it comes: chosen by the
+// list or by keys, or filled in by the box's own completion as its first letters are typed (the
+// completion Qt gives the combo is replaced by one that cuts; a completer set afterwards is not).
 void LimitToColumn(QComboBox* box, const QString& table, const QString& column);
-// An entry of a limited combo's list as the box takes it when chosen (by the list or by keys):
-// cut at the end of a whole character to what its column keeps; as it is for a combo without a
-// limit.
+// An entry of a limited combo's list as the box takes it when chosen (by the list, by keys or by
+// its completion): cut at the end of a whole character to what its column keeps; as it is for a
+// combo without a limit.
 QString FitChoice(const QComboBox* box, const QString& entry);
 // A text of several lines within the width, as LimitLength keeps it.
 void LimitToColumn(QTextEdit* box, const QString& table, const QString& column);
@@ -31,7 +34,9 @@ void LimitToColumn(QPlainTextEdit* box, const QString& table, const QString& col
 // A box of one line that takes at most maxChars from the user. An edit that would go past it
 // keeps the part of what it put in that fits, or is refused whole when none of it does; the
 // text around it stays. It is checked by the box's validator (the one it sets; a validator
-// set afterwards replaces the limit). Called again, it changes the limit of the box.
+// set afterwards replaces the limit). The keys typed are noted where the keyboard gives them,
+// to the box or to the widget it stands for (an editable combo's). Called again, it changes the
+// limit of the box.
 void LimitLength(QLineEdit* box, int maxChars);
 // A text of several lines that holds at most maxChars whatever its column holds. What an edit
 // would take past the limit is refused where it went in: a key typed at the limit changes

@@ -14,6 +14,7 @@
 #include "common/SafeOpen.h"
 #include "common/SaveChecks.h"
 #include "common/TextBoxes.h"
+#include "common/TimeBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
@@ -58,6 +59,11 @@
 namespace brv {
 
 namespace {
+// The start's boxes (half 0) or the end's (half 1).
+TimeBoxes timeBoxes(const std::array<QComboBox*, 6>& boxes, int half) {
+    return {boxes[size_t(half * 3)], boxes[size_t(half * 3 + 1)], boxes[size_t(half * 3 + 2)]};
+}
+
 QToolButton* image(QWidget* parent, const QString& name, const QString& text, Picture picture, const QString& tip) {
     auto* b = named(new QToolButton(parent), name);
     b->setText(text);
@@ -366,7 +372,7 @@ void frmGroupsD::loadGroup(qint32 id) {
     m_departureFollows = false;
     GetGroupSchedule();
     GetCDocuments();
-    for (QComboBox* c : cboTime) c->setCurrentIndex(-1);
+    clearTimes();
     LoadingRecord = false;
     cmdSave->setEnabled(false);
 }
@@ -567,7 +573,7 @@ bool frmGroupsD::SaveScheduleEntry() {
 
 // The time boxes lose their choice, and the labels that show it go back to their first text.
 void frmGroupsD::clearTimes() {
-    for (QComboBox* c : cboTime) c->setCurrentIndex(-1);
+    for (int half = 0; half < 2; ++half) ClearTime(timeBoxes(cboTime, half));
     lblStartTime->setText(QStringLiteral("12:00 AM"));
     lblEndTime->setText(QStringLiteral("12:00 AM"));
 }
@@ -612,17 +618,11 @@ void frmGroupsD::grdSchedule_DblClick() {
         grdSchedule->setRow(r);
         lblGroupScheduleID->setText(grdSchedule->textMatrix(r, 6));
         txtSelect[3]->setText(grdSchedule->textMatrix(r, 0));
+        // Each time to the minute, one the list lacks too, so that a save stores what the boxes show.
         for (int half = 0; half < 2; ++half) {
-            const QString t = grdSchedule->textMatrix(r, 1 + half);
-            const QString parts[] = {t.mid(0, 2), t.mid(3, 2), t.mid(6, 2)};
-            for (int k = 0; k < 3; ++k) {
-                QComboBox* box = cboTime[size_t(half * 3 + k)];
-                const int i = box->findText(parts[k], Qt::MatchExactly | Qt::MatchCaseSensitive);
-                if (i >= 0) {
-                    box->setCurrentIndex(i);
-                    cboTime_Click(half * 3 + k);
-                }
-            }
+            const QTime t = QTime::fromString(Time24(grdSchedule->textMatrix(r, 1 + half)), QStringLiteral("HH:mm"));
+            ShowTime(timeBoxes(cboTime, half), t);
+            cboTime_Click(half * 3);
         }
         txtWhat->setText(grdSchedule->textMatrix(r, 3));
         const int venue = cboVenue->findText(grdSchedule->textMatrix(r, 4), Qt::MatchExactly | Qt::MatchCaseSensitive);

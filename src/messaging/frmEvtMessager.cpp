@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/TextBoxes.h"
+#include "common/TimeBoxes.h"
 #include "common/frmCalendar.h"
 #include "messaging/MessageQueue.h"
 #include "messaging/MessageScreeningUi.h"
@@ -118,12 +119,11 @@ frmEvtMessager::frmEvtMessager(const RecordReminderRequest& record, QWidget* par
     txtMessageText->setPlainText(ReminderPrefill(record, hide));
 }
 
+// The boxes show the time of the line to the minute (the clock's), so that the message is due
+// when they show.
 void frmEvtMessager::SetTimeCombos() {
     m_busy = true;
-    const QString t = lblTime->text();
-    cboTime[0]->setCurrentIndex(cboTime[0]->findText(t.left(2)));
-    cboTime[1]->setCurrentIndex(cboTime[1]->findText(t.mid(3, 1) + QLatin1Char('0')));
-    cboTime[2]->setCurrentIndex(t.mid(6, 2) == QLatin1String("AM") ? 0 : 1);
+    ShowTime({cboTime[0], cboTime[1], cboTime[2]}, ClockTime(lblTime->text()));
     m_busy = false;
 }
 
@@ -188,7 +188,7 @@ void frmEvtMessager::cmdSave_Click() {
             c->setFocus();
             return;
         }
-    const QTime time = ClockTime(lblTime->text());
+    const QTime time = ShownTime({cboTime[0], cboTime[1], cboTime[2]});
     const QString due = vb::dateText(day) + u' ' + vb::timeText(time.isValid() ? time : QTime(0, 0));
     // A sending that failed (its box shown) keeps the window open with what was chosen and typed.
     if (InsertTheMessage(text, to, due, false, App().User).error != 0) return;

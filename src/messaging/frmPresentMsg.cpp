@@ -9,6 +9,7 @@
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
 #include "common/TextBoxes.h"
+#include "common/TimeBoxes.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -443,12 +444,11 @@ void frmPresentMsg::showEvent(QShowEvent* event) {
     Form_Activate();
 }
 
+// The boxes show the time of the line to the minute (now and the resend interval), so that the
+// reminder comes when they show.
 void frmPresentMsg::SetTimeCombos() {
     m_fillingCombos = true;
-    const QString t = lblTime->text();
-    cboTime[0]->setCurrentIndex(cboTime[0]->findText(t.left(2)));
-    cboTime[1]->setCurrentIndex(cboTime[1]->findText(t.mid(3, 1) + QLatin1Char('0')));
-    cboTime[2]->setCurrentIndex(t.mid(6, 2) == QLatin1String("AM") ? 0 : 1);
+    ShowTime({cboTime[0], cboTime[1], cboTime[2]}, QTime::fromString(lblTime->text(), QStringLiteral("hh:mm AP")));
     m_fillingCombos = false;
 }
 
@@ -540,7 +540,7 @@ void frmPresentMsg::cmdRemind_Click() {
             box->setFocus();
             return;
         }
-    const QTime time = QTime::fromString(lblTime->text(), QStringLiteral("hh:mm AP"));
+    const QTime time = ShownTime({cboTime[0], cboTime[1], cboTime[2]});
     if (takenOver(UpdateTheMessage(shownMessage(), vb::dateText(date) + QLatin1Char(' ') + vb::timeText(time)))) return;
     choose(Disposition::RemindAgain);
 }

@@ -3,6 +3,7 @@
 #include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
+#include "common/TimeBoxes.h"
 #include "common/frmOtherData.h"
 #include "common/modCommon.h"
 #include "platform/Clock.h"
@@ -58,6 +59,7 @@ void chooseStored(QComboBox* box, const QString& text, const QString& stored) {
 }
 // A time as the reminder line shows it, "hh:mm AM".
 QString timeCaption(const QTime& t) { return QLocale::c().toString(t, QStringLiteral("hh:mm AP")); }
+QTime captionTime(const QString& caption) { return QTime::fromString(caption, QStringLiteral("hh:mm AP")); }
 } // namespace
 
 QvMasterTaskPanel::QvMasterTaskPanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent), w(w) {
@@ -238,12 +240,11 @@ void QvMasterTaskPanel::cboTime_Click() {
     w.makeDefault(cmdSave);
 }
 
+// The boxes show the time of the line to the minute (the clock's, a stored one), so that a save
+// that leaves them stores what they show.
 void QvMasterTaskPanel::SetReminderTimeCombos() {
     TimeCombosLoading = true;
-    const QString t = lblTime->text();
-    cboTime[0]->setCurrentIndex(cboTime[0]->findText(t.left(2)));
-    cboTime[1]->setCurrentIndex(cboTime[1]->findText(t.mid(3, 1) + "0"));
-    cboTime[2]->setCurrentIndex(t.mid(6, 2) == QLatin1String("AM") ? 0 : 1);
+    ShowTime({cboTime[0], cboTime[1], cboTime[2]}, captionTime(lblTime->text()));
     TimeCombosLoading = false;
 }
 
@@ -349,7 +350,7 @@ void QvMasterTaskPanel::cmdSave_Click() {
         const Addressee to = ChosenAddressee(cboConcierges).value_or(Addressee());
         in.messageGroup = to.stored();
         in.messageKind = to.kindCode();
-        in.timeCaption = lblTime->text();
+        in.timeCaption = timeCaption(ShownTime({cboTime[0], cboTime[1], cboTime[2]}));
     }
     in.masterId = lblMasterID->text().toInt();
     in.keepStoredMessage = (cboConcierges->currentIndex() >= 0 ? ChosenAddressee(cboConcierges) : std::nullopt) == m_loadedMessageTo;
@@ -366,7 +367,7 @@ void QvMasterTaskPanel::cmdClearLabel_Click() {
     lblMasterID->setText("0");
     cboConcierges->setCurrentIndex(-1);
     m_loadedMessageTo.reset();
-    for (QComboBox* box : cboTime) box->setCurrentIndex(-1);
+    ClearTime({cboTime[0], cboTime[1], cboTime[2]});
 }
 
 void QvMasterTaskPanel::cmdDelete_Click() {

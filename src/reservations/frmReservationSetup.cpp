@@ -8,6 +8,7 @@
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"
 #include "common/SaveChecks.h"
+#include "common/TimeBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommonKeys.h"
 #include "platform/Clock.h"
@@ -404,15 +405,11 @@ void frmReservation::lstResType_Click() {
     optMinutes_Click(t->minuteInterval >= 0 && t->minuteInterval <= 4 ? t->minuteInterval : 4);
     for (int k = 0; k < 7; ++k) chkWorkSchedule[size_t(k)]->setChecked(t->dayOfWeek.contains(QLatin1String(kDays[k])));
     for (int k = 0; k < 5; ++k) chkOption[size_t(k)]->setChecked(t->options[size_t(k)]);
-    const auto select = [this](int box, const QString& part) {
-        const int i = cboTime[size_t(box)]->findText(part, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (i >= 0) cboTime[size_t(box)]->setCurrentIndex(i);
-    };
+    // Each time to the minute, one the interval's list lacks too, so that a save stores what the
+    // boxes show; a time that reads as none leaves the boxes as the interval set them.
     for (int base : {6, 9}) {
-        const QString& time = base == 6 ? t->availableFrom : t->availableThrough;
-        select(base, time.mid(0, 2));
-        select(base + 1, time.mid(3, 2));
-        select(base + 2, time.mid(6, 2));
+        const QTime time = SlotTime(base == 6 ? t->availableFrom : t->availableThrough);
+        if (time.isValid()) ShowTime({cboTime[size_t(base)], cboTime[size_t(base + 1)], cboTime[size_t(base + 2)]}, time);
     }
     fillItems(t->id);
     clearItem();

@@ -4,11 +4,13 @@
 // puts in (a stored one) is kept whole however long.
 #include "common/ColumnLimits.h"
 #include "common/TextBoxes.h"
+#include "platform/Db.h"
 #include "support/Controls.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -355,5 +357,51 @@ TEST(TextLimits, ACharacterTypedKeyByKeyThatDoesNotFitGoesOutWhole) {
             EXPECT_EQ(box.text(), c.result);
             EXPECT_EQ(box.cursorAt(), c.result.size());
         }
+    }
+}
+
+// An editable combo limited to its column, as the user reaches it: the keyboard gives its keys to
+// the combo, which hands them to its box, and a character typed key by key that does not fit
+// goes out whole there too; an entry of its list that the box's own completion fills in as the
+// first letters are typed is cut as when it is chosen, at the end of a whole character, the rest
+// of it selected, and the next letter typed goes on from what the box shows.
+TEST(TextLimits, AnEditableComboHoldsWhatItsColumnKeepsFromItsKeysAndItsCompletion) {
+    struct Declared {
+        Declared() { db::SetDeclaredColumns({{"Desk", "Method", 10}}); }
+        ~Declared() { db::SetDeclaredColumns({}); }
+    } declared;
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    const QString accented = QString("e") + QChar(0x0301);
+    const QString kanji = QString::fromUtf8("\xF0\xA0\x80\x8B"); // a character of two UTF-16 units
+    const struct {
+        const char* what;
+        QString typed, shown, selected;
+    } cases[] = {
+        {"a family typed whose joiner does not fit", "abcdefgh" + family, "abcdefgh", ""},
+        {"a mark typed after the letter at the limit", "abcdefghi" + accented, "abcdefghi", ""},
+        {"a completion across a family", "Te", "Teleph", "leph"},
+        {"a completion across a letter and its mark", "Ca", "Cafe, caf", "fe, caf"},
+        {"a completion of characters of two units", "Ky", "Kyoto" + kanji.repeated(5), "oto" + kanji.repeated(5)},
+        {"a letter typed after a completion", "Tel", "Teleph", "eph"},
+        {"a completion typed past", "Telx", "Telx", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        auto* combo = new QComboBox(&window);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems({"Teleph" + family + " the desk", "Cafe, caf" + accented + " at noon", "Kyoto" + kanji.repeated(7)});
+        LimitToColumn(combo, "Desk", "Method");
+        combo->setCurrentIndex(-1);
+        window.show();
+        window.activateWindow();
+        combo->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), combo);
+        test::TypeKeys(combo, c.typed);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(combo->currentText(), c.shown);
+        EXPECT_EQ(combo->lineEdit()->selectedText(), c.selected);
     }
 }

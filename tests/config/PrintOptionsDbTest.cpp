@@ -13,6 +13,8 @@
 #include "config/PrintOptions.h"
 #include "common/frmCalendar.h"
 #include "config/frmPrintOpt.h"
+#include "logbook/LogbookEntries.h"
+#include "logbook/LogbookSeed.h"
 #include "platform/Launcher.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/ConfigPrints.h"
@@ -23,6 +25,7 @@
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -356,6 +359,37 @@ TEST_F(PrintOptionsTest, TheNotificationListKeepsItsTextAndIsRefilledAfterAChang
     EXPECT_EQ(list->count(), 2);
     w.cmdSaveOptions2_Click();
     EXPECT_EQ(GetOption(opt::BulkPrintNotify), "By Pigeon");
+}
+
+// The notification's mark goes into the entries a bulk print marks: a method of the list longer
+// than their column, filled in by the box's own completion as the user types its first letters,
+// shows cut at the end of a whole character (not inside the joined emoji), and the option, the
+// next opening and a marked entry all hold what the box showed.
+TEST_F(PrintOptionsTest, TheNotificationMarkCompletedFromItsListKeepsWhatItShows) {
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    const QString shown = "Telephoned the room and left word with the porter";
+    ASSERT_EQ(shown.size(), 49);
+    AppSeed(conn).other("Notified", shown + family + ", and slipped a note under the door");
+    auto w = std::make_unique<frmPrintOpt>();
+    auto* mark = control<QComboBox>(*w, "cboNotified");
+    control<QTabWidget>(*w, "tbsTab")->setCurrentWidget(control<QWidget>(*w, "picTab(3)"));
+    w->show();
+    w->activateWindow();
+    mark->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), mark);
+    TypeKeys(mark, "Tel");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mark->currentText(), shown);
+    w->cmdSaveOptions2_Click();
+    EXPECT_EQ(ui->texts(), QStringList());
+    EXPECT_EQ(GetOption(opt::BulkPrintNotify), shown);
+    w.reset();
+    frmPrintOpt again;
+    EXPECT_EQ(control<QComboBox>(again, "cboNotified")->currentText(), shown);
+    const qint32 entry = LogbookSeed(conn).entry({{"LastName", "Lind"}, {"ReferDate", "2026/12/14"}});
+    ASSERT_TRUE(UpdateBulkNotify(entry));
+    EXPECT_EQ(scalar("SELECT Notified FROM LogBook WHERE LogID = ?", {entry}).toString(), shown);
 }
 
 TEST_F(PrintOptionsTest, TheDateBoxesStepAndThroughTakesFrom) {

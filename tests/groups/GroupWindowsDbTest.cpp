@@ -14,6 +14,8 @@
 #include "app/UserState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "platform/Vb.h"
+#include "common/frmCalendar.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/GroupPrints.h"
 #include "requests/frmContactDoc.h"
@@ -34,6 +36,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -227,6 +231,56 @@ TEST_F(GroupWindowsTest, MeetingsStayWithinTheStayAndLoadBackByDoubleClick) {
     ASSERT_EQ(grid->rows(), 2);
     EXPECT_EQ(grid->textMatrix(1, 1), "12:00 AM");
     EXPECT_EQ(grid->textMatrix(1, 2), "12:30 PM");
+}
+
+// A meeting's times loaded by double-click show to the minute in their boxes, a minute the list
+// lacks (one another program stored) among them, and a save that leaves them stores what they
+// show; the minute the list lacked goes with the next meeting's times.
+TEST_F(GroupWindowsTest, MeetingTimesLoadToTheMinuteAndASaveKeepsWhatTheyShow) {
+    AppSeed(conn).other("Venue", "Ballroom");
+    const qint32 id = GroupSeed(conn).group("Acme", "2026/12/10", "2026/12/12");
+    const qint32 odd = GroupSeed(conn).meeting(id, "2026/12/10", {{"MeetingTime", "18:15"}, {"EndTime", "19:05"}});
+    GroupSeed(conn).meeting(id, "2026/12/11", {{"MeetingTime", "09:20"}, {"EndTime", "10:30"}});
+    frmGroupsD d({id, {}});
+    d.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* grid = control<FlexGrid>(&d, "grdSchedule");
+    const auto shown = [&](int first) {
+        QString t;
+        for (int i = first; i < first + 3; ++i) t += control<QComboBox>(&d, QStringLiteral("cboTime(%1)").arg(i))->currentText() + "|";
+        return t;
+    };
+    const auto load = [&](const QString& date) {
+        for (int r = 1; r < grid->rows(); ++r)
+            if (ReadDateText(grid->textMatrix(r, 0)) == vb::parseDateText(date)) {
+                // A real double-click on the meeting's row.
+                auto* view = grid->findChild<QTableView*>();
+                const QRect twips = grid->cellRect(r, 0);
+                const QPointF at = view->viewport()->mapFrom(
+                    grid, QPoint(twips.center().x() / FlexGrid::TwipsPerPixel, twips.center().y() / FlexGrid::TwipsPerPixel));
+                for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                        QEvent::MouseButtonRelease}) {
+                    const bool up = type == QEvent::MouseButtonRelease;
+                    QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, up ? Qt::NoButton : Qt::LeftButton,
+                                  Qt::NoModifier);
+                    QApplication::sendEvent(view->viewport(), &e);
+                }
+                return;
+            }
+        ADD_FAILURE() << "no meeting on " << date.toStdString();
+    };
+    load("2026/12/10");
+    EXPECT_EQ(shown(0), "06|15|PM|");
+    EXPECT_EQ(shown(3), "07|05|PM|");
+    d.cmdSaveMS_Click();
+    EXPECT_EQ(ui->texts(), QStringList());
+    EXPECT_EQ(scalar("SELECT MeetingTime || '-' || EndTime FROM GroupSchedule WHERE GroupScheduleID = ?", {odd}).toString(),
+              "18:15-19:05");
+    load("2026/12/11");
+    EXPECT_EQ(shown(0), "09|20|AM|");
+    EXPECT_EQ(shown(3), "10|30|AM|");
+    EXPECT_EQ(control<QComboBox>(&d, "cboTime(1)")->findText("15"), -1);
+    EXPECT_EQ(control<QComboBox>(&d, "cboTime(4)")->findText("05"), -1);
 }
 
 // Each pick of a time part rewrites the label beside the boxes; the panel stays where it is.

@@ -24,6 +24,7 @@
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
 #include "messaging/MessagingSeed.h"
+#include "platform/Characters.h"
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"
 #include "platform/Launcher.h"
@@ -1156,6 +1157,61 @@ TEST_F(LogbookWindowTest, TheGuestNotificationHoldsWhatItsColumnKeeps) {
     auto keyed = newEntry();
     test::TypeKeys(keyed->cboNotified->lineEdit(), "m");
     EXPECT_EQ(keyed->cboNotified->currentText(), QString(48, 'm'));
+}
+
+// A method of the list longer than the entry's column, filled in by the box's own completion as
+// the user types its first letters: the box shows it cut at the end of the last whole character
+// the column keeps (never inside an emoji, between a letter and its mark or inside a character
+// of two units), the rest of it selected as the completion leaves it, and the entry stores
+// exactly what the box shows, the next opening included. The keys go where the keyboard gives
+// them, to the combo that has the focus.
+TEST_F(LogbookWindowTest, TheGuestNotificationCompletedFromItsListStoresWhatItShows) {
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    const QString kanji = QString::fromUtf8("\xF0\xA0\x80\x8B"); // a character of two UTF-16 units
+    const QChar acute(0x0301);
+    const struct {
+        const char* what;
+        QString typed;
+        QString shown; // in the box and stored; the method of the list goes on with the rest
+        QString rest;
+    } cases[] = {
+        {"a joined emoji across the 50th character", "Tel", "Telephone: left word with the night porter, room ",
+         family + " and a note under the door"},
+        {"a letter whose mark is the 51st character", "Tex", "Text message to the guest's mobile, then to a caf",
+         QString("e") + acute + " nearby, sent twice"},
+        {"characters of two units up to the 50th", "Let", "Letter under the door, with the Tokyo seal of" + kanji.repeated(5),
+         kanji.repeated(3) + " and a copy by fax"},
+        {"typed in another script", QString::fromUtf8("\xD0\x97\xD0\xB2"),
+         QString::fromUtf8("\xD0\x97\xD0\xB2\xD0\xBE\xD0\xBD\xD0\xBE\xD0\xBA \xD0\xB2 \xD0\xBD\xD0\xBE\xD0\xBC\xD0\xB5\xD1\x80, "
+                           "\xD0\xB7\xD0\xB0\xD1\x82\xD0\xB5\xD0\xBC \xD1\x81\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xB0 \xD0\xB2 "
+                           "\xD1\x81\xD0\xB5\xD0\xBC\xD1\x8C \xD1\x87\xD0\xB0\xD1\x81\xD0\xBE\xD0\xB2, \xD0\xB8 "
+                           "\xD0\xB5\xD1\x89\xD1\x91 \xD0\xBF"),
+         QString::fromUtf8("\xD0\xBE") + acute + QString::fromUtf8("\xD0\xB7\xD0\xB6\xD0\xB5, \xD1\x81 \xD0\xB7\xD0\xB0\xD0\xBF\xD0\xB8\xD1\x81\xD0\xBA\xD0\xBE\xD0\xB9")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(CharacterCount(c.shown + c.rest), 60);
+        conn->insert("Other", "OtherID", {{"OtherType", "Notified"}, {"OtherValue", c.shown + c.rest}});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui->messages.clear();
+        auto w = newEntry();
+        w->show();
+        w->activateWindow();
+        QLineEdit* box = w->cboNotified->lineEdit();
+        box->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        test::TypeKeys(QApplication::focusWidget(), c.typed);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->cboNotified->currentText(), c.shown);
+        EXPECT_EQ(box->selectedText(), c.shown.mid(c.typed.size()));
+        ASSERT_TRUE(w->store().SaveLogEntry()) << ui->texts().join("|").toStdString();
+        EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+        EXPECT_EQ(w->cboNotified->currentText(), c.shown);
+        EXPECT_EQ(column(w->logId(), "Notified"), c.shown);
+        EXPECT_EQ(openStored(w->logId())->cboNotified->currentText(), c.shown);
+    }
 }
 
 // The panel's Save keeps what the note holds: a line the user typed that begins with a caption's

@@ -90,12 +90,13 @@ TEST_F(ReminderWindows, RecordReminderTimesAndChecks) {
     Clock::set(QDateTime(QDate(2026, 12, 13), QTime(0, 5)));
     {
         frmEvtMessager w(contact());
-        EXPECT_EQ(w.cboTime[0]->currentText() + w.cboTime[1]->currentText() + w.cboTime[2]->currentText(), "1200AM");
+        EXPECT_EQ(w.cboTime[0]->currentText() + w.cboTime[1]->currentText() + w.cboTime[2]->currentText(), "1205AM");
     }
+    // The boxes show the clock's minute, which their list lacks, as the message stores it.
     Clock::set(QDateTime(QDate(2026, 12, 13), QTime(17, 37)));
     frmEvtMessager w(contact());
     EXPECT_EQ(w.lblTime->text(), "05:37 PM");
-    EXPECT_EQ(w.cboTime[1]->currentText(), "30");
+    EXPECT_EQ(w.cboTime[1]->currentText(), "37");
     choose(w.lstConcierges, "Bob Kent");
 
     w.txtMessageText->setPlainText("   ");

@@ -189,18 +189,19 @@ TEST_F(MessengerTest, TheReminderTimeBoxes) {
         frmPresentMsg dlg;
         const StoredMessage m = plain();
         dlg.FillPlain(m, false);
+        // The boxes show the proposal's minute, which their list lacks, as the reminder stores it.
         EXPECT_EQ(dlg.lblTime->text(), "02:37 PM");
         EXPECT_EQ(dlg.cboTime[0]->currentText(), "02");
-        EXPECT_EQ(dlg.cboTime[1]->currentText(), "30");
+        EXPECT_EQ(dlg.cboTime[1]->currentText(), "37");
         EXPECT_EQ(dlg.cboTime[2]->currentText(), "PM");
         // Back from another window the user's choice stays.
         dlg.txtSelect0->setText(ShortDateText(QDate(2026, 12, 20)));
         dlg.Form_Activate();
         EXPECT_EQ(dlg.txtSelect0->text(), ShortDateText(QDate(2026, 12, 20)));
-        dlg.cboTime[2]->setCurrentIndex(0);  // a combo rewrites the label from all three
-        EXPECT_EQ(dlg.lblTime->text(), "02:30 AM");
+        dlg.cboTime[2]->setCurrentIndex(dlg.cboTime[2]->findText("AM"));  // a combo rewrites the label from all three
+        EXPECT_EQ(dlg.lblTime->text(), "02:37 AM");
         dlg.cmdRemind_Click();
-        EXPECT_EQ(field(m.timerId, "MsgDateTime").toString(), "2026/12/20 02:30");
+        EXPECT_EQ(field(m.timerId, "MsgDateTime").toString(), "2026/12/20 02:37");
     }
     {
         setOption(opt::ResendInterval, 15);

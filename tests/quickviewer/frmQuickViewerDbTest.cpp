@@ -197,6 +197,58 @@ TEST_F(QuickViewerWindowTest, MasterTaskRowsGoByWhomTheyStandFor) {
     EXPECT_EQ(message->currentText(), "Lee (Night)");
 }
 
+// The follow-up time as the window fills its boxes: for a new task the minute the window was
+// opened, for a stored one its time, an older desk's minute the list lacks among them. The boxes
+// show it to the minute, a save that leaves them untouched stores what they show, and the task's
+// row chosen again shows it once more; the minute the list lacked goes with another task's time.
+TEST_F(QuickViewerWindowTest, MasterTaskFollowUpTimeSavedUntouchedStoresWhatItsBoxesShow) {
+    SecuritySeed(conn).member("Lee Night", "LN", {{"Status", "A"}});
+    AppSeed(conn).other("TaskType", "Desk");
+    const qint32 older = QuickViewerSeed(conn).master("Desk", "Count the floats", {{"MessageGroup", "Lee Night"}, {"MessageKind", "M"},
+                                                                                   {"MessageTime", "17:45"}});
+    Clock::set(QDateTime(QDate(2026, 12, 13), QTime(6, 9, 41)));
+    frmQuickViewer w;
+    w.lblFramed_Click(4);
+    auto* panel = w.findChild<QvMasterTaskPanel*>("fraFrame(5)");
+    QComboBox* boxes[] = {control<QComboBox>(w, "cboTime(0)"), control<QComboBox>(w, "cboTime(1)"), control<QComboBox>(w, "cboTime(2)")};
+    const auto shownTime = [&] { return boxes[0]->currentText() + ":" + boxes[1]->currentText() + " " + boxes[2]->currentText(); };
+    const auto stored = [&](qint32 id) { return scalar("SELECT MessageTime FROM TaskMaster WHERE MasterID = ?", {id}).toString(); };
+    auto* list = control<FlexGrid>(w, "grdTaskMaster");
+    const auto choose = [&](qint32 id) {
+        for (int r = 1; r < list->rows(); ++r)
+            if (list->textMatrix(r, 6).toInt() == id) return panel->grdTaskMaster_DblClick(r);
+        ADD_FAILURE() << "no row of task " << id;
+    };
+
+    // A new task: the boxes show the minute of the clock, and that is stored.
+    EXPECT_EQ(shownTime(), "06:09 AM");
+    auto* message = control<QComboBox>(w, "cboConcierges");
+    message->setCurrentIndex(message->findText("Lee Night"));
+    ASSERT_GE(message->currentIndex(), 0);
+    control<QLineEdit>(w, "txtTask")->setText("Check the night safe");
+    auto* type = control<QComboBox>(w, "cboTaskType");
+    type->setCurrentIndex(type->findText("Desk"));
+    click(w, "cmdSave(2)");
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    const qint32 added = scalar("SELECT MAX(MasterID) FROM TaskMaster").toInt();
+    ASSERT_NE(added, older);
+    EXPECT_EQ(stored(added), "06:09");
+    choose(added);
+    EXPECT_EQ(shownTime(), "06:09 AM");
+
+    // The older task's minute shows as stored and is kept by a save that leaves it.
+    choose(older);
+    EXPECT_EQ(shownTime(), "05:45 PM");
+    click(w, "cmdSave(2)");
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(stored(older), "17:45");
+    choose(older);
+    EXPECT_EQ(shownTime(), "05:45 PM");
+    choose(added);
+    EXPECT_EQ(shownTime(), "06:09 AM");
+    EXPECT_EQ(boxes[1]->findText("45"), -1);
+}
+
 // The master task's description at its column's 100 characters, typed a key at a time and
 // pasted: a joined emoji or a letter with its mark that does not fit goes out whole, and what
 // is stored is what the box shows.

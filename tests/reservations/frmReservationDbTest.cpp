@@ -315,6 +315,47 @@ TEST_F(ReservationWindowTest, ListsDefinedOnTheSetUpTabAreOfferedOnTheOtherTabsA
     EXPECT_EQ(combo("cboVenue")->count(), 0);
 }
 
+// A list's hours loaded on the set-up tab show to the minute in their boxes, a minute its
+// interval's list lacks (one another program stored) among them, and a save that leaves them
+// stores what they show; the minute the list lacked goes with the next list's hours.
+TEST_F(ReservationWindowTest, AListsHoursLoadToTheMinuteAndASaveKeepsWhatTheyShow) {
+    ReservationSeed seed(conn);
+    const qint32 cabana = seed.list("Pool Cabana", {{"MinuteInterval", 1}, {"AvailableFrom", "08:15 AM"}, {"AvailableThrough", "05:05 PM"}});
+    open();
+    w->tsTab_Click(5);
+    auto* list = c<QListWidget>("lstResType");
+    const auto pick = [&](const QString& name) {
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->setCurrentItem(found.first());
+        w->lstResType_Click();
+    };
+    const auto shown = [&](int first) {
+        QString t;
+        for (int i = first; i < first + 3; ++i) t += combo(QStringLiteral("cboTime(%1)").arg(i))->currentText() + "|";
+        return t;
+    };
+    pick("Pool Cabana");
+    EXPECT_EQ(shown(6), "08|15|AM|");
+    EXPECT_EQ(shown(9), "05|05|PM|");
+    EXPECT_EQ(c<QLabel>("lblStartTime")->text(), "08:15 AM");
+    EXPECT_EQ(c<QLabel>("lblEndTime")->text(), "05:05 PM");
+    w->cmdSave_Click(0);
+    EXPECT_EQ(ui->texts(), QStringList());
+    EXPECT_EQ(scalar("SELECT AvailableFrom || '-' || AvailableThrough FROM ResType WHERE ResTypeID = ?", {cabana}).toString(),
+              "08:15 AM-05:05 PM");
+    pick("Pool Cabana");
+    EXPECT_EQ(shown(6), "08|15|AM|");
+    seed.list("Steam Room", {{"MinuteInterval", 1}, {"AvailableFrom", "07:30 AM"}, {"AvailableThrough", "09:40 PM"}});
+    w->tsTab_Click(1);
+    w->tsTab_Click(5);
+    pick("Steam Room");
+    EXPECT_EQ(shown(6), "07|30|AM|");
+    EXPECT_EQ(shown(9), "09|40|PM|");
+    EXPECT_EQ(combo("cboTime(7)")->count(), 6);
+    EXPECT_EQ(combo("cboTime(10)")->count(), 6);
+}
+
 TEST_F(ReservationWindowTest, ChoosingAListOnTheSetUpTabMovesNothing) {
     open();
     w->show();
