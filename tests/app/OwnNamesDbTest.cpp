@@ -32,7 +32,9 @@ TEST_F(OwnNamesTest, WhatTheDatabaseReadsAsOneNameIsOneForTheDesk) {
     for (size_t i = 0; i < ids.size(); ++i)
         for (const QString& asked : names) {
             const bool one = scalar("SELECT COUNT(*) FROM Other WHERE OtherID = ? AND OtherValue = ?", {ids[i], asked}).toInt() == 1;
-            if (one) EXPECT_TRUE(SameName(names[qsizetype(i)], asked)) << (names[qsizetype(i)] + " / " + asked).toStdString();
+            if (one) {
+                EXPECT_TRUE(SameName(names[qsizetype(i)], asked)) << (names[qsizetype(i)] + " / " + asked).toStdString();
+            }
         }
 }
 

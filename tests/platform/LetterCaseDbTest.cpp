@@ -157,9 +157,10 @@ TEST_F(LetterCaseTest, TheDesksLoweringIsTheEngines) {
     insert(texts);
     for (int i = 0; i < texts.size(); ++i) {
         const Where row = Where(c->engine()).equals("NameID", qint64(i + 1));
-        if (c->engine() == Engine::PostgreSQL)
+        if (c->engine() == Engine::PostgreSQL) {
             EXPECT_EQ(LowerCased(texts[i]), c->scalar("SELECT lower(CAST(? AS text))", {texts[i]}).toString())
                 << texts[i].toStdString();
+        }
         for (const QString& asked : texts) {
             SCOPED_TRACE((texts[i] + " / " + asked).toStdString());
             EXPECT_EQ(EqualIgnoringCase(texts[i], asked), namesWhere(Where(row).equals("Name", asked)).size() == 1);

@@ -125,7 +125,9 @@ TEST_F(NamesAlikeTest, ANameTheDatabaseReadsAsAnothersIsRefusedAndOneItReadsApar
         if (!k.refused) ui->answers.push_back(vb::vbNo);
         rename.cmdChange_Click();
         EXPECT_EQ(textOf("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {other}), k.refused ? "Bo Chan" : k.second);
-        if (k.refused) EXPECT_EQ(ui->texts(), QStringList{refusal});
+        if (k.refused) {
+            EXPECT_EQ(ui->texts(), QStringList{refusal});
+        }
         if (!k.refused) execute("UPDATE Concierge SET Concierge = 'Bo Chan' WHERE ConciergeID = ?", {other});
 
         // Added: refused, or a member of its own.
