@@ -35,12 +35,11 @@ QString nameKey(const QString& name) {
     return key;
 }
 
-// A character with its letter case set aside in every way the letters relate: what it lowers
-// to, as the database lowers it, taken to its capital and lowered again. So "İ", "I", "i" and
-// "ı" read alike (the dotted capital lowers to "i", the dotless small i capitalises to "I"), as
-// do "ſ" and "s", the final "ς" and "σ", the Kelvin sign and "k", "ẞ" and "ß", "ǅ" and "ǆ":
-// whatever the database lowers alike, or Qt folds, capitalises or titles alike, reads alike.
-char32_t letterKey(char32_t c) { return db::LowerCaseOf(QChar::toUpper(db::LowerCaseOf(c))); }
+// A character with its letter case set aside exactly as the database sets it aside: lowered, one
+// character for one. So "İ" and "I" read alike (the dotted capital lowers to "i"), as do the
+// Kelvin sign and "k", "ẞ" and "ß", "ǅ" and "ǆ"; "ſ" and "s", the final "ς" and "σ", "ı" and "I",
+// which the database keeps apart, are two letters for the desk too.
+char32_t letterKey(char32_t c) { return db::LowerCaseOf(c); }
 
 QString caseKey(const QString& text) {
     QList<uint> characters = text.toUcs4();
@@ -59,7 +58,9 @@ QString StoredName(const QString& typed) {
 bool SameName(const QString& a, const QString& b) {
     // Whatever the statements that find rows by a name read as one name is one: the database's
     // comparison of the names as stored. The desk reads more names as one on top of it, never
-    // fewer: names alike to the eye, or alike but for their letter case.
+    // fewer, only where nobody could tell them apart: names alike to the eye (a letter and its mark
+    // as one character or two, blanks, characters nobody sees), their letter case set aside as
+    // the database sets it aside.
     return caseKey(nameKey(a)) == caseKey(nameKey(b)) || db::EqualIgnoringCase(StoredName(a), StoredName(b));
 }
 

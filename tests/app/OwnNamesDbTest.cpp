@@ -44,10 +44,14 @@ TEST(OwnNames, TheDeskReadsAsOneWhatDiffersOnlyInLetterCaseOrToTheEye) {
         bool same;
     } cases[] = {
         {"\u0130ris Lind", "IRIS LIND", true},          // the database lowers the dotted capital I to i
-        {"I\u015F\u0131l Demir", "I\u015EIL DEMIR", true}, // the dotless i's capital is I
-        {"Mo\u017Fes Kay", "MOSES KAY", true},          // the long s's capital is S
-        {"\u039D\u03AF\u03BA\u03BF\u03C2", "\u039D\u038A\u039A\u039F\u03A3", true}, // the final sigma's capital is Σ
-        {"\u00B5-Bar", "\u039C-BAR", true},             // the micro sign's capital is Μ
+        {"\u212Aarl", "karl", true},                  // the Kelvin sign lowers to k
+        {"JAN GRO\u1E9E", "jan gro\u00DF", true},       // the capital sharp s lowers to ß
+        {"\u01C4emal", "\u01C5EMAL", true},             // the titlecase digraph lowers as its capital does
+        // What the database keeps apart is two names for the desk too.
+        {"I\u015F\u0131l Demir", "I\u015EIL DEMIR", false}, // the dotless i stays ı
+        {"Mo\u017Fes Kay", "MOSES KAY", false},          // the long s stays ſ
+        {"\u039D\u03AF\u03BA\u03BF\u03C2", "\u039D\u038A\u039A\u039F\u03A3", false}, // Σ lowers to σ, not ς
+        {"\u00B5-Bar", "\u039C-BAR", false},             // the micro sign stays µ
         {"I\u0307ris Lind", "\u0130ris Lind", true},     // the letter and its mark apart
         {"Iris  Lind ", "iris lind", true},            // blanks
         {"Jan Gro\u00DF", "Jan Gross", false},           // one character is never two

@@ -82,10 +82,9 @@ TEST_F(NamesAlikeTest, ANameThatShowsNothingIsRefused) {
 
 // The messages, the master tasks and the logbook find a member by name as the database compares
 // it, so a name the database reads as another member's is refused, added or renamed to, in plain
-// words and before the rename's question; so is one that differs only in letter case the other
-// way about ("ſ" and "s", "ς" and "σ", "ı" and "I", which the database keeps apart). A name
-// neither reads as another's ("Groß" and "Gross": one character is never two) is a member of its
-// own: its message, its rename with its entries and its delete reach its own rows alone.
+// words and before the rename's question. A name it reads apart ("ſ" and "s", "ς" and "σ", "ı"
+// and "I", "Groß" and "Gross": one character is never two) is a member of its own: its message,
+// its rename with its entries and its delete reach its own rows alone.
 TEST_F(NamesAlikeTest, ANameTheDatabaseReadsAsAnothersIsRefusedAndOneItReadsApartKeepsItsOwnRows) {
     const struct {
         const char* what;
@@ -98,10 +97,10 @@ TEST_F(NamesAlikeTest, ANameTheDatabaseReadsAsAnothersIsRefusedAndOneItReadsApar
         {"the Angstrom sign", QString::fromUtf8("\u00C5sa Holm"), QString::fromUtf8("\u212Bsa Holm"), true},
         {"the capital sharp s", QString::fromUtf8("Jan Gro\u00DF"), QString::fromUtf8("JAN GRO\u1E9E"), true},
         {"the titlecase digraph", QString::fromUtf8("\u01C4emal Ban"), QString::fromUtf8("\u01C5emal Ban"), true},
-        {"the long s", "Moses Kay", QString::fromUtf8("Mo\u017Fes Kay"), true},
+        {"the long s", "Moses Kay", QString::fromUtf8("Mo\u017Fes Kay"), false},
         {"the final sigma", QString::fromUtf8("\u039D\u03AF\u03BA\u03BF\u03C2 \u0396\u03AC\u03C7\u03BF\u03C2"),
-         QString::fromUtf8("\u039D\u038A\u039A\u039F\u03A3 \u0396\u0386\u03A7\u039F\u03A3"), true},
-        {"the dotless i", QString::fromUtf8("I\u015F\u0131l Demir"), QString::fromUtf8("I\u015EIL DEM\u0130R"), true},
+         QString::fromUtf8("\u039D\u038A\u039A\u039F\u03A3 \u0396\u0386\u03A7\u039F\u03A3"), false},
+        {"the dotless i", QString::fromUtf8("I\u015F\u0131l Demir"), QString::fromUtf8("I\u015EIL DEM\u0130R"), false},
         {"the sharp s and two letters s", QString::fromUtf8("Jan Gro\u00DF"), "Jan Gross", false},
     };
     for (const auto& k : cases) {
