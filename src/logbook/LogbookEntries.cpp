@@ -553,7 +553,8 @@ void UpdateWebLogBookName(db::Connection& c, qint32 logId, const UserState& user
 
 bool UpdateBulkNotify(qint32 logId) {
     try {
-        const QString mark = GetOption(opt::BulkPrintNotify);
+        // A mark an older desk stored longer than the column is cut as a save cuts the box.
+        const QString mark = CutToFit(GetOption(opt::BulkPrintNotify), kNotifiedLength);
         // An entry gone from the current logbook (deleted or archived since it was listed) is
         // not marked, and says so.
         return RequireMainConnection().execute("UPDATE LogBook SET Notified = ?, " + db::kMoveChangeStamp + " WHERE LogID = ?",

@@ -390,6 +390,10 @@ TEST_F(PrintOptionsTest, TheNotificationMarkCompletedFromItsListKeepsWhatItShows
     const qint32 entry = LogbookSeed(conn).entry({{"LastName", "Lind"}, {"ReferDate", "2026/12/14"}});
     ASSERT_TRUE(UpdateBulkNotify(entry));
     EXPECT_EQ(scalar("SELECT Notified FROM LogBook WHERE LogID = ?", {entry}).toString(), shown);
+    // A mark an older desk stored whole marks the entry with what its column keeps.
+    setOption(opt::BulkPrintNotify, shown + family + ", and slipped a note under the door");
+    ASSERT_TRUE(UpdateBulkNotify(entry)) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(scalar("SELECT Notified FROM LogBook WHERE LogID = ?", {entry}).toString(), shown);
 }
 
 TEST_F(PrintOptionsTest, TheDateBoxesStepAndThroughTakesFrom) {
