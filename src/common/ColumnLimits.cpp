@@ -2,6 +2,7 @@
 
 #include "common/RefusedTextBoxes.h"
 #include "common/TextBoxes.h"
+#include "common/modCommonKeys.h"
 #include "platform/Characters.h"
 #include "platform/Db.h"
 #include "platform/TextParts.h"
@@ -154,18 +155,6 @@ int insertedEnd(const QString& before, const QString& after, int position, int r
     return cursor >= earliest && cursor <= position + added ? cursor : earliest;
 }
 
-// Whether the box takes the key's text as typed text, as Qt's text boxes decide it.
-bool typesText(const QKeyEvent& key, bool tabIsText) {
-    const QString text = key.text();
-    if (text.isEmpty()) return false;
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::ControlModifier || mods == (Qt::ShiftModifier | Qt::ControlModifier)) return false;
-    const QChar first = text.front();
-    if (first == u'\t') return tabIsText;
-    return first.isPrint() || first.category() == QChar::Other_Format || first.category() == QChar::Other_PrivateUse ||
-           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
-}
-
 // Keeps a box of several lines within maxChars characters, as its column counts them.
 // A typed key is weighed before it goes in: one whose text does not fit whole is refused, as
 // Qt adds typed keys to the undo step of the keys before them, where a later cut could not
@@ -191,7 +180,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != m_box || event->type() != QEvent::KeyPress) return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (!typesText(key, !m_box->property("tabChangesFocus").toBool())) return false;
+        if (!TypesText(key, !m_box->property("tabChangesFocus").toBool())) return false;
         // A text already longer than the limit only cannot grow.
         const QTextCursor at = m_cursor();
         const QString text = m_doc->toRawText();
@@ -335,7 +324,7 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
-            m_typedKey = typesText(key, false) ? key.text() : QString();
+            m_typedKey = TypesText(key, false) ? key.text() : QString();
             if (!m_typedKey.isEmpty()) QTimer::singleShot(0, this, [this] { m_typedKey.clear(); });
         }
         return false;

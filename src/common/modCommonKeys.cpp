@@ -55,17 +55,23 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-        int keyAscii = 0;
-        if (key->key() == Qt::Key_Backspace) keyAscii = 8;
-        else if (key->text().size() == 1 && key->text().at(0).unicode() >= 32) keyAscii = key->text().at(0).unicode();
-        else return false;
+        int keyAscii = typedCharacter(*static_cast<QKeyEvent*>(event));
+        if (keyAscii == 0) return false;
         m_filter(keyAscii);
         return keyAscii == 0;
     }
 
 private:
+    // The character a key types, as the filters know it (8 for Backspace), or 0 for a key
+    // that types none: a control key, a shortcut with Control.
+    static int typedCharacter(const QKeyEvent& key) {
+        if (key.key() == Qt::Key_Backspace)
+            return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ? 0 : 8;
+        if (!TypesText(key)) return 0;
+        const QList<uint> codes = key.text().toUcs4();
+        return codes.size() == 1 ? int(codes.front()) : 0;
+    }
+
     std::function<void(int&)> m_filter;
 };
 
@@ -215,6 +221,17 @@ private:
 void SelectAllOnFocus(QWidget* box) { box->installEventFilter(new SelectOnFocus(box)); }
 
 void RunOnLeaving(QWidget* box, std::function<void()> step) { box->installEventFilter(new LeaveHook(box, std::move(step))); }
+
+bool TypesText(const QKeyEvent& key, bool tabIsText) {
+    const QString text = key.text();
+    if (text.isEmpty()) return false;
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier || mods == (Qt::ShiftModifier | Qt::ControlModifier)) return false;
+    const QChar first = text.front();
+    if (first == u'\t') return tabIsText;
+    return first.isPrint() || first.category() == QChar::Other_Format || first.category() == QChar::Other_PrivateUse ||
+           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
 
 void InstallKeyPressFilter(QWidget* control, std::function<void(int& keyAscii)> filter) {
     QWidget* target = control;

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QKeyEvent;
 class QWidget;
 
 namespace brv {
@@ -52,8 +53,13 @@ void SelectAllOnFocus(QWidget* box);
 // included (not when the whole window loses the focus to another window).
 void RunOnLeaving(QWidget* box, std::function<void()> step);
 // Routes the typed characters of a control through a key-press filter; a character the
-// filter sets to 0 is not typed. Control keys and shortcuts keep their normal effect.
+// filter sets to 0 is not typed. The filter sees each key that a text box would type (with Alt
+// or AltGr too; a character of two UTF-16 units as its code) and Backspace (8); control keys
+// and shortcuts with Control keep their normal effect.
 void InstallKeyPressFilter(QWidget* control, std::function<void(int& keyAscii)> filter);
+// Whether a text box takes the key's text as typed text, as Qt's text boxes decide it (a Tab
+// only where it is text).
+bool TypesText(const QKeyEvent& key, bool tabIsText = false);
 
 // The client area of a window as it is drawn (no frame or title bar).
 QPixmap CaptureForm(QWidget* window);

@@ -262,6 +262,35 @@ TEST_F(KeysTest, KeyPressFilterCancelsTypedCharacters) {
     EXPECT_EQ(edit.text(), "1-5");
 }
 
+// A box types a key's text with Alt, Meta or AltGr (Control with Alt) held as well, and a
+// character of two UTF-16 units: the filter judges them as any typed key. A shortcut with
+// Control types nothing and keeps its effect.
+TEST_F(KeysTest, KeyPressFilterJudgesEveryKeyTheBoxWouldType) {
+    QLineEdit edit;
+    InstallKeyPressFilter(&edit, NumericKeyPress);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    } keys[] = {
+        {Qt::AltModifier, "a"},
+        {Qt::MetaModifier, "b"},
+        {Qt::ControlModifier | Qt::AltModifier, "@"}, // AltGr
+        {Qt::ShiftModifier | Qt::AltModifier, "C"},
+        {Qt::NoModifier, emoji},
+        {Qt::KeypadModifier, "5"},
+        {Qt::AltModifier, "7"},
+    };
+    for (const auto& k : keys) {
+        QKeyEvent key(QEvent::KeyPress, 0, k.modifiers, k.text);
+        QApplication::sendEvent(&edit, &key);
+    }
+    EXPECT_EQ(edit.text(), "57");
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "a");
+    QApplication::sendEvent(&edit, &selectAll);
+    EXPECT_EQ(edit.selectedText(), "57");
+}
+
 TEST_F(KeysTest, ComboTypeAheadCompletesAndHighlightsTheRest) {
     QComboBox combo;
     combo.setEditable(true);
