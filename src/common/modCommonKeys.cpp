@@ -48,15 +48,33 @@ protected:
     }
 };
 
+// Passes the characters typed into a control through its key-press filter. The keyboard gives
+// an editable combo's keys to the combo, which hands them on to its box with a direct call that
+// no filter of the box sees: the filter judges them on the combo. A key sent to the box itself
+// is handed to the combo the same way, so that it too is judged there, once.
 class KeyPressFilter : public QObject {
 public:
-    KeyPressFilter(QObject* parent, std::function<void(int&)> filter) : QObject(parent), m_filter(std::move(filter)) {}
+    KeyPressFilter(QWidget* control, std::function<void(int&)> filter)
+        : QObject(control), m_control(control), m_filter(std::move(filter)) {
+        control->installEventFilter(this);
+        if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) {
+            m_box = combo->lineEdit();
+            m_box->installEventFilter(this);
+        }
+    }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
-        int keyAscii = typedCharacter(*static_cast<QKeyEvent*>(event));
+        auto* key = static_cast<QKeyEvent*>(event);
+        int keyAscii = typedCharacter(*key);
         if (keyAscii == 0) return false;
+        if (m_box && watched == m_box) {
+            QCoreApplication::sendEvent(m_control, key);
+            // The combo and the windows around it have had the key: it goes no further.
+            key->accept();
+            return true;
+        }
         m_filter(keyAscii);
         return keyAscii == 0;
     }
@@ -72,6 +90,8 @@ private:
         return codes.size() == 1 ? int(codes.front()) : 0;
     }
 
+    QWidget* m_control;
+    QPointer<QWidget> m_box;
     std::function<void(int&)> m_filter;
 };
 
@@ -234,9 +254,7 @@ bool TypesText(const QKeyEvent& key, bool tabIsText) {
 }
 
 void InstallKeyPressFilter(QWidget* control, std::function<void(int& keyAscii)> filter) {
-    QWidget* target = control;
-    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) target = combo->lineEdit();
-    target->installEventFilter(new KeyPressFilter(target, std::move(filter)));
+    new KeyPressFilter(control, std::move(filter));
 }
 
 // ---- Window images ------------------------------------------------------------------------

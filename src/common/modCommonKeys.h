@@ -55,7 +55,9 @@ void RunOnLeaving(QWidget* box, std::function<void()> step);
 // Routes the typed characters of a control through a key-press filter; a character the
 // filter sets to 0 is not typed. The filter sees each key that a text box would type (with Alt
 // or AltGr too; a character of two UTF-16 units as its code) and Backspace (8); control keys
-// and shortcuts with Control keep their normal effect.
+// and shortcuts with Control keep their normal effect. On an editable combo it judges the keys
+// where the keyboard gives them, on the combo, and a key sent to the combo's box itself there
+// too: each key once.
 void InstallKeyPressFilter(QWidget* control, std::function<void(int& keyAscii)> filter);
 // Whether a text box takes the key's text as typed text, as Qt's text boxes decide it (a Tab
 // only where it is text).

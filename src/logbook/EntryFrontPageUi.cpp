@@ -194,15 +194,13 @@ void EntryFrontPage::cboGroup_Click() {
 
 void EntryFrontPage::cboNotified_Click() { markChange(); }
 
-bool EntryFrontPage::cboNotified_KeyPress(QChar typed) {
+void EntryFrontPage::cboNotified_KeyPress(int& key) {
     // The box takes no more than its column holds (its limit, as the column counts).
-    int key = typed.unicode();
-    if (!GetOption(opt::SecureNotifys)) return true;
+    if (!GetOption(opt::SecureNotifys)) return;
     // Only the list's own items may be chosen.
-    if (key < 32 || key > 127) return true;
+    if (key < 32 || key > 127) return;
     ComboTypeAhead(m_c.cboNotified, key);
     markChange();
-    return false;
 }
 
 void EntryFrontPage::txtReferTime_LostFocus() {

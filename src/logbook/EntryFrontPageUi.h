@@ -56,8 +56,9 @@ public:
     void chkPending_Click();
     void cboGroup_Click();
     void cboNotified_Click();
-    // A key typed into the notification; false when it is not typed.
-    bool cboNotified_KeyPress(QChar typed);
+    // A key typed into the notification (the typed character's code; set to 0 when it is not
+    // typed).
+    void cboNotified_KeyPress(int& key);
     void txtReferTime_LostFocus();
     void txtDescription_Change();
     void txtLogEntry_Change();

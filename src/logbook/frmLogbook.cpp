@@ -276,8 +276,13 @@ void frmLogbook::connectHandlers() {
         Form_KeyDown(Qt::Key_R, 2);
     });
     for (QLineEdit* box : txtSelect) box->installEventFilter(this);
-    cboTypes->lineEdit()->installEventFilter(this);
-    cboNotified->lineEdit()->installEventFilter(this);
+    InstallKeyPressFilter(cboNotified, [this](int& key) { m_front->cboNotified_KeyPress(key); });
+    InstallKeyPressFilter(cboTypes, [this](int& key) {
+        if (key < 32 || key > 127) return;
+        const int before = cboTypes->currentIndex();
+        ComboTypeAhead(cboTypes, key);
+        if (cboTypes->currentIndex() != before && cboTypes->currentIndex() >= 0) m_panel->cboTypes_Click();
+    });
     for (QWidget* box : std::initializer_list<QWidget*>{txtReferTime, txtMsgNotes, txtDescription, txtLastName, txtFirstName,
                                                         txtRoomNumber, txtGuestID})
         box->installEventFilter(this);
@@ -592,16 +597,6 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
             if (watched == txtTextBox[size_t(i)] && !key->text().isEmpty() && key->text().at(0).isPrint() &&
                 !m_panel->txtTextBox_KeyPress(i, key->text().at(0)))
                 return true;
-        if (watched == cboNotified->lineEdit() && !key->text().isEmpty() && !m_front->cboNotified_KeyPress(key->text().at(0)))
-            return true;
-        if (watched == cboTypes->lineEdit() && !key->text().isEmpty() && key->text().at(0).unicode() >= 32 &&
-            key->text().at(0).unicode() <= 127) {
-            int ascii = key->text().at(0).unicode();
-            const int before = cboTypes->currentIndex();
-            ComboTypeAhead(cboTypes, ascii);
-            if (cboTypes->currentIndex() != before && cboTypes->currentIndex() >= 0) m_panel->cboTypes_Click();
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

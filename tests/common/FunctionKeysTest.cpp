@@ -262,6 +262,72 @@ TEST_F(KeysTest, KeyPressFilterCancelsTypedCharacters) {
     EXPECT_EQ(edit.text(), "1-5");
 }
 
+// The keyboard gives an editable combo's keys to the combo, which has the focus, and the combo
+// hands them on to its box past the box's own filters: a combo's filter judges them there, and a
+// key sent to the box itself, once too (also one the box does not take and passes up to the
+// combo).
+TEST_F(KeysTest, AnEditableCombosFilterJudgesEachKeyOnceWhereverItIsSent) {
+    QWidget window;
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    combo->addItems({"Apple", "Apricot", "Banana"});
+    combo->setCurrentIndex(-1);
+    int judged = 0;
+    InstallKeyPressFilter(combo, [&](int& key) {
+        ++judged;
+        ComboTypeAhead(combo, key);
+    });
+    window.show();
+    window.activateWindow();
+    combo->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), combo);
+    const auto send = [](QWidget* to, int key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &press);
+    };
+    const struct {
+        const char* what;
+        bool toTheBox;
+        int key;
+        QString text;
+        const char *shown, *selected;
+    } steps[] = {
+        {"a letter, from the keyboard", false, Qt::Key_A, "a", "Apple", "pple"},
+        {"a letter no entry goes on with", false, Qt::Key_X, "x", "Apple", "pple"},
+        {"a letter sent to the box", true, Qt::Key_P, "p", "Apple", "ple"},
+        {"a letter, from the keyboard again", false, Qt::Key_R, "r", "Apricot", "icot"},
+        {"Backspace, from the keyboard", false, Qt::Key_Backspace, "", "Apr", ""},
+        {"Backspace sent to the box", true, Qt::Key_Backspace, "", "Ap", ""},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        const int before = judged;
+        send(s.toTheBox ? combo->lineEdit() : QApplication::focusWidget(), s.key, s.text);
+        EXPECT_EQ(judged, before + 1);
+        EXPECT_EQ(combo->currentText(), s.shown);
+        EXPECT_EQ(combo->lineEdit()->selectedText(), s.selected);
+    }
+    // A box that takes no typing passes the key up to its combo: still judged once.
+    QComboBox shut;
+    shut.setEditable(true);
+    shut.lineEdit()->setReadOnly(true);
+    int seen = 0;
+    InstallKeyPressFilter(&shut, [&](int&) { ++seen; });
+    send(shut.lineEdit(), Qt::Key_Z, "z");
+    EXPECT_EQ(seen, 1);
+    // Other filters too: the numeric one on an editable combo, from the keyboard.
+    auto* amount = new QComboBox(&window);
+    amount->setEditable(true);
+    InstallKeyPressFilter(amount, NumericKeyPress);
+    amount->show();
+    amount->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), amount);
+    for (const char* typed : {"1", "a", "2"}) send(QApplication::focusWidget(), 0, QString::fromLatin1(typed));
+    EXPECT_EQ(amount->currentText(), "12");
+}
+
 // A box types a key's text with Alt, Meta or AltGr (Control with Alt) held as well, and a
 // character of two UTF-16 units: the filter judges them as any typed key. A shortcut with
 // Control types nothing and keeps its effect.

@@ -362,7 +362,7 @@ TEST_F(PrintOptionsTest, TheNotificationListKeepsItsTextAndIsRefilledAfterAChang
 }
 
 // The notification's mark goes into the entries a bulk print marks: a method of the list longer
-// than their column, filled in by the box's own completion as the user types its first letters,
+// than their column, filled in by the box's type-ahead as the user types its first letters,
 // shows cut at the end of a whole character (not inside the joined emoji), and the option, the
 // next opening and a marked entry all hold what the box showed.
 TEST_F(PrintOptionsTest, TheNotificationMarkCompletedFromItsListKeepsWhatItShows) {

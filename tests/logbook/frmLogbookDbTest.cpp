@@ -1214,6 +1214,66 @@ TEST_F(LogbookWindowTest, TheGuestNotificationCompletedFromItsListStoresWhatItSh
     }
 }
 
+// With "SecureNotifys" on, the keys the keyboard gives the focused Guest Notification box only
+// choose a method of the list: a key that begins no method is not typed, Backspace takes back the
+// part the box filled in. With the option off the box takes what is typed. The category box
+// chooses a category by its first letters the same way and lays out its panel.
+TEST_F(LogbookWindowTest, TheKeyboardsKeysChooseTheListsNotificationAndCategory) {
+    test::AppSeed(conn).other("Notified", "Telephone");
+    test::AppSeed(conn).other("Notified", "Text message");
+    const auto focused = [](QWidget* window, QComboBox* box) {
+        window->show();
+        window->activateWindow();
+        box->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        return QApplication::focusWidget() == box;
+    };
+    const auto press = [](const QString& keys) {
+        for (const QChar ch : keys) {
+            if (ch == '\b') {
+                QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+                QApplication::sendEvent(QApplication::focusWidget(), &back);
+            } else {
+                typeKeys(ch);
+            }
+        }
+    };
+    setOption(opt::SecureNotifys, true);
+    auto w = newEntry();
+    ASSERT_TRUE(focused(w.get(), w->cboNotified));
+    const struct {
+        QString keys, text, selected;
+    } steps[] = {
+        {"x", "", ""},                          // begins no method: not typed
+        {"t", "Telephone", "elephone"},         // the first method that begins so, in any case
+        {"e", "Telephone", "lephone"},
+        {"q", "Telephone", "lephone"},          // "Teq" begins none: the choice stays
+        {"\b", "Te", ""},                       // Backspace takes back the filled-in part
+        {"x", "Text message", "t message"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.keys.toStdString());
+        press(step.keys);
+        EXPECT_EQ(w->cboNotified->currentText(), step.text);
+        EXPECT_EQ(w->cboNotified->lineEdit()->selectedText(), step.selected);
+    }
+    w.reset();
+
+    setOption(opt::SecureNotifys, false);
+    auto typed = newEntry();
+    ASSERT_TRUE(focused(typed.get(), typed->cboNotified));
+    press("xy");
+    EXPECT_EQ(typed->cboNotified->currentText(), "xy");
+
+    // The category box: "t" chooses Transport, whose design lays out the panel.
+    ASSERT_TRUE(focused(typed.get(), typed->cboTypes));
+    typed->cboTypes->lineEdit()->selectAll();
+    press("t");
+    EXPECT_EQ(typed->cboTypes->currentText(), "Transport");
+    EXPECT_EQ(typed->lblLogTypeID->text(), QString::number(transport));
+    EXPECT_TRUE(shownLogbook(typed->imgShowForm));
+}
+
 // The panel's Save keeps what the note holds: a line the user typed that begins with a caption's
 // word, lines standing out of the design's order (written under an older design), a last value
 // of two lines that lost its line end. Every typed word and every value stands once after it.
