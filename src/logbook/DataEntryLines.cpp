@@ -74,13 +74,6 @@ QString GetLabelledValue(const QString& text, const QString& label) {
 
 namespace {
 
-// One row's whole line at a line start: the row, where its value runs, and where the line ends
-// (behind its CR LF, or the text's end for an open last line).
-struct RowLine {
-    int row = -1;
-    qsizetype valueStart = 0, valueEnd = 0, end = 0;
-};
-
 // The row whose caption begins the line at `at` with a blank behind it, among the rows in use not
 // yet `taken`: the longest caption, the first row for a tie. -1 when none does.
 int rowAt(const QString& text, qsizetype at, const std::vector<DERow>& rows, const std::vector<bool>& taken) {
@@ -95,55 +88,89 @@ int rowAt(const QString& text, qsizetype at, const std::vector<DERow>& rows, con
     return best;
 }
 
-// The whole line of a row at `at`; nothing when the line is none of the rows' or has no line end
-// (unless it is the text's last line and lastLineOpen).
-std::optional<RowLine> rowLineAt(const QString& text, qsizetype at, const std::vector<DERow>& rows,
-                                 const std::vector<bool>& taken, bool lastLineOpen) {
+// Where a later note of the history begins: the entry's save joins its notes with this.
+const QString kNoteJoin = QStringLiteral(" ~~~ ");
+
+// The whole line of a row at `at`; nothing when the line is none of the rows', has no line end
+// (unless it is the text's last line and lastLineOpen), or runs on into a later note.
+std::optional<DELine> rowLineAt(const QString& text, qsizetype at, const std::vector<DERow>& rows,
+                                const std::vector<bool>& taken, bool lastLineOpen) {
     const int row = rowAt(text, at, rows, taken);
     if (row < 0) return std::nullopt;
     const qsizetype valueStart = at + rows[size_t(row)].caption.size() + 1;
     const qsizetype cr = text.indexOf(kLineEnd, valueStart);
-    if (cr >= 0) return RowLine{row, valueStart, cr, cr + kLineEnd.size()};
-    if (!lastLineOpen) return std::nullopt;
-    return RowLine{row, valueStart, text.size(), text.size()};
+    DELine line{row, at, valueStart, cr, cr + kLineEnd.size()};
+    if (cr < 0) {
+        if (!lastLineOpen) return std::nullopt;
+        line.valueEnd = line.end = text.size();
+    }
+    if (QStringView(text).mid(valueStart, line.valueEnd - valueStart).contains(kNoteJoin)) return std::nullopt;
+    return line;
 }
 
-struct Run {
+struct Block {
+    std::vector<DELine> lines;
     DESpan span;
-    std::vector<RowLine> lines;
     bool inOrder = true;
 };
 
-// The run of whole lines from `at` on, no row twice.
-Run runFrom(const QString& text, qsizetype at, const std::vector<DERow>& rows, bool lastLineOpen) {
-    Run run;
-    run.span = {at, at};
+// The block whose first line is at `at`: each following line of a row not yet in it joins it, and
+// so does one line of the user's between two such lines (a remark typed inside the block); a
+// line of a row already in it, two lines of words, the text's end or a later note ends it.
+Block blockFrom(const QString& text, qsizetype at, const std::vector<DERow>& rows, bool lastLineOpen) {
+    Block block;
     std::vector<bool> taken(rows.size(), false);
+    auto take = [&](const DELine& line) {
+        if (!block.lines.empty() && line.row < block.lines.back().row) block.inOrder = false;
+        taken[size_t(line.row)] = true;
+        block.lines.push_back(line);
+    };
     qsizetype next = at;
     while (next < text.size()) {
-        const auto line = rowLineAt(text, next, rows, taken, lastLineOpen);
-        if (!line) break;
-        if (!run.lines.empty() && line->row < run.lines.back().row) run.inOrder = false;
-        taken[size_t(line->row)] = true;
-        run.lines.push_back(*line);
-        next = line->end;
+        if (const auto line = rowLineAt(text, next, rows, taken, lastLineOpen)) {
+            take(*line);
+            next = line->end;
+            continue;
+        }
+        if (block.lines.empty() || rowAt(text, next, rows, std::vector<bool>(rows.size(), false)) >= 0) break;
+        const qsizetype cr = text.indexOf(kLineEnd, next);
+        if (cr < 0 || QStringView(text).mid(next, cr - next).contains(kNoteJoin)) break;
+        const auto after = rowLineAt(text, cr + kLineEnd.size(), rows, taken, lastLineOpen);
+        if (!after) break;
+        take(*after);
+        next = after->end;
     }
-    run.span.end = next;
-    return run;
+    if (!block.lines.empty()) block.span = {at, block.lines.back().end};
+    return block;
 }
 
 // Better as the block: more lines, then in the design's order; the first stays for a tie.
-bool better(const Run& a, const Run& b) {
+bool better(const Block& a, const Block& b) {
     if (a.lines.size() != b.lines.size()) return a.lines.size() > b.lines.size();
     return a.inOrder && !b.inOrder;
 }
 
-// The best run of the text.
-Run bestRun(const QString& text, const std::vector<DERow>& rows, bool lastLineOpen) {
-    Run best;
+// The block read from a text anew. It lies in the first note that holds a line of the rows (a
+// later note is another's words); there, the block in the design's order at the note's start
+// (where the panel writes it), or the one beginning where the desk last knew it (preferAt), else
+// the longest, then one in the design's order, then the first.
+Block readBlock(const QString& text, const std::vector<DERow>& rows, bool lastLineOpen, qsizetype preferAt) {
+    Block best;
+    qsizetype noteEnd = -1;
+    const std::vector<bool> none(rows.size(), false);
     for (qsizetype at = 0; at >= 0 && at < text.size();) {
-        Run run = runFrom(text, at, rows, lastLineOpen);
-        if (!run.lines.empty() && (!best.span.known() || better(run, best))) best = std::move(run);
+        if (noteEnd >= 0 && at > noteEnd) break;
+        if (rowAt(text, at, rows, none) >= 0) {
+            Block block = blockFrom(text, at, rows, lastLineOpen);
+            if (!block.lines.empty()) {
+                if (noteEnd < 0) {
+                    noteEnd = text.indexOf(kNoteJoin, at);
+                    if (noteEnd < 0) noteEnd = text.size();
+                }
+                if (at == preferAt || (at == 0 && block.inOrder)) return block;
+                if (!best.span.known() || better(block, best)) best = std::move(block);
+            }
+        }
         const qsizetype cr = text.indexOf(kLineEnd, at);
         at = cr < 0 ? -1 : cr + kLineEnd.size();
     }
@@ -161,22 +188,23 @@ qsizetype heldAt(const QString& text, const DEBlockHint& hint) {
     return fits(at) ? at : -1;
 }
 
-// The block where the desk knows it, else (readAnew) the best run of the text.
-Run findBlock(const QString& text, const std::vector<DERow>& rows, const DEBlockHint& hint, bool lastLineOpen) {
+// The block where the desk knows it, else (readAnew) the block read from the text.
+Block findBlock(const QString& text, const std::vector<DERow>& rows, const DEBlockHint& hint, bool lastLineOpen) {
     if (!hint.held.isEmpty()) {
         if (const qsizetype at = heldAt(text, hint); at >= 0) {
             // Its rows are read from inside it alone (a clone's note held whole holds more).
-            Run run = bestRun(hint.held, rows, true);
-            for (RowLine& line : run.lines) {
+            Block block = readBlock(hint.held, rows, true, 0);
+            for (DELine& line : block.lines) {
+                line.start += at;
                 line.valueStart += at;
                 line.valueEnd += at;
                 line.end += at;
             }
-            run.span = {at, at + hint.held.size()};
-            return run;
+            block.span = {at, at + hint.held.size()};
+            return block;
         }
     }
-    return hint.readAnew ? bestRun(text, rows, lastLineOpen) : Run{};
+    return hint.readAnew ? readBlock(text, rows, lastLineOpen, hint.held.isEmpty() ? -1 : hint.at) : Block{};
 }
 
 } // namespace
@@ -185,9 +213,9 @@ DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
                       const std::optional<QString>& clearRowCaption, const DEBlockHint& hint, bool lastLineOpen) {
     DERead read;
     read.values.resize(rows.size());
-    const Run block = findBlock(source, rows, hint, lastLineOpen);
+    const Block block = findBlock(source, rows, hint, lastLineOpen);
     std::vector<bool> taken(rows.size(), false);
-    for (const RowLine& line : block.lines) {
+    for (const DELine& line : block.lines) {
         const size_t i = size_t(line.row);
         taken[i] = true;
         read.values[i] = source.mid(line.valueStart, line.valueEnd - line.valueStart);
@@ -196,6 +224,7 @@ DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
             read.clearedRow = true;
         }
     }
+    read.lines = block.lines;
     read.span = block.span;
     read.blockLength = block.span.length();
     read.tailLength = block.span.known() ? source.size() - block.span.end : source.size();
@@ -213,17 +242,55 @@ DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
     return read;
 }
 
-QString ReplaceDESpan(const QString& text, DESpan span, const QString& block, qsizetype* blockAt) {
-    if (!span.known()) {
-        if (blockAt) *blockAt = 0;
-        return block + text;
+QString WriteDELines(const QString& text, const DERead& block, const std::vector<DERow>& rows, DESpan* written) {
+    const QString whole = ComposeDEBlock(rows);
+    if (block.lines.empty()) {
+        if (written) *written = whole.isEmpty() ? DESpan{} : DESpan{0, whole.size()};
+        return whole + text;
     }
-    const qsizetype start = std::clamp<qsizetype>(span.start, 0, text.size());
-    const qsizetype end = std::clamp<qsizetype>(span.end, start, text.size());
-    // The lines begin a line of their own.
-    const QString before = start > 0 && !startsLine(text, start) && !block.isEmpty() ? kLineEnd : QString();
-    if (blockAt) *blockAt = start + before.size();
-    return text.left(start) + before + block + text.mid(end);
+    auto lineOf = [&](size_t row) {
+        return row < rows.size() && rows[row].inUse && !rows[row].text.isEmpty() ? DataEntryLine(rows[row].caption, rows[row].text)
+                                                                               : QString();
+    };
+    // Which row owns a line in the block, and behind which line each row new to it goes: behind
+    // the line of the nearest row before it in the design's order, or in front of the block.
+    std::vector<int> lineOfRow(rows.size(), -1);
+    for (size_t k = 0; k < block.lines.size(); ++k) lineOfRow[size_t(block.lines[k].row)] = int(k);
+    std::vector<std::vector<size_t>> behind(block.lines.size());
+    std::vector<size_t> inFront;
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (lineOfRow[row] >= 0 || lineOf(row).isEmpty()) continue;
+        int before = -1;
+        for (size_t p = row; p-- > 0;)
+            if (lineOfRow[p] >= 0) {
+                before = lineOfRow[p];
+                break;
+            }
+        (before < 0 ? inFront : behind[size_t(before)]).push_back(row);
+    }
+    QString out;
+    qsizetype first = -1, last = -1;
+    auto put = [&](const QString& line) {
+        if (line.isEmpty()) return;
+        if (first < 0) first = out.size();
+        out += line;
+        last = out.size();
+    };
+    qsizetype from = 0;
+    for (size_t k = 0; k < block.lines.size(); ++k) {
+        const DELine& line = block.lines[k];
+        out += QStringView(text).mid(from, line.start - from);
+        // The lines begin a line of their own.
+        if (k == 0 && line.start > 0 && !startsLine(text, line.start)) out += kLineEnd;
+        if (k == 0)
+            for (const size_t row : inFront) put(lineOf(row));
+        put(lineOf(size_t(line.row)));
+        for (const size_t row : behind[k]) put(lineOf(row));
+        from = line.end;
+    }
+    out += QStringView(text).mid(from);
+    if (written) *written = first < 0 ? DESpan{} : DESpan{first, last};
+    return out;
 }
 
 std::vector<QString> PrintedCaptions(const std::vector<DEDesignRow>& design) {

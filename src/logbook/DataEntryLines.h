@@ -53,23 +53,34 @@ DataElement GetDataElement(const QString& text, const QString& caption);
 // the label does not start a line or nothing lies between.
 QString GetLabelledValue(const QString& text, const QString& label);
 
-// The panel's block in a text is a run of whole lines, one right behind the other: each begins a
-// line (the text's start, or just behind a CR LF) with the caption of a row in use, in any letter
-// case (the longest caption that fits, the first such row of the design for a tie), a blank, and
-// the row's value up to its CR LF; no row twice. Where the text holds several runs, the block is
-// the longest, then one in the design's order, then the first. Lines outside it (typed before or
-// after it, a later note, a line in the panel's own form) are the user's words: never read as a
-// row nor replaced. The span of a block is [start, end); start -1 when the text holds none.
+// The panel's block in a text is made of whole lines of the rows: each begins a line (the text's
+// start, or just behind a CR LF) with the caption of a row in use, in any letter case (the longest
+// caption that fits, the first such row of the design for a tie), a blank, and the row's value up
+// to its CR LF; no row twice. One line of the user's may stand between two of them (a remark typed
+// inside the block); a line of a row already in the block, two lines of words, or a later note of
+// the history (behind " ~~~ ") ends it. Read anew, the block lies in the first note that holds a
+// line of the rows: the one in the design's order at the text's start (where the panel writes
+// it), else the longest, then one in the design's order, then the first. Lines outside it (typed
+// before or after it, a later note, a line in the panel's own form) are the user's words: never
+// read as a row nor written over. A span is [start, end); start -1 when there is none.
 struct DESpan {
     qsizetype start = -1, end = -1;
     bool known() const { return start >= 0; }
     qsizetype length() const { return known() ? end - start : 0; }
 };
 
+// One row's whole line in a text: where it begins, where its value runs, where it ends (behind
+// its CR LF, or the text's end for a last line that lost it).
+struct DELine {
+    int row = -1;
+    qsizetype start = 0, valueStart = 0, valueEnd = 0, end = 0;
+};
+
 // What the desk knows of the block in a text before it reads it: the text the block held when
 // the desk last read or wrote it, and where it stood. Found whole again (where it stood, or
 // elsewhere), that is the block; otherwise, with readAnew, the block is read from the text as
-// above, and without it the text holds no block of the desk's.
+// above (the one beginning where it stood first), and without it the text holds no block of
+// the desk's.
 struct DEBlockHint {
     QString held;
     qsizetype at = -1;
@@ -84,9 +95,10 @@ struct DEBlockHint {
 struct DERead {
     std::vector<QString> values; // one per row; "" for rows not in use or not in the block
     bool damaged = false;
-    DESpan span;
-    qsizetype blockLength = 0;   // the block's length
-    qsizetype tailLength = 0;    // the text behind the block
+    std::vector<DELine> lines;   // the block's lines, in the text's order
+    DESpan span;                 // from the block's first line to the end of its last
+    qsizetype blockLength = 0;   // the span's length
+    qsizetype tailLength = 0;    // the text behind it
     bool clearedRow = false;     // the row named by clearRowCaption was found and emptied
 };
 // clearRowCaption: a row whose caption equals it is emptied when found (a restaurant
@@ -95,10 +107,12 @@ DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
                       const std::optional<QString>& clearRowCaption = std::nullopt, const DEBlockHint& hint = {},
                       bool lastLineOpen = false);
 
-// The text with the span replaced by a new block, once: on a line of its own; in front of the
-// whole text when no span is known. Every other character of the text stays as it stood. blockAt:
-// where the block now begins.
-QString ReplaceDESpan(const QString& text, DESpan span, const QString& block, qsizetype* blockAt = nullptr);
+// The text with the block read from it written anew from the rows, once: each row's line in place
+// of the one it had (none where the row is now empty), a row new to the block behind the line of
+// the row before it in the design's order (in front of the block when none is before it); with no
+// block in the text, the new block in front of the whole text. Every other character stays where
+// it stood. written: where the block's lines now run in the result (unknown when there are none).
+QString WriteDELines(const QString& text, const DERead& block, const std::vector<DERow>& rows, DESpan* written = nullptr);
 
 // The captions a guest document prints of a category's design, in slot order 0 to 14: the
 // first design row of each slot, unless it is marked do-not-print (with single ampersands,

@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
+#include <utility>
 
 namespace brv {
 
@@ -175,7 +176,7 @@ void EntryDataPanel::imgShowForm_Click() {
     if (DoubleAmpersands(m_c.cboTypes->currentText()) == LastEntryType) m_c.cmdClone->show();
 }
 
-void EntryDataPanel::takeNoteAsLines() { m_block = {m_c.txtDescription->note(), 0, true}; }
+void EntryDataPanel::takeNoteAsLines() { m_noteIsCopy = true; }
 
 void EntryDataPanel::txtDescription_GotFocus() {
     if (!m_messages.acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
@@ -474,13 +475,17 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
     m_state.LastSaveStored = true;
     m_rowsTyped = false;
     LastEntryType = m_c.lblEntryType->text();
-    // The new block takes the place of the old one alone, once; with none known it goes in front
-    // of the text, so that a note typed beside a new panel follows it. Every word outside stays.
-    const bool alone = !m_state.InProgressFlag && !m_panelBesideNote && !inText.span.known() && target.trimmed().isEmpty();
-    qsizetype blockAt = 0;
-    const QString text = alone ? block : ReplaceDESpan(target, inText.span, block, &blockAt);
+    // Each row's line takes the place of the one it had, once; with no block known the new one goes
+    // in front of the text, so that a note typed beside a new panel follows it. Every word outside
+    // the block's lines stays where it stood.
+    // A clone's copied note is replaced whole by its lines.
+    const bool alone = std::exchange(m_noteIsCopy, false) ||
+                       (!m_state.InProgressFlag && !m_panelBesideNote && !inText.span.known() && target.trimmed().isEmpty());
+    DESpan written{0, block.size()};
+    const QString text = alone ? block : WriteDELines(target, inText, rows, &written);
     box->setNote(text);
-    m_block = block.isEmpty() ? DEBlockHint{} : DEBlockHint{block, blockAt, true};
+    m_block = written.known() && written.length() > 0 ? DEBlockHint{text.mid(written.start, written.length()), written.start, true}
+                                                      : DEBlockHint{};
     if (!m_state.KeepDEPanelOpen) {
         m_state.InProgressFlag = false;
         m_c.cmdClone->hide();

@@ -151,6 +151,7 @@ private:
     // The block as the desk last read or wrote it (the text it held and where it stood), so that
     // a save finds it again whatever was typed around it; none before the panel read or wrote any.
     DEBlockHint m_block;
+    bool m_noteIsCopy = false; // the note is a clone's copied history, which the next composition replaces whole
     // Each row's value as the entry's text held it when the panel last read or composed its
     // lines, and the category of those rows: a line mended in the text since is read back.
     std::array<QString, kRows> m_linesWritten;

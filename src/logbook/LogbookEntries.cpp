@@ -384,7 +384,7 @@ QString PlacePartnerLines(const QString& note, const PartnerLines& lines) {
         if (read.values[i] != kDamagedData) rows[i].text = read.values[i];
     for (const int row : lines.set)
         if (row >= 0 && size_t(row) < rows.size()) rows[size_t(row)].text = lines.rows[size_t(row)].text;
-    return ReplaceDESpan(note, read.span, ComposeDEBlock(rows));
+    return WriteDELines(note, read, rows);
 }
 
 std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, std::optional<bool> cancelled,

@@ -129,7 +129,7 @@ ComposedNote ComposeBookingNote(const std::vector<DEDesignRow>& design, const TS
     for (DERow& row : rows)
         if (row.text.trimmed().isEmpty()) row.text.clear();
     out.block = ComposeDEBlock(rows);
-    out.text = oldNote.isEmpty() ? out.block : ReplaceDESpan(oldNote, read.span, out.block);
+    out.text = oldNote.isEmpty() ? out.block : WriteDELines(oldNote, read, rows);
     return out;
 }
 

@@ -130,6 +130,13 @@ TEST(DataEntryLines, TheBlockIsOneRunOfWholeLinesAndNothingAroundIt) {
          "Party Size 4\r\nRestaurant Harbour\r\n"},
         {"text typed in front", "Guest called.\r\nTime 7:00\r\nPlease hurry" + stamp, {"", "7:00", ""}, "Time 7:00\r\n"},
         {"a caption alone on its line", "Restaurant\r\nParty Size 4\r\n", {"", "", "4"}, "Party Size 4\r\n"},
+        {"a remark typed inside it", "Restaurant Harbour\r\n(ask for Marco at the door)\r\nParty Size 4\r\nTime 8:00 PM\r\n" + stamp,
+         {"Harbour", "8:00 PM", "4"}, "Restaurant Harbour\r\n(ask for Marco at the door)\r\nParty Size 4\r\nTime 8:00 PM\r\n"},
+        {"a later note's table longer than it",
+         "Restaurant Harbour\r\nParty Size 4\r\n" + stamp + " ~~~ Second table:\r\nRestaurant Beta\r\nTime 6 PM\r\nParty Size 3\r\n (CD 2026/12/14 10:00)",
+         {"Harbour", "", "4"}, "Restaurant Harbour\r\nParty Size 4\r\n"},
+        {"two lines of words end it", "Restaurant Harbour\r\nnote one\r\nnote two\r\nParty Size 4\r\n", {"Harbour", "", ""},
+         "Restaurant Harbour\r\n"},
         {"no line of the rows", "Guest called" + stamp, {"", "", ""}, ""},
     };
     const std::vector<DERow> rows = captions({"Restaurant", "Time", "Party Size"});
@@ -200,23 +207,49 @@ TEST(DataEntryLines, TheBlockTheDeskKnowsIsFoundWhereItStands) {
     EXPECT_EQ(whole.values, (std::vector<QString>{"Harbour", "4"}));
 }
 
-TEST(DataEntryLines, ANewBlockReplacesTheSpanAloneOnce) {
+// The block written anew: each row's line in place of the one it had, once; a row new to it behind
+// the row before it; an emptied row's line out; every other character where it stood.
+TEST(DataEntryLines, EachRowsLineIsWrittenInPlaceOfItsOwnOnce) {
     const QString stamps = " (AB 2026/12/13 09:30) ~~~ Guest called (CD 2026/12/14 10:00)";
-    const QString history = "Guest asked:\r\nRestaurant Harbour Grill\r\nTime 19:30\r\nWindow table" + stamps;
-    std::vector<DERow> rows = captions({"Restaurant", "Time"});
-    const DERead read = ReadDEFromText(history, rows);
-    rows[0].text = read.values[0];
-    rows[1].text = "20:00";
-    qsizetype at = -1;
-    EXPECT_EQ(ReplaceDESpan(history, read.span, ComposeDEBlock(rows), &at),
-              "Guest asked:\r\nRestaurant Harbour Grill\r\nTime 20:00\r\nWindow table" + stamps);
-    EXPECT_EQ(at, 14);
-    // With no block known the new one goes in front of the whole text; inside a line it begins one.
-    EXPECT_EQ(ReplaceDESpan("Time 19:30 no end", {}, "Time 20:00" + CRLF), "Time 20:00\r\nTime 19:30 no end");
-    EXPECT_EQ(ReplaceDESpan("Note: Time 7\r\n", {6, 14}, "Time 8" + CRLF, &at), "Note: \r\nTime 8\r\n");
-    EXPECT_EQ(at, 8);
-    // Emptied rows take their lines out.
-    EXPECT_EQ(ReplaceDESpan(history, read.span, QString()), "Guest asked:\r\nWindow table" + stamps);
+    const struct {
+        const char* what;
+        QString text;
+        std::vector<QString> values; // Restaurant, Time, Party Size as the rows now hold them
+        QString written;
+    } cases[] = {
+        {"a row changed, words around and inside",
+         "Guest asked:\r\nRestaurant Harbour Grill\r\n(ask for Marco)\r\nTime 19:30\r\nWindow table" + stamps, {"Harbour Grill", "20:00", ""},
+         "Guest asked:\r\nRestaurant Harbour Grill\r\n(ask for Marco)\r\nTime 20:00\r\nWindow table" + stamps},
+        {"a row new to the block goes behind the row before it", "Restaurant Harbour\r\nTime 19:30\r\nWindow" + stamps,
+         {"Harbour", "19:30", "4"}, "Restaurant Harbour\r\nTime 19:30\r\nParty Size 4\r\nWindow" + stamps},
+        {"a row new to the block with none before it goes in front of it", "Hi\r\nTime 19:30\r\n" + stamps,
+         {"Harbour", "19:30", ""}, "Hi\r\nRestaurant Harbour\r\nTime 19:30\r\n" + stamps},
+        {"an emptied row's line goes", "Restaurant Harbour\r\nTime 19:30\r\n" + stamps, {"Harbour", "", ""},
+         "Restaurant Harbour\r\n" + stamps},
+        {"no block: in front of the whole text", "Time 19:30 no end", {"", "20:00", ""}, "Time 20:00\r\nTime 19:30 no end"},
+    };
+    std::vector<DERow> rows = captions({"Restaurant", "Time", "Party Size"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DERead read = ReadDEFromText(c.text, rows);
+        for (size_t i = 0; i < rows.size(); ++i) rows[i].text = c.values[i];
+        DESpan written;
+        const QString out = WriteDELines(c.text, read, rows, &written);
+        EXPECT_EQ(out, c.written);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (!c.values[i].isEmpty()) {
+                EXPECT_EQ(out.mid(written.start, written.length()).count(DataEntryLine(rows[i].caption, c.values[i])), 1);
+            }
+        }
+    }
+    // A block the desk knows inside a line begins a line of its own.
+    const QString note = "Note: Time 7\r\n";
+    rows[1].text = "8";
+    rows[0].text = rows[2].text = QString();
+    DESpan written;
+    const QString out = WriteDELines(note, ReadDEFromText(note, rows, std::nullopt, {"Time 7\r\n", 6, false}), rows, &written);
+    EXPECT_EQ(out, "Note: \r\nTime 8\r\n");
+    EXPECT_EQ(written.start, 8);
 }
 
 TEST(DataEntryLines, APrintedPanelReadsEachCaptionAfterTheLineBeforeIt) {

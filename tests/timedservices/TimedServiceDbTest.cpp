@@ -428,13 +428,14 @@ TEST_F(TimedServiceTest, ComposedNotesCutAndTakeBack) {
     EXPECT_EQ(ComposeBookingNote(design, link, values, "Guest asked\r\nA: old\r\nB: old\r\nQuiet room (AA 2026/12/16 10:00)").note(),
               "Guest asked\r\nA: x\r\nB: y\r\nQuiet room (AA 2026/12/16 10:00)");
     // A typed line that begins with a caption stays; lines out of the design's order keep their
-    // values; a last value of two lines that lost its line end stays once, as it stood.
+    // values and places, each written in place of its own; a last value of two lines that lost its
+    // line end stays once, as it stood.
     link.elements[1] = "";
     std::vector<DEDesignRow> three{{0, "A:"}, {1, "B:"}, {2, "C:"}};
     EXPECT_EQ(ComposeBookingNote(three, link, values, "A: old\r\nB: kept\r\nB: and a note the guest left\r\n").note(),
               "A: x\r\nB: kept\r\nB: and a note the guest left\r\n");
     EXPECT_EQ(ComposeBookingNote(three, link, values, "C: third\r\nB: second\r\nA: old\r\n").note(),
-              "A: x\r\nB: second\r\nC: third\r\n");
+              "C: third\r\nB: second\r\nA: x\r\n");
     EXPECT_EQ(ComposeBookingNote(three, link, values, "A: old\r\nB: first\nsecond").note(), "A: x\r\nB: first\nsecond");
     EXPECT_EQ(ComposeBookingNote(three, link, values, "B: call the guest first\r\nA: old\r\nB: kept\r\n").note(),
               "B: call the guest first\r\nA: x\r\nB: kept\r\n");
