@@ -142,7 +142,12 @@ db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const Q
                      {kDesignLock, logTypeId});
         if (loaded && !sameFields(readDesign(c, logTypeId), *loaded)) return false;
         c.execute(QStringLiteral("DELETE FROM DEDesign WHERE LogTypeID = ?"), {logTypeId});
-        if (!changes.empty()) UpdateDEDesign(c, categoryName, changes, initials, Clock::now());
+        if (!changes.empty()) {
+            // The captions the entries' blocks were written with: the design as it was loaded.
+            std::vector<QString> captions;
+            for (const DesignSlot& s : design) captions.push_back(s.loadedLabel);
+            UpdateDEDesign(c, categoryName, changes, initials, Clock::now(), captions);
+        }
         for (int i = 0; i < kDesignSlots; ++i) {
             const DesignSlot& s = design[size_t(i)];
             if (s.label.isEmpty()) continue;

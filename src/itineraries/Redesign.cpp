@@ -13,25 +13,25 @@
 
 namespace brv {
 
-QString ReplaceCaptions(const QString& text, const std::vector<CaptionChange>& changes) {
+QString ReplaceCaptions(const QString& text, const std::vector<CaptionChange>& changes, const std::vector<QString>& captions) {
+    std::vector<DERow> rows;
+    if (captions.empty())
+        for (const CaptionChange& change : changes) rows.push_back({change.oldLabel, QString(), !change.oldLabel.isEmpty()});
+    else
+        for (const QString& caption : captions) rows.push_back({caption, QString(), !caption.trimmed().isEmpty()});
+    // Only a caption moves: a last line that runs on into its stamp keeps all but its caption.
+    const DERead block = ReadDEFromText(text, rows, std::nullopt, {}, true);
     QString out;
     qsizetype from = 0;
-    while (from < text.size()) {
-        qsizetype at = -1;
-        const CaptionChange* chosen = nullptr;
-        for (const CaptionChange& change : changes) {
-            if (change.oldLabel.isEmpty()) continue;
-            const qsizetype found = FindCaptionLine(text, change.oldLabel, from, Qt::CaseSensitive);
-            if (found < 0) continue;
-            if (at < 0 || found < at || (found == at && change.oldLabel.size() > chosen->oldLabel.size())) {
-                at = found;
-                chosen = &change;
-            }
-        }
-        if (!chosen) break;
-        out += QStringView(text).mid(from, at - from);
-        out += chosen->newLabel;
-        from = at + chosen->oldLabel.size();
+    for (const DELine& line : block.lines) {
+        const QString& old = rows[size_t(line.row)].caption;
+        // The caption as written, in its letter case: another case is the user's own.
+        if (QStringView(text).mid(line.start, old.size()) != old) continue;
+        const auto change = std::find_if(changes.begin(), changes.end(), [&](const CaptionChange& c) { return c.oldLabel == old; });
+        if (change == changes.end() || change->newLabel.isEmpty()) continue;
+        out += QStringView(text).mid(from, line.start - from);
+        out += change->newLabel;
+        from = line.start + old.size();
     }
     if (from == 0) return text;
     out += QStringView(text).mid(from);
@@ -49,7 +49,8 @@ struct Rewrite {
 // text rows of the category come in one read beside the entries, so that a busy category
 // costs two reads, not one per entry.
 std::vector<Rewrite> changedNotes(db::Connection& c, const QString& entryTable, const QString& textTable,
-                                  const QString& categoryName, const std::vector<CaptionChange>& changes) {
+                                  const QString& categoryName, const std::vector<CaptionChange>& changes,
+                                  const std::vector<QString>& captions) {
     QHash<qint32, QString> rest;
     c.forEach(QStringLiteral("SELECT t.LogID, t.NoteField FROM %1 t INNER JOIN %2 e ON e.LogID = t.LogID "
                              "WHERE e.EntryType = ? ORDER BY t.LogID, t.Sequence")
@@ -60,7 +61,7 @@ std::vector<Rewrite> changedNotes(db::Connection& c, const QString& entryTable, 
               [&](const db::Row& r) {
                   const qint32 logId = r.int32(QStringLiteral("LogID"));
                   const QString note = r.text(QStringLiteral("NoteField")) + rest.value(logId);
-                  const QString changed = ReplaceCaptions(note, changes);
+                  const QString changed = ReplaceCaptions(note, changes, captions);
                   if (changed != note) out.push_back({logId, changed});
               });
     return out;
@@ -154,10 +155,10 @@ void storeNotes(db::Connection& c, const QString& entryTable, const QString& tex
 } // namespace
 
 int UpdateDEDesign(db::Connection& c, const QString& categoryName, const std::vector<CaptionChange>& changes,
-                   const QString& initials, const QDateTime& now) {
+                   const QString& initials, const QDateTime& now, const std::vector<QString>& captions) {
     if (changes.empty()) return 0;
     const QString stamp = vb::stampText(now);
-    const std::vector<Rewrite> current = changedNotes(c, QStringLiteral("LogBook"), QStringLiteral("LogText"), categoryName, changes);
+    const std::vector<Rewrite> current = changedNotes(c, QStringLiteral("LogBook"), QStringLiteral("LogText"), categoryName, changes, captions);
     storeNotes(c, QStringLiteral("LogBook"), QStringLiteral("LogText"), current);
     // A history row per entry, in the entries' order; the initials, time and reason are the
     // same for all, bound once a statement rather than once a row, and checked against their
@@ -175,7 +176,7 @@ int UpdateDEDesign(db::Connection& c, const QString& categoryName, const std::ve
               [](const Rewrite& w, db::Params& p) { p.push_back(w.logId); },
               {initials, stamp, reason});
     const std::vector<Rewrite> archived =
-        changedNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), categoryName, changes);
+        changedNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), categoryName, changes, captions);
     storeNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), archived);
     return int(current.size() + archived.size());
 }

@@ -16,12 +16,16 @@ struct CaptionChange {
     QString newLabel;
 };
 
-// The text with each old caption (exact, letter case counting) replaced by its new caption
-// where it starts a line, as every reader finds a caption (FindCaptionLine): "Time:" inside
-// "Pickup Time:" or inside free text stays. All changes in one pass from the start: a
-// replaced caption is never looked at again, so swapped or chained captions keep their
-// values apart. Where two old captions start at one place the longer wins.
-QString ReplaceCaptions(const QString& text, const std::vector<CaptionChange>& changes);
+// The text with the captions of its panel's block renamed: each line of the block whose row's
+// caption changes takes the new caption in place of the old, the rest of the line as it stood.
+// The block is read as the panel reads it (logbook/DataEntryLines.h), with the design's captions
+// before the change by slot (`captions`, "" for an empty slot; none given: the changes' old
+// captions alone; its last line also without its line end): words outside it (a later note, a
+// line typed in the panel's form, "Time:" inside free text) and a caption written in another
+// letter case keep their captions as typed. A line is its row's, so swapped or chained captions
+// keep their values apart.
+QString ReplaceCaptions(const QString& text, const std::vector<CaptionChange>& changes,
+                        const std::vector<QString>& captions = {});
 
 // Rewrites the notes of every current and archived entry of the category (by name, as the
 // database compares text) that holds an old caption: note field and text rows stored anew,
@@ -29,6 +33,6 @@ QString ReplaceCaptions(const QString& text, const std::vector<CaptionChange>& c
 // statements of many rows. Runs on the caller's transaction; errors reach the caller.
 // Returns the number of entries changed.
 int UpdateDEDesign(db::Connection& c, const QString& categoryName, const std::vector<CaptionChange>& changes,
-                   const QString& initials, const QDateTime& now);
+                   const QString& initials, const QDateTime& now, const std::vector<QString>& captions = {});
 
 } // namespace brv
