@@ -75,6 +75,13 @@ void LimitToColumn(QComboBox* box, const QString& table, const QString& column) 
     const int width = db::declaredWidth(table, column);
     if (width <= 0) return;
     box->setProperty(kChoiceWidth, width);
+    // A text the window puts into the box (a stored value an older desk wrote longer, a list's
+    // entry) is cut there too, so that the box holds what its column keeps and its save stores
+    // what it shows.
+    QObject::connect(box->lineEdit(), &QLineEdit::textChanged, box, [box](const QString& text) {
+        const QString fitted = FitChoice(box, text);
+        if (fitted != text) box->lineEdit()->setText(fitted);
+    });
     QObject::connect(box, qOverload<int>(&QComboBox::activated), box, [box] {
         const QString chosen = box->currentText();
         const QString fitted = FitChoice(box, chosen);

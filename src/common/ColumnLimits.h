@@ -3,7 +3,8 @@
 //
 // A limit is for what the user puts in (keys, a paste, a drop, an input method's text): a
 // text the program puts in a box (a stored one, read back) is shown and kept whole however
-// long it is, and such a longer text then only cannot grow. Limits count characters, as the
+// long it is, and such a longer text then only cannot grow (an editable list box excepted: it
+// holds what its column keeps, see LimitToColumn below). Limits count characters, as the
 // columns do (a character beyond the first plane, two UTF-16 units, counts once); what the user sees as one character (a letter with its combining marks, an
 // emoji with its modifier, a character of two units) goes in whole or not at all.
 #pragma once
@@ -23,6 +24,8 @@ void LimitToColumn(QLineEdit* box, const QString& table, const QString& column);
 // An entry of its list reaches the box cut as FitChoice cuts it, however it comes: chosen by the
 // list or by keys, or filled in by the box's own completion as its first letters are typed (the
 // completion Qt gives the combo is replaced by one that cuts; a completer set afterwards is not).
+// So is a text the window puts in (a stored value an older desk wrote longer than the column):
+// the combo's save stores what it shows.
 void LimitToColumn(QComboBox* box, const QString& table, const QString& column);
 // An entry of a limited combo's list as the box takes it when chosen (by the list, by keys or by
 // its completion): cut at the end of a whole character to what its column keeps; as it is for a
