@@ -1,4 +1,5 @@
 #include "platform/Schema.h"
+#include "platform/SqliteText.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -353,18 +354,33 @@ void prepareEngine(Connection& c) {
             c.execute(QStringLiteral("CREATE EXTENSION ") + name);
     }
     // Case-insensitive text folds letters as the database's character type does: under "C"
-    // only A to Z, so that "müller" would miss "MÜLLER".
+    // only A to Z, so that "müller" would miss "MÜLLER"; under a Turkish or an ICU collation the
+    // dotted and dotless I or the final sigma otherwise than the desk, which must read two names as
+    // one exactly when the database does (its own lowering, SqliteText.h). Each pair is compared
+    // by both.
     const QString folds = QStringLiteral("SELECT CAST(? AS citext) = CAST(? AS citext)");
-    if (c.scalar(folds, {QStringLiteral("m\u00fcller"), QStringLiteral("M\u00dcLLER")}).toBool()) return;
-    const auto row = c.selectOne(QStringLiteral("SELECT datctype, pg_encoding_to_char(encoding) AS enc FROM pg_database "
+    const std::pair<QString, QString> pairs[] = {
+        {QStringLiteral("m\u00fcller"), QStringLiteral("M\u00dcLLER")}, {QStringLiteral("\u0130ris"), QStringLiteral("iris")},
+        {QStringLiteral("IRIS"), QStringLiteral("iris")},                {QStringLiteral("\u0131sil"), QStringLiteral("ISIL")},
+        {QStringLiteral("\u039f\u0394\u03a5\u03a3\u03a3\u0395\u03a5\u03a3"), QStringLiteral("\u03bf\u03b4\u03c5\u03c3\u03c3\u03b5\u03c5\u03c2")},
+        {QStringLiteral("\u017fam"), QStringLiteral("SAM")},             {QStringLiteral("\u212aarl"), QStringLiteral("karl")},
+    };
+    bool agrees = true;
+    for (const auto& [a, b] : pairs) agrees = agrees && c.scalar(folds, {a, b}).toBool() == EqualIgnoringCase(a, b);
+    if (agrees) return;
+    const auto row = c.selectOne(QStringLiteral("SELECT *, pg_encoding_to_char(encoding) AS enc FROM pg_database "
                                                 "WHERE datname = current_database()"));
-    const QString ctype = row ? row->text(QStringLiteral("datctype")) : QString();
+    QString ctype = row ? row->text(QStringLiteral("datctype")) : QString();
+    // A collation of ICU (PostgreSQL 15 on) is named beside it.
+    if (row && row->has(QStringLiteral("daticulocale")) && !row->text(QStringLiteral("daticulocale")).isEmpty())
+        ctype += QStringLiteral(", ICU locale ") + row->text(QStringLiteral("daticulocale"));
     const QString encoding = row ? row->text(QStringLiteral("enc")) : QString();
     throw DbError(dberr::StatementFailed,
                   QStringLiteral("The database's character type is \"%1\" (encoding %2), which does not fold the letter "
-                                 "case of letters beyond A to Z. A site database needs a UTF-8 locale: create it with "
+                                 "case of letters as the desk does (beyond A to Z, or the dotted and dotless I, the "
+                                 "final sigma). A site database needs a UTF-8 locale of the C library: create it with "
                                  "ENCODING 'UTF8' and LC_CTYPE set to a UTF-8 locale such as 'C.UTF-8' or "
-                                 "'en_US.UTF-8' (TEMPLATE template0).")
+                                 "'en_US.UTF-8' (TEMPLATE template0, LOCALE_PROVIDER libc).")
                       .arg(ctype, encoding),
                   QString(), folds);
 }

@@ -415,29 +415,45 @@ TEST_F(UpgradeTest, ClashingRowsKeepTheReadRightsRowReportTheRestAndTheKeyFollow
     EXPECT_TRUE(after.hasIndex("uq_logtype_logtype"));
 }
 
-TEST_F(UpgradeTest, ACharacterTypeThatFoldsOnlyAToZIsRefused) {
+// A database whose comparison folds letters otherwise than the desk reads names otherwise: "C" folds
+// only A to Z, a Turkish ICU collation the dotted and dotless I its own way. Either is refused,
+// saying how a site database is made.
+TEST_F(UpgradeTest, ACharacterTypeThatFoldsLettersOtherwiseThanTheDeskIsRefused) {
     if (conn->engine() != db::Engine::PostgreSQL) GTEST_SKIP() << "SQLite folds letters by the desk's own rules";
     auto server = db::Connection::open(qEnvironmentVariable("BREVANE_TEST_PG"));
-    const QString name = QStringLiteral("brv_ctype_c_%1").arg(QCoreApplication::applicationPid());
-    server->execute("DROP DATABASE IF EXISTS " + name);
-    server->execute("CREATE DATABASE " + name + " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'");
-    const QString target = qEnvironmentVariable("BREVANE_TEST_PG") + ";Database=" + name;
-    QString refusal;
-    {
-        auto c = db::Connection::open(target);
-        try {
-            CreateDeskDatabase(*c);
-        } catch (const ProcError& e) {
-            refusal = e.description();
+    const struct {
+        const char* what;
+        QString locale;
+        QString starts;
+    } cases[] = {
+        {"C", "LC_COLLATE 'C' LC_CTYPE 'C'", "The database's character type is \"C\""},
+        {"ICU Turkish", "LOCALE_PROVIDER icu ICU_LOCALE 'tr-TR' LOCALE 'C.UTF-8'",
+         "The database's character type is \"C.UTF-8, ICU locale tr-TR\""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const QString name = QStringLiteral("brv_ctype_%1").arg(QCoreApplication::applicationPid());
+        server->execute("DROP DATABASE IF EXISTS " + name);
+        server->execute("CREATE DATABASE " + name + " TEMPLATE template0 ENCODING 'UTF8' " + k.locale);
+        const QString target = qEnvironmentVariable("BREVANE_TEST_PG") + ";Database=" + name;
+        QString refusal;
+        {
+            auto c = db::Connection::open(target);
+            try {
+                CreateDeskDatabase(*c);
+            } catch (const ProcError& e) {
+                refusal = e.description();
+            }
+            // The start refuses it as well, with its box.
+            App().MainConnection = c;
+            ui->messages.clear();
+            EXPECT_LT(GetGlobalValues(), 0);
+            ASSERT_EQ(ui->messages.size(), 1u);
+            EXPECT_TRUE(ui->messages[0].text.contains("A site database needs a UTF-8 locale")) << ui->messages[0].text.toStdString();
+            App().MainConnection.reset();
         }
-        // The start refuses it as well, with its box.
-        App().MainConnection = c;
-        EXPECT_LT(GetGlobalValues(), 0);
-        ASSERT_EQ(ui->messages.size(), 1u);
-        EXPECT_TRUE(ui->messages[0].text.contains("A site database needs a UTF-8 locale")) << ui->messages[0].text.toStdString();
-        App().MainConnection.reset();
+        server->execute("DROP DATABASE " + name + " WITH (FORCE)");
+        EXPECT_TRUE(refusal.startsWith(k.starts)) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains("UTF-8 locale"));
     }
-    server->execute("DROP DATABASE " + name + " WITH (FORCE)");
-    EXPECT_TRUE(refusal.startsWith("The database's character type is \"C\"")) << refusal.toStdString();
-    EXPECT_TRUE(refusal.contains("UTF-8 locale"));
 }
