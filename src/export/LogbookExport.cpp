@@ -3,6 +3,7 @@
 #include "app/CsvFile.h"
 #include "app/MainConnection.h"
 #include "logbook/DataEntryLines.h"
+#include "platform/SqliteText.h"
 #include "platform/VbError.h"
 
 #include <QHash>
@@ -105,7 +106,7 @@ std::vector<OutputColumn> outputColumns(const ExportCriteria& c) {
 
 // An entry's category names it as the database compares it: blanks around and letter case
 // aside.
-QString categoryKey(const QString& name) { return name.trimmed().toCaseFolded(); }
+QString categoryKey(const QString& name) { return db::LowerCased(name.trimmed()); }
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/Db.h"
 #include "platform/RowMap.h"
 #include "platform/Schema.h"
+#include "platform/SqliteText.h"
 #include "platform/Vb.h"
 
 #include <QHash>
@@ -82,7 +83,7 @@ class ItineraryFill {
 public:
     ItineraryFill(db::Connection& c, bool colored) : m_colored(colored) {
         for (const db::Row& r : c.select(QStringLiteral("SELECT LogType, DNPItinerary FROM LogType")))
-            m_printable.insert(r.text(QStringLiteral("LogType")).toCaseFolded(),
+            m_printable.insert(db::LowerCased(r.text(QStringLiteral("LogType"))),
                                r.isNull(QStringLiteral("DNPItinerary")) || !r.boolean(QStringLiteral("DNPItinerary")));
         if (colored) {
             m_pending = colorOption(opt::ColorPending);
@@ -102,7 +103,7 @@ public:
 
     void add(std::vector<ItineraryRow>& rows, const db::Row& r) {
         const QString category = r.text(QStringLiteral("EntryType"));
-        const auto found = m_printable.constFind(category.toCaseFolded());
+        const auto found = m_printable.constFind(db::LowerCased(category));
         if (found == m_printable.constEnd()) {
             if (!m_missing.contains(category)) m_missing << category;
             return;

@@ -10,6 +10,7 @@
 #include "logbook/CategoryLookups.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/LogbookEntries.h"
+#include "platform/SqliteText.h"
 #include "platform/Vb.h"
 #include "profiles/ProfileStore.h"
 
@@ -65,7 +66,7 @@ ItineraryMail ComposeItineraryMail(const std::vector<ItineraryRow>& rows, const 
     QString body = CRLF + CRLF;
     bool first = true;
     for (const ItineraryRow& row : rows) {
-        const qint32 logTypeId = lookups.categoryIds.value(row.category.toCaseFolded(), 0);
+        const qint32 logTypeId = lookups.categoryIds.value(db::LowerCased(row.category), 0);
         if (logTypeId == 0) continue;
         if (first) {
             body += label[0] + QStringLiteral("  ") + options.guest + CRLF;
@@ -113,7 +114,7 @@ ItineraryMailLookups LoadItineraryMailLookups(const std::vector<ItineraryRow>& r
     l.printTeam = GetOption(opt::PrintTeam);
     l.confirmationText1 = GetOption(opt::ConfirmationText1);
     for (const ItineraryRow& row : rows) {
-        const QString key = row.category.toCaseFolded();
+        const QString key = db::LowerCased(row.category);
         if (!l.categoryIds.contains(key)) {
             const qint32 id = CheckForCategoryID(row.category);
             l.categoryIds.insert(key, id);

@@ -217,6 +217,42 @@ TEST_F(LogbookExportTest, ValuesPastTheFirstPartOfANoteAreReadFromTheWholeNote) 
     EXPECT_EQ(read.rows[2].mid(6), (QStringList{QString::number(longNote), "", "6", "21:15", QString(200, 'x')}));
 }
 
+// Two categories the database reads as two ("Spa" and "ſpa", the long s) keep their entries'
+// values apart: each entry's columns are its own category's.
+TEST_F(LogbookExportTest, CategoriesTheDatabaseReadsApartKeepTheirOwnColumns) {
+    LogbookSeed seed(conn);
+    const QString longS = QString::fromUtf8("\u017Fpa");
+    const qint32 other = seed.category(longS);
+    const qint32 room = seed.designField(other, "Room:", {{"SequenceNo", 0}});
+    const qint32 guest = entry({{"LastName", "Holm"}, {"FirstName", "Ida"}, {"EntryType", longS}, {"ReferDate", "2026/12/12"},
+                                {"EnteredBy", "Pat Lee"}, {"NoteField", "Room: Cedar\r\n"}});
+    ExportCriteria c;
+    c.categories = {category(spa, {treatment})};
+    BackPanelItem field;
+    field.DesignID = room;
+    field.LogTypeID = other;
+    field.LabelText = "Room";
+    field.Chosen = true;
+    c.categories.push_back({other, longS, {field}});
+    const QString path = home.path() + "/apart.csv";
+    ASSERT_GT(WriteExportFile(c, path), 0);
+    const CsvRead read = ReadCsvFile(path);
+    ASSERT_EQ(read.error, "");
+    const qsizetype roomColumn = read.rows[0].indexOf(longS + ".Room");
+    const qsizetype treatmentColumn = read.rows[0].indexOf("Spa.Treatment");
+    ASSERT_GT(roomColumn, 0) << read.rows[0].join("|").toStdString();
+    ASSERT_GT(treatmentColumn, 0);
+    for (const QStringList& row : read.rows.mid(1)) {
+        if (row[6] == QString::number(guest)) {
+            EXPECT_EQ(row[roomColumn], "Cedar");
+        }
+        if (row[5] == "Spa") {
+            EXPECT_EQ(row[treatmentColumn], "Massage") << row.join("|").toStdString();
+            EXPECT_EQ(row[roomColumn], "");
+        }
+    }
+}
+
 TEST_F(LogbookExportTest, NoEntriesGiveTheHeadingAlone) {
     ExportCriteria c;
     c.categories = {category(spa, {treatment})};
