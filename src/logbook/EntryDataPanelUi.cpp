@@ -178,6 +178,12 @@ void EntryDataPanel::imgShowForm_Click() {
 
 void EntryDataPanel::takeNoteAsLines() { m_noteIsCopy = true; }
 
+void EntryDataPanel::forgetBlock() {
+    m_block = {};
+    m_noteIsCopy = false;
+    m_linesWrittenCategory = -1;
+}
+
 void EntryDataPanel::txtDescription_GotFocus() {
     if (!m_messages.acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
     const bool category = m_c.cboTypes->currentIndex() >= 0;

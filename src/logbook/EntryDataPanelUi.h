@@ -99,6 +99,9 @@ public:
     // The note holds lines only (a clone's copied history), which the next composition
     // replaces whole.
     void takeNoteAsLines();
+    // The window's texts were filled anew: the block the panel read or wrote, and the rows'
+    // values as they stood in it, are another text's.
+    void forgetBlock();
     // The panel is open with rows changed since they were laid out or composed into the entry:
     // an entry save composes them first, so that they are not lost.
     bool holdsUncomposedRows() const;

@@ -117,6 +117,7 @@ void EntryStore::fillFromEntry(const LogbookEntry& e) {
     m_c.lblWhenEntered->setText(vb::format(entered, QStringLiteral("dddd,  mmmm dd, yyyy")) + QStringLiteral("   ") +
                             (at.isValid() ? vb::format(at, QStringLiteral("hh:mm am/pm")) : e.EntryTime));
     m_c.txtLogEntry->setNote(e.NoteText);
+    m_host.textsFilledAnew();
 }
 
 void EntryStore::selectCategoryByName(const QString& name) {

@@ -104,6 +104,9 @@ public:
     // buttons do; true when the save stored the entry or wrote the panel's rows.
     enum class SaveStep { Panel, Entry };
     virtual bool save(SaveStep step) = 0;
+    // The window's texts were filled anew (another entry, the entry reloaded, cleared): what the
+    // panel knew of its block in them is no more.
+    virtual void textsFilledAnew() = 0;
     // What a partner reported, written by itself where the entry's save could not store it
     // (EntryStore::recordPartnerOutcome), with the values the partner put into the panel's rows
     // `lineRows` as they now stand.

@@ -347,6 +347,7 @@ void frmLogbook::ClearLogbookEntry() {
     txtDescription->setNote(QString());
     txtLogEntry->setNote(QString());
     txtMsgNotes->setNote(QString());
+    textsFilledAnew();
     txtSelect[0]->setText(ShortDateText(Clock::today()));
     for (QCheckBox* b : {chkComplete, chkCancelled, chkOnHold, chkPending}) m_front->setBox(b, false);
     m_state.EntryCancelled = m_state.EntryComplete = m_state.EntryOnHold = m_state.EntryPending = false;

@@ -128,6 +128,7 @@ public:
     void stepThroughMainList(MainList list) override;
     void markChanged() override { m_state.DataChanged = true; }
     bool save(SaveStep step) override;
+    void textsFilledAnew() override;
     bool recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason,
                               const std::vector<int>& lineRows = {}) override;
 

@@ -146,6 +146,8 @@ void frmLogbook::setRowReadOnly(int row, bool readOnly) { txtTextBox[size_t(row)
 void frmLogbook::focusRow(int row) { txtTextBox[size_t(row)]->setFocus(); }
 bool frmLogbook::panelShown() const { return shown(picFrame[2]) && txtTextBox[0]->isVisibleTo(picFrame[2]); }
 
+void frmLogbook::textsFilledAnew() { m_panel->forgetBlock(); }
+
 void frmLogbook::relayPanelWithout(const QString& caption) {
     m_panel->relayWithout(caption);
 }
@@ -313,6 +315,7 @@ void frmLogbook::clearForNextEntry() {
     txtDescription->setNote(QString());
     txtLogEntry->setNote(QString());
     txtMsgNotes->setNote(QString());
+    textsFilledAnew();
     for (QCheckBox* b : {chkComplete, chkOnHold, chkPending, chkCancelled}) m_front->setBox(b, false);
     m_state.EntryCancelled = m_state.EntryComplete = m_state.EntryOnHold = m_state.EntryPending = false;
     cboNotified->setCurrentIndex(-1);
