@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "platform/Launcher.h"
+#include "security/Logon.h"
 #include "platform/RunningHandlers.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
@@ -170,8 +171,10 @@ void MainOtherWindows::discardHeldWindows() {
     for (const HeldWindow& h : held) {
         if (!h.window) continue;
         const QString what = h.window->property("unsavedDescription").toString();
-        Ui().msgBox(what.isEmpty() ? QStringLiteral("An unsaved entry of %1 is discarded.").arg(h.ownerName)
-                                   : QStringLiteral("An unsaved entry of %1 is discarded: %2").arg(h.ownerName, what),
+        // The owner as the staff records now call them: a member renamed since is named anew.
+        const QString owner = MemberNameOf(h.ownerId).value_or(h.ownerName);
+        Ui().msgBox(what.isEmpty() ? QStringLiteral("An unsaved entry of %1 is discarded.").arg(owner)
+                                   : QStringLiteral("An unsaved entry of %1 is discarded: %2").arg(owner, what),
                     vb::vbExclamation);
         delete h.window.data();
     }

@@ -110,6 +110,17 @@ void ClearCurrentUser(UserState& u) {
     u.CurrentInitials.clear();
 }
 
+std::optional<QString> MemberNameOf(qint32 conciergeID) {
+    try {
+        if (conciergeID <= 0) return std::nullopt;
+        const auto row = RequireMainConnection().selectOne("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {conciergeID});
+        if (!row) return std::nullopt;
+        return column(*row, "Concierge");
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 bool HasFirstRunPassword(qint32 conciergeID) {
     try {
         if (conciergeID <= 0) return false;

@@ -56,4 +56,8 @@ void ClearCurrentUser(UserState& user);
 // password; false on any failure.
 bool HasFirstRunPassword(qint32 conciergeID);
 
+// The member's name as the staff records now have it; nothing for a member gone, or when it
+// cannot be read.
+std::optional<QString> MemberNameOf(qint32 conciergeID);
+
 } // namespace brv

@@ -3,7 +3,6 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
-#include "app/modWhereDB.h"
 #include "platform/UiService.h"
 #include "security/Logon.h"
 #include "security/Passwords.h"
@@ -110,9 +109,8 @@ void frmChangePW::cmdCancel_Click() {
                                                   "Are you sure you wish to CANCEL?"),
                                    vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2, QStringLiteral("Exit Concierge?"));
     if (answer != vb::vbYes) return;
+    // The logon that asked for the change ends the program, once its own record is closed.
     done(QDialog::Rejected);
-    CloseDatabase();
-    Ui().endProgram(0);
 }
 
 void frmChangePW::Form_QueryUnload() {

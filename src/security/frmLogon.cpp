@@ -9,6 +9,7 @@
 #include "app/modWhereDB.h"
 #include "common/modCommonKeys.h"
 #include "platform/Launcher.h"
+#include "platform/Clock.h"
 #include "platform/UiService.h"
 #include "requests/frmChangePW.h"
 #include "security/Logon.h"
@@ -171,6 +172,9 @@ bool frmLogon::changePassword(const QString& tag, bool alreadyVerified, bool for
 }
 
 void frmLogon::cmdOK_Click() {
+    // The OK is the user's doing: a question of the logon that follows (a password that expires
+    // soon, the first-run change) does not meet the idle warning of the quiet spell before it.
+    App().LastActivityTime = Clock::now();
     try {
         AppState& app = App();
         if (txtLogonName->text().trimmed().isEmpty()) {
@@ -261,7 +265,11 @@ void frmLogon::completeLogon() {
     // The first-run account keeps the first-run password only until its first logon.
     if (HasFirstRunPassword(app.User.CurrentConciergeID)) {
         changePassword(QStringLiteral("FORCE"));
+        // The change cancelled ends the program: the logon just recorded ends first, and nobody
+        // stays logged on; nothing of the logon runs after the end.
         if (HasFirstRunPassword(app.User.CurrentConciergeID)) {
+            undo.armed = false;
+            UpdateLogOffDate();
             ClearCurrentUser(App().User);
             endProgram();
             return;
@@ -274,6 +282,7 @@ void frmLogon::completeLogon() {
 }
 
 void frmLogon::cmdChangePassword_Click() {
+    App().LastActivityTime = Clock::now();
     try {
         AppState& app = App();
         if (txtLogonName->text().trimmed().isEmpty()) {
