@@ -129,8 +129,6 @@ frmSearch::frmSearch(QWidget* parent)
     for (const PlacedTab& placed : m_placed) connectListGrids(placed.page);
 
     MainWindowLists::setStatusPane([this](const QString& text) { showStatus(text); });
-    // An area's page of the Administration tab, shown from elsewhere (the map's launch-pad
-    // entry): the tab through its right check, then the page through its own.
     // Every end of the program closes the database: entries held for owners who did not come back
     // are named first, as File > Exit names them, whichever way the program ends.
     SetBeforeDatabaseCloses([self = QPointer<frmSearch>(this)] {
@@ -142,6 +140,8 @@ frmSearch::frmSearch(QWidget* parent)
         otherWindows.discardHeldWindows();
         manager.release();
     });
+    // An area's page of the Administration tab, shown from elsewhere (the map's launch-pad
+    // entry): the tab through its right check, then the page through its own.
     SetAdminPageOpener([this](AdminPage place) {
         if (!selectTab(MainList::Administration)) return;
         SetCurrentMainList(MainList::Administration);
