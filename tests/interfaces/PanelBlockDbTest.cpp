@@ -1,7 +1,7 @@
 // The panel's block in a stored entry's history, read and replaced where the window
 // does not know it (a window opened anew on the entry, a booking, a partner's outcome), beside a
 // later note typed in the panel's own form, and notes of real shape.
-#include "PartnerBookingFixture.h"
+#include "DiningEntryFixture.h"
 #include "app/HandoverState.h"
 #include "common/frmCalendar.h"
 #include "interfaces/frmOpenTable.h"
@@ -29,76 +29,11 @@
 #include <functional>
 
 using namespace brv;
+using namespace brv::test;
 
-namespace {
 
-enum Row { Restaurant, Party, Time, Phone, Notes, Confirmation, Address };
-const char* const kCaptions[] = {"Restaurant:", "Party Size:", "Time:", "Phone:", "Special Instructions:",
-                                 "Confirmation #:", "Address:"};
-
-} // namespace
-
-class PanelBlockTest : public test::PartnerBookingFixture {
+class PanelBlockTest : public test::DiningEntryFixture {
 protected:
-    FlexGrid list;
-
-    void SetUp() override {
-        PartnerBookingFixture::SetUp();
-        configure();
-        list.setCols(18);
-        list.setRows(1);
-        list.setFixedRows(1);
-        MainWindowLists::registerGrid(MainGrid::Logbook, &list);
-        App().Handover.CurrentListIndex = 2;
-        test::LogbookSeed seed(conn);
-        const qint32 dining = seed.category("Dining Out");
-        for (int i = 0; i < 7; ++i)
-            seed.designField(dining, kCaptions[i], {{"SequenceNo", i}, {"Contact2DE", QString(i == Address ? "2" : "")}});
-        setOption(opt::OTName, QString(kCaptions[Restaurant]));
-        setOption(opt::OTNumber, QString(kCaptions[Party]));
-        setOption(opt::OTTime, QString(kCaptions[Time]));
-        setOption(opt::OTPhone, QString(kCaptions[Phone]));
-        setOption(opt::OTNotes, QString(kCaptions[Notes]));
-        setOption(opt::OTConfirmation, QString(kCaptions[Confirmation]));
-    }
-    void TearDown() override {
-        MainWindowLists::reset();
-        PartnerBookingFixture::TearDown();
-    }
-
-    std::unique_ptr<frmLogbook> entry() {
-        auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
-        w->txtLastName->setText("Lind");
-        w->txtFirstName->setText("Ada");
-        w->txtSelect[0]->setText(ShortDateText(QDate(2026, 12, 20)));
-        w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dining Out"));
-        w->panel().cboTypes_Click();
-        w->panel().imgShowForm_Click();
-        row(*w, Restaurant)->setNote("Alpha Bistro");
-        row(*w, Party)->setNote("4");
-        row(*w, Time)->setNote("7:30 pm");
-        row(*w, Notes)->setNote("quiet table");
-        return w;
-    }
-    std::unique_ptr<frmLogbook> openStored(qint32 id) {
-        LogbookOpenRequest r;
-        r.logId = id;
-        return std::make_unique<frmLogbook>(nullptr, r);
-    }
-    static NoteBox* row(frmLogbook& w, Row r) { return w.txtTextBox[size_t(r)]; }
-    void bookWhenShown(const QByteArray& number) {
-        site.reply(200, test::PartnerOffers({"7,12/21/2026 8:00 PM,100"}));
-        ui->modalHandlers.push_back([this, number](QDialog* d) {
-            auto* booking = static_cast<frmOpenTable*>(d);
-            booking->cmdSearch_Click();
-            booking->grdSchedule_Click(1, 6);
-            site.reply(200, test::PartnerConfirmation(number));
-            booking->cmdSave_Click();
-            return booking->result();
-        });
-    }
-    QString stored(qint32 id) { return GetTheLogEntry(id, "Current")->NoteText; }
-    QString column(qint32 id) { return scalar("SELECT NoteField FROM LogBook WHERE LogID = ?", {id}).toString(); }
     // An entry composed by the panel (4 lines) and saved; then, in a later note, a second table
     // typed in the panel's own form with one line more than the block; the window closed.
     qint32 entryWithALaterTable(const QString& later) {
@@ -319,7 +254,7 @@ TEST_F(PanelBlockTest, ACaptionCarriedByADesignChangeLeavesALaterNoteAsTyped) {
     w->cmdSave_Click(0);
     w->state().DataChanged = false;
     w.reset();
-    const std::vector<QString> captions(std::begin(kCaptions), std::end(kCaptions));
+    const std::vector<QString> captions(std::begin(kDiningCaptions), std::end(kDiningCaptions));
     db::inTransaction(*conn, [&] { UpdateDEDesign(*conn, "Dining Out", {{"Time:", "Arrival Time:"}}, "AN", Clock::now(), captions); });
     const QString note = stored(id);
     EXPECT_EQ(note.count("Arrival Time: 7:30 pm\r\n"), 1) << note.toStdString();

@@ -36,7 +36,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -516,25 +515,13 @@ TEST_F(MainWindowLogoff, DISABLED_TheLogonDialogEndsTheProgramAtTheLockOut) {
 }
 
 TEST_F(MainWindowLogoff, TheLogonDialogsEndNamesEachHeldEntryBeforeTheDatabaseCloses) {
-    QProcess desk;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : env.keys())
-        if (name.startsWith("GTEST_")) env.remove(name);
-    desk.setProcessEnvironment(env);
-    desk.start(QCoreApplication::applicationFilePath(),
-               {"--gtest_filter=MainWindowLogoff.DISABLED_TheLogonDialogEndsTheProgramAtTheLockOut",
-                "--gtest_also_run_disabled_tests"});
-    ASSERT_TRUE(desk.waitForFinished(60000));
-    QStringList told;
-    for (const QString& line : QString::fromUtf8(desk.readAllStandardOutput()).split('\n'))
-        if (line.startsWith("DESK> ")) told << line.mid(6);
+    const QStringList told = RunTestAlone("MainWindowLogoff.DISABLED_TheLogonDialogEndsTheProgramAtTheLockOut");
     EXPECT_EQ(told, (QStringList{"box, the database open: Sorry, we are unable to grant you access to",
                                  "box, the database open: One more invalid logon attempt and User Profile will be flagged as "
                                  "INACTIVE.",
                                  "box, the database open: Your User Profile has been flagged as INACTIVE.",
                                  "box, the database open: An unsaved entry of Sam User is discarded: Lind, Dining Out",
-                                 "ended 1, the database closed"}))
-        << desk.readAllStandardError().toStdString();
+                                 "ended 1, the database closed"}));
 }
 
 // Sam's new entry, typed and unsaved, stands in its modal run when the idle log-off comes: it

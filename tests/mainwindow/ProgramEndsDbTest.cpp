@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QTimer>
@@ -139,20 +138,7 @@ protected:
         std::_Exit(0);
     }
     // Runs the DISABLED_ test named in a process of its own; the lines it printed.
-    static QStringList runAlone(const QString& test) {
-        QProcess desk;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : env.keys())
-            if (name.startsWith("GTEST_")) env.remove(name);
-        desk.setProcessEnvironment(env);
-        desk.start(QCoreApplication::applicationFilePath(),
-                   {"--gtest_filter=ProgramEnds.DISABLED_" + test, "--gtest_also_run_disabled_tests"});
-        EXPECT_TRUE(desk.waitForFinished(90000));
-        QStringList told;
-        for (const QString& line : QString::fromUtf8(desk.readAllStandardOutput()).split('\n'))
-            if (line.startsWith("DESK> ")) told << line.mid(6);
-        return told;
-    }
+    static QStringList runAlone(const QString& test) { return RunTestAlone("ProgramEnds.DISABLED_" + test); }
 };
 
 } // namespace
@@ -305,17 +291,7 @@ TEST_F(LogonStands, ALogonAfterAQuietSpellIsNotEndedByTheIdleLogoff) {
     for (const char* name : {"FirstRunChange", "PasswordExpiresSoon"}) {
         const QString test = QString::fromLatin1(name);
         SCOPED_TRACE(test.toStdString());
-        QProcess desk;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : env.keys())
-            if (name.startsWith("GTEST_")) env.remove(name);
-        desk.setProcessEnvironment(env);
-        desk.start(QCoreApplication::applicationFilePath(),
-                   {"--gtest_filter=LogonStands.DISABLED_" + test, "--gtest_also_run_disabled_tests"});
-        ASSERT_TRUE(desk.waitForFinished(90000));
-        QStringList told;
-        for (const QString& line : QString::fromUtf8(desk.readAllStandardOutput()).split('\n'))
-            if (line.startsWith("DESK> ")) told << line.mid(6);
+        const QStringList told = RunTestAlone("LogonStands.DISABLED_" + test);
         EXPECT_TRUE(told.filter("the idle warning").isEmpty()) << told.join("\n").toStdString();
         EXPECT_TRUE(told.filter("the logon dialog again").isEmpty()) << told.join("\n").toStdString();
     }

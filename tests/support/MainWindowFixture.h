@@ -35,11 +35,34 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <functional>
 #include <optional>
 
 namespace brv::test {
+
+// Runs one test of this program that a plain run leaves out ("Suite.DISABLED_Name") in a process
+// of its own, as an end of the program must run (it ends its process's event loops); the lines it
+// printed behind "DESK> ".
+inline QStringList RunTestAlone(const QString& test, int timeLimitMs = 90000) {
+    QProcess desk;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name.startsWith(QStringLiteral("GTEST_"))) env.remove(name);
+    desk.setProcessEnvironment(env);
+    desk.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test, "--gtest_also_run_disabled_tests"});
+    if (!desk.waitForFinished(timeLimitMs)) {
+        desk.kill();
+        desk.waitForFinished();
+        return {QStringLiteral("did not finish")};
+    }
+    QStringList told;
+    for (const QString& line : QString::fromUtf8(desk.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(QStringLiteral("DESK> "))) told << line.mid(6);
+    return told;
+}
 
 // How a stand-in was opened.
 struct Opening {
