@@ -57,7 +57,7 @@ Addressee ResolveStoredAddressee(const QString& text, const QString& kindCode,
 
 bool IsReservedMemberName(const QString& name) { return StoredName(name).startsWith(QLatin1Char('*')); }
 
-bool IsReservedGroupName(const QString& name) { return SameName(name, kEveryoneStored.mid(1)); }
+bool IsReservedGroupName(const QString& name) { return SameName(name, kEveryoneName); }
 
 void AddStoredAddresseeRename(StoredAddresseeRename step) { g_renames->push_back(std::move(step)); }
 

@@ -19,7 +19,8 @@ namespace db {
 class Connection;
 }
 
-inline const QString kEveryoneStored = QStringLiteral("*All BV Users");
+inline const QString kEveryoneName = QStringLiteral("All BV Users");
+inline const QString kEveryoneStored = QStringLiteral("*") + kEveryoneName;
 
 struct Addressee {
     enum class Kind { Everyone, Group, Member };

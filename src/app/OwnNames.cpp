@@ -35,17 +35,6 @@ QString nameKey(const QString& name) {
     return key;
 }
 
-// A character with its letter case set aside exactly as the database sets it aside: lowered, one
-// character for one. So "İ" and "I" read alike (the dotted capital lowers to "i"), as do the
-// Kelvin sign and "k", "ẞ" and "ß", "ǅ" and "ǆ"; "ſ" and "s", the final "ς" and "σ", "ı" and "I",
-// which the database keeps apart, are two letters for the desk too.
-char32_t letterKey(char32_t c) { return db::LowerCaseOf(c); }
-
-QString caseKey(const QString& text) {
-    QList<uint> characters = text.toUcs4();
-    for (uint& c : characters) c = letterKey(c);
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
-}
 } // namespace
 
 QString StoredName(const QString& typed) {
@@ -61,7 +50,7 @@ bool SameName(const QString& a, const QString& b) {
     // fewer, only where nobody could tell them apart: names alike to the eye (a letter and its mark
     // as one character or two, blanks, characters nobody sees), their letter case set aside as
     // the database sets it aside.
-    return caseKey(nameKey(a)) == caseKey(nameKey(b)) || db::EqualIgnoringCase(StoredName(a), StoredName(b));
+    return db::LowerCased(nameKey(a)) == db::LowerCased(nameKey(b)) || db::EqualIgnoringCase(StoredName(a), StoredName(b));
 }
 
 bool KeepsStoredName(const QString& stored, const QString& typed) { return db::EqualIgnoringCase(stored, StoredName(typed)); }

@@ -19,9 +19,9 @@ class Connection;
 }
 
 // The same name: what the database compares as equal (db::EqualIgnoringCase of the names as
-// stored), and besides names that differ only in letter case in any way letters relate ("İ",
-// "I", "i" and "ı"; "ſ" and "s"; "ς" and "σ") or are alike to the eye: a letter and its mark as
-// one character or two, a no-break space or a run of blanks inside, a byte order mark or a
+// stored: "İris" and "IRIS" are one, "ſam" and "sam" two), and besides names alike to the eye,
+// their letter case set aside as the database sets it aside: a letter and its mark as one
+// character or two, a no-break space or a run of blanks inside, a byte order mark or a
 // zero-width space around.
 bool SameName(const QString& a, const QString& b);
 // A typed name as it is stored: without the blanks around it (spaces, Tabs, no-break spaces and

@@ -394,8 +394,10 @@ std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QSt
         // The row is held to the write: another workstation's save of it at this moment is
         // waited for (SQLite's write lock holds the whole database already), and its stamp and
         // note are the ones this write goes on from.
-        const QString held = c.engine() == db::Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
-        const auto row = c.selectOne("SELECT RowVersion, NoteField FROM LogBook WHERE LogID = ?" + held, {logId});
+        const auto row = c.selectOne(c.engine() == db::Engine::PostgreSQL
+                                         ? QStringLiteral("SELECT RowVersion, NoteField FROM LogBook WHERE LogID = ? FOR UPDATE")
+                                         : QStringLiteral("SELECT RowVersion, NoteField FROM LogBook WHERE LogID = ?"),
+                                     {logId});
         if (!row) return std::nullopt;
         const qint32 before = intOf(*row, "RowVersion");
         db::Update update("LogBook");
