@@ -15,7 +15,7 @@
 namespace brv {
 
 // The update level the program brings every database to.
-constexpr int CurrentDBLevel = 81060;
+constexpr int CurrentDBLevel = 81061;
 
 // The table sets of every area, in the order the program lists them. Until they are set
 // only the core's own tables are known. Setting them also hands their columns to the data

@@ -153,6 +153,14 @@ std::vector<LevelStep> LevelSteps() {
              db::addColumnIfMissing(c, "Concierge", declaredColumn("Concierge", "MustChangePW"));
              UpdateDBLevel(c, 81060);
          }},
+        {81061, [](db::Connection& c) {
+             // The panel's block of every entry so far is not known: the readers find its values
+             // by their captions until the desk writes it.
+             for (const char* table : {"LogBook", "LogbookArch"})
+                 for (const char* column : {"DEBlockStart", "DEBlockLength"})
+                     db::addColumnIfMissing(c, table, declaredColumn(table, column));
+             UpdateDBLevel(c, 81061);
+         }},
     };
 }
 

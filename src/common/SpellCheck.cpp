@@ -13,14 +13,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <hunspell/hunspell.hxx>
 #include <map>
+#include <vector>
 
 namespace brv {
 
@@ -205,6 +208,13 @@ void SpellCheckRTF(QWidget* textControl, const QString& callerCaption) {
         static const QRegularExpression wordPattern(
             QStringLiteral("[\\p{L}\\p{N}]+(?:['\\x{2019}][\\p{L}\\p{N}]+)*"));
         QString text = original;
+        // Each change where it was made in the text as it then stood, so that a text box takes
+        // it as typing would: what the box keeps track of in its text moves with it.
+        struct Change {
+            int at, length;
+            QString replacement;
+        };
+        std::vector<Change> changes;
         QSet<QString> ignored;
         std::map<QString, QString> changeAll;
         int from = 0;
@@ -235,16 +245,28 @@ void SpellCheckRTF(QWidget* textControl, const QString& callerCaption) {
                 if (action == frmSpellCheck::ChangeAll) changeAll[word] = replacement;
             }
             text.replace(at, word.size(), replacement);
+            changes.push_back({at, int(word.size()), replacement});
             from = at + int(replacement.size());
         }
 
-        setControlText(textControl, text);
+        if (auto* box = qobject_cast<QPlainTextEdit*>(textControl)) {
+            QTextCursor edit(box->document());
+            edit.beginEditBlock();
+            for (const Change& change : changes) {
+                edit.setPosition(change.at);
+                edit.setPosition(change.at + change.length, QTextCursor::KeepAnchor);
+                edit.insertText(change.replacement);
+            }
+            edit.endEditBlock();
+        } else {
+            setControlText(textControl, text);
+        }
         wait.restore();
         Ui().msgBox("Spell check is completed.", vb::vbInformation, "The Brevane");
         if (!callerCaption.isEmpty()) RunningCopy::activateLocalWindow(callerCaption);
     } catch (const std::exception& e) {
         wait.restore();
-        setControlText(textControl, original);
+        if (controlText(textControl) != original) setControlText(textControl, original);
         const ProcError error = asProcError(e);
         if (error.number() == kCannotCreateObject)
             Ui().msgBox("The Brevane requires Microsoft Word for Spell Checking.", vb::vbExclamation,

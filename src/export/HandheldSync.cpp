@@ -133,7 +133,8 @@ void fillLogTables(DesktopDb& file, const QString& from, const QString& through)
     DesignsByCategory designs(c);
     const auto entries = c.select(
         QStringLiteral("SELECT LogID, FirstName, LastName, EntryType, ReferDate, ArrivalDate, EnteredBy, EntryDate, EntryTime, "
-                       "NoteField, Pending, Cancelled, Complete FROM LogBook WHERE ReferDate >= ? AND ReferDate <= ? "
+                       "NoteField, Pending, Cancelled, Complete, DEBlockStart, DEBlockLength FROM LogBook WHERE ReferDate >= ? "
+                       "AND ReferDate <= ? "
                        "ORDER BY LastName, FirstName, LogID"),
         {from, through});
     for (const db::Row& r : entries) {
@@ -145,13 +146,18 @@ void fillLogTables(DesktopDb& file, const QString& from, const QString& through)
                       HandheldStatus(r.boolean(QStringLiteral("Pending")), r.boolean(QStringLiteral("Cancelled")),
                                      r.boolean(QStringLiteral("Complete")))});
         const QString note = db::textOf<LogBookTable>(r, "NoteField") + ReadLogText(c, logId, false);
+        const std::vector<DEDesignRow>& design = designs.of(r.text(QStringLiteral("EntryType")));
+        const auto number = [&](const char* column, qint64 none) {
+            return r.isNull(QLatin1String(column)) ? none : qint64(r.int32(QLatin1String(column)));
+        };
+        const DENote read(note, StoredPlace(number("DEBlockStart", -1), number("DEBlockLength", 0)), DesignRows(design));
         // The rest of the note begins behind the line of the last field found.
         qsizetype rest = 0;
         int place = 0;
-        for (const DEDesignRow& field : designs.of(r.text(QStringLiteral("EntryType")))) {
+        for (const DEDesignRow& field : design) {
             ++place;
             if (field.labelText.isEmpty()) continue;
-            const DataElement value = GetDataElement(note, field.labelText);
+            const DataElement value = read.element(field.labelText);
             if (value.scanPosition) rest = *value.scanPosition;
             if (!value.value.trimmed().isEmpty())
                 file.execute(QStringLiteral("INSERT INTO LogDE (LogID, Sequence, Heading, Detail) VALUES (?, ?, ?, ?)"),

@@ -2,6 +2,7 @@
 
 #include "app/CsvFile.h"
 #include "app/MainConnection.h"
+#include "itineraries/DesignStore.h"
 #include "logbook/DataEntryLines.h"
 #include "platform/SqliteText.h"
 #include "platform/VbError.h"
@@ -27,10 +28,14 @@ const QString kFrom = QStringLiteral(" FROM LogBook LEFT JOIN Profile ON Profile
 // with its ID).
 const QString kNotePieces = QStringLiteral(", LogText.NoteField");
 const QString kJoinNotePieces = QStringLiteral(" LEFT JOIN LogText ON LogText.LogID = LogBook.LogID");
+// And where the panel's block stands in it.
+const QString kBlockPlace = QStringLiteral(", LogBook.DEBlockStart, LogBook.DEBlockLength");
 constexpr int kEntryTypeColumn = 5;
 constexpr int kLogIdColumn = 6;
 constexpr int kNoteColumn = 8;
 constexpr int kNotePieceColumn = 9;
+constexpr int kBlockStartColumn = 10;
+constexpr int kBlockLengthColumn = 11;
 
 // Blanks at either end removed; other white space is the value's own.
 QString withoutOuterBlanksLogbookExport(const QString& text) {
@@ -186,22 +191,28 @@ qint64 WriteExportFile(const ExportCriteria& c, const QString& path) {
     for (size_t i = 0; i < c.categories.size(); ++i)
         if (c.categories[i].chosen()) categoryOf.insert(categoryKey(c.categories[i].name), int(i));
     const ExportClauses q = exportClauses(c);
-    const QString sql = kColumns + kNotePieces + kFrom + kJoinNotePieces + QStringLiteral(" WHERE ") + q.where +
+    const QString sql = kColumns + kNotePieces + kBlockPlace + kFrom + kJoinNotePieces + QStringLiteral(" WHERE ") + q.where +
                         QStringLiteral(" ORDER BY ") + q.order + QStringLiteral(", LogText.Sequence");
 
     GridCsvFile file(path);
     file.writeFields(ExportHeading(c));
+    // Each chosen category's rows, with which a note's block is read.
+    std::vector<std::vector<DERow>> designs(c.categories.size());
+    for (size_t i = 0; i < c.categories.size(); ++i)
+        if (c.categories[i].chosen()) designs[i] = DesignRows(GetDEDesign(c.categories[i].logTypeId));
     // The entry being read: its fields from its first row, its note growing by each piece.
     QStringList fields;
     fields.reserve(qsizetype(kFixedHeadings.size()) + qsizetype(columns.size()));
     std::optional<qint64> logId;
     int category = -1;
     QString note;
+    DESpan block;
     qint64 rows = 0;
     const auto writeEntry = [&] {
         if (!logId) return;
+        const DENote read(note, block, category >= 0 ? designs[size_t(category)] : std::vector<DERow>{});
         for (const OutputColumn& column : columns)
-            fields << (column.category == category ? CsvQuote(GetLabelledValue(note, column.label)) : QString());
+            fields << (column.category == category ? CsvQuote(read.labelledValue(column.label)) : QString());
         file.writeFields(fields);
         ++rows;
     };
@@ -217,6 +228,8 @@ qint64 WriteExportFile(const ExportCriteria& c, const QString& path) {
             fields << CsvField(i == kLogIdColumn ? QString::number(r.integer(i)) : r.text(i));
         category = categoryOf.value(categoryKey(r.text(kEntryTypeColumn)), -1);
         note = category < 0 ? QString() : r.text(kNoteColumn) + r.text(kNotePieceColumn);
+        block = StoredPlace(r.isNull(kBlockStartColumn) ? -1 : r.integer(kBlockStartColumn),
+                            r.isNull(kBlockLengthColumn) ? 0 : r.integer(kBlockLengthColumn));
     });
     writeEntry();
     file.commit();

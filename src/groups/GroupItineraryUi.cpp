@@ -52,7 +52,9 @@ void LayOutGroupItinerary(PageModel& vp, const GroupLogRequest& group, const std
     for (const GroupLogValue& t : templates) {
         const qint32 logTypeId = CheckForCategoryID(t.entryType);
         if (logTypeId < 1) continue;
-        const PanelValues panel = ReadPanelValues(t.text, PrintedCaptions(DesignReads().GetDEDesign(logTypeId)));
+        // A template's text is the panel's block, as its save composed it.
+        const std::vector<DEDesignRow> design = DesignReads().GetDEDesign(logTypeId);
+        const PanelValues panel = DENote(t.text, {0, t.text.size()}, DesignRows(design)).panelValues(PrintedCaptions(design));
         // A value without its line end cannot be cut out of the template.
         if (panel.damaged) throw ProcError(5, QStringLiteral("Invalid procedure call or argument"));
         SetLetterheadPaper(vp);

@@ -165,6 +165,8 @@ GroupLogRunResult CreateGroupLogEntries(const GroupLogRunRequest& request, const
                                              {request.groupId})) {
                 const GroupLogValue t = logFrom(r);
                 const NoteParts note = SplitNoteText(t.text + mark);
+                // The template's text is the panel's block, which leads the entry's note.
+                const DESpan block = PlaceAsStored(t.text + mark, {0, t.text.size()});
                 const qint64 logId = c.insert(
                     QStringLiteral("LogBook"), QStringLiteral("LogID"),
                     {{"GuestID", stored(guestId)},
@@ -185,7 +187,9 @@ GroupLogRunResult CreateGroupLogEntries(const GroupLogRunRequest& request, const
                      {"Complete", 0},
                      {"Cancelled", 0},
                      {"Pending", 0},
-                     {"NoteField", stored(note.first)}});
+                     {"NoteField", stored(note.first)},
+                     {"DEBlockStart", qint64(block.start)},
+                     {"DEBlockLength", qint64(block.length())}});
                 // The rest goes under the entry just made, never under one found by its values.
                 if (!note.rest.isEmpty()) InsertLogText(c, qint32(logId), note.rest);
                 ++count;

@@ -331,7 +331,9 @@ void frmGroupLog::LoadDEFromText() {
     std::vector<DERow> rows;
     for (int i = 0; i < kDataEntryRows; ++i)
         rows.push_back({SingleAmpersands(lblLabel[size_t(i)]->text()), QString(), !lblLabel[size_t(i)]->isHidden()});
-    const DERead read = ReadDEFromText(txtLogEntry->note(), rows);
+    // A template's text is the panel's block, as its save composed it.
+    const QString text = txtLogEntry->note();
+    const DERead read = ReadDEFromText(text, rows, std::nullopt, {0, text.size()});
     for (int i = 0; i < kDataEntryRows; ++i) txtTextBox[size_t(i)]->setNote(rows[size_t(i)].inUse ? read.values[size_t(i)] : QString());
 }
 

@@ -61,8 +61,10 @@ bool roomPrinted(const QString& room) {
 // The data-entry values of an entry: the first part of its note and the rest, which the
 // current logbook holds, as the itinerary rows are read from it.
 PanelValues entryValues(const ItineraryRow& row, qint32 logTypeId) {
-    return ReadPanelValues(row.note + GetTheLogText(row.logId, QStringLiteral("Current")),
-                           PrintedCaptions(GetDEDesign(logTypeId)));
+    const std::vector<DEDesignRow> design = GetDEDesign(logTypeId);
+    return DENote(row.note + GetTheLogText(row.logId, QStringLiteral("Current")), StoredPlace(row.blockStart, row.blockLength),
+                  DesignRows(design))
+        .panelValues(PrintedCaptions(design));
 }
 
 // The category's guest text under its bold heading, below an entry's table.

@@ -29,7 +29,8 @@ const db::RowMap<ItineraryRow, LogBookTable>& itineraryRow() {
     static const db::RowMap<ItineraryRow, LogBookTable> map{
         {"ReferDate", &R::referDate}, {"ReferTime", &R::referTime}, {"EntryType", &R::category},
         {"ArrivalDate", &R::arrivalDate}, {"LogID", &R::logId},     {"NoteField", &R::note},
-        {"ProfileID", &R::profileId}, {"RoomNumber", &R::room},     {"ContactID", &R::contactId}};
+        {"ProfileID", &R::profileId}, {"RoomNumber", &R::room},     {"ContactID", &R::contactId},
+        {"DEBlockStart", &R::blockStart, db::NullGives(-1)}, {"DEBlockLength", &R::blockLength, db::NullGives(0)}};
     return map;
 }
 
@@ -37,7 +38,7 @@ const db::RowMap<ItineraryRow, LogBookTable>& itineraryRow() {
 // The itinerary rows are read with the columns they show and carry, never the whole entry.
 const QString kEntryColumns = QStringLiteral(
     "SELECT LogID, LastName, FirstName, ReferDate, ReferTime, EntryType, ArrivalDate, NoteField, ProfileID, RoomNumber, "
-    "ContactID, Pending, Complete FROM LogBook");
+    "ContactID, Pending, Complete, DEBlockStart, DEBlockLength FROM LogBook");
 
 QString properCase(const QString& text) {
     QString out = text.toLower();

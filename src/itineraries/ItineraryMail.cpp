@@ -31,27 +31,23 @@ QString dayAndDate(const QString& stored) {
 
 QString singleAmpersands(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); }
 
-// The data-entry values of an entry in the order of its design: each caption is looked for,
-// at the start of a line, from where the value before it ended; a caption with no line end
-// after it gives "** Damaged Data" and ends the entry's values.
-QString designValues(const QString& text, const std::array<QString, kDesignFields>& design) {
-    QString out;
-    qsizetype from = 0;
+// The data-entry values of an entry in the order of its design, as the other guest documents read
+// them: from its block where the desk knows it, else each caption looked for at the start of a
+// line from where the value before it ended; a caption with no line end after it gives "** Damaged
+// Data" and ends the entry's values.
+QString designValues(const QString& text, const DESpan& place, const std::array<QString, kDesignFields>& design) {
+    std::vector<DERow> rows;
+    std::vector<QString> captions;
     for (const QString& stored : design) {
-        if (TrimBlanks(stored).isEmpty()) continue;
         // The entry's text holds the caption as written, with single ampersands.
         const QString caption = singleAmpersands(stored);
-        const qsizetype found = FindCaptionLine(text, caption, from);
-        if (found < 0) continue;
-        const qsizetype start = found + caption.size() + 1;
-        const qsizetype end = text.indexOf(CRLF, start);
-        if (end < 0) {
-            out += caption + QStringLiteral("  ") + kDamagedData + CRLF;
-            break;
-        }
-        out += caption + QStringLiteral("  ") + text.mid(start, end - start) + CRLF;
-        from = end;
+        const bool inUse = !TrimBlanks(stored).isEmpty();
+        rows.push_back({caption, QString(), inUse});
+        if (inUse) captions.push_back(caption);
     }
+    QString out;
+    for (const PanelValue& value : DENote(text, place, rows).panelValues(captions).rows)
+        out += value.caption + QStringLiteral("  ") + value.value + CRLF;
     return out;
 }
 
@@ -86,7 +82,7 @@ ItineraryMail ComposeItineraryMail(const std::vector<ItineraryRow>& rows, const 
             body += QStringLiteral("Completed by Concierge:  ") + lookups.concierges.value(row.logId) + CRLF;
         body += label[7] + QStringLiteral("  ") + dayAndDate(row.referDate) + QLatin1Char(' ') + label[4] + CRLF;
         const auto design = lookups.design.value(logTypeId);
-        body += designValues(row.note + lookups.overflow.value(row.logId), design);
+        body += designValues(row.note + lookups.overflow.value(row.logId), StoredPlace(row.blockStart, row.blockLength), design);
         body += CRLF;
         const QString confirmation = lookups.confirmations.value(logTypeId);
         if (!TrimBlanks(confirmation).isEmpty()) body += label[8] + CRLF + confirmation + CRLF + CRLF;

@@ -13,28 +13,53 @@
 
 namespace brv {
 
-QString ReplaceCaptions(const QString& text, const std::vector<CaptionChange>& changes, const std::vector<QString>& captions) {
+RenamedNote ReplaceCaptions(const QString& text, const DESpan& block, const std::vector<CaptionChange>& changes,
+                            const std::vector<QString>& captions) {
     std::vector<DERow> rows;
     if (captions.empty())
         for (const CaptionChange& change : changes) rows.push_back({change.oldLabel, QString(), !change.oldLabel.isEmpty()});
     else
         for (const QString& caption : captions) rows.push_back({caption, QString(), !caption.trimmed().isEmpty()});
-    // Only a caption moves: a last line that runs on into its stamp keeps all but its caption.
-    const DERead block = ReadDEFromText(text, rows, std::nullopt, {}, true);
-    QString out;
-    qsizetype from = 0;
-    for (const DELine& line : block.lines) {
-        const QString& old = rows[size_t(line.row)].caption;
-        // The caption as written, in its letter case: another case is the user's own.
-        if (QStringView(text).mid(line.start, old.size()) != old) continue;
+    // Where each renamed caption stands: its row's line in the known block, else its first line.
+    struct Renamed {
+        qsizetype at;
+        const CaptionChange* change;
+    };
+    std::vector<Renamed> renamed;
+    auto changeOf = [&](const QString& old) {
         const auto change = std::find_if(changes.begin(), changes.end(), [&](const CaptionChange& c) { return c.oldLabel == old; });
-        if (change == changes.end() || change->newLabel.isEmpty()) continue;
-        out += QStringView(text).mid(from, line.start - from);
-        out += change->newLabel;
-        from = line.start + old.size();
+        return change == changes.end() || change->newLabel.isEmpty() ? nullptr : &*change;
+    };
+    const DESpan known = CheckedBlock(text, block, rows);
+    if (known.known()) {
+        for (const DELine& line : ReadDEFromText(text, rows, std::nullopt, known).lines) {
+            const QString& old = rows[size_t(line.row)].caption;
+            // The caption as written, in its letter case: another case is the user's own.
+            if (QStringView(text).mid(line.start, old.size()) != old) continue;
+            if (const CaptionChange* change = changeOf(old)) renamed.push_back({line.start, change});
+        }
+    } else {
+        for (const CaptionChange& change : changes) {
+            if (!changeOf(change.oldLabel)) continue;
+            const qsizetype at = FindCaptionLine(text, change.oldLabel, 0, Qt::CaseSensitive);
+            if (at < 0) continue;
+            // Of two captions found at one line, the longer is the line's.
+            const auto same = std::find_if(renamed.begin(), renamed.end(), [&](const Renamed& r) { return r.at == at; });
+            if (same == renamed.end()) renamed.push_back({at, &change});
+            else if (change.oldLabel.size() > same->change->oldLabel.size()) same->change = &change;
+        }
+        std::sort(renamed.begin(), renamed.end(), [](const Renamed& a, const Renamed& b) { return a.at < b.at; });
     }
-    if (from == 0) return text;
-    out += QStringView(text).mid(from);
+    if (renamed.empty()) return {text, known};
+    RenamedNote out;
+    qsizetype from = 0;
+    for (const Renamed& r : renamed) {
+        out.text += QStringView(text).mid(from, r.at - from);
+        out.text += r.change->newLabel;
+        from = r.at + r.change->oldLabel.size();
+    }
+    out.text += QStringView(text).mid(from);
+    if (known.known()) out.block = {known.start, known.end + out.text.size() - text.size()};
     return out;
 }
 
@@ -43,6 +68,7 @@ namespace {
 struct Rewrite {
     qint32 logId = 0;
     QString note;
+    DESpan block; // the place of its block in the note as stored
 };
 
 // The notes of one table's entries of the category that hold an old caption, rewritten. The
@@ -57,12 +83,16 @@ std::vector<Rewrite> changedNotes(db::Connection& c, const QString& entryTable, 
                   .arg(textTable, entryTable),
               {categoryName}, [&](const db::Row& r) { rest[r.int32(QStringLiteral("LogID"))] += r.text(QStringLiteral("NoteField")); });
     std::vector<Rewrite> out;
-    c.forEach(QStringLiteral("SELECT LogID, NoteField FROM %1 WHERE EntryType = ?").arg(entryTable), {categoryName},
-              [&](const db::Row& r) {
+    c.forEach(QStringLiteral("SELECT LogID, NoteField, DEBlockStart, DEBlockLength FROM %1 WHERE EntryType = ?").arg(entryTable),
+              {categoryName}, [&](const db::Row& r) {
                   const qint32 logId = r.int32(QStringLiteral("LogID"));
                   const QString note = r.text(QStringLiteral("NoteField")) + rest.value(logId);
-                  const QString changed = ReplaceCaptions(note, changes, captions);
-                  if (changed != note) out.push_back({logId, changed});
+                  const auto number = [&](const char* column, qint64 none) {
+                      return r.isNull(QLatin1String(column)) ? none : qint64(r.int32(QLatin1String(column)));
+                  };
+                  const DESpan block = StoredPlace(number("DEBlockStart", -1), number("DEBlockLength", 0));
+                  const RenamedNote changed = ReplaceCaptions(note, block, changes, captions);
+                  if (changed.text != note) out.push_back({logId, changed.text, PlaceAsStored(changed.text, changed.block)});
               });
     return out;
 }
@@ -114,25 +144,30 @@ void storeNotes(db::Connection& c, const QString& entryTable, const QString& tex
     struct First {
         qint32 logId;
         QString text;
+        DESpan block;
     };
     std::vector<First> firsts;
     std::vector<Piece> pieces;
     firsts.reserve(rewrites.size());
     for (const Rewrite& w : rewrites) {
         const NoteParts parts = SplitNoteText(w.note);
-        firsts.push_back({w.logId, parts.first});
+        firsts.push_back({w.logId, parts.first, w.block});
         const QStringList rest = NoteTextPieces(parts.rest);
         for (int i = 0; i < rest.size(); ++i) pieces.push_back({w.logId, i + 1, rest[i]});
     }
     // Both engines name the columns of a VALUES list column1, column2 ...; the cast gives
     // PostgreSQL the type of the key, which a bound value alone leaves open.
-    inBatches(c, firsts, 2,
+    inBatches(c, firsts, 4,
               [&](int rows) {
-                  return QStringLiteral("UPDATE %1 SET NoteField = v.column2, ").arg(entryTable) + db::kMoveChangeStamp +
-                         QStringLiteral(" FROM (VALUES ") + rowMarks(QStringLiteral("(CAST(? AS INTEGER), ?)"), rows) +
+                  return QStringLiteral("UPDATE %1 SET NoteField = v.column2, DEBlockStart = v.column3, DEBlockLength = v.column4, ")
+                             .arg(entryTable) +
+                         db::kMoveChangeStamp + QStringLiteral(" FROM (VALUES ") +
+                         rowMarks(QStringLiteral("(CAST(? AS INTEGER), ?, CAST(? AS INTEGER), CAST(? AS INTEGER))"), rows) +
                          QStringLiteral(") AS v WHERE %1.LogID = v.column1").arg(entryTable);
               },
-              [](const First& f, db::Params& p) { p.insert(p.end(), {f.logId, f.text}); });
+              [](const First& f, db::Params& p) {
+                  p.insert(p.end(), {f.logId, f.text, qint64(f.block.start), qint64(f.block.length())});
+              });
     inBatches(c, firsts, 1,
               [&](int rows) {
                   return QStringLiteral("DELETE FROM %1 WHERE LogID IN (").arg(textTable) +

@@ -8,6 +8,7 @@
 #include "common/clsMousePtr.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
+#include "itineraries/DesignStore.h"
 #include "logbook/DataEntryLines.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
@@ -164,8 +165,9 @@ void frmDEForm::PrintDEForm(const CustomFormEntry& entry, const DEFormSettings& 
     if (form.chosen(4)) line(QStringLiteral("Arriving: ") + dayAndShortDate(entry.arrival));
     if (form.chosen(5)) line(QStringLiteral("Date: ") + dayAndShortDate(entry.refer));
     if (form.chosen(6)) line(QStringLiteral("Your Request: ") + entry.category);
+    const DENote note(entry.note, StoredPlace(entry.blockStart, entry.blockLength), DesignRows(GetDEDesign(entry.logTypeId)));
     for (const QString& label : fields) {
-        const QString value = GetDataElement(entry.note, label).value;
+        const QString value = note.element(label).value;
         if (!value.trimmed().isEmpty()) line(label + QLatin1Char(' ') + value);
     }
     if (!form.disclaimer.isEmpty()) {

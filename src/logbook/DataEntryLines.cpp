@@ -152,9 +152,8 @@ bool better(const Block& a, const Block& b) {
 
 // The block read from a text anew. It lies in the first note that holds a line of the rows (a
 // later note is another's words); there, the block in the design's order at the note's start
-// (where the panel writes it), or the one beginning where the desk last knew it (preferAt), else
-// the longest, then one in the design's order, then the first.
-Block readBlock(const QString& text, const std::vector<DERow>& rows, bool lastLineOpen, qsizetype preferAt) {
+// (where the panel writes it), else the longest, then one in the design's order, then the first.
+Block readBlock(const QString& text, const std::vector<DERow>& rows, bool lastLineOpen) {
     Block best;
     qsizetype noteEnd = -1;
     const std::vector<bool> none(rows.size(), false);
@@ -167,7 +166,7 @@ Block readBlock(const QString& text, const std::vector<DERow>& rows, bool lastLi
                     noteEnd = text.indexOf(kNoteJoin, at);
                     if (noteEnd < 0) noteEnd = text.size();
                 }
-                if (at == preferAt || (at == 0 && block.inOrder)) return block;
+                if (at == 0 && block.inOrder) return block;
                 if (!best.span.known() || better(block, best)) best = std::move(block);
             }
         }
@@ -177,43 +176,52 @@ Block readBlock(const QString& text, const std::vector<DERow>& rows, bool lastLi
     return best;
 }
 
-// Where the text the desk knows stands whole again: where it stood, else the first place; a text
-// that lost its last line end only where nothing follows it. -1 when it stands nowhere.
-qsizetype heldAt(const QString& text, const DEBlockHint& hint) {
-    const bool open = !hint.held.endsWith(kLineEnd);
-    auto fits = [&](qsizetype at) { return at >= 0 && (!open || at + hint.held.size() == text.size()); };
-    if (hint.at >= 0 && hint.at <= text.size() && QStringView(text).mid(hint.at).startsWith(hint.held) && fits(hint.at))
-        return hint.at;
-    const qsizetype at = open ? (text.endsWith(hint.held) ? text.size() - hint.held.size() : -1) : text.indexOf(hint.held);
-    return fits(at) ? at : -1;
-}
-
-// The block where the desk knows it, else (readAnew) the block read from the text.
-Block findBlock(const QString& text, const std::vector<DERow>& rows, const DEBlockHint& hint, bool lastLineOpen) {
-    if (!hint.held.isEmpty()) {
-        if (const qsizetype at = heldAt(text, hint); at >= 0) {
-            // Its rows are read from inside it alone (a clone's note held whole holds more).
-            Block block = readBlock(hint.held, rows, true, 0);
-            for (DELine& line : block.lines) {
-                line.start += at;
-                line.valueStart += at;
-                line.valueEnd += at;
-                line.end += at;
-            }
-            block.span = {at, at + hint.held.size()};
-            return block;
+// The block at a place that passed its check: each line inside it is a row's (the row's first line)
+// or the user's words.
+Block blockAt(const QString& text, const DESpan& span, const std::vector<DERow>& rows) {
+    Block block;
+    block.span = span;
+    std::vector<bool> taken(rows.size(), false);
+    for (qsizetype at = span.start; at < span.end;) {
+        const qsizetype cr = text.indexOf(kLineEnd, at);
+        const bool whole = cr >= 0 && cr + kLineEnd.size() <= span.end;
+        const qsizetype valueEnd = whole ? cr : span.end;
+        const qsizetype lineEnd = whole ? cr + kLineEnd.size() : span.end;
+        const int row = rowAt(text, at, rows, taken);
+        if (row >= 0 && at + rows[size_t(row)].caption.size() < valueEnd) {
+            if (!block.lines.empty() && row < block.lines.back().row) block.inOrder = false;
+            taken[size_t(row)] = true;
+            block.lines.push_back({row, at, at + rows[size_t(row)].caption.size() + 1, valueEnd, lineEnd});
         }
+        at = lineEnd;
     }
-    return hint.readAnew ? readBlock(text, rows, lastLineOpen, hint.held.isEmpty() ? -1 : hint.at) : Block{};
+    return block;
 }
 
 } // namespace
 
+DESpan CheckedBlock(const QString& text, const DESpan& place, const std::vector<DERow>& rows, bool lastLineOpen) {
+    if (!place.known() || place.end < place.start || place.end > text.size() || !startsLine(text, place.start)) return {};
+    if (place.end == place.start) return place;
+    const QStringView inside = QStringView(text).mid(place.start, place.length());
+    const bool endsLine = inside.endsWith(kLineEnd) || (lastLineOpen && place.end == text.size());
+    if (!endsLine || inside.contains(kNoteJoin)) return {};
+    const std::vector<bool> none(rows.size(), false);
+    for (qsizetype at = place.start; at >= 0 && at < place.end;) {
+        if (rowAt(text, at, rows, none) >= 0) return place;
+        const qsizetype cr = text.indexOf(kLineEnd, at);
+        at = cr < 0 ? -1 : cr + kLineEnd.size();
+    }
+    return {};
+}
+
 DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
-                      const std::optional<QString>& clearRowCaption, const DEBlockHint& hint, bool lastLineOpen) {
+                      const std::optional<QString>& clearRowCaption, const DESpan& place, bool lastLineOpen) {
     DERead read;
     read.values.resize(rows.size());
-    const Block block = findBlock(source, rows, hint, lastLineOpen);
+    const DESpan known = CheckedBlock(source, place, rows, lastLineOpen);
+    read.atPlace = known.known();
+    const Block block = read.atPlace ? blockAt(source, known, rows) : readBlock(source, rows, lastLineOpen);
     std::vector<bool> taken(rows.size(), false);
     for (const DELine& line : block.lines) {
         const size_t i = size_t(line.row);
@@ -228,9 +236,9 @@ DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
     read.span = block.span;
     read.blockLength = block.span.length();
     read.tailLength = block.span.known() ? source.size() - block.span.end : source.size();
-    // A row's caption on the last line, with no line end behind its value, right behind the block
-    // or with none before it: a line the read cannot place, which stays as the user left it.
-    if (!lastLineOpen) {
+    // Read anew: a row's caption on the last line, with no line end behind its value, right behind
+    // the block or with none before it: a line the read cannot place, which stays as the user left it.
+    if (!lastLineOpen && !read.atPlace) {
         const qsizetype lastCr = source.lastIndexOf(kLineEnd);
         const qsizetype last = lastCr < 0 ? 0 : lastCr + kLineEnd.size();
         const int row = last < source.size() ? rowAt(source, last, rows, taken) : -1;
@@ -245,8 +253,10 @@ DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
 QString WriteDELines(const QString& text, const DERead& block, const std::vector<DERow>& rows, DESpan* written) {
     const QString whole = ComposeDEBlock(rows);
     if (block.lines.empty()) {
-        if (written) *written = whole.isEmpty() ? DESpan{} : DESpan{0, whole.size()};
-        return whole + text;
+        // A known block of words alone takes the lines at its place; with none, they go in front.
+        const DESpan at = block.span.known() ? block.span : DESpan{0, 0};
+        if (written) *written = {at.start, at.end + whole.size()};
+        return text.left(at.start) + whole + text.mid(at.start);
     }
     auto lineOf = [&](size_t row) {
         return row < rows.size() && rows[row].inUse && !rows[row].text.isEmpty() ? DataEntryLine(rows[row].caption, rows[row].text)
@@ -269,27 +279,23 @@ QString WriteDELines(const QString& text, const DERead& block, const std::vector
         (before < 0 ? inFront : behind[size_t(before)]).push_back(row);
     }
     QString out;
-    qsizetype first = -1, last = -1;
-    auto put = [&](const QString& line) {
-        if (line.isEmpty()) return;
-        if (first < 0) first = out.size();
-        out += line;
-        last = out.size();
-    };
-    qsizetype from = 0;
+    qsizetype from = 0, start = block.span.start;
     for (size_t k = 0; k < block.lines.size(); ++k) {
         const DELine& line = block.lines[k];
         out += QStringView(text).mid(from, line.start - from);
         // The lines begin a line of their own.
-        if (k == 0 && line.start > 0 && !startsLine(text, line.start)) out += kLineEnd;
+        if (k == 0 && line.start > 0 && !startsLine(text, line.start)) {
+            out += kLineEnd;
+            if (start == line.start) start = out.size();
+        }
         if (k == 0)
-            for (const size_t row : inFront) put(lineOf(row));
-        put(lineOf(size_t(line.row)));
-        for (const size_t row : behind[k]) put(lineOf(row));
+            for (const size_t row : inFront) out += lineOf(row);
+        out += lineOf(size_t(line.row));
+        for (const size_t row : behind[k]) out += lineOf(row);
         from = line.end;
     }
     out += QStringView(text).mid(from);
-    if (written) *written = first < 0 ? DESpan{} : DESpan{first, last};
+    if (written) *written = {start, block.span.end + out.size() - text.size()};
     return out;
 }
 
@@ -322,6 +328,55 @@ PanelValues ReadPanelValues(const QString& text, const std::vector<QString>& cap
         read.rows.push_back({caption, text.mid(at.start, at.end - at.start)});
         // The next caption is looked for from this line's end on.
         from = at.end;
+    }
+    return read;
+}
+
+std::vector<DERow> DesignRows(const std::vector<DEDesignRow>& design) {
+    constexpr int kSlots = 15;
+    std::vector<DERow> rows(size_t(kSlots), DERow{QString(), QString(), false});
+    for (const DEDesignRow& d : design)
+        if (d.sequence >= 0 && d.sequence < kSlots) rows[size_t(d.sequence)] = {d.labelText, QString(), true};
+    return rows;
+}
+
+DENote::DENote(const QString& text, const DESpan& place, const std::vector<DERow>& rows)
+    : m_text(text), m_rows(rows), m_block(CheckedBlock(text, place, rows)) {
+    if (m_block.known()) m_read = ReadDEFromText(text, rows, std::nullopt, m_block);
+}
+
+const DELine* DENote::lineOf(const QString& caption, Qt::CaseSensitivity cs) const {
+    for (const DELine& line : m_read.lines)
+        if (m_rows[size_t(line.row)].caption.compare(caption, cs) == 0) return &line;
+    return nullptr;
+}
+
+bool DENote::holdsLine(const QString& caption, Qt::CaseSensitivity cs) const {
+    return m_block.known() ? lineOf(caption, cs) != nullptr : FindCaptionLine(m_text, caption, 0, cs) >= 0;
+}
+
+DataElement DENote::element(const QString& caption) const {
+    if (!m_block.known()) return GetDataElement(m_text, caption);
+    const DELine* line = lineOf(caption, Qt::CaseInsensitive);
+    if (!line) return {};
+    return {m_text.mid(line->valueStart, line->valueEnd - line->valueStart), line->end};
+}
+
+QString DENote::labelledValue(const QString& label) const {
+    if (!m_block.known()) return GetLabelledValue(m_text, label);
+    const DELine* line = lineOf(label + QLatin1Char(':'), Qt::CaseSensitive);
+    return line ? m_text.mid(line->valueStart, line->valueEnd - line->valueStart) : QString();
+}
+
+PanelValues DENote::panelValues(const std::vector<QString>& captions) const {
+    if (!m_block.known()) return ReadPanelValues(m_text, captions);
+    PanelValues read;
+    for (const QString& caption : captions) {
+        if (caption.trimmed().isEmpty()) continue;
+        const DELine* line = lineOf(caption, Qt::CaseInsensitive);
+        if (!line) continue;
+        ++read.captionsFound;
+        read.rows.push_back({caption, m_text.mid(line->valueStart, line->valueEnd - line->valueStart)});
     }
     return read;
 }

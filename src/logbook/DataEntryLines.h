@@ -4,7 +4,8 @@
 // finds a caption through FindCaptionLine: at the start of a line only (the text's start or
 // just behind a CR LF), so "Time:" never takes the value of "Pickup Time:" nor a caption
 // written inside another value; without regard to letter case unless said otherwise. A value
-// with no line end behind it reads as "** Damaged Data".
+// with no line end behind it reads as "** Damaged Data". Where the desk knows the panel's block
+// (DESpan below), the values are read from the block alone (DENote).
 #pragma once
 #include "logbook/EntryWindowReads.h"
 
@@ -53,21 +54,40 @@ DataElement GetDataElement(const QString& text, const QString& caption);
 // the label does not start a line or nothing lies between.
 QString GetLabelledValue(const QString& text, const QString& label);
 
-// The panel's block in a text is made of whole lines of the rows: each begins a line (the text's
-// start, or just behind a CR LF) with the caption of a row in use, in any letter case (the longest
-// caption that fits, the first such row of the design for a tie), a blank, and the row's value up
-// to its CR LF; no row twice. One line of the user's may stand between two of them (a remark typed
-// inside the block); a line of a row already in the block, two lines of words, or a later note of
-// the history (behind " ~~~ ") ends it. Read anew, the block lies in the first note that holds a
-// line of the rows: the one in the design's order at the text's start (where the panel writes
-// it), else the longest, then one in the design's order, then the first. Lines outside it (typed
-// before or after it, a later note, a line in the panel's own form) are the user's words: never
-// read as a row nor written over. A span is [start, end); start -1 when there is none.
+// The panel's block in a text: the desk keeps where it stands (`DESpan`, its place), stored with
+// the entry whenever the desk writes it and carried through the user's typing in the entry
+// window. At its place it is checked before it is read (CheckedBlock): it still begins a line
+// and ends one and holds a line of the rows; one that does not is not known. Inside a known
+// block, a line that begins with the caption of a row in use (in any letter case, the longest
+// caption that fits, the first row of the design for a tie) and a blank is that row's line, the
+// row's first such line; every other line (a remark of any length, the line of a row the design
+// freed) is the user's words and ends nothing. Outside it nothing is a row, however it is shaped.
+//
+// Where the block is not known (a note an older desk wrote, or a text the desk did not write), the
+// block is read anew from the text: whole lines of the rows, each row once, one right behind the
+// other or with one line of the user's between two of them; a line of a row already in it, two
+// lines of words, or a later note of the history (behind " ~~~ ") ends it. It lies in the first
+// note that holds a line of the rows: the one in the design's order at the text's start (where the
+// panel writes it), else the longest, then one in the design's order, then the first. A span is
+// [start, end); start -1 when there is none.
 struct DESpan {
     qsizetype start = -1, end = -1;
     bool known() const { return start >= 0; }
     qsizetype length() const { return known() ? end - start : 0; }
+    bool operator==(const DESpan&) const = default;
 };
+
+// A place as an entry's row stores it (its first character and length in the whole note); a
+// negative start is a place not known.
+inline DESpan StoredPlace(qint64 start, qint64 length) {
+    return start < 0 || length < 0 ? DESpan{} : DESpan{qsizetype(start), qsizetype(start + length)};
+}
+
+// The block at the place the desk kept for it, when it still stands there: the place begins a line
+// (the text's start or just behind a CR LF), ends one (just behind a CR LF; with lastLineOpen also
+// the text's end, the note being typed), runs into no later note and, unless it is empty, holds a
+// line of a row in use. Not known otherwise.
+DESpan CheckedBlock(const QString& text, const DESpan& place, const std::vector<DERow>& rows, bool lastLineOpen = false);
 
 // One row's whole line in a text: where it begins, where its value runs, where it ends (behind
 // its CR LF, or the text's end for a last line that lost it).
@@ -76,27 +96,18 @@ struct DELine {
     qsizetype start = 0, valueStart = 0, valueEnd = 0, end = 0;
 };
 
-// What the desk knows of the block in a text before it reads it: the text the block held when
-// the desk last read or wrote it, and where it stood. Found whole again (where it stood, or
-// elsewhere), that is the block; otherwise, with readAnew, the block is read from the text as
-// above (the one beginning where it stood first), and without it the text holds no block of
-// the desk's.
-struct DEBlockHint {
-    QString held;
-    qsizetype at = -1;
-    bool readAnew = true;
-};
-
 // The rows of a panel read back from its block in a text (the entry's history, or the typed note
-// when the history is empty). lastLineOpen: the text's last line, when it lost its line end (the
-// note being typed), is whole all the same. A row's caption on the text's last line without a
-// line end, right behind the block (or with no block before it), reads "** Damaged Data" and ends
-// the read (damaged): the line stays outside the block, for the user's words are kept.
+// when the history is empty): at the place the desk kept (`place`) when it passes its check, else
+// read anew. lastLineOpen: the text's last line, when it lost its line end (the note being typed),
+// is whole all the same. Read anew, a row's caption on the text's last line without a line end,
+// right behind the block (or with no block before it), reads "** Damaged Data" and ends the read
+// (damaged): the line stays outside the block, for the user's words are kept.
 struct DERead {
     std::vector<QString> values; // one per row; "" for rows not in use or not in the block
     bool damaged = false;
-    std::vector<DELine> lines;   // the block's lines, in the text's order
-    DESpan span;                 // from the block's first line to the end of its last
+    bool atPlace = false;        // the block was read at the desk's place
+    std::vector<DELine> lines;   // the block's lines of rows, in the text's order
+    DESpan span;                 // the block: at the desk's place, or from its first line read anew to the end of its last
     qsizetype blockLength = 0;   // the span's length
     qsizetype tailLength = 0;    // the text behind it
     bool clearedRow = false;     // the row named by clearRowCaption was found and emptied
@@ -104,15 +115,21 @@ struct DERead {
 // clearRowCaption: a row whose caption equals it is emptied when found (a restaurant
 // booking removed from the entry empties its confirmation row once).
 DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
-                      const std::optional<QString>& clearRowCaption = std::nullopt, const DEBlockHint& hint = {},
+                      const std::optional<QString>& clearRowCaption = std::nullopt, const DESpan& place = {},
                       bool lastLineOpen = false);
 
 // The text with the block read from it written anew from the rows, once: each row's line in place
 // of the one it had (none where the row is now empty), a row new to the block behind the line of
-// the row before it in the design's order (in front of the block when none is before it); with no
-// block in the text, the new block in front of the whole text. Every other character stays where
-// it stood. written: where the block's lines now run in the result (unknown when there are none).
+// the row before it in the design's order (in front of its first line when none is before it; at
+// the block's place when it holds no row's line); with no block in the text, the new block in
+// front of the whole text. Every other character, the user's words inside the block included,
+// stays where it stood. written: the block's place in the result, its words inside included
+// (empty where it holds nothing).
 QString WriteDELines(const QString& text, const DERead& block, const std::vector<DERow>& rows, DESpan* written = nullptr);
+
+// The fifteen rows of a category's design as the panel lays them out, by slot: each slot's caption
+// (its last design row's, as the panel shows it), in use where the design has one.
+std::vector<DERow> DesignRows(const std::vector<DEDesignRow>& design);
 
 // The captions a guest document prints of a category's design, in slot order 0 to 14: the
 // first design row of each slot, unless it is marked do-not-print (with single ampersands,
@@ -136,5 +153,33 @@ struct PanelValues {
 };
 // Blank captions are passed over.
 PanelValues ReadPanelValues(const QString& text, const std::vector<QString>& captions);
+
+// An entry's note as every reader of its rows' values reads it (the prints, the export, the
+// guest documents, the report writer, the handheld file, the search): from the block where the
+// desk knows it (its stored place, checked with the design's rows), so that they all agree with
+// the panel; by caption alone where it is not known (a note an older desk wrote). A caption none
+// of the design's rows has, or a row the known block lacks, reads as empty.
+class DENote {
+public:
+    DENote(const QString& text, const DESpan& place, const std::vector<DERow>& rows);
+    bool blockKnown() const { return m_block.known(); }
+    // Whether a line of the caption's row stands in the block (not known: the caption starts a
+    // line anywhere).
+    bool holdsLine(const QString& caption, Qt::CaseSensitivity cs = Qt::CaseInsensitive) const;
+    // As GetDataElement: the caption without regard to letter case.
+    DataElement element(const QString& caption) const;
+    // As GetLabelledValue: the label followed by ":", in exact letter case.
+    QString labelledValue(const QString& label) const;
+    // As ReadPanelValues.
+    PanelValues panelValues(const std::vector<QString>& captions) const;
+
+private:
+    // The known block's line of the row whose caption the given one is, by the comparison.
+    const DELine* lineOf(const QString& caption, Qt::CaseSensitivity cs) const;
+    QString m_text;
+    std::vector<DERow> m_rows;
+    DESpan m_block;
+    DERead m_read;
+};
 
 } // namespace brv

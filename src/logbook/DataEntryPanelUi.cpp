@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
 
 namespace brv {
 
@@ -84,10 +86,62 @@ NoteBox::NoteBox(QWidget* parent) : PlainTextBox(parent) {
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (!m_setting) m_rawValid = false;
     });
+    // A text put in whole by other means than setNote (all of it replaced at once) holds no span
+    // the box kept.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int) {
+        if (!m_setting && from == 0 && removed > 0 && removed >= m_characters - 1 && m_spanKept) {
+            m_spanKept = false;
+            m_spanLost = true;
+        }
+        m_characters = document()->characterCount();
+    });
 }
+
+void NoteBox::setNote(const QString& text, const DESpan& kept) {
+    setNote(text);
+    keepSpan(kept);
+}
+
+// A position of note() in the box's document, where a CR LF is one character (a paragraph's end).
+namespace {
+int documentPosition(const QString& note, qsizetype at) {
+    at = std::clamp<qsizetype>(at, 0, note.size());
+    qsizetype pairs = 0;
+    for (qsizetype i = note.indexOf(QLatin1String("\r\n")); i >= 0 && i + 1 < at; i = note.indexOf(QLatin1String("\r\n"), i + 2))
+        ++pairs;
+    return int(at - pairs);
+}
+} // namespace
+
+void NoteBox::keepSpan(const DESpan& span, bool written) {
+    const QString text = note();
+    m_spanLost = false;
+    m_spanWritten = written;
+    m_spanKept = span.known() && span.start <= span.end && span.end <= text.size();
+    if (!m_spanKept) return;
+    m_spanStart = QTextCursor(document());
+    m_spanStart.setPosition(documentPosition(text, span.start));
+    // Text typed at the block's end follows it; typed at its start, it goes in front of it.
+    m_spanEnd = QTextCursor(document());
+    m_spanEnd.setPosition(documentPosition(text, span.end));
+    m_spanEnd.setKeepPositionOnInsert(true);
+}
+
+DESpan NoteBox::keptSpan() const {
+    if (!m_spanKept) return {};
+    // Each paragraph before a position stands for the CR LF that ends it in the note.
+    auto notePosition = [this](int position) { return qsizetype(position) + document()->findBlock(position).blockNumber(); };
+    const qsizetype start = notePosition(m_spanStart.position());
+    // Text typed where the block is empty stands in front of it.
+    return {start, std::max(start, notePosition(m_spanEnd.position()))};
+}
+
+void NoteBox::forgetSpan() { m_spanKept = m_spanLost = false; }
 
 // A CR LF is a paragraph of the box, a lone LF or CR a line break inside one.
 void NoteBox::setNote(const QString& text) {
+    m_spanLost = m_spanLost || m_spanKept;
+    m_spanKept = false;
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

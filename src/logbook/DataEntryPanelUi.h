@@ -7,6 +7,7 @@
 #include "logbook/DataEntryLines.h"
 
 #include <QColor>
+#include <QTextCursor>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -25,12 +26,32 @@ class NoteBox : public PlainTextBox {
 public:
     explicit NoteBox(QWidget* parent = nullptr);
     QString note() const;
+    // The text set anew; a span kept in the box is forgotten, unless the text comes with one.
     void setNote(const QString& text);
+    void setNote(const QString& text, const DESpan& kept);
+
+    // A stretch of the note the desk keeps track of (the data-entry panel's block), in positions of
+    // note(): it moves as text is typed before it, grows and shrinks with what is typed or deleted
+    // inside it, and text typed at either of its ends stays outside it. Not known where none is kept.
+    // written: the desk wrote the block there (or stored its place), rather than read it anew.
+    void keepSpan(const DESpan& span, bool written = true);
+    DESpan keptSpan() const;
+    // The span where the desk wrote it; not known where it keeps one it only read.
+    DESpan writtenSpan() const { return m_spanWritten ? keptSpan() : DESpan{}; }
+    bool spanWritten() const { return m_spanWritten; }
+    void forgetSpan();
+    // The box kept a span until its whole text was put in anew by other means than the desk's
+    // (setNote without one, a text set whole): where the span went is not known, though the text
+    // may hold it.
+    bool spanLost() const { return m_spanLost; }
 
 private:
     QString m_raw;
     bool m_rawValid = true;
     bool m_setting = false;
+    bool m_spanKept = false, m_spanLost = false, m_spanWritten = false;
+    QTextCursor m_spanStart, m_spanEnd;
+    int m_characters = 1; // the document's characters after its last change
 };
 
 constexpr int kDataEntryRows = 15;

@@ -139,9 +139,12 @@ void EntryClones::cmdCloneEntry_Click() {
         m_store.setLogId(0);
         m_c.lblWhoEntered->setText(App().User.CurrentConcierge);
         m_c.lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
+        // The old note with its block where the desk keeps it.
         m_c.txtDescription->setNote(m_c.txtLogEntry->note());
+        m_c.txtDescription->keepSpan(m_c.txtLogEntry->keptSpan(), m_c.txtLogEntry->spanWritten());
         m_c.txtMsgNotes->setNote(QString());
         m_c.txtLogEntry->setNote(QString());
+        m_c.txtLogEntry->forgetSpan();
         for (QCheckBox* b : {m_c.chkComplete, m_c.chkOnHold, m_c.chkPending, m_c.chkCancelled}) m_front.setBox(b, false);
         m_c.cboNotified->setCurrentIndex(-1);
         m_c.cboNotified->setEditText(QString());

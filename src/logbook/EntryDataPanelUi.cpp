@@ -91,8 +91,6 @@ DataEntryPanelRows EntryDataPanel::panelRows() const {
 
 void EntryDataPanel::DoDEPanel(bool hideBackPanel, bool takeFocus) {
     m_panelBesideNote = false;
-    // Rows laid out empty for a first composition: the note holds no block of the panel's yet.
-    if (!m_state.InProgressFlag) m_block = {};
     m_state.loading = true;
     m_panelCategoryId = categoryId();
     layOutDERows(m_panelCategoryId);
@@ -179,7 +177,8 @@ void EntryDataPanel::imgShowForm_Click() {
 void EntryDataPanel::takeNoteAsLines() { m_noteIsCopy = true; }
 
 void EntryDataPanel::forgetBlock() {
-    m_block = {};
+    m_c.txtDescription->forgetSpan();
+    m_c.txtLogEntry->forgetSpan();
     m_noteIsCopy = false;
     m_linesWrittenCategory = -1;
 }
@@ -246,32 +245,33 @@ void EntryDataPanel::txtTextBox_Drop(int index, QWidget* source) {
     m_c.txtTextBox[size_t(index)]->setNote(text);
 }
 
+void EntryDataPanel::keepBlockIn(NoteBox* box, const DESpan& block, bool written) {
+    (box == m_c.txtLogEntry ? m_c.txtDescription : m_c.txtLogEntry)->forgetSpan();
+    box->keepSpan(block, written);
+}
+
 void EntryDataPanel::LoadDEFromText() {
     m_state.loading = true;
     for (NoteBox* b : m_c.txtTextBox) b->setNote(QString());
-    if (!m_c.txtLogEntry->note().isEmpty()) {
-        DESourceText = m_c.txtLogEntry->note();
-        DESourceIsNote = false;
-    } else {
-        DESourceText = m_c.txtDescription->note();
-        DESourceIsNote = true;
-    }
+    NoteBox* source = m_c.txtLogEntry->note().isEmpty() ? m_c.txtDescription : m_c.txtLogEntry;
+    DESourceText = source->note();
+    DESourceIsNote = source == m_c.txtDescription;
     std::vector<DERow> rows;
     for (int i = 0; i < kRows; ++i)
         rows.push_back({SingleAmpersands(m_c.lblLabel[size_t(i)]->text()), QString(), shown(m_c.lblLabel[size_t(i)])});
     std::optional<QString> clear;
     if (DEClearRowPending) clear = DEClearRowCaption;
-    // The block the panel wrote is found again where it stands; else it is read from the text.
-    const DERead read = ReadDEFromText(DESourceText, rows, clear, {m_block.held, m_block.at, true}, DESourceIsNote);
+    // The block where the desk keeps it in the text; where it keeps none, read anew.
+    const DERead read = ReadDEFromText(DESourceText, rows, clear, source->keptSpan(), DESourceIsNote);
     for (int i = 0; i < kRows; ++i)
         if (rows[size_t(i)].inUse) m_c.txtTextBox[size_t(i)]->setNote(read.values[size_t(i)]);
     if (read.clearedRow) DEClearRowPending = false;
     DEReadDamaged = read.damaged;
-    // What the block holds, the row emptied by a removed booking included; a line the read could
-    // not place stays outside it.
-    m_block = read.span.known() ? DEBlockHint{DESourceText.mid(read.span.start, read.span.length()), read.span.start, true}
-                                : DEBlockHint{};
-    const DERead held = clear ? ReadDEFromText(DESourceText, rows, std::nullopt, m_block, DESourceIsNote) : read;
+    // The block the rows came from is the one the panel writes, wherever typing moves it; a line
+    // the read could not place stays outside it. Read anew, it is not the desk's to store until
+    // the desk writes it.
+    if (read.span.known()) keepBlockIn(source, read.span, read.atPlace && source->spanWritten());
+    const DERead held = clear ? ReadDEFromText(DESourceText, rows, std::nullopt, read.span, DESourceIsNote) : read;
     for (int i = 0; i < kRows; ++i)
         m_linesWritten[size_t(i)] = held.values[size_t(i)] == kDamagedData ? QString() : held.values[size_t(i)];
     m_linesWrittenCategory = m_panelCategoryId;
@@ -442,18 +442,21 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
     if (!m_messages.acknowledgeFirst(QStringLiteral("Contact"), QStringLiteral("Save this"))) {
         return false;
     }
-    // The panel finds its block in the text as it now stands: where the panel read or wrote it,
-    // whatever was typed around it; a block mended since is read again. A first composition knows
-    // only a block it wrote into the note before. A line mended inside the block wins over the row
-    // the panel kept unchanged; nothing outside it is the rows'.
+    // The panel's block in the text as it now stands: where the desk keeps it, whatever was typed
+    // around it; a re-edit where it keeps none, or a text that lost it (put in whole otherwise than
+    // by typing), reads it anew; a first composition knows none. A line mended inside the block wins
+    // over the row the panel kept unchanged; nothing outside it is the rows'.
     NoteBox* box = linesBox();
     const QString target = box->note();
     std::vector<DERow> captions;
     for (int i = 0; i < kRows; ++i)
         captions.push_back({SingleAmpersands(m_c.lblLabel[size_t(i)]->text()), QString(), shown(m_c.lblLabel[size_t(i)])});
     const bool intoNote = box == m_c.txtDescription;
-    const DEBlockHint known{m_block.held, m_block.at, m_state.InProgressFlag || !m_block.held.isEmpty()};
-    const DERead inText = ReadDEFromText(target, captions, std::nullopt, known, intoNote);
+    const DESpan kept = box->keptSpan();
+    DERead inText;
+    if (kept.known() || m_state.InProgressFlag || box->spanLost())
+        inText = ReadDEFromText(target, captions, std::nullopt, kept, intoNote);
+    else inText.values.resize(captions.size());
     takeMendedLines(inText);
     const QString record = m_c.txtFirstName->text() + QLatin1Char(' ') + m_c.txtLastName->text();
     if (cardProtection ? *cardProtection : FollowCardProtection()) {
@@ -490,8 +493,7 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
     DESpan written{0, block.size()};
     const QString text = alone ? block : WriteDELines(target, inText, rows, &written);
     box->setNote(text);
-    m_block = written.known() && written.length() > 0 ? DEBlockHint{text.mid(written.start, written.length()), written.start, true}
-                                                      : DEBlockHint{};
+    keepBlockIn(box, written);
     if (!m_state.KeepDEPanelOpen) {
         m_state.InProgressFlag = false;
         m_c.cmdClone->hide();

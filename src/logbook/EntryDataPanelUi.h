@@ -99,8 +99,8 @@ public:
     // The note holds lines only (a clone's copied history), which the next composition
     // replaces whole.
     void takeNoteAsLines();
-    // The window's texts were filled anew: the block the panel read or wrote, and the rows'
-    // values as they stood in it, are another text's.
+    // The window's texts were filled anew: the block the panel read or wrote (kept in the note
+    // boxes), and the rows' values as they stood in it, are another text's.
     void forgetBlock();
     // The panel is open with rows changed since they were laid out or composed into the entry:
     // an entry save composes them first, so that they are not lost.
@@ -144,6 +144,9 @@ private:
     // Rows the panel kept as they were read or written whose line inside the block the user mended
     // in the text since: the text's value goes into the row, so that the composition keeps it.
     void takeMendedLines(const DERead& inText);
+    // The block's place kept in the box that holds it (the other box holds none); written: the desk
+    // wrote it there.
+    void keepBlockIn(NoteBox* box, const DESpan& block, bool written = true);
 
     EntryWindowHost& m_host;
     EntryWindowState& m_state;
@@ -151,9 +154,6 @@ private:
     EntryStatusMessages& m_messages;
     bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
     bool m_panelBesideNote = false; // the panel was opened by entering the note, which keeps what is typed
-    // The block as the desk last read or wrote it (the text it held and where it stood), so that
-    // a save finds it again whatever was typed around it; none before the panel read or wrote any.
-    DEBlockHint m_block;
     bool m_noteIsCopy = false; // the note is a clone's copied history, which the next composition replaces whole
     // Each row's value as the entry's text held it when the panel last read or composed its
     // lines, and the category of those rows: a line mended in the text since is read back.

@@ -113,8 +113,9 @@ EntryPrint EntryOutput::correspondenceEntry() const {
         e.fields[k] = {d.labelText, true, d.doNotPrint, QString()};
     }
     e.lineCount = int(design.size());
-    const QString stored = edited.shown.note.isEmpty() ? edited.description : edited.shown.note;
-    const DERead read = ReadDEFromText(stored, rows);
+    const bool fromNote = edited.shown.note.isEmpty();
+    const QString stored = fromNote ? edited.description : edited.shown.note;
+    const DERead read = ReadDEFromText(stored, rows, std::nullopt, fromNote ? edited.descriptionBlock : edited.historyBlock);
     for (size_t k = 0; k < rows.size(); ++k)
         if (rows[k].inUse) e.fields[k].value = read.values[k];
     return e;
@@ -248,6 +249,9 @@ void EntryOutput::imgDEForm_DblClick() {
         entry.refer = shown.referenceDate;
         entry.category = edited.typedCategory;
         entry.note = shown.note.isEmpty() ? edited.description : shown.note;
+        const DESpan block = shown.note.isEmpty() ? edited.descriptionBlock : edited.historyBlock;
+        entry.blockStart = block.start;
+        entry.blockLength = block.length();
         entry.author = shown.enteredBy;
         OpenModal(win::frmDEForm, m_host.entryWindow(), entry);
     } catch (const std::exception&) {
@@ -379,10 +383,12 @@ QString EntryOutput::EntryMailBody(int kind) {
         if (form.chosen(4)) body += QStringLiteral("Arriving: ") + dayAndShortDate(arrival) + kCRLF;
         if (form.chosen(5)) body += QStringLiteral("Date: ") + dayAndShortDate(refer) + kCRLF;
         if (form.chosen(6)) body += QStringLiteral("Your Request: ") + category + kCRLF;
-        const QString source = e.note.isEmpty() ? edited.description : e.note;
+        const DENote source(e.note.isEmpty() ? edited.description : e.note,
+                            e.note.isEmpty() ? edited.descriptionBlock : edited.historyBlock,
+                            DesignRows(DesignReads().GetDEDesign(DEFormLogTypeID)));
         for (int i = 0; i < m_c.lstDeElements->count(); ++i) {
             const QString item = m_c.lstDeElements->item(i)->text();
-            QString found = GetDataElement(source, item).value;
+            QString found = source.element(item).value;
             // A card number kept in the entry's text goes out masked, as in the requests.
             QString hit;
             if (protect && found.size() >= 14 && CheckForCCNumber(found, false, &hit))

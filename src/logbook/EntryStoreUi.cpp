@@ -118,6 +118,8 @@ void EntryStore::fillFromEntry(const LogbookEntry& e) {
                             (at.isValid() ? vb::format(at, QStringLiteral("hh:mm am/pm")) : e.EntryTime));
     m_c.txtLogEntry->setNote(e.NoteText);
     m_host.textsFilledAnew();
+    // The block where the desk stored it, carried through what is typed from now on.
+    m_c.txtLogEntry->keepSpan(e.DEBlock);
 }
 
 void EntryStore::selectCategoryByName(const QString& name) {
@@ -231,8 +233,16 @@ bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
                               QLatin1Char(')');
         const QString typed = m_c.txtDescription->note();
         QString history = m_c.txtLogEntry->note();
-        if (!typed.trimmed().isEmpty())
+        // The panel's block goes with its box's text into the history; only where the desk wrote it
+        // is its place stored with the entry.
+        KeptBlock block;
+        if (!history.trimmed().isEmpty()) block = {m_c.txtLogEntry->keptSpan(), m_c.txtLogEntry->spanWritten()};
+        if (!typed.trimmed().isEmpty()) {
+            const qsizetype at = history.trimmed().isEmpty() ? 0 : history.size() + QStringLiteral(" ~~~ ").size();
+            if (const DESpan inNote = m_c.txtDescription->keptSpan(); inNote.known() && !block.place.known())
+                block = {{at + inNote.start, at + inNote.end}, m_c.txtDescription->spanWritten()};
             history = history.trimmed().isEmpty() ? typed + stamp : history + QStringLiteral(" ~~~ ") + typed + stamp;
+        }
         if (history.trimmed().isEmpty()) history = stamp;
 
         if (m_c.lblCancelValue->text() == QLatin1String("False") && m_state.EntryCancelled) {
@@ -242,24 +252,25 @@ bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
                 // number emptied when it was cancelled there, whatever becomes of the windows
                 // while the cancellation's outcome stands on the screen.
                 const QPointer<QWidget> window = m_host.entryWindow();
-                const std::optional<bool> stored = m_booking.OfferOTCancel([&] { return writeEntry(isNew, history); });
+                const std::optional<bool> stored = m_booking.OfferOTCancel([&] { return writeEntry(isNew, history, block); });
                 if (!window) return false; // a window gone: its callers read nothing more of it
                 if (stored) return *stored;
             }
         }
-        return writeEntry(isNew, history);
+        return writeEntry(isNew, history, block);
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool EntryStore::writeEntry(bool isNew, const QString& history) {
+bool EntryStore::writeEntry(bool isNew, const QString& history, const KeptBlock& block) {
     // After a wait (the partner's cancellation): nothing of the user who left is stored.
     if (HandlerOfEndedSession()) return false;
     try {
         const UserState& user = App().User;
         LogbookEntry entry = entryFromControls();
         entry.NoteText = history;
+        entry.DEBlock = block.written ? block.place : DESpan{};
         const MainList list = CurrentMainList();
         const bool listQualifies = m_host.listedInMainWindow();
         if (!isNew) {
@@ -294,10 +305,12 @@ bool EntryStore::writeEntry(bool isNew, const QString& history) {
         {
             const QSignalBlocker quiet(m_c.txtLogEntry);
             m_c.txtLogEntry->setNote(history);
+            m_c.txtLogEntry->keepSpan(block.place, block.written);
         }
         {
             const QSignalBlocker quiet(m_c.txtDescription);
             m_c.txtDescription->setNote(QString());
+            m_c.txtDescription->forgetSpan();
         }
         if (isNew) m_c.txtFirstName->setFocus();
         if (isNew ? list == MainList::Logbook : listQualifies) updateListRow(isNew);
@@ -331,15 +344,16 @@ bool EntryStore::recordPartnerOutcome(const std::optional<QString>& number, std:
         entry.LogID = 0;
         entry.RowVersion = 0;
         if (number) entry.OpenTableID = *number;
-        const QString history = PlacePartnerLines(m_c.txtLogEntry->note(), lines);
-        entry.NoteText = history.trimmed().isEmpty() ? reason : history + QStringLiteral(" ~~~ ") + reason;
+        const PlacedNote history = PlacePartnerLines(m_c.txtLogEntry->note(), m_c.txtLogEntry->keptSpan(), lines);
+        entry.NoteText = history.text.trimmed().isEmpty() ? reason : history.text + QStringLiteral(" ~~~ ") + reason;
+        if (!history.text.trimmed().isEmpty()) entry.DEBlock = history.block;
         const auto id = InsertLogBook(entry, m_state.EntryComplete, false, m_state.EntryPending, m_state.EntryOnHold, user);
         if (!id || *id <= 0) return false;
         setLogId(*id);
         m_rowVersion = entry.RowVersion;
         {
             const QSignalBlocker quiet(m_c.txtLogEntry);
-            m_c.txtLogEntry->setNote(entry.NoteText);
+            m_c.txtLogEntry->setNote(entry.NoteText, entry.DEBlock);
         }
         return true;
     } catch (const std::exception&) {
@@ -492,6 +506,8 @@ bool EntryStore::AddArchiveNote() {
             return false;
         }
         QString history = m_c.txtLogEntry->note();
+        DESpan block = TrimBlanks(history).isEmpty() ? DESpan{} : m_c.txtLogEntry->keptSpan();
+        const bool written = m_c.txtLogEntry->spanWritten();
         if (!TrimBlanks(typed).isEmpty()) {
             const QString stamp = QStringLiteral(" (") + App().User.CurrentInitials + QLatin1Char(' ') +
                                   vb::stampText(Clock::now()) + QLatin1Char(')');
@@ -500,17 +516,23 @@ bool EntryStore::AddArchiveNote() {
         }
         // The note is stored as typed (values are bound); only the bar, the part separator of
         // exports, becomes "!".
+        // The blanks trimmed in front move the block back.
+        qsizetype front = 0;
+        while (front < history.size() && history.at(front) == QLatin1Char(' ')) ++front;
+        block = block.known() && block.start >= front ? DESpan{block.start - front, block.end - front} : DESpan{};
         history = TrimBlanks(history);
         if (history.isEmpty()) history = QStringLiteral(" ");
         history.replace(QLatin1Char('|'), QLatin1Char('!'));
         // The history box takes the note only once it is stored: after a failed store it
         // still shows the stored history, so that trying again adds the note once.
-        const db::SaveResult saved = UpdateArchiveText(m_logId, history, m_rowVersion);
+        if (block.end > history.size()) block = {};
+        const db::SaveResult saved = UpdateArchiveText(m_logId, history, written ? block : DESpan{}, m_rowVersion);
         if (saved.changedElsewhere()) offerReload();
         if (!saved) return false;
         {
             const QSignalBlocker quiet(m_c.txtLogEntry);
             m_c.txtLogEntry->setNote(history);
+            m_c.txtLogEntry->keepSpan(block, written);
         }
         m_state.DataChanged = false;
         m_c.cmdExit->setDefault(true);

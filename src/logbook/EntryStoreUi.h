@@ -4,6 +4,8 @@
 // and the notes added to an archived entry. The controls stay the window's (built by its
 // panes); this part handles them.
 #pragma once
+#include "logbook/DataEntryLines.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -93,9 +95,15 @@ private:
     // entry when the user wants it (the typed changes stay otherwise).
     void offerReload();
     LogbookEntry entryFromControls() const;
-    // Writes the entry, its typed note joined to the history given; the rest of SaveLogEntry
-    // once its checks are passed.
-    bool writeEntry(bool isNew, const QString& history);
+    // Where the panel's block stands in the history, and whether the desk wrote it there (its place
+    // is then stored with the entry) or only read it.
+    struct KeptBlock {
+        DESpan place;
+        bool written = false;
+    };
+    // Writes the entry, its typed note joined to the history given with the panel's block where it
+    // stands in it; the rest of SaveLogEntry once its checks are passed.
+    bool writeEntry(bool isNew, const QString& history, const KeptBlock& block);
     void updateListRow(bool isNew);
 
     EntryWindowHost& m_host;

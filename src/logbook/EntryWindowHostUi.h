@@ -3,6 +3,7 @@
 // the parent of what a part opens, the "changed" mark and the save. frmLogbook implements it;
 // a part holds it and the controls it handles, never the whole window.
 #pragma once
+#include "logbook/DataEntryLines.h"
 #include "requests/LogbookPrints.h"
 #include "requests/MainList.h"
 
@@ -24,6 +25,9 @@ struct EditedEntry {
     qint32 panelCategoryId = 0; // and that category's key
     QString description;    // the descriptive text
     QString guestId;        // the guest ID as typed
+    // Where the data-entry panel's block stands in the history (shown.note) or in the descriptive
+    // text, as the window keeps it; not known in either where it keeps none there.
+    DESpan historyBlock, descriptionBlock;
 };
 
 // The guest a profile links the entry to: its names, IDs and stay. The room is taken when

@@ -78,7 +78,9 @@ QString guestName(const GuestArrivalRow& r) { return r.firstName + QLatin1Char('
 // its note from the logbook the list reads, read for the captions its category prints.
 PanelValues panelOf(const GuestArrivalRow& r, qint32 logTypeId, bool archive) {
     const QString whichLog = archive ? QStringLiteral("Archive") : QStringLiteral("Current");
-    return ReadPanelValues(r.note + GetTheLogText(r.logId, whichLog), PrintedCaptions(DesignReads().GetDEDesign(logTypeId)));
+    const std::vector<DEDesignRow> design = DesignReads().GetDEDesign(logTypeId);
+    return DENote(r.note + GetTheLogText(r.logId, whichLog), StoredPlace(r.blockStart, r.blockLength), DesignRows(design))
+        .panelValues(PrintedCaptions(design));
 }
 
 // Who signs: the concierge team, or the concierge who entered the entry with a job title

@@ -23,15 +23,15 @@ const QStringList& archiveColumns() {
         "LogID",       "ProfileID",  "ContactID", "GroupID",     "GuestID",   "OpenTableID",   "LastName",    "FirstName",
         "RoomNumber",  "EntryType",  "Notified",  "ReferDate",   "ReferTime", "ArrivalDate",   "DepartureDate",
         "UpdatedDate", "EnteredBy",  "Initials",  "EntryDate",   "EntryTime", "Complete",      "Cancelled",   "Restricted",
-        "OnHold",      "Pending",    "NoteField", "EncCC",       "WebResID",  "WebDNP"};
+        "OnHold",      "Pending",    "NoteField", "EncCC",       "WebResID",  "WebDNP",    "DEBlockStart", "DEBlockLength"};
     return columns;
 }
 
 // What the archive row takes of each column: numbers and flags as they stand, a missing text
 // as the empty text, and the guest's names, room and note with backquotes for apostrophes.
 QString archivedValue(const QString& column) {
-    static const QStringList asNumbers{"LogID", "ProfileID", "ContactID", "GroupID", "Complete", "Cancelled", "Restricted",
-                                       "OnHold", "Pending"};
+    static const QStringList asNumbers{"LogID",  "ProfileID", "ContactID",    "GroupID",      "Complete", "Cancelled",
+                                       "Restricted", "OnHold", "Pending", "DEBlockStart", "DEBlockLength"};
     static const QStringList backquoted{"LastName", "FirstName", "RoomNumber", "NoteField"};
     if (asNumbers.contains(column)) return column;
     if (backquoted.contains(column)) return QStringLiteral("REPLACE(COALESCE(%1, ''), '''', '`')").arg(column);
@@ -129,13 +129,24 @@ qint32 PurgeArchive(const QDate& before) {
 
 namespace {
 
-// The note written in one transaction; with a stamp, only while the entry still holds it.
-db::StampCheck writeArchiveText(db::Connection& c, qint32 logId, const QString& note, const qint32* rowVersion) {
-    const NoteParts parts = SplitNoteText(TrimBlanks(note));
+// The note written in one transaction; with a stamp, only while the entry still holds it, and
+// with the place of its block.
+db::StampCheck writeArchiveText(db::Connection& c, qint32 logId, const QString& note, const qint32* rowVersion,
+                                const DESpan& block = {}) {
+    const QString trimmed = TrimBlanks(note);
+    const NoteParts parts = SplitNoteText(trimmed);
+    // The blanks trimmed in front move the block back.
+    const qsizetype front = trimmed.isEmpty() ? 0 : note.indexOf(trimmed.front());
+    const DESpan moved = block.known() && block.start >= front ? DESpan{block.start - front, block.end - front} : DESpan{};
+    const DESpan stored = PlaceAsStored(trimmed, moved.end <= trimmed.size() ? moved : DESpan{});
     return db::inTransaction(c, [&] {
         db::StampCheck check = db::StampCheck::Written;
         if (rowVersion) {
-            check = db::updateIfUnchanged(c, db::Update(QStringLiteral("LogbookArch")).set(QStringLiteral("NoteField"), parts.first),
+            check = db::updateIfUnchanged(c,
+                                          db::Update(QStringLiteral("LogbookArch"))
+                                              .set(QStringLiteral("NoteField"), parts.first)
+                                              .set(QStringLiteral("DEBlockStart"), qint64(stored.start))
+                                              .set(QStringLiteral("DEBlockLength"), qint64(stored.length())),
                                           QStringLiteral("LogID"), logId, *rowVersion);
         } else if (c.execute(QStringLiteral("UPDATE LogbookArch SET NoteField = ?, ") + db::kMoveChangeStamp +
                                  QStringLiteral(" WHERE LogID = ?"),
@@ -163,9 +174,9 @@ qint32 UpdateArchiveText(qint32 logId, const QString& note) {
     }
 }
 
-db::SaveResult UpdateArchiveText(qint32 logId, const QString& note, qint32& rowVersion) {
+db::SaveResult UpdateArchiveText(qint32 logId, const QString& note, const DESpan& block, qint32& rowVersion) {
     try {
-        if (writeArchiveText(RequireMainConnection(), logId, note, &rowVersion) == db::StampCheck::ChangedElsewhere)
+        if (writeArchiveText(RequireMainConnection(), logId, note, &rowVersion, block) == db::StampCheck::ChangedElsewhere)
             return db::SaveOutcome::ChangedElsewhere;
         ++rowVersion;
         return db::SaveOutcome::Saved;

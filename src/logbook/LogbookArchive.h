@@ -1,6 +1,7 @@
 // The logbook's archive: old entries move from the current tables into the archive tables,
 // old archived entries are deleted, and a note added to an archived entry is stored.
 #pragma once
+#include "logbook/DataEntryLines.h"
 #include "platform/Db.h"
 
 #include <QDate>
@@ -43,7 +44,8 @@ void DeleteArchivedEntries(db::Connection& c, const QDate& before);
 qint32 UpdateArchiveText(qint32 logId, const QString& note);
 // The same for the entry window, only while the entry still holds the change stamp it was
 // read with (rowVersion, moved on when the note is stored): a note added at another desk
-// since is never overwritten (ChangedElsewhere, no box). Failed after the box.
-db::SaveResult UpdateArchiveText(qint32 logId, const QString& note, qint32& rowVersion);
+// since is never overwritten (ChangedElsewhere, no box); with it, where the panel's block stands
+// in the note (`block`, not known where the window knows none). Failed after the box.
+db::SaveResult UpdateArchiveText(qint32 logId, const QString& note, const DESpan& block, qint32& rowVersion);
 
 } // namespace brv

@@ -75,11 +75,12 @@ QString encipherCard(const std::optional<QString>& enciphered) {
 const QString kEntryColumns =
     QStringLiteral("GuestID, FirstName, LastName, ProfileID, GroupID, ContactID, EntryType, Notified, ReferDate, ReferTime, "
                    "ArrivalDate, DepartureDate, RoomNumber, EnteredBy, Initials, UpdatedDate, EntryDate, EntryTime, "
-                   "Restricted, Complete, Cancelled, OnHold, Pending, NoteField, MsgNotes, OpenTableID");
+                   "Restricted, Complete, Cancelled, OnHold, Pending, NoteField, MsgNotes, OpenTableID, DEBlockStart, "
+                   "DEBlockLength");
 const QString kEntryValues =
     QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                    "CASE WHEN COALESCE((SELECT Restricted FROM LogType WHERE LogType = ? LIMIT 1), 0) <> 0 THEN 1 ELSE 0 END, "
-                   "?, ?, ?, ?, ?, ?, ?");
+                   "?, ?, ?, ?, ?, ?, ?, ?, ?");
 const QString kNoCards = OptionSubquery(opt::NoCreditCards);
 const QString kEnhanced = OptionSubquery(opt::EnhancedEncryption);
 const QString kEarlyCard =
@@ -223,6 +224,8 @@ LogbookEntry entryFrom(const db::Row& row) {
     e.WebResID = textOf(row, "WebResID");
     e.WebDNP = textOf(row, "WebDNP");
     e.RowVersion = intOf(row, "RowVersion");
+    e.DEBlock = StoredPlace(row.has("DEBlockStart") && !row.isNull("DEBlockStart") ? row.int32("DEBlockStart") : -1,
+                            intOf(row, "DEBlockLength"));
     return e;
 }
 
@@ -274,6 +277,8 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
                           e.Notified, e.ReferDate, e.ReferTime, e.ArrivalDate, e.DepartureDate, e.RoomNumber,
                           e.EnteredBy, e.Initials, e.UpdatedDate, e.EntryDate, e.EntryTime, e.EntryType, e.Complete,
                           e.Cancelled, e.OnHold, e.Pending, note.first, e.MsgNotes, e.OpenTableID};
+        const DESpan block = PlaceAsStored(e.NoteText, e.DEBlock);
+        values.insert(values.end(), {qint64(block.start), qint64(block.length())});
         if (card) values.push_back(early.value_or(QString()));
         auto stored = [&](const db::Row& row) {
             const qint32 id = row.int32(QStringLiteral("LogID"));
@@ -326,6 +331,7 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
         e.UpdatedDate = vb::dateText(now.date());
         const QString reason = givenReason.isEmpty() ? historyReason(entry.Cancelled, cancelled) : givenReason;
         setStatuses(e, complete, cancelled, pending, onHold);
+        const DESpan block = PlaceAsStored(e.NoteText, e.DEBlock);
 
         const db::StampCheck written = writeTransaction(c, [&] {
             const db::StampCheck check = db::updateIfUnchanged(c, db::Update("LogBook")
@@ -350,7 +356,9 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
                                                 .set("ContactID", e.ContactID)
                                                 .set("NoteField", note.first)
                                                 .set("MsgNotes", e.MsgNotes)
-                                                .set("OpenTableID", e.OpenTableID),
+                                                .set("OpenTableID", e.OpenTableID)
+                                                .set("DEBlockStart", qint64(block.start))
+                                                .set("DEBlockLength", qint64(block.length())),
                                                 "LogID", e.LogID, e.RowVersion);
             if (check == db::StampCheck::RowGone) throw db::recordGoneError();
             if (check == db::StampCheck::ChangedElsewhere) return check;
@@ -375,16 +383,18 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
     }
 }
 
-QString PlacePartnerLines(const QString& note, const PartnerLines& lines) {
-    if (lines.set.empty()) return note;
+PlacedNote PlacePartnerLines(const QString& note, const DESpan& block, const PartnerLines& lines) {
+    if (lines.set.empty()) return {note, block};
     std::vector<DERow> rows = lines.rows;
     for (DERow& row : rows) row.text.clear();
-    const DERead read = ReadDEFromText(note, rows);
+    const DERead read = ReadDEFromText(note, rows, std::nullopt, block);
     for (size_t i = 0; i < rows.size(); ++i)
         if (read.values[i] != kDamagedData) rows[i].text = read.values[i];
     for (const int row : lines.set)
         if (row >= 0 && size_t(row) < rows.size()) rows[size_t(row)].text = lines.rows[size_t(row)].text;
-    return WriteDELines(note, read, rows);
+    PlacedNote placed;
+    placed.text = WriteDELines(note, read, rows, &placed.block);
+    return placed;
 }
 
 std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, std::optional<bool> cancelled,
@@ -395,8 +405,10 @@ std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QSt
         // waited for (SQLite's write lock holds the whole database already), and its stamp and
         // note are the ones this write goes on from.
         const auto row = c.selectOne(c.engine() == db::Engine::PostgreSQL
-                                         ? QStringLiteral("SELECT RowVersion, NoteField FROM LogBook WHERE LogID = ? FOR UPDATE")
-                                         : QStringLiteral("SELECT RowVersion, NoteField FROM LogBook WHERE LogID = ?"),
+                                         ? QStringLiteral("SELECT RowVersion, NoteField, DEBlockStart, DEBlockLength FROM LogBook "
+                                                          "WHERE LogID = ? FOR UPDATE")
+                                         : QStringLiteral("SELECT RowVersion, NoteField, DEBlockStart, DEBlockLength FROM LogBook "
+                                                          "WHERE LogID = ?"),
                                      {logId});
         if (!row) return std::nullopt;
         const qint32 before = intOf(*row, "RowVersion");
@@ -404,14 +416,20 @@ std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QSt
         if (openTableId) update.set("OpenTableID", *openTableId);
         if (cancelled) update.set("Cancelled", *cancelled);
         const QString stored = textOf(*row, "NoteField") + ReadLogText(c, logId, false);
-        const QString placed = PlacePartnerLines(stored, lines);
-        const NoteParts note = SplitNoteText(placed);
-        if (placed != stored) update.set("NoteField", note.first);
+        const DESpan storedBlock = StoredPlace(row->isNull("DEBlockStart") ? -1 : row->int32("DEBlockStart"), intOf(*row, "DEBlockLength"));
+        const PlacedNote placed = PlacePartnerLines(stored, storedBlock, lines);
+        const NoteParts note = SplitNoteText(placed.text);
+        if (placed.text != stored) update.set("NoteField", note.first);
+        // The block the lines were written into is the desk's from now on.
+        if (placed.text != stored || placed.block != storedBlock) {
+            const DESpan block = PlaceAsStored(placed.text, placed.block);
+            update.set("DEBlockStart", qint64(block.start)).set("DEBlockLength", qint64(block.length()));
+        }
         const db::StampCheck written = db::updateIfUnchanged(c, update, "LogID", logId, before);
         if (written == db::StampCheck::RowGone) return std::nullopt;
         // Held, the row cannot have changed: should it have, nothing is claimed rather than a copy made.
         if (written != db::StampCheck::Written) throw db::recordGoneError();
-        if (placed != stored) {
+        if (placed.text != stored) {
             c.execute("DELETE FROM LogText WHERE LogID = ?", {logId});
             InsertLogText(c, logId, note.rest);
         }

@@ -41,6 +41,9 @@ struct LogbookEntry {
     QString EncCC;                    // the stored card, enciphered; "" when none
     QString WebResID, WebDNP;
     qint32 RowVersion = 0;            // the change stamp read with the entry (0 for a new one)
+    // Where the data-entry panel's block stands in NoteText, as the desk wrote it (the stores keep
+    // it with the entry); not known for a note an older desk wrote, or one the desk wrote no block in.
+    DESpan DEBlock;
     // A card number found since the last store (data-entry rows, a clone), in the clear.
     // The next store enciphers it under the entry's LogID and empties it; only a text that
     // reads as a number once its dashes are removed is a card.
@@ -88,10 +91,16 @@ struct PartnerLines {
     std::vector<DERow> rows;
     std::vector<int> set;
 };
+// A note with its block's place.
+struct PlacedNote {
+    QString text;
+    DESpan block;
+};
 // The note with the booking's lines in its block, as the panel's save would place them: the
-// block's other rows as the note holds them, the block replaced alone (in front of the note when
-// it holds none); every other word as it stood.
-QString PlacePartnerLines(const QString& note, const PartnerLines& lines);
+// block at the place the desk kept (`block`; read anew where it is not known), its other rows as
+// the note holds them, its lines replaced alone (in front of the note when it holds none); every
+// other word as it stood. The block's place comes back with the note.
+PlacedNote PlacePartnerLines(const QString& note, const DESpan& block, const PartnerLines& lines);
 
 // What a partner reported for a stored entry, written by itself the moment it arrives,
 // whatever the entry window's own save does afterwards and whatever another workstation saved

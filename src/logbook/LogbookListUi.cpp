@@ -157,6 +157,8 @@ std::optional<GuestArrivalsPrint> GuestArrivalsOfList(FlexGrid& grid, bool curre
             row.referTime = e.referTime;
             row.arrivalDate = e.arrivalDate;
             row.note = e.note;
+            row.blockStart = e.blockStart;
+            row.blockLength = e.blockLength;
             row.enteredBy = e.enteredBy;
             row.cancelled = e.cancelled;
             row.complete = e.complete;

@@ -55,6 +55,17 @@ NoteParts SplitNoteText(const QString& note) {
     return {first, note.mid(first.size())};
 }
 
+DESpan PlaceAsStored(const QString& note, const DESpan& place) {
+    if (!place.known()) return {};
+    const NoteParts parts = SplitNoteText(note);
+    if (!parts.rest.isEmpty() || parts.first.size() == note.size()) return place;
+    qsizetype front = 0;
+    while (front < note.size() && note.at(front) == QLatin1Char(' ')) ++front;
+    const DESpan stored{place.start - front, place.end - front};
+    if (stored.start < 0 || stored.end > parts.first.size()) return {};
+    return stored;
+}
+
 QStringList NoteTextPieces(const QString& rest) {
     return PiecesToFit(rest, kNotePieceLength, literalWeight);
 }

@@ -5,6 +5,8 @@
 // literal), a piece never ends on half of such a pair, and no piece holds more than 255
 // characters once stored.
 #pragma once
+#include "logbook/DataEntryLines.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -27,6 +29,11 @@ struct NoteParts {
 // stored trimmed and whole there; a longer one keeps its blanks, fills the first part and
 // leaves the rest to the text rows. A text of blanks alone stores as the empty text.
 NoteParts SplitNoteText(const QString& note);
+
+// Where a place in a note (the panel's block) stands in the note as SplitNoteText stores it: a note
+// stored whole in its first part loses its outer blanks, so the place moves back by the blanks in
+// front of it; a place the blanks cut into is not known.
+DESpan PlaceAsStored(const QString& note, const DESpan& place);
 
 // The rest of a note cut into the pieces of the text rows (Sequence 1, 2, 3 ...). An empty
 // text gives none.

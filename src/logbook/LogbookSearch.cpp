@@ -15,6 +15,7 @@
 #include "platform/PackedCells.h"
 #include "platform/RowMap.h"
 #include "platform/Schema.h"
+#include "platform/SqliteText.h"
 #include "platform/Vb.h"
 
 #include <QHash>
@@ -550,11 +551,27 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
         const bool byElement = !search.element.isEmpty();
         const bool elementAsCategory = !search.dataElementCaption.isEmpty();
         QHash<qint32, QString> continuations;
+        // And where each note's block stands, read with its category's rows.
+        QHash<qint32, DESpan> blocks;
+        QHash<QString, std::vector<DERow>> designs; // by the category's name as the database compares it
+        auto noteOf = [&](const db::RowValues& q) {
+            const qint32 logId = number(q, fLogID);
+            return DENote(text(q, fNoteField) + continuations.value(logId), blocks.value(logId),
+                          designs.value(db::LowerCased(text(q, fEntryType).trimmed())));
+        };
         if (byElement || elementAsCategory) {
+            // Read before the list, whose rows come while it is read.
+            for (const db::Row& r : c.select(QStringLiteral("SELECT LogTypeID, LogType FROM LogType")))
+                designs.insert(db::LowerCased(r.text(QStringLiteral("LogType")).trimmed()),
+                               DesignRows(DesignReads().GetDEDesign(r.int32(QStringLiteral("LogTypeID")))));
             const QString sql = QStringLiteral("SELECT x.LogID, x.NoteField FROM %1 x WHERE x.LogID IN (SELECT %2.LogID")
                                     .arg(tables.texts, t) +
                                 from + where.clause() + QStringLiteral(") ORDER BY x.LogID, x.Sequence");
             readRows(c, sql, where.params(), [&](const db::RowValues& q) { continuations[qint32(q.integer(0))] += text(q, Field(1)); });
+            readRows(c, QStringLiteral("SELECT %1.LogID, %1.DEBlockStart, %1.DEBlockLength").arg(t) + from + where.clause(),
+                     where.params(), [&](const db::RowValues& q) {
+                         blocks.insert(qint32(q.integer(0)), StoredPlace(q.isNull(1) ? -1 : q.integer(1), q.isNull(2) ? 0 : q.integer(2)));
+                     });
         }
 
         LogbookList list;
@@ -566,16 +583,15 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
             const QString category = writer.category(q);
             if (!writer.visible(category)) return;
             QString description = text(q, fNoteField);
+            std::optional<DENote> note;
+            if (byElement || elementAsCategory) note = noteOf(q);
             if (byElement) {
-                const QString note = description + continuations.value(number(q, fLogID));
-                if (FindCaptionLine(note, search.element, 0, Qt::CaseSensitive) < 0) return;
-                description = GetDataElement(note, search.element).value;
+                if (!note->holdsLine(search.element, Qt::CaseSensitive)) return;
+                description = note->element(search.element).value;
             }
             const int gridRow = int(rows.size()) + 1;
             rows.push_back(writer.row(q, category, description, gridRow));
-            if (elementAsCategory)
-                rows.back().cells[3] =
-                    GetDataElement(text(q, fNoteField) + continuations.value(number(q, fLogID)), search.dataElementCaption).value;
+            if (elementAsCategory) rows.back().cells[3] = note->element(search.dataElementCaption).value;
             if (search.shownLogId != 0 && number(q, fLogID) == search.shownLogId) list.currentRow = gridRow;
         };
         const ListStatement whole = listStatement(search, t, where, rules.useGuestID, c.engine(), std::nullopt);
@@ -782,7 +798,8 @@ const db::RowMap<ListedEntry, LogBookTable>& listedEntryRow() {
         {"ReferTime", &E::referTime}, {"ArrivalDate", &E::arrivalDate}, {"NoteField", &E::note},
         {"EnteredBy", &E::enteredBy}, {"Notified", &E::notified},       {"GuestID", &E::guestId},
         {"Cancelled", &E::cancelled, strict}, {"Complete", &E::complete, strict},
-        {"OnHold", &E::onHold, strict},       {"Pending", &E::pending, strict}};
+        {"OnHold", &E::onHold, strict},       {"Pending", &E::pending, strict},
+        {"DEBlockStart", &E::blockStart, db::NullGives(-1)}, {"DEBlockLength", &E::blockLength, db::NullGives(0)}};
     return map;
 }
 

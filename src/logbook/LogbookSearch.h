@@ -144,6 +144,7 @@ struct ListedEntry {
     QString lastName, firstName, roomNumber;
     QString category, referDate, referTime, arrivalDate, note, enteredBy, notified, guestId;
     bool cancelled = false, complete = false, onHold = false, pending = false;
+    qint32 blockStart = -1, blockLength = 0; // where the panel's block stands in the whole note; -1: not known
 };
 // The listed entries of the current logbook or the archive, by LogID; an entry no longer
 // there is left out. Nothing after a failure (shown in a box).

@@ -27,7 +27,10 @@ inline constexpr db::ColumnDecl kEntryColumns[] = {
     db::Bool("OnHold"), db::Bool("Pending"), text("NoteField", 255), db::Code("EncCC", 255, "''"), text("WebResID", 50),
     text("WebDNP", 50),
     // The change stamp: the entry window's save is refused over another desk's change.
-    id("RowVersion")};
+    id("RowVersion"),
+    // Where the data-entry panel's block stands in the whole note, as the desk last wrote it: its
+    // first character and its length; a start of -1 (a note an older desk wrote) is not known.
+    db::Since(db::Int("DEBlockStart", "-1"), 81061), db::Since(db::Int("DEBlockLength", "0"), 81061)};
 } // namespace logbooktables
 
 // The current entries: the key, the entry columns and the staff message's notes.

@@ -129,6 +129,8 @@ EditedEntry frmLogbook::editedEntry() const {
     edited.panelCategory = lblEntryType->text();
     edited.panelCategoryId = m_panel->panelCategoryId();
     edited.description = txtDescription->note();
+    edited.historyBlock = txtLogEntry->keptSpan();
+    edited.descriptionBlock = txtDescription->keptSpan();
     edited.guestId = txtGuestID->text();
     return edited;
 }
@@ -165,7 +167,14 @@ void frmLogbook::setReferenceDate(const QString& text) { txtSelect[0]->setText(t
 
 void frmLogbook::addToTypedNote(const QString& text) {
     const QString typed = txtDescription->note();
+    // The panel's block in the note stays where it is; a last line of it that had lost its line
+    // end gets it back from the join.
+    DESpan block = typed.trimmed().isEmpty() ? DESpan{} : txtDescription->keptSpan();
+    if (block.known() && block.length() > 0 && block.end == typed.size() && !typed.endsWith(QStringLiteral("\r\n")))
+        block.end += 2;
+    const bool written = txtDescription->spanWritten();
     txtDescription->setNote(typed.trimmed().isEmpty() ? text : typed + QStringLiteral("\r\n") + text);
+    txtDescription->keepSpan(block, written);
 }
 void frmLogbook::markComplete() { m_front->setBox(chkComplete, true); }
 

@@ -5,6 +5,7 @@
 #include "app/OptionKeys.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
+#include "itineraries/DesignStore.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/LogbookEntries.h"
 #include "messaging/MessageGroups.h"
@@ -127,9 +128,9 @@ bool flagOn(const db::RowValues& r, int column) { return !r.isNull(column) && r.
 
 std::optional<double> VenComNumber(const QString& cell) { return numberOf(cell); }
 
-QString VenComElementValue(const QString& note, const QString& caption, bool maskCards, bool oneLine) {
+QString VenComElementValue(const DENote& note, const QString& caption, bool maskCards, bool oneLine) {
     if (caption.trimmed().isEmpty()) return QString();
-    QString value = GetDataElement(note, caption).value;
+    QString value = note.element(caption).value;
     if (oneLine) {
         value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         value.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -178,13 +179,15 @@ std::optional<VenComResult> GetTheVCLogEntries(const VenComCriteria& criteria) {
         const StatusColors colors = readStatusColors();
         VenComResult result;
         result.archive = criteria.archive;
+        const QVariant category = c.scalar(QStringLiteral("SELECT LogTypeID FROM LogType WHERE LogType = ?"), {criteria.category});
+        result.design = DesignRows(GetDEDesign(c, category.isNull() ? 0 : category.toInt()));
         result.headings = headingsOf(criteria);
         const db::Where where = whereOf(criteria, c.engine());
         const QString dateColumn =
             criteria.whichDate == VenComDateKind::Reference ? QStringLiteral("ReferDate") : QStringLiteral("EntryDate");
         const QString sql =
             QStringLiteral("SELECT LogID, LastName, FirstName, %1, Initials, RoomNumber, EntryDate, EntryTime, NoteField, "
-                           "ProfileID, Complete, Cancelled, OnHold, Pending FROM %2")
+                           "ProfileID, Complete, Cancelled, OnHold, Pending, DEBlockStart, DEBlockLength FROM %2")
                 .arg(dateColumn, criteria.archive ? QStringLiteral("LogbookArch") : QStringLiteral("LogBook")) +
             where.clause() + QStringLiteral(" ORDER BY LastName, FirstName, LogID");
         c.forEachValues(sql, where.params(), [&](const db::RowValues& r) {
@@ -207,6 +210,7 @@ std::optional<VenComResult> GetTheVCLogEntries(const VenComCriteria& criteria) {
             const bool complete = flagOn(r, 10);
             row.cells[kVenComComplete] = complete ? QStringLiteral("True") : QStringLiteral("False");
             row.cells[kVenComNote] = r.text(8);
+            row.block = StoredPlace(r.isNull(14) ? -1 : r.integer(14), r.isNull(15) ? 0 : r.integer(15));
             row.color = cancelled        ? colors.cancelled
                         : flagOn(r, 12)  ? colors.onHold
                         : flagOn(r, 13)  ? colors.pending
@@ -225,8 +229,9 @@ std::optional<VenComResult> GetTheVCLogEntries(const VenComCriteria& criteria) {
         for (VenComRow& row : result.rows) {
             QString& note = row.cells[kVenComNote];
             note += rests.value(row.logId);
+            const DENote read(note, row.block, result.design);
             for (int e = 0; e < 3; ++e) {
-                const QString value = VenComElementValue(note, criteria.elements[size_t(e)], false);
+                const QString value = VenComElementValue(read, criteria.elements[size_t(e)], false);
                 const QString masked = ReplaceAllCardNumbers(value, false);
                 if (masked != value) heldCard[size_t(e)] = true;
                 row.cells[kVenComElement1 + e] = criteria.maskCards ? masked : value;

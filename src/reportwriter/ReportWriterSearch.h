@@ -12,9 +12,11 @@
 //                                                     lblCount = result->countText; }
 //   // no result: the box has been shown; the grid stays empty (a failed member load included)
 //   // a header sort: text = VenComSortedBy(text, heading)
-//   // the full extract's cells: VenComElementValue(row.cells[kVenComNote], caption, mask, true)
+//   // the full extract's cells: VenComElementValue(DENote(row.cells[kVenComNote], row.block, result.design),
+//   //                                              caption, mask, true)
 #pragma once
 #include "app/Addressee.h"
+#include "logbook/DataEntryLines.h"
 
 #include <QDate>
 #include <QSet>
@@ -87,6 +89,7 @@ struct VenComRow {
     QStringList cells;
     qint64 color = -1;  // a blue-green-red colour number; -1: the grid's own text colour
     qint32 logId = 0;
+    DESpan block;       // where the panel's block stands in the note (cell kVenComNote)
 };
 
 struct VenComResult {
@@ -100,6 +103,7 @@ struct VenComResult {
     std::optional<QStringList> totalRow;
     QString countText;             // "0 Entries were selected." or "1,234 Entries were selected"
     bool archive = false;          // the logbook the rows came from, for opening an entry
+    std::vector<DERow> design;     // the category's rows, with which the notes' blocks are read
 };
 
 // The search. A message group's members are read first: "*All BV Users" the active users who
@@ -131,10 +135,11 @@ QString VenComSortedBy(const QString& criteriaText, const QString& heading);
 // blank). The window's sort by a column of numbers reads its cells so.
 std::optional<double> VenComNumber(const QString& cell);
 
-// One element's value in a note: the caption's first occurrence anywhere (letter case
-// aside), the text after it and one blank up to the line's CR LF; "" when the caption does not
-// occur or is blank, "** Damaged Data" without a line end. Card numbers masked when
-// maskCards. The full extract writes it with oneLine: its line breaks as blanks, trimmed.
-QString VenComElementValue(const QString& note, const QString& caption, bool maskCards, bool oneLine = false);
+// One element's value in a note, as every reader of the rows' values reads it (DENote): from the
+// block where the desk knows it, else at the caption's first line (letter case aside), the text
+// after it and one blank up to the line's CR LF; "" when the caption does not occur or is blank,
+// "** Damaged Data" without a line end. Card numbers masked when maskCards. The full extract
+// writes it with oneLine: its line breaks as blanks, trimmed.
+QString VenComElementValue(const DENote& note, const QString& caption, bool maskCards, bool oneLine = false);
 
 } // namespace brv

@@ -7,9 +7,11 @@
 #include "reportwriter/ReportWriterSearch.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -118,6 +120,10 @@ private:
     int m_statusChoice = 2;
     int m_clickChoice = 0;
     bool m_resultArchive = false;  // the logbook the shown rows came from
+    // Where each shown entry's panel block stands in its note, by LogID, and the category's rows
+    // it is read with: the full extract reads the values as the search did.
+    QHash<qint32, DESpan> m_resultBlocks;
+    std::vector<DERow> m_resultDesign;
     bool m_searching = false, m_clicking = false, m_printing = false;
 };
 

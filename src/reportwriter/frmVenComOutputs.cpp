@@ -93,7 +93,8 @@ void frmVenCom::writeFullExtract(const QString& file, bool& written) {
     for (int r = 1; r < grdSearch->rows(); ++r) {
         for (int c = 0; c < kFirstElementColumn; ++c)
             grdExport->setTextMatrix(r, c, oneLine(grdSearch->textMatrix(r, kExportSources[c])));
-        const QString note = grdSearch->textMatrix(r, kVenComNote);
+        const DENote note(grdSearch->textMatrix(r, kVenComNote),
+                          m_resultBlocks.value(grdSearch->textMatrix(r, kVenComLogId).toInt()), m_resultDesign);
         for (int c = kFirstElementColumn; c < kExportColumns; ++c) {
             const QString caption = grdExport->textMatrix(0, c);
             if (!caption.trimmed().isEmpty()) grdExport->setTextMatrix(r, c, VenComElementValue(note, caption, mask, true));

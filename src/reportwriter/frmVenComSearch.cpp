@@ -120,6 +120,9 @@ void frmVenCom::showResult(const VenComResult& result) {
             if (grdSearch->textMatrix(r, c) == kVenComHidden) grdSearch->setCellForeColor(r, c, grdSearch->cellBackColor(r, c));
     }
     m_resultArchive = result.archive;
+    m_resultBlocks.clear();
+    for (const VenComRow& r : result.rows) m_resultBlocks.insert(r.logId, r.block);
+    m_resultDesign = result.design;
     lblCount->setText(result.countText);
     if (!result.rows.empty()) {
         grdSearch->setRow(1);

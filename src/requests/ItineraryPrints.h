@@ -19,6 +19,7 @@ struct ItineraryRow {
     QString guestName; // first name, a blank and last name (the group prints head each guest with it)
     qint32 logId = 0;
     QString note;      // the note's first 255 characters
+    qint32 blockStart = -1, blockLength = 0; // where the panel's block stands in the whole note; -1: not known
     qint32 profileId = 0;
     QString room;
     qint32 contactId = 0;

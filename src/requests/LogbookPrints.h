@@ -68,6 +68,7 @@ struct GuestArrivalRow {
     QString referTime;   // as stored, "hh:mm" or blank
     QString arrivalDate; // "yyyy/mm/dd" or blank
     QString note;        // the note's first part; the rest is in the entry's text rows
+    qint32 blockStart = -1, blockLength = 0; // where the panel's block stands in the whole note; -1: not known
     QString enteredBy;   // the full name of the concierge who entered it
     bool cancelled = false, complete = false, onHold = false, pending = false;
     QString notified, guestId;

@@ -19,6 +19,9 @@ struct CustomFormEntry {
     QDate arrival, refer;   // invalid when not given
     QString category;       // the category's name
     QString note;           // the stored note text, or the note being typed when none is stored
+    // Where the data-entry panel's block stands in the note (its first character and length), as the
+    // entry window keeps it; a start of -1: not known.
+    qint64 blockStart = -1, blockLength = 0;
     QString author;         // the staff member who wrote the entry
 };
 

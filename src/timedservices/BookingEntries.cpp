@@ -102,17 +102,15 @@ std::optional<qint32> SaveTSLogLink(const TSLogLink& link) {
 }
 
 ComposedNote ComposeBookingNote(const std::vector<DEDesignRow>& design, const TSLogLink& link,
-                                const BookingFieldValues& values, const QString& oldNote) {
+                                const BookingFieldValues& values, const QString& oldNote, const DESpan& oldBlock) {
     // The panel: fifteen rows, those of the design in use with their captions.
-    std::vector<DERow> rows(15, DERow{QString(), QString(), false});
-    for (const DEDesignRow& d : design)
-        if (d.sequence >= 0 && d.sequence < 15) rows[size_t(d.sequence)] = {d.labelText, QString(), true};
+    std::vector<DERow> rows = DesignRows(design);
 
     ComposedNote out;
     // The rows the old note's block holds: a recomposition replaces that block alone.
     DERead read;
     if (!oldNote.trimmed().isEmpty()) {
-        read = ReadDEFromText(oldNote, rows);
+        read = ReadDEFromText(oldNote, rows, std::nullopt, oldBlock);
         for (size_t i = 0; i < rows.size(); ++i)
             if (read.values[i] != kDamagedData) rows[i].text = read.values[i];
     }
@@ -129,7 +127,8 @@ ComposedNote ComposeBookingNote(const std::vector<DEDesignRow>& design, const TS
     for (DERow& row : rows)
         if (row.text.trimmed().isEmpty()) row.text.clear();
     out.block = ComposeDEBlock(rows);
-    out.text = oldNote.isEmpty() ? out.block : WriteDELines(oldNote, read, rows);
+    out.place = {0, out.block.size()};
+    out.text = oldNote.isEmpty() ? out.block : WriteDELines(oldNote, read, rows, &out.place);
     return out;
 }
 

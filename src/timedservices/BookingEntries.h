@@ -2,6 +2,7 @@
 // (which data-entry caption takes which booking value, one row per category and language),
 // and the entry's note composed from the booking, or recomposed over the note the entry holds.
 #pragma once
+#include "logbook/DataEntryLines.h"
 #include "logbook/EntryWindowReads.h"
 #include "platform/Db.h"
 
@@ -44,15 +45,17 @@ std::optional<qint32> SaveTSLogLink(const TSLogLink& link);
 using BookingFieldValues = std::array<QString, kBookingFields>;
 
 // The note of a booking: the design's rows with the mapped values placed (the element of a
-// mapping compared with the captions as stored), on the values the old note's block holds; the
-// block alone, "" when no row has a value, and the note: the old note with its block replaced by
-// the new one (in front of it when it holds none), and every other word of it as it stood.
+// mapping compared with the captions as stored), on the values the old note's block holds (at the
+// place the desk keeps, `oldBlock`; read anew where it is not known); the block alone, "" when no
+// row has a value, and the note: the old note with its block replaced by the new one (in front of
+// it when it holds none), and every other word of it as it stood, with the block's place in it.
 struct ComposedNote {
     QString block, text;
+    DESpan place;
     QString note() const { return text; }
 };
 ComposedNote ComposeBookingNote(const std::vector<DEDesignRow>& design, const TSLogLink& link,
-                                const BookingFieldValues& values, const QString& oldNote = {});
+                                const BookingFieldValues& values, const QString& oldNote = {}, const DESpan& oldBlock = {});
 
 // The stamp a new entry's note ends with.
 QString BookingEntryStamp(const QString& initials, const QString& stamp);

@@ -101,6 +101,7 @@ qint32 createEntry(db::Connection& c, const TimedBooking& b, qint32 languageId, 
     e.ReferDate = vb::dateText(b.date);
     e.ReferTime = QStringLiteral("00");
     e.NoteText = composed.block + BookingEntryStamp(user.CurrentInitials, vb::stampText(Clock::now()));
+    e.DEBlock = {0, composed.block.size()};
     const auto id = InsertLogBook(c, e, b.confirmed || b.checkedIn, false, false, false, user);
     if (!id) throw Shown();
     c.execute(QStringLiteral("UPDATE TimedService SET LogbookID = ? WHERE TimedServiceID = ?"), {*id, b.id});
@@ -263,8 +264,9 @@ bool UpdateTimedService(const TimedBooking& booking, qint32 languageId, const Us
             const auto link = ReadTSLogLink(c, b.categoryId, languageId);
             if (!link) return;
             const ComposedNote composed =
-                ComposeBookingNote(GetDEDesign(c, link->logTypeId), *link, fieldValues(c, b), entry->NoteText);
+                ComposeBookingNote(GetDEDesign(c, link->logTypeId), *link, fieldValues(c, b), entry->NoteText, entry->DEBlock);
             entry->NoteText = composed.note();
+            entry->DEBlock = composed.place;
             rewriteEntry(*entry, b.confirmed || b.checkedIn, entry->Cancelled, user, kUpdatedReason);
         });
         return true;

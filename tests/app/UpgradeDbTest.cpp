@@ -201,6 +201,23 @@ TEST_F(UpgradeTest, NobodyMustChangeThePasswordAfterTheUpgrade) {
               scalar("SELECT COUNT(*) FROM Concierge").toInt());
 }
 
+// The place of the panel's block reaches a database of the level before it, on the current
+// entries and the archived ones alike: not known for every entry so far, so that their values are
+// read by caption until the desk writes their block.
+TEST_F(UpgradeTest, TheEntriesOfAnOlderDatabaseHaveNoKnownBlock) {
+    openDesk(81060);
+    for (const char* table : {"LogBook", "LogbookArch"}) ASSERT_FALSE(conn->columnExists(table, "DEBlockStart")) << table;
+    // Entries as that version wrote them (raw rows of the older level).
+    execute("INSERT INTO LogBook (LastName, NoteField) VALUES ('Lind', 'Time: 19:30\r\n')");
+    execute("INSERT INTO LogbookArch (LogID, LastName, NoteField) VALUES (7, 'Holm', 'Time: 18:00\r\n')");
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_EQ(level(), CurrentDBLevel);
+    for (const char* table : {"LogBook", "LogbookArch"}) {
+        EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM %1 WHERE DEBlockStart = -1 AND DEBlockLength = 0").arg(table)).toInt(), 1)
+            << table;
+    }
+}
+
 // The task build's claim column reaches a database of the level before it, empty (free).
 TEST_F(UpgradeTest, TheTaskClaimColumnIsAddedFree) {
     openDesk(81054);

@@ -251,3 +251,36 @@ TEST_F(HandheldSyncTest, MissingFilesAreMadeWithTheirTables) {
     ASSERT_TRUE(BuildContactTable()) << lastMessage().toStdString();
     EXPECT_EQ(rows("ContactS", "KeySearch").size(), 2);
 }
+
+// The panel's block where the desk keeps it: a row the block lacks is not read from a line typed
+// outside it in the panel's own form, and the note's rest begins behind the block's last row read.
+// Where the place is not known (an older desk's note), the captions are read as before.
+TEST_F(HandheldSyncTest, TheRowsAreReadFromTheBlockWhereTheDeskKeepsIt) {
+    makeLogFile();
+    LogbookSeed seed(conn);
+    const qint32 car = seed.category("Car");
+    seed.designField(car, "Time:", {{"SequenceNo", 0}});
+    seed.designField(car, "Note:", {{"SequenceNo", 1}});
+    const QString heading = "Airport run\r\n", block = "Note: two bags\r\n", typed = "Return:\r\nTime: 18:00\r\n";
+    const struct {
+        const char* what;
+        qint32 start, length;
+        QStringList values, rest;
+    } cases[] = {
+        {"kept", qint32(heading.size()), qint32(block.size()), {"|2|Note:|two bags"}, {"|" + typed}},
+        {"not known", -1, 0, {"|1|Time:|18:00", "|2|Note:|two bags"}, {"|" + typed}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        execute("DELETE FROM LogBook");
+        const QString id = QString::number(seed.entry({{"LastName", "Gray"}, {"EntryType", "Car"}, {"ReferDate", "2026/12/01"},
+                                                       {"NoteField", heading + block + typed},
+                                                       {"DEBlockStart", c.start}, {"DEBlockLength", c.length}}));
+        ASSERT_TRUE(BuildHostTable("2026/12/01", "2026/12/01")) << lastMessage().toStdString();
+        QStringList values, rest;
+        for (const QString& v : c.values) values << id + v;
+        for (const QString& r : c.rest) rest << id + r;
+        EXPECT_EQ(rows("LogSync", "LogDE"), values);
+        EXPECT_EQ(rows("LogSync", "LogDEB"), rest);
+    }
+}

@@ -3,11 +3,13 @@
 // that leave an older file as it was.
 #include "export/ExportFixture.h"
 #include "export/LogbookExport.h"
+#include "itineraries/DesignStore.h"
 #include "platform/VbError.h"
 #include "support/CsvReader.h"
 
 #include <QDir>
 #include <functional>
+#include <map>
 
 using namespace brv;
 using namespace brv::test;
@@ -251,6 +253,55 @@ TEST_F(LogbookExportTest, CategoriesTheDatabaseReadsApartKeepTheirOwnColumns) {
             EXPECT_EQ(row[roomColumn], "");
         }
     }
+}
+
+// The values of an entry whose panel block the desk keeps come from the block alone: a row it lacks
+// is empty, whatever line a second table typed below it holds. A design change that frees two
+// neighbouring rows and then renames a row below them leaves its value under the new label's column.
+TEST_F(LogbookExportTest, TheValuesOfAKeptBlockAreTheBlocksAcrossADesignChange) {
+    execute("DELETE FROM LogBook");
+    LogbookSeed seed(conn);
+    // Dining as Party Size, Time, Phone, Notes.
+    execute("UPDATE DEDesign SET SequenceNo = 3 WHERE DesignID = ?", {notes});
+    seed.designField(dining, "Phone:", {{"SequenceNo", 2}});
+    const QString heading = "VIP guest\r\n";
+    const QString typed = "Second table:\r\nParty Size: 3\r\nTime: 7:00 PM\r\n (PL 2026/12/10 09:00)";
+    const QString lacking = "Party Size: 4\r\nNotes: quiet\r\n";
+    const QString whole = "Party Size: 2\r\nTime: 19:30\r\nPhone: 555 0101\r\nNotes: window\r\n";
+    auto stored = [&](const QString& last, const QString& note, qint32 start, qint32 length) {
+        return entry({{"LastName", last}, {"FirstName", "Al"}, {"EntryType", "Dining"}, {"ReferDate", "2026/12/10"},
+                      {"EnteredBy", "Pat Lee"}, {"NoteField", note}, {"DEBlockStart", start}, {"DEBlockLength", length}});
+    };
+    stored("Kept", heading + lacking + typed, qint32(heading.size()), qint32(lacking.size()));
+    stored("Older", heading + lacking + typed, -1, 0);
+    stored("Redesigned", whole + " (PL 2026/12/10 09:00)", 0, qint32(whole.size()));
+
+    DataEntryDesign design = GetDEEditDefinition(dining);
+    design[1].label.clear();
+    design[2].label.clear();
+    ASSERT_TRUE(UpdateDEDefinition(dining, "Dining", design, App().User));
+    design = GetDEEditDefinition(dining);
+    design[3].label = "Remarks:";
+    ASSERT_TRUE(UpdateDEDefinition(dining, "Dining", design, App().User));
+
+    ExportCriteria c;
+    c.categories = {{dining, "Dining", GetLogbookBackPanelItems(dining)}};
+    for (BackPanelItem& field : c.categories[0].fields) field.Chosen = true;
+    // The time freed from the design is still asked for, as a saved definition may ask it.
+    BackPanelItem time;
+    time.LabelText = "Time";
+    time.Chosen = true;
+    c.categories[0].fields.push_back(time);
+    const QString path = home.path() + "/kept.csv";
+    ASSERT_EQ(WriteExportFile(c, path), 3);
+    const CsvRead read = ReadCsvFile(path);
+    ASSERT_EQ(read.error, "");
+    EXPECT_EQ(read.rows[0].mid(8), (QStringList{"Dining.Party Size", "Dining.Remarks", "Dining.Time"}));
+    std::map<QString, QStringList> values;
+    for (const QStringList& row : read.rows.mid(1)) values[row[0]] = row.mid(8);
+    EXPECT_EQ(values["Kept"], (QStringList{"4", "quiet", ""})) << "nothing outside the block";
+    EXPECT_EQ(values["Older"], (QStringList{"4", "quiet", "7:00 PM"})) << "not known: by caption";
+    EXPECT_EQ(values["Redesigned"], (QStringList{"2", "window", ""})) << "the renamed row's value, the freed rows' lines words";
 }
 
 TEST_F(LogbookExportTest, NoEntriesGiveTheHeadingAlone) {

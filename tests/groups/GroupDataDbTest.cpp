@@ -226,6 +226,12 @@ TEST_F(GroupDataTest, EntriesFromASetCarryTheGuestTheTemplateAndOneMark) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM LogText WHERE LogID = ?", {rows[0].int32("LogID")}), 0);
     EXPECT_EQ(rows[2].text("NoteField"), "O'Neil said: \"hi\"\r\n" + mark);
     EXPECT_FALSE(rows[2].boolean("Restricted"));
+    // The template is the panel's block, which leads each entry's note.
+    const int blocks[] = {233, 234, 19};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].int32("DEBlockStart"), 0);
+        EXPECT_EQ(rows[i].int32("DEBlockLength"), blocks[i]);
+    }
     for (const db::Row& r : rows) {
         EXPECT_EQ(r.text("GuestID"), "G-77");
         EXPECT_EQ(r.text("LastName"), "O'Neil");

@@ -283,7 +283,7 @@ int RewriteOneAtATime(db::Connection& c, const QString& categoryName, const std:
             notes.push_back({r.int32("LogID"), r.text("NoteField")});
         for (const auto& [logId, first] : notes) {
             const QString note = first + ReadLogText(c, logId, archive);
-            const QString changed = ReplaceCaptions(note, changes);
+            const QString changed = ReplaceCaptions(note, {}, changes).text;
             if (changed == note) continue;
             const NoteParts parts = SplitNoteText(changed);
             c.execute("UPDATE " + entries + " SET NoteField = ?, " + db::kMoveChangeStamp + " WHERE LogID = ?",
@@ -450,12 +450,12 @@ TEST_F(DesignStoreTest, DesksRenamingOneDesignsCaptionsAtOnceCarryOneDesksCaptio
 
 TEST(ReplaceCaptions, OnePassAtLineStartsKeepsSwappedValuesApart) {
     const std::vector<CaptionChange> changes = {{"Name:", "Guest:"}, {"Guest:", "Name:"}, {"Room Name:", "Suite:"}};
-    EXPECT_EQ(ReplaceCaptions("Name: Ann\r\nGuest: Bob\r\nRoom Name: Rose\r\n", changes),
+    EXPECT_EQ(ReplaceCaptions("Name: Ann\r\nGuest: Bob\r\nRoom Name: Rose\r\n", {}, changes).text,
               "Guest: Ann\r\nName: Bob\r\nSuite: Rose\r\n");
     // Only where a caption starts a line: not inside another caption, a value or free text.
-    EXPECT_EQ(ReplaceCaptions("Pickup Name: Al\r\nNote: ask Name: x\nName: y\r\nName: Bo", changes),
+    EXPECT_EQ(ReplaceCaptions("Pickup Name: Al\r\nNote: ask Name: x\nName: y\r\nName: Bo", {}, changes).text,
               "Pickup Name: Al\r\nNote: ask Name: x\nName: y\r\nGuest: Bo");
-    EXPECT_EQ(ReplaceCaptions("nothing here", changes), "nothing here");
+    EXPECT_EQ(ReplaceCaptions("nothing here", {}, changes).text, "nothing here");
 }
 
 // ---- The completion of an older database ---------------------------------------------------

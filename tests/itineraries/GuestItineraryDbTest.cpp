@@ -175,6 +175,36 @@ TEST_F(GuestItineraryTest, EachEntryOfAKnownCategoryIsATableUnderOneTitle) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
+// An entry whose panel block the desk keeps prints the rows of its block alone: a row it lacks is
+// left out, however a line typed outside it in the panel's own form reads; an older desk's note (its
+// place not known) is read by caption.
+TEST_F(GuestItineraryTest, AKeptBlockPrintsItsOwnRowsAlone) {
+    const QString heading = "Birthday dinner" + CRLF, block = "Restaurant Chez Nous" + CRLF;
+    const QString note = heading + block + "For the children:" + CRLF + "Party & Guests 3" + CRLF;
+    const QString date = longDate(2026, 6, 2);
+    const QString head = "[Your Request:|Dinner / Completed by Concierge:|Jane Doe / For This Date:|" + date +
+                         " - 07:30 pm is Confirmed as: / Restaurant|Chez Nous";
+    const struct {
+        const char* what;
+        qint32 start, length;
+        QString table;
+    } cases[] = {
+        {"kept", qint32(heading.size()), qint32(block.size()), head + "]"},
+        {"not known", -1, 0, head + " / Party & Guests|3]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItineraryRow r = row("Dinner", "19:30", note);
+        r.blockStart = c.start;
+        r.blockLength = c.length;
+        print(itinerary({r}), [&](PrintWindowBase& w) {
+            const QStringList printed = flow(w.doc());
+            ASSERT_EQ(printed.size(), 3) << printed.join("\n").toStdString();
+            EXPECT_EQ(printed[2], c.table);
+        });
+    }
+}
+
 TEST_F(GuestItineraryTest, TheClosingBlocksPrintAlsoWhenNoEntryDoes) {
     App().Options.CurrentLanguageID = 12;
     test::AppSeed seed(conn);

@@ -181,30 +181,53 @@ TEST(DataEntryLines, ARemovedBookingEmptiesItsConfirmationRowOnce) {
     EXPECT_FALSE(absent.clearedRow) << "the request waits for a read that finds the row";
 }
 
-// The block the desk wrote is found again whole wherever typing moved it; a block mended since is
-// read anew, or (without readAnew) is no block of the desk's.
-TEST(DataEntryLines, TheBlockTheDeskKnowsIsFoundWhereItStands) {
-    const std::vector<DERow> rows = captions({"Restaurant", "Party Size"});
-    const QString block = "Restaurant Harbour\r\n";
-    const DEBlockHint known{block, 0, true};
-    // A line in the panel's own form typed right behind it is not the block's.
-    const QString typedBehind = block + "Party Size 3\r\n";
-    EXPECT_EQ(ReadDEFromText(typedBehind, rows, std::nullopt, known).span.end, block.size());
-    EXPECT_EQ(ReadDEFromText(typedBehind, rows).span.end, typedBehind.size()) << "read anew, the line joins";
-    // Text typed in front moves it.
-    const QString typedBefore = "Call first\r\n" + block;
-    const DERead moved = ReadDEFromText(typedBefore, rows, std::nullopt, known);
-    EXPECT_EQ(moved.span.start, 12);
-    EXPECT_EQ(moved.values, (std::vector<QString>{"Harbour", ""}));
-    // Mended: read anew, or none of the desk's.
-    const QString mended = "Restaurant Harbour Grill\r\n";
-    EXPECT_EQ(ReadDEFromText(mended, rows, std::nullopt, known).values[0], "Harbour Grill");
-    EXPECT_FALSE(ReadDEFromText(mended, rows, std::nullopt, {block, 0, false}).span.known());
-    // A note held whole (a clone's copied history): its rows are those of its block.
-    const QString copied = "Guest called.\r\nRestaurant Harbour\r\nParty Size 4\r\n (AB 2026/12/13 09:30)";
-    const DERead whole = ReadDEFromText(copied, rows, std::nullopt, {copied, 0, true});
-    EXPECT_EQ(whole.span.length(), copied.size());
-    EXPECT_EQ(whole.values, (std::vector<QString>{"Harbour", "4"}));
+// The block at the place the desk keeps: checked (whole lines, a line of the rows), then read inside
+// it alone: words inside end nothing, words outside are no row, however they are shaped.
+TEST(DataEntryLines, TheBlockAtTheDesksPlaceIsReadThereAlone) {
+    const std::vector<DERow> rows = captions({"Restaurant", "Time", "Party Size"});
+    const QString heading = "VIP guest\r\n";
+    const QString block = "Restaurant Harbour\r\n(ask for Marco)\r\n(at the door)\r\nTime 8:00 PM\r\nParty Size 4\r\n";
+    const QString outside = "Second table:\r\nRestaurant Beta\r\nTime 6 PM\r\nParty Size 3\r\nNotes x\r\n";
+    const QString text = heading + block + outside;
+    const DESpan place{heading.size(), heading.size() + block.size()};
+    const struct {
+        const char* what;
+        DESpan place;
+        bool known;
+    } checks[] = {
+        {"where it stands", place, true},
+        {"empty, at a line's start", {heading.size(), heading.size()}, true},
+        {"not at a line's start", {heading.size() + 1, place.end}, false},
+        {"not at a line's end", {place.start, place.end - 1}, false},
+        {"beyond the text", {place.start, text.size() + 2}, false},
+        {"lines of words alone", {0, heading.size()}, false},
+        {"not known", {}, false},
+    };
+    for (const auto& c : checks) EXPECT_EQ(CheckedBlock(text, c.place, rows).known(), c.known) << c.what;
+    const DERead read = ReadDEFromText(text, rows, std::nullopt, place);
+    EXPECT_TRUE(read.atPlace);
+    EXPECT_EQ(read.values, (std::vector<QString>{"Harbour", "8:00 PM", "4"})) << "the rows behind a remark of two lines";
+    EXPECT_EQ(read.span, place);
+    EXPECT_EQ(ReadDEFromText(text, rows).values[0], "Beta") << "read anew, the longer table wins";
+    // A row written again goes into its line inside the block; every word stays where it stood.
+    std::vector<DERow> written = rows;
+    written[0].text = "Harbour", written[1].text = "9:00 PM", written[2].text = "";
+    DESpan now;
+    const QString out = WriteDELines(text, read, written, &now);
+    EXPECT_EQ(out, heading + "Restaurant Harbour\r\n(ask for Marco)\r\n(at the door)\r\nTime 9:00 PM\r\n" + outside);
+    EXPECT_EQ(out.mid(now.start, now.length()), "Restaurant Harbour\r\n(ask for Marco)\r\n(at the door)\r\nTime 9:00 PM\r\n");
+    // An empty block takes the lines at its place.
+    written[2].text = "2";
+    const DERead empty = ReadDEFromText(heading + outside, rows, std::nullopt, {heading.size(), heading.size()});
+    EXPECT_EQ(empty.values, (std::vector<QString>{"", "", ""}));
+    EXPECT_EQ(WriteDELines(heading + outside, empty, written, &now),
+              heading + "Restaurant Harbour\r\nTime 9:00 PM\r\nParty Size 2\r\n" + outside);
+    EXPECT_EQ(now, (DESpan{heading.size(), heading.size() + 48}));
+    // Every other reader reads the same block, and nothing outside it.
+    const DENote note(text, place, rows);
+    EXPECT_EQ(note.element("time").value, "8:00 PM");
+    EXPECT_FALSE(note.holdsLine("Notes"));
+    EXPECT_EQ(DENote(text, {}, rows).element("Restaurant").value, "Harbour") << "not known: by caption";
 }
 
 // The block written anew: each row's line in place of the one it had, once; a row new to it behind
@@ -242,14 +265,6 @@ TEST(DataEntryLines, EachRowsLineIsWrittenInPlaceOfItsOwnOnce) {
             }
         }
     }
-    // A block the desk knows inside a line begins a line of its own.
-    const QString note = "Note: Time 7\r\n";
-    rows[1].text = "8";
-    rows[0].text = rows[2].text = QString();
-    DESpan written;
-    const QString out = WriteDELines(note, ReadDEFromText(note, rows, std::nullopt, {"Time 7\r\n", 6, false}), rows, &written);
-    EXPECT_EQ(out, "Note: \r\nTime 8\r\n");
-    EXPECT_EQ(written.start, 8);
 }
 
 TEST(DataEntryLines, APrintedPanelReadsEachCaptionAfterTheLineBeforeIt) {

@@ -1,6 +1,6 @@
-// The logbook's archive: moving old entries with their pieces (one transaction each, an
-// entry in both logbooks stopping the run), deleting old archived entries and the pieces
-// left without an entry, and storing the note of an archived entry by the note rule.
+// The logbook's archive: moving old entries with their pieces and their panel block's place (one
+// transaction each, an entry in both logbooks stopping the run), deleting old archived entries and
+// the pieces left without an entry, and storing the note of an archived entry by the note rule.
 #include "app/ErrorBoxes.h"
 #include "logbook/LogbookArchive.h"
 #include "logbook/LogbookSeed.h"
@@ -17,7 +17,8 @@ const QStringList kColumns{"LogID",       "ProfileID", "ContactID", "GroupID",  
                            "LastName",    "FirstName", "RoomNumber", "EntryType", "Notified",    "ReferDate",
                            "ReferTime",   "ArrivalDate", "DepartureDate", "UpdatedDate", "EnteredBy", "Initials",
                            "EntryDate",   "EntryTime", "Complete",  "Cancelled", "Restricted",  "OnHold",
-                           "Pending",     "NoteField", "EncCC",     "WebResID",  "WebDNP"};
+                           "Pending",     "NoteField", "EncCC",     "WebResID",  "WebDNP",      "DEBlockStart",
+                           "DEBlockLength"};
 
 } // namespace
 
@@ -59,7 +60,8 @@ TEST_F(LogbookArchiveTest, PurgeMovesTheEntriesBeforeTheDate) {
                                 {"WebDNP", "D1"}, {"ProfileID", 5}, {"ContactID", 6}, {"GroupID", 7}, {"GuestID", "G'1"},
                                 {"OpenTableID", "OT1"}, {"ReferTime", "10:15"}, {"ArrivalDate", "2026/01/30"},
                                 {"DepartureDate", "2026/02/02"}, {"UpdatedDate", "2026/01/20"}, {"EntryDate", "2026/01/10"},
-                                {"EntryTime", "08:00"}, {"Complete", true}, {"OnHold", true}, {"Restricted", true}});
+                                {"EntryTime", "08:00"}, {"Complete", true}, {"OnHold", true}, {"Restricted", true},
+                                {"DEBlockStart", 0}, {"DEBlockLength", 9}});
     conn->execute("UPDATE LogBook SET Notified = NULL, WebDNP = NULL WHERE LogID = ?", {moved}); // missing texts
     const qint32 stays = entry("2026/02/01");
     const qint32 undated = entry("");
@@ -256,12 +258,12 @@ TEST_F(LogbookArchiveTest, ArchivedNoteOfAnUnknownEntryIsRefused) {
 TEST_F(LogbookArchiveTest, ANoteAddedAtAnotherDeskIsNeverOverwritten) {
     test::LogbookSeed(conn).archived(77, {{"NoteField", "History"}});
     qint32 here = 0, there = 0;  // two desks read the entry's stamp with it
-    ASSERT_TRUE(UpdateArchiveText(77, "History ~~~Post-Archive Note~~~ There", there));
-    const db::SaveResult refused = UpdateArchiveText(77, "History ~~~Post-Archive Note~~~ Here", here);
+    ASSERT_TRUE(UpdateArchiveText(77, "History ~~~Post-Archive Note~~~ There", {}, there));
+    const db::SaveResult refused = UpdateArchiveText(77, "History ~~~Post-Archive Note~~~ Here", {}, here);
     EXPECT_TRUE(refused.changedElsewhere());
     EXPECT_EQ(here, 0);
     EXPECT_EQ(scalar("SELECT NoteField FROM LogbookArch WHERE LogID = 77").toString(), "History ~~~Post-Archive Note~~~ There");
     // The desk that saved goes on with its new stamp.
-    EXPECT_TRUE(UpdateArchiveText(77, "History ~~~Post-Archive Note~~~ There ~~~Post-Archive Note~~~ Again", there));
+    EXPECT_TRUE(UpdateArchiveText(77, "History ~~~Post-Archive Note~~~ There ~~~Post-Archive Note~~~ Again", {}, there));
     EXPECT_TRUE(ui->messages.empty());
 }

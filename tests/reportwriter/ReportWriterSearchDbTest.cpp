@@ -123,8 +123,9 @@ TEST_F(ReportWriterSearchTest, DamagedNotesAndCardNumbersGetNoTotal) {
     EXPECT_EQ(r.rows[1].cells[kVenComElement2], "xxxxxxxxxxxx1111");
     EXPECT_EQ((*r.totalRow)[kVenComElement2], "ZZZ");
     // The full extract's reading: masked, its line breaks as blanks.
-    EXPECT_EQ(VenComElementValue("Card: 4111111111111111 call\nback\r\n", "card:", true, true), "xxxxxxxxxxxx1111 call back");
-    EXPECT_EQ(VenComElementValue("Card: 4111111111111111\r\n", "Card:", false, true), "4111111111111111");
+    EXPECT_EQ(VenComElementValue(DENote("Card: 4111111111111111 call\nback\r\n", {}, {}), "card:", true, true),
+              "xxxxxxxxxxxx1111 call back");
+    EXPECT_EQ(VenComElementValue(DENote("Card: 4111111111111111\r\n", {}, {}), "Card:", false, true), "4111111111111111");
 }
 
 TEST_F(ReportWriterSearchTest, RowsCarryTheEntryAndItsStatusColour) {
@@ -310,3 +311,22 @@ TEST_F(ReportWriterSearchTest, TheCriteriaLineWordForWord) {
 }
 
 } // namespace
+
+// An entry whose panel block the desk keeps gives the values of its block alone: a row the block
+// lacks is empty, whatever a second bill typed below it in the panel's own form says. An older
+// desk's note (its place not known) is read by caption.
+TEST_F(ReportWriterSearchTest, AKeptBlocksValuesAreItsOwn) {
+    LogbookSeed logbook(conn);
+    const qint32 dining = logbook.category("Dining");
+    logbook.designField(dining, "Amount:", {{"SequenceNo", 0}});
+    logbook.designField(dining, "Tip:", {{"SequenceNo", 1}});
+    const QString heading = "Bill split\r\n", block = "Tip: 5\r\n", typed = "Second bill:\r\nAmount: 40\r\n";
+    entry("Kept", heading + block + typed, {{"DEBlockStart", qint32(heading.size())}, {"DEBlockLength", qint32(block.size())}});
+    entry("Older", heading + block + typed);
+    const VenComResult r = search(criteria("Amount:", "Tip:"));
+    ASSERT_EQ(lastNames(r), (QStringList{"Kept", "Older"}));
+    EXPECT_EQ(r.rows[0].cells.mid(kVenComElement1, 2), (QStringList{"", "5"}));
+    EXPECT_EQ(r.rows[1].cells.mid(kVenComElement1, 2), (QStringList{"40", "5"}));
+    const DENote kept(r.rows[0].cells[kVenComNote], r.rows[0].block, r.design);
+    EXPECT_EQ(VenComElementValue(kept, "Amount:", false, true), "") << "the full extract reads as the search";
+}

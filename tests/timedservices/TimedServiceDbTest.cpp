@@ -441,6 +441,24 @@ TEST_F(TimedServiceTest, ComposedNotesCutAndTakeBack) {
               "B: call the guest first\r\nA: x\r\nB: kept\r\n");
 }
 
+// A booking recomposed over a note whose block the desk keeps writes into that block, and gives its
+// place back; a line typed outside it in the panel's own form stays the user's.
+TEST_F(TimedServiceTest, ARecomposedNoteKeepsItsBlock) {
+    std::vector<DEDesignRow> design{{0, "A:"}, {1, "B:"}};
+    TSLogLink link;
+    link.captions[0] = "Service Name:";
+    link.elements[0] = "A:";
+    BookingFieldValues values;
+    values[0] = "x";
+    const QString heading = "Call first\r\n", block = "B: keep\r\n", typed = "A: the guest's own line\r\n";
+    const ComposedNote kept =
+        ComposeBookingNote(design, link, values, heading + block + typed, {heading.size(), heading.size() + block.size()});
+    EXPECT_EQ(kept.note(), heading + "A: x\r\nB: keep\r\n" + typed);
+    EXPECT_EQ(kept.note().mid(kept.place.start, kept.place.length()), "A: x\r\nB: keep\r\n");
+    EXPECT_EQ(ComposeBookingNote(design, link, values, heading + block + typed).note(), heading + block + "A: x\r\n")
+        << "not known: read anew";
+}
+
 TEST_F(TimedServiceTest, ProvidersServicesAndSchedules) {
     TimedServiceSeed(conn).booking(massage, kim, room1, "2026/12/16", "10:00 AM");
     TimedServiceSeed(conn).booking(massage, kim, room1, "2026/12/16", "11:00 AM", {{"ReferTime", QVariant()}});
