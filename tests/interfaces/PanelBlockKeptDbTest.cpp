@@ -47,6 +47,14 @@ protected:
         typeInto(w->txtDescription, 0, kHeading);
         return w;
     }
+    // The entry saved, its window closed, and the stored entry opened in a window of its own.
+    void saveAndOpenAnew(std::unique_ptr<frmLogbook>& w) {
+        w->cmdSave_Click(0);
+        const qint32 id = w->logId();
+        ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
+        w->state().DataChanged = false;
+        w = openStored(id);
+    }
     // The rows the panel shows: Restaurant, Party Size, Time, Special Instructions.
     static std::vector<QString> shown(frmLogbook& w) {
         return {row(w, Restaurant)->note(), row(w, Party)->note(), row(w, Time)->note(), row(w, Notes)->note()};
@@ -76,11 +84,7 @@ TEST_F(PanelBlockKeptTest, WordsTypedAroundTheBlockInItsOwnFormStayTheUsers) {
             typeInto(w->txtDescription, party + 12, "6", 1);
             rows[1] = "6";
         } else {
-            w->cmdSave_Click(0);
-            const qint32 id = w->logId();
-            ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
-            w->state().DataChanged = false;
-            w = openStored(id);
+            ASSERT_NO_FATAL_FAILURE(saveAndOpenAnew(w));
         }
         w->panel().imgShowForm_Click();
         EXPECT_EQ(shown(*w), rows) << "the block's rows";
@@ -117,11 +121,7 @@ TEST_F(PanelBlockKeptTest, ARemarkOfTwoLinesInsideTheBlockEndsNothing) {
         w->cmdSave_Click(2);
         typeInto(w->txtDescription, w->txtDescription->note().indexOf("Time:"), kRemark);
         if (how != OpenedAgain) {
-            w->cmdSave_Click(0);
-            const qint32 id = w->logId();
-            ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
-            w->state().DataChanged = false;
-            w = openStored(id);
+            ASSERT_NO_FATAL_FAILURE(saveAndOpenAnew(w));
         }
         w->panel().imgShowForm_Click();
         EXPECT_EQ(shown(*w), (std::vector<QString>{"Alpha Bistro", "4", "7:30 pm", "quiet table"}));

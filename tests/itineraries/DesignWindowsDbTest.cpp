@@ -262,6 +262,41 @@ TEST_F(DesignWindowsTest, AnEntryPrintsOnItsForm) {
     EXPECT_TRUE(direct.property("closedOnLoad").toBool());
 }
 
+// An entry whose panel block the desk keeps prints the fields of its block alone on its form: a field
+// the block lacks is left out, whatever a second table typed below it in the panel's own form says.
+// Where the place is not known (an older desk's note), the fields are read by caption.
+TEST_F(DesignWindowsTest, AKeptBlockPrintsItsOwnFieldsOnTheForm) {
+    int slot = 0;
+    for (const char* label : {"Table:", "Guests:", "Wine:"}) test::LogbookSeed(conn).designField(dinner, label, {{"SequenceNo", slot++}});
+    CustomForm form;
+    form.settings.fontName = "Arial";
+    form.settings.fontSize = "10";
+    form.settings.pageHeight = 11;
+    form.settings.pageWidth = 8;
+    form.settings.topMargin = form.settings.bottomMargin = form.settings.leftMargin = form.settings.rightMargin = 1;
+    form.settings.staticArray = "000000";
+    form.settings.valediction = 2;
+    form.fields = {"Table:", "Guests:", "Wine:"};
+    ASSERT_NE(SaveDEForm(dinner, form), 0);
+    const QString heading = "Birthday\r\n", block = "Table: 5\r\nWine: red\r\n";
+    CustomFormEntry entry;
+    entry.logTypeId = dinner;
+    entry.category = "Dinner";
+    entry.note = heading + block + "For the children:\r\nGuests: 3\r\n";
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept" : "not known");
+        entry.blockStart = kept ? heading.size() : -1;
+        entry.blockLength = kept ? block.size() : 0;
+        frmDEForm print(entry);
+        QStringList lines;
+        for (const FlowBlock& b : print.doc().flow())
+            if (b.kind == FlowBlock::Table)
+                for (int r = 0; r < b.table->rows; ++r) lines << b.table->cell(r, 0).text;
+        EXPECT_TRUE(lines.contains("Table: 5")) << lines.join("|").toStdString();
+        EXPECT_EQ(lines.contains("Guests: 3"), !kept) << lines.join("|").toStdString();
+    }
+}
+
 // Two desks editing one category's design: the later save is refused with the question to
 // reload and writes nothing (no caption carried into the entries); Yes shows the stored
 // design, and a save from there goes through.
