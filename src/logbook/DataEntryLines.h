@@ -162,7 +162,6 @@ PanelValues ReadPanelValues(const QString& text, const std::vector<QString>& cap
 class DENote {
 public:
     DENote(const QString& text, const DESpan& place, const std::vector<DERow>& rows);
-    bool blockKnown() const { return m_block.known(); }
     // Whether a line of the caption's row stands in the block (not known: the caption starts a
     // line anywhere).
     bool holdsLine(const QString& caption, Qt::CaseSensitivity cs = Qt::CaseInsensitive) const;

@@ -367,6 +367,29 @@ TEST_F(LogbookSearchTest, ElementFilterReadsTheWholeNote) {
     EXPECT_EQ(list->rows[0].cells[8], "Harbour Grill");
 }
 
+// An entry whose panel block the desk keeps is listed by a data element only when its block holds
+// the element's row, with the block's value; a line typed outside the block in the panel's own form
+// is none of its rows. An older desk's note (its place not known) is read by caption.
+TEST_F(LogbookSearchTest, ElementFilterReadsAKeptBlockAlone) {
+    const qint32 tours = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Tours'").toInt();
+    test::LogbookSeed(conn).designField(tours, "Restaurant", {{"SequenceNo", 0}});
+    test::LogbookSeed(conn).designField(tours, "Time", {{"SequenceNo", 1}});
+    const QString heading = "Harbour tour\r\n", block = "Restaurant Quay Cafe\r\n", typed = "Return:\r\nTime 17:00\r\n";
+    conn->execute("UPDATE LogBook SET NoteField = ?, DEBlockStart = ?, DEBlockLength = ? WHERE LogID = ?",
+                  {heading + block + typed, qint32(heading.size()), qint32(block.size()), ids[5]});
+    LogbookSearch s;
+    s.element = "Time";
+    EXPECT_EQ(listed(s), V({})) << "the kept block holds no time";
+    s.element = "Restaurant";
+    const auto list = GetTheLogEntries(s, App().User);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows.size(), 1u);
+    EXPECT_EQ(list->rows[0].cells[8], "Quay Cafe");
+    conn->execute("UPDATE LogBook SET DEBlockStart = -1 WHERE LogID = ?", {ids[5]});
+    s.element = "Time";
+    EXPECT_EQ(listed(s), V({6})) << "not known: by caption";
+}
+
 TEST_F(LogbookSearchTest, CurrentRowAndCountText) {
     LogbookSearch s;
     s.shownLogId = ids[2];
