@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -87,6 +89,21 @@ TEST_F(SpellCheck, ChangedWordsArePutBackAndLineBreaksStay) {
     SpellCheckRTF(&box, "Logbook");
     EXPECT_EQ(box.toPlainText(), "The quick brown fox\nline two\nline three");
     EXPECT_EQ(ui->modalsShown.size(), 2u);
+    expectCompleted();
+}
+
+// A box of plain text takes the changes as typing would put them in: a place kept in its text
+// (the data-entry panel's block in a note) moves with the words changed before it.
+TEST_F(SpellCheck, APlainTextBoxTakesTheChangesAsTyping) {
+    QPlainTextEdit box;
+    box.setPlainText("Teh brwn fox\nthe quick fox");
+    QTextCursor kept(box.document());
+    kept.setPosition(13); // the second line's start
+    answer("Teh", frmSpellCheck::Change, "The");
+    answer("brwn", frmSpellCheck::Change, "brown");
+    SpellCheckRTF(&box, "Logbook");
+    EXPECT_EQ(box.toPlainText(), "The brown fox\nthe quick fox");
+    EXPECT_EQ(kept.position(), 14);
     expectCompleted();
 }
 
