@@ -387,6 +387,32 @@ TEST_F(KeysTest, ComboTypeAheadCompletesAndHighlightsTheRest) {
     EXPECT_EQ(combo.currentText(), "Banana");
 }
 
+// Letters typed one right after another go on with a search; a letter typed after a pause begins
+// a new one, whatever the list already shows, in a list without a box as in one with a box.
+TEST_F(KeysTest, ALetterTypedAfterAPauseBeginsANewSearch) {
+    for (const bool editable : {false, true}) {
+        SCOPED_TRACE(editable ? "with a box" : "without a box");
+        QComboBox combo;
+        combo.setEditable(editable);
+        combo.addItems({"Dining In", "Dining Out", "Guest Request", "Gift Shop"});
+        combo.setCurrentIndex(combo.findText("Guest Request"));
+        if (editable) combo.lineEdit()->deselect();
+        const struct {
+            char typed;
+            int pause; // seconds since the letter before
+            const char* shown;
+        } steps[] = {{'d', 5, "Dining In"}, {'i', 0, "Dining In"}, {'n', 0, "Dining In"}, {'g', 5, "Guest Request"},
+                     {'i', 0, "Gift Shop"},   {'d', 5, "Dining In"}, {'x', 0, "Dining In"}, {'g', 5, "Guest Request"}};
+        for (const auto& step : steps) {
+            Clock::advance(step.pause);
+            int key = step.typed;
+            ComboTypeAhead(&combo, key);
+            EXPECT_EQ(key, 0);
+            EXPECT_EQ(combo.currentText(), step.shown) << step.typed;
+        }
+    }
+}
+
 TEST_F(KeysTest, SelectAllTextSelectsTheWholeText) {
     QLineEdit edit("Room 512");
     edit.setCursorPosition(4);
