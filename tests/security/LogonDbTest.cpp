@@ -150,8 +150,10 @@ TEST_F(LogonTest, PasswordEqualToTheLogonNameIsChangedFirst) {
         dlg->cmdOK_Click();
         return dlg->result();
     });
-    // The expiry test still reads the date found before the change: a second, forced change follows.
-    EXPECT_EQ(DoLogon(" cy", "Cy "), logon::Expired);
+    // The change just made, under every rule, is also the one the expiry asks for: no second
+    // change follows, and the member is logged on.
+    EXPECT_EQ(DoLogon(" cy", "Cy "), logon::Ok);
+    EXPECT_EQ(App().User.CurrentConciergeID, cy);
     EXPECT_TRUE(VerifyPassword("daisy9", stored(cy, "Password")));
     EXPECT_TRUE(VerifyPassword("CY", stored(cy, "PriorPwd1")));
     EXPECT_EQ(stored(cy, "LastPWChange"), "2026/12/13");
