@@ -139,6 +139,30 @@ protected:
     }
     // Runs the DISABLED_ test named in a process of its own; the lines it printed.
     static QStringList runAlone(const QString& test) { return RunTestAlone("ProgramEnds.DISABLED_" + test); }
+    // The desk shown with Sam's entries (described as given) held by an idle log-off, at which Bob
+    // logged on and then off; from here the program's own boxes and windows.
+    void bobLoggedOffWithSamsEntriesHeld(const QStringList& entries) {
+        InstallSecurity();
+        window->show();
+        for (const QString& what : entries) heldEntry(what);
+        queueLogon(bob);
+        idleTick(); // Sam's entries held; Bob logs on
+        window->CommandBarMain_Execute(cmd::Logoff);
+        setUi(std::make_shared<RealBoxesUi>());
+    }
+    // Every few milliseconds, each modal window or box that comes to stand on top is handed to
+    // `answer` once.
+    static void answerEachOnce(std::function<void(QWidget*)> answer) {
+        auto* driver = new QTimer(qApp);
+        driver->setInterval(30);
+        QObject::connect(driver, &QTimer::timeout, qApp, [answer = std::move(answer)] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (!top || top->property("answeredByTheDriver").toBool()) return;
+            top->setProperty("answeredByTheDriver", true);
+            answer(top);
+        });
+        driver->start();
+    }
 };
 
 } // namespace
@@ -216,19 +240,9 @@ protected:
     // Logs on as given after the quiet spell; leaves standing what `stands` names, the minute
     // timer running under it.
     void logOnAfterAQuietSpell(const QString& name, const QString& password, const QString& stands) {
-        InstallSecurity();
-        window->show();
-        QPointer<QDialog> held = heldEntry();
-        queueLogon(bob);
-        idleTick(); // Sam's entry held; Bob logs on
-        window->CommandBarMain_Execute(cmd::Logoff);
-        setUi(std::make_shared<RealBoxesUi>());
-        auto* driver = new QTimer(qApp);
-        driver->setInterval(30);
-        QObject::connect(driver, &QTimer::timeout, qApp, [this, name, password, stands] {
-            QWidget* top = QApplication::activeModalWidget();
-            if (!top || top->property("answeredByTheDriver").toBool()) return;
-            top->setProperty("answeredByTheDriver", true);
+        bobLoggedOffWithSamsEntriesHeld({QStringLiteral("Lind, Dining Out")});
+        const QPointer<QWidget> held = window->otherWindows.heldWindows().front().window;
+        answerEachOnce([this, name, password, stands](QWidget* top) {
             const auto* box = qobject_cast<QMessageBox*>(top);
             if (top->objectName() == stands || (box && box->text().startsWith(stands))) {
                 say("left standing: " + (box ? box->text().section('\n', 0, 0) : top->objectName()));
@@ -254,7 +268,6 @@ protected:
                 say("left alone: " + top->objectName());
             }
         });
-        driver->start();
         QTimer::singleShot(8000, qApp, [this, held] {
             say(QStringLiteral("after 8 s: logged on '%1', the entry %2, the end %3")
                     .arg(App().User.CurrentConcierge, held ? "still there" : "gone")
@@ -304,20 +317,8 @@ class ChangeLeftStanding : public ProgramEnds {
 protected:
     int held() const { return int(window->otherWindows.heldWindows().size()); }
     void leaveTheChangeStanding(const QString& name, const QString& password, bool throughChangePassword) {
-        InstallSecurity();
-        window->show();
-        heldEntry("Lind, Dining Out");
-        heldEntry("Berg, Theatre");
-        queueLogon(bob);
-        idleTick(); // Sam's entries held; Bob logs on
-        window->CommandBarMain_Execute(cmd::Logoff);
-        setUi(std::make_shared<RealBoxesUi>());
-        auto* driver = new QTimer(qApp);
-        driver->setInterval(30);
-        QObject::connect(driver, &QTimer::timeout, qApp, [this, name, password, throughChangePassword] {
-            QWidget* top = QApplication::activeModalWidget();
-            if (!top || top->property("answeredByTheDriver").toBool()) return;
-            top->setProperty("answeredByTheDriver", true);
+        bobLoggedOffWithSamsEntriesHeld({QStringLiteral("Lind, Dining Out"), QStringLiteral("Berg, Theatre")});
+        answerEachOnce([this, name, password, throughChangePassword](QWidget* top) {
             if (auto* change = qobject_cast<frmChangePW*>(top)) {
                 say(QStringLiteral("left standing: the change window, Cancel %1")
                         .arg(change->cmdCancel->isVisibleTo(change) ? "shown" : "hidden"));
@@ -345,7 +346,6 @@ protected:
                 click(yes ? yes : box->button(QMessageBox::Ok));
             }
         });
-        driver->start();
         QTimer::singleShot(8000, qApp, [this] {
             say(QStringLiteral("after 8 s: logged on '%1', held %2, the end %3").arg(App().User.CurrentConcierge).arg(held()).arg(endedCode()));
             std::_Exit(0);
