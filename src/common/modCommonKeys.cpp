@@ -302,12 +302,19 @@ bool IdleLogoffCheck(const std::function<void()>& logOff) {
     // The warning comes once for each stretch of idleness, on the first tick that finds the
     // limit reached: a late tick (a busy or sleeping machine) still warns rather than never.
     const qint64 limit = app.Options.AutoLogoffMinutes;
+    bool ranOut = false;
     if (MinutesBetween(app.LastActivityTime, Clock::now()) >= limit && app.IdleWarningShownFor != app.LastActivityTime) {
-        app.IdleWarningShownFor = app.LastActivityTime;
+        const QDateTime before = app.LastActivityTime;
+        app.IdleWarningShownFor = before;
         frmWarning warning;
         Ui().showModal(&warning);
+        // Its count ran out and nothing was done meanwhile: the user is logged off now, as it
+        // said. The count's seconds are a timer's, which may end a little before the clock's
+        // next minute does; waiting for that minute left the desk logged on for another tick,
+        // and for good at the next touch of a key.
+        ranOut = warning.unloaded() && warning.result() == QDialog::Rejected && app.LastActivityTime == before;
     }
-    if (MinutesBetween(app.LastActivityTime, Clock::now()) > limit) {
+    if (ranOut || MinutesBetween(app.LastActivityTime, Clock::now()) > limit) {
         if (logOff) logOff();
         return true;
     }

@@ -525,6 +525,38 @@ TEST_F(IdleLogoffTest, WarningLeftAloneLogsOffOnTheSameTick) {
     EXPECT_EQ(Clock::now().time(), QTime(9, 31, 5));
 }
 
+// The count's seconds are a timer's, not the clock's: it may run out a little before the clock's
+// next minute has begun. A warning left to run out logs off all the same, on its own tick; one
+// whose minute saw the user (or anything) stamp activity does not.
+TEST_F(IdleLogoffTest, AWarningThatRanOutLogsOffBeforeTheClocksNextMinute) {
+    const struct {
+        const char* what;
+        bool stampedMeanwhile;
+        bool logsOff;
+    } cases[] = {
+        {"ran out, nothing done meanwhile", false, true},
+        {"ran out, activity stamped meanwhile", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        logOffs = 0;
+        App().LastActivityTime = QDateTime(QDate(2009, 3, 15), QTime(9, 20, 15));
+        App().IdleWarningShownFor = {};
+        Clock::set(QDateTime(QDate(2009, 3, 15), QTime(9, 30, 0, 400))); // the tenth minute has just begun
+        const bool stamp = c.stampedMeanwhile;
+        ui->modalHandlers.push_back([stamp](QDialog* d) {
+            auto* w = qobject_cast<frmWarning*>(d);
+            if (stamp) App().LastActivityTime = Clock::now();
+            // Sixty ticks of the count, while the clock moves on 59 seconds.
+            while (!w->unloaded()) w->tmrTimer_Timer();
+            Clock::advance(59);
+            return w->result();
+        });
+        EXPECT_EQ(tick(), c.logsOff);
+        EXPECT_EQ(logOffs, c.logsOff ? 1 : 0);
+    }
+}
+
 TEST_F(IdleLogoffTest, OkKeepsTheUserLoggedOn) {
     ui->modalHandlers.push_back([](QDialog* d) {
         auto* w = qobject_cast<frmWarning*>(d);
