@@ -42,5 +42,26 @@ echo "Installing: ${missing[*]}"
 # sudo drops the environment, so the frontend goes on the command line. Another run on this
 # machine may be installing at the same time: wait for its lock.
 apt=("${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
-"${apt[@]}" update -qq
+
+# The package lists' update gives up at once while another run (the machine's own daily update,
+# a second install) holds the lists' lock, which the timeout above does not cover: it is tried
+# again until that lock is free, as long as the packages' lock would be waited for.
+update_lists() {
+  local waited=0 out
+  while :; do
+    if out=$("${apt[@]}" update -qq 2>&1); then
+      [ -z "$out" ] || echo "$out"
+      return 0
+    fi
+    if ! grep -q "Could not get lock" <<<"$out" || [ "$waited" -ge 600 ]; then
+      echo "$out" >&2
+      return 1
+    fi
+    [ "$waited" -gt 0 ] || echo "Waiting for another run of apt to free the package lists..."
+    sleep 5
+    waited=$((waited + 5))
+  done
+}
+
+update_lists
 "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -53,7 +53,8 @@ frmQuarter::frmQuarter(QWidget* parent) : QDialog(parent) {
     cmdClose[1] = new QPushButton("&Close", this);
     hsbScroll = new QScrollBar(Qt::Horizontal, this);
     hsbScroll->setObjectName("hsbScroll");
-    cmdClose[0] = new QPushButton("&Close", this);
+    // Its twin on the left takes Alt+C: a key shared by two buttons would move between them.
+    cmdClose[0] = new QPushButton("Close", this);
     for (int i = 0; i < 2; ++i) {
         cmdClose[i]->setObjectName(QStringLiteral("cmdClose(%1)").arg(i));
         connect(cmdClose[i], &QPushButton::clicked, this, [this, i] { cmdClose_Click(i); });

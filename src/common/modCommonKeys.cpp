@@ -173,12 +173,28 @@ bool AmountKeyPress(int& keyAscii) {
     return pass;
 }
 
+namespace {
+
+// The letters typed into a list so far and when the last came, kept on the list itself.
+const char* const kTypedLetters = "brvTypedLetters";
+const char* const kTypedAt = "brvTypedAt";
+
+} // namespace
+
 void ComboTypeAhead(QComboBox* combo, int& keyAscii) {
     if (keyAscii < 32 || keyAscii > 127) return;
     QLineEdit* edit = combo->lineEdit();
-    const QString text = edit ? edit->text() : combo->currentText();
-    const QString search =
-        (edit && edit->hasSelectedText() ? text.left(edit->selectionStart()) : text) + QChar(keyAscii);
+    // Letters typed after a pause begin a new search, whatever the list shows; letters typed one
+    // right after another go on with it: the completed part a box selects is not the user's.
+    const QDateTime now = Clock::now();
+    const QDateTime last = combo->property(kTypedAt).toDateTime();
+    const bool goesOn = last.isValid() && last <= now && last.msecsTo(now) <= QApplication::keyboardInputInterval();
+    QString typed;
+    if (goesOn) typed = edit ? (edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text())
+                             : combo->property(kTypedLetters).toString();
+    const QString search = typed + QChar(keyAscii);
+    combo->setProperty(kTypedLetters, search);
+    combo->setProperty(kTypedAt, now);
     const int found = combo->findText(search, Qt::MatchStartsWith);
     if (found >= 0) {
         combo->setCurrentIndex(found);
@@ -286,12 +302,19 @@ bool IdleLogoffCheck(const std::function<void()>& logOff) {
     // The warning comes once for each stretch of idleness, on the first tick that finds the
     // limit reached: a late tick (a busy or sleeping machine) still warns rather than never.
     const qint64 limit = app.Options.AutoLogoffMinutes;
+    bool ranOut = false;
     if (MinutesBetween(app.LastActivityTime, Clock::now()) >= limit && app.IdleWarningShownFor != app.LastActivityTime) {
-        app.IdleWarningShownFor = app.LastActivityTime;
+        const QDateTime before = app.LastActivityTime;
+        app.IdleWarningShownFor = before;
         frmWarning warning;
         Ui().showModal(&warning);
+        // Its count ran out and nothing was done meanwhile: the user is logged off now, as it
+        // said. The count's seconds are a timer's, which may end a little before the clock's
+        // next minute does; waiting for that minute left the desk logged on for another tick,
+        // and for good at the next touch of a key.
+        ranOut = warning.unloaded() && warning.result() == QDialog::Rejected && app.LastActivityTime == before;
     }
-    if (MinutesBetween(app.LastActivityTime, Clock::now()) > limit) {
+    if (ranOut || MinutesBetween(app.LastActivityTime, Clock::now()) > limit) {
         if (logOff) logOff();
         return true;
     }

@@ -42,8 +42,10 @@ QStringList CalculatorCommands();
 // Key-press filters (the typed character's code; 0 cancels the key).
 void NumericKeyPress(int& keyAscii);
 bool AmountKeyPress(int& keyAscii);
-// Type-ahead of an editable combo box: completes the typed text to the first list item
-// that begins with it and selects the completed part; the key is always consumed.
+// Type-ahead of a list: chooses the first item that begins with the letters typed one right
+// after another (within the keyboard's input interval, by the desk's clock); a letter typed
+// after a pause begins a new search, whatever the list shows. An editable box shows the item
+// with its completed part selected. The key is always consumed.
 void ComboTypeAhead(QComboBox* combo, int& keyAscii);
 // Puts the insertion point at the start and selects the whole text of a text or combo box.
 void SelectAllText(QWidget* control);

@@ -1,4 +1,5 @@
 #include "contacts/frmContactForm.h"
+#include "common/ChangedElsewhere.h"
 #include "contacts/frmContactFormPages.h"
 #include "contacts/ContactFormShared.h"
 
@@ -598,10 +599,7 @@ void frmContactForm::loadContact(qint32 id) {
 }
 
 void frmContactForm::offerReload() {
-    if (Ui().msgBox("This contact was changed at another workstation since you opened it.  Your changes have not been "
-                    "saved; they are still on the screen.\r\rReload the contact now?  (Your changes will be lost.)",
-                    vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2) != vb::vbYes)
-        return;
+    if (!AskReloadChangedElsewhere(QStringLiteral("contact"))) return;
     loadContact(contactId());
 }
 

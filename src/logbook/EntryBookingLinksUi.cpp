@@ -120,7 +120,23 @@ bool EntryBookingLinks::mayBookTable() {
                                                   "HH:MM am/pm.  Thank you."));
         m_host.setRowValue(time, formatted);
     }
-    return true;
+    return mayBookBesideStored();
+}
+
+bool EntryBookingLinks::mayBookBesideStored() {
+    // Another workstation may have booked the entry since this window read it: the booking as
+    // stored now is said before a second table is asked of the partner.
+    if (m_host.logId() <= 0) return true;
+    const QString stored = StoredOpenTableID(m_host.logId());
+    if (!HoldsBooking(stored) || stored == m_c.lblOpenTableID->text() || stored == m_host.bookingAsRead()) return true;
+    const QPointer<QWidget> entry = m_host.entryWindow();
+    const int answer = Ui().msgBox(
+        QStringLiteral("This entry was booked at Open Table at another workstation after you opened it: reservation #") + stored +
+            QStringLiteral(".  A new booking would hold a second table for the guest, stored in an entry of its own.\r\n\r\n"
+                           "Book a second table all the same?"),
+        vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, QStringLiteral("Already Booked"));
+    // The question is a wait the window, or the session, may not outlive.
+    return answer == vb::vbYes && entry && !HandlerOfEndedSession();
 }
 
 void EntryBookingLinks::imgOpenTable_DblClick() {
@@ -150,7 +166,9 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
     // is said or saved for whoever is at the desk now.
     if (HandlerOfEndedSession()) return;
     const bool savedNow =
-        entry && (request->kept == BookingKept::OnScreen || request->kept == BookingKept::Recorded) && saveAfterTheHold();
+        entry &&
+        (request->kept == BookingKept::OnScreen || request->kept == BookingKept::Recorded || request->kept == BookingKept::Copied) &&
+        saveAfterTheHold();
     // The save's own boxes are waits: a log-off may have come in them too.
     if (!request->booking || HandlerOfEndedSession()) return; // a warning: its box has told it, and the entry holds it
     const QString number = request->booking->number;
@@ -159,7 +177,8 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
     BookingKept kept = request->kept;
     // Nothing of an entry gone during the save's wait is read.
     if (kept == BookingKept::OnScreen && !entry) kept = BookingKept::EntryGone;
-    if (kept == BookingKept::OnScreen && m_c.lblOpenTableID->text() != number) kept = BookingKept::NoLongerShown;
+    if ((kept == BookingKept::OnScreen || kept == BookingKept::Copied) && m_c.lblOpenTableID->text() != number)
+        kept = BookingKept::NoLongerShown;
     QString told;
     switch (kept) {
     case BookingKept::NotAsked:
@@ -190,8 +209,16 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
         told = lead + QStringLiteral(", but this entry has not been saved with it.  The entry on the screen no longer "
                                      "shows it: please write the confirmation number into the entry by hand.");
         break;
+    case BookingKept::Copied:
+        told = lead + QStringLiteral(".  Another workstation booked this entry meanwhile (Open Table reservation #") +
+               m_otherBooking +
+               QStringLiteral("), so the new reservation is stored in an entry of its own, a copy of this one, which this "
+                              "window now shows.  Open Table holds both tables: please cancel the one not wanted from its "
+                              "entry.");
+        break;
     }
-    Ui().msgBox(told + noteIt, vb::vbExclamation, QStringLiteral("Reservation Not Saved"));
+    Ui().msgBox(told + noteIt, vb::vbExclamation,
+                kept == BookingKept::Copied ? QStringLiteral("Reservation Stored Apart") : QStringLiteral("Reservation Not Saved"));
 }
 
 // The saves that keep what came of a booking are the desk's own, not the user's doing: the idle
@@ -248,6 +275,11 @@ BookingKept EntryBookingLinks::keepBooking(const OpenTableBooking& booked) {
     m_c.lblOTRestaurantID->setText(QString::number(booked.restaurantId));
     m_c.imgOTEntry->show();
     m_host.markChanged();
+    // Whichever save stores the number writes its line in the entry's history.
+    const QString reason = QStringLiteral("Open Table reservation #") + booked.number + QStringLiteral(" at ") +
+                           booked.restaurantName + QStringLiteral(" on ") + booked.date + QStringLiteral(" at ") + booked.time +
+                           QStringLiteral(" for ") + QString::number(booked.partySize) + QStringLiteral(" was confirmed.");
+    m_host.notePartnerLine(reason);
     // The booking is made: a save that stops (a status message to acknowledge, a field to
     // mend) leaves it in the window for the save after the wait.
     const QPointer<QWidget> entry = m_host.entryWindow();
@@ -256,15 +288,17 @@ BookingKept EntryBookingLinks::keepBooking(const OpenTableBooking& booked) {
     if (stored) return BookingKept::Stored;
     // The entry's save would have asked: what the partner reported is written all the same, by
     // itself, so that no question, log-off or close afterwards loses it.
-    const QString reason = QStringLiteral("Open Table reservation #") + booked.number + QStringLiteral(" at ") +
-                           booked.restaurantName + QStringLiteral(" on ") + booked.date + QStringLiteral(" at ") + booked.time +
-                           QStringLiteral(" for ") + QString::number(booked.partySize) + QStringLiteral(" was confirmed.");
     // The booking's lines go into the stored note beside what another workstation may have saved.
     std::vector<int> lines;
     for (const TextOption* option : {&opt::OTName, &opt::OTNumber, &opt::OTTime, &opt::OTConfirmation})
         if (const int row = bookingRow(*option); row >= 0) lines.push_back(row);
-    return m_host.recordPartnerOutcome(booked.number, std::nullopt, reason, lines) ? BookingKept::Recorded
-                                                                                   : BookingKept::OnScreen;
+    const PartnerRecord record = m_host.recordPartnerOutcome(booked.number, std::nullopt, reason, lines);
+    switch (record.kind) {
+    case PartnerRecord::Kind::Failed: return BookingKept::OnScreen;
+    case PartnerRecord::Kind::Written: return BookingKept::Recorded;
+    case PartnerRecord::Kind::Copied: m_otherBooking = record.otherNumber; return BookingKept::Copied;
+    }
+    return BookingKept::OnScreen;
 }
 
 BookingKept EntryBookingLinks::keepWarning(const OpenTableRequest& answered) {
@@ -321,6 +355,7 @@ std::optional<bool> EntryBookingLinks::OfferOTCancel(const std::function<bool()>
             m_c.imgOTEntry->hide();
             // Named by the box that says the entry is discarded, should it never be stored.
             entry->setProperty(kCancelledAtPartner, number);
+            m_host.notePartnerLine(QStringLiteral("Open Table reservation #") + number + QStringLiteral(" was cancelled."));
         }
         // Stored while the idle log-off waits, asking nobody: a store that would ask stops
         // unasked, the outcome on the screen, and is made again once the log-off waits no more.
@@ -458,8 +493,14 @@ bool EntryBookingLinks::TransmitToODS(OdsSendKind kind) {
 bool EntryBookingLinks::keepDispatchAnswer(OdsSendKind kind, const QString& confirmation, int confirmationRow) {
     const QPointer<QWidget> entry = m_host.entryWindow();
     const QDateTime lastActivity = App().LastActivityTime;
+    const QString what = kind == OdsSendKind::Booking        ? QStringLiteral("confirmed")
+                         : kind == OdsSendKind::Cancellation ? QStringLiteral("cancelled")
+                                                             : QStringLiteral("reinstated");
+    const QString line = QStringLiteral("ODS Limo reservation #") + confirmation + QStringLiteral(" was ") + what + QLatin1Char('.');
     bool stored = false;
     if (kind == OdsSendKind::Booking) {
+        // Whichever save stores the confirmation writes its line in the entry's history.
+        m_host.notePartnerLine(line);
         try {
             const AskNobody nobody;
             m_host.save(EntryWindowHost::SaveStep::Panel);
@@ -471,19 +512,13 @@ bool EntryBookingLinks::keepDispatchAnswer(OdsSendKind kind, const QString& conf
     }
     App().LastActivityTime = lastActivity;
     if (stored || !entry) return stored;
-    const QString what = kind == OdsSendKind::Booking        ? QStringLiteral("confirmed")
-                         : kind == OdsSendKind::Cancellation ? QStringLiteral("cancelled")
-                                                             : QStringLiteral("reinstated");
     // A cancellation or a reinstatement is the entry's status as the dispatch left it.
     const std::optional<bool> cancelled =
         kind == OdsSendKind::Booking ? std::nullopt : std::optional<bool>(kind == OdsSendKind::Cancellation);
     // A booking's number goes into its row's line of the stored note.
     const std::vector<int> lines = kind == OdsSendKind::Booking && confirmationRow >= 0 ? std::vector<int>{confirmationRow}
                                                                                        : std::vector<int>{};
-    m_host.recordPartnerOutcome(std::nullopt, cancelled,
-                                QStringLiteral("ODS Limo reservation #") + confirmation + QStringLiteral(" was ") + what +
-                                    QLatin1Char('.'),
-                                lines);
+    m_host.recordPartnerOutcome(std::nullopt, cancelled, line, lines);
     return false;
 }
 

@@ -67,6 +67,9 @@ private:
     // Says why the entry cannot be booked now, puts the focus on the row at fault, and answers
     // false; rewrites a typed time into the partner's form on the way.
     bool mayBookTable();
+    // An entry another workstation booked since the window read it: says its number and asks
+    // whether a second table is wanted all the same.
+    bool mayBookBesideStored();
     // The first row in use whose caption is the option's text; -1 when there is none.
     int bookingRow(const TextOption& option) const;
     std::optional<QString> bookingRowValue(const TextOption& option) const;
@@ -88,6 +91,7 @@ private:
 
     EntryWindowHost& m_host;
     Controls m_c;
+    QString m_otherBooking; // the booking another workstation stored on the entry meanwhile
 };
 
 } // namespace brv

@@ -1,5 +1,6 @@
 // The logbook entry window's store (EntryStoreUi.h).
 #include "logbook/EntryStoreUi.h"
+#include "common/ChangedElsewhere.h"
 #include "logbook/DataEntryPanelUi.h"
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryFrontPageUi.h"
@@ -54,6 +55,11 @@ EntryStore::EntryStore(EntryWindowHost& host, EntryWindowState& state, const Con
 }
 
 void EntryStore::setLogId(qint32 id) {
+    // A partner's line, and the booking as stored, belong to the entry they were read for.
+    if (id != m_logId) {
+        m_partnerLine.clear();
+        m_storedBooking.clear();
+    }
     m_logId = id;
     m_c.lblLogBookID->setText(QString::number(id));
 }
@@ -67,6 +73,8 @@ void EntryStore::loadEntry() {
 
 void EntryStore::fillFromEntry(const LogbookEntry& e) {
     m_rowVersion = e.RowVersion;
+    m_storedBooking = e.OpenTableID;
+    m_partnerLine.clear();
     m_c.txtGuestID->setText(e.GuestID);
     m_c.txtFirstName->setText(e.FirstName);
     m_c.txtLastName->setText(e.LastName);
@@ -284,7 +292,7 @@ bool EntryStore::writeEntry(bool isNew, const QString& history, const KeptBlock&
                     author = EntryAuthor::TakenOver;
             }
             const db::SaveResult saved = UpdateLogBook(entry, m_state.EntryComplete, m_state.EntryCancelled, m_state.EntryPending,
-                                                       m_state.EntryOnHold, App().User, QString(), author);
+                                                       m_state.EntryOnHold, App().User, QString(), author, m_partnerLine);
             if (saved.changedElsewhere()) offerReload();
             if (!saved) return false;
             if (author == EntryAuthor::TakenOver) {
@@ -294,11 +302,17 @@ bool EntryStore::writeEntry(bool isNew, const QString& history, const KeptBlock&
             }
             m_c.lblCancelValue->setText(boolWord(m_state.EntryCancelled));
         } else {
-            const auto id = InsertLogBook(entry, m_state.EntryComplete, m_state.EntryCancelled, m_state.EntryPending, m_state.EntryOnHold, App().User);
+            const auto id = m_partnerLine.isEmpty()
+                                ? InsertLogBook(entry, m_state.EntryComplete, m_state.EntryCancelled, m_state.EntryPending,
+                                                m_state.EntryOnHold, App().User)
+                                : InsertLogBookWithHistory(entry, m_state.EntryComplete, m_state.EntryCancelled,
+                                                           m_state.EntryPending, m_state.EntryOnHold, App().User, m_partnerLine);
             if (!id || *id <= 0) return false;
             setLogId(*id);
         }
+        m_partnerLine.clear();
         m_rowVersion = entry.RowVersion;
+        m_storedBooking = entry.OpenTableID;
         if (m_c.lblCompleteValue->text() == QLatin1String("False") || m_c.lblCompleteValue->text() == QLatin1String("True"))
             m_c.lblCompleteValue->setText(boolWord(m_state.EntryComplete));
         m_c.lblShowEncCC->setText(entry.EncCC);
@@ -321,8 +335,9 @@ bool EntryStore::writeEntry(bool isNew, const QString& history, const KeptBlock&
     }
 }
 
-bool EntryStore::recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason,
-                                      const std::vector<int>& lineRows) {
+PartnerRecord EntryStore::recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled,
+                                               const QString& reason, const std::vector<int>& lineRows) {
+    using Kind = PartnerRecord::Kind;
     try {
         const AskNobody nobody;
         const UserState& user = App().User;
@@ -330,16 +345,32 @@ bool EntryStore::recordPartnerOutcome(const std::optional<QString>& number, std:
         for (int i = 0; i < kDataEntryRows; ++i)
             lines.rows.push_back({SingleAmpersands(m_host.rowCaption(i)), m_host.rowValue(i), m_host.rowInUse(i)});
         lines.set = lineRows;
+        PartnerRecord record{Kind::Written, {}};
         if (m_logId > 0) {
-            if (const auto before = RecordPartnerOutcome(m_logId, number, cancelled, user.CurrentInitials, reason, lines)) {
+            // What the row held when this window last read or wrote it: a number that differs is
+            // another desk's.
+            const PartnerOutcomeWrite written =
+                RecordPartnerOutcome(m_logId, number, cancelled, user.CurrentInitials, reason, lines, m_storedBooking);
+            if (written.kind == PartnerOutcomeWrite::Kind::Written) {
                 // The window's own write: a save of what it shows goes on from the new stamp,
                 // unless another desk had saved the entry before it.
-                if (*before == m_rowVersion) m_rowVersion = *before + 1;
-                return true;
+                if (written.before == m_rowVersion) m_rowVersion = written.before + 1;
+                if (number) m_storedBooking = *number;
+                m_partnerLine.clear();
+                return record;
+            }
+            if (written.kind == PartnerOutcomeWrite::Kind::HoldsAnother) {
+                // A cancellation's line is written beside the other booking; a new number goes
+                // to an entry of its own, never over the other.
+                if (!number || number->isEmpty()) {
+                    m_partnerLine.clear();
+                    return record;
+                }
+                record = {Kind::Copied, written.storedNumber};
             }
         }
         // A cancelled booking of an entry gone leaves nothing to find.
-        if (cancelled.value_or(false)) return true;
+        if (cancelled.value_or(false)) return {Kind::Written, {}};
         LogbookEntry entry = entryFromControls();
         entry.LogID = 0;
         entry.RowVersion = 0;
@@ -347,29 +378,26 @@ bool EntryStore::recordPartnerOutcome(const std::optional<QString>& number, std:
         const PlacedNote history = PlacePartnerLines(m_c.txtLogEntry->note(), m_c.txtLogEntry->keptSpan(), lines);
         entry.NoteText = history.text.trimmed().isEmpty() ? reason : history.text + QStringLiteral(" ~~~ ") + reason;
         if (!history.text.trimmed().isEmpty()) entry.DEBlock = history.block;
-        const auto id = InsertLogBook(entry, m_state.EntryComplete, false, m_state.EntryPending, m_state.EntryOnHold, user);
-        if (!id || *id <= 0) return false;
+        const auto id = InsertLogBookWithHistory(entry, m_state.EntryComplete, false, m_state.EntryPending, m_state.EntryOnHold,
+                                                 user, reason);
+        if (!id || *id <= 0) return {};
         setLogId(*id);
         m_rowVersion = entry.RowVersion;
+        m_storedBooking = entry.OpenTableID;
         {
             const QSignalBlocker quiet(m_c.txtLogEntry);
             m_c.txtLogEntry->setNote(entry.NoteText, entry.DEBlock);
         }
-        return true;
+        return record;
     } catch (const std::exception&) {
-        return false;
+        return {};
     } catch (const NobodyToAsk&) {
-        return false;
+        return {};
     }
 }
 
 void EntryStore::offerReload() {
-    const QString CR = QStringLiteral("\r");
-    if (Ui().msgBox(QStringLiteral("This entry was changed at another workstation since you opened it.  Your changes "
-                                   "have not been saved; they are still on the screen.") +
-                        CR + CR + QStringLiteral("Reload the entry now?  (Your changes will be lost.)"),
-                    vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2) != vb::vbYes)
-        return;
+    if (!AskReloadChangedElsewhere(QStringLiteral("entry"))) return;
     m_state.loading = true;
     loadEntry();
     m_state.loading = false;

@@ -5,6 +5,7 @@
 // panes); this part handles them.
 #pragma once
 #include "logbook/DataEntryLines.h"
+#include "logbook/EntryWindowHostUi.h"
 
 #include <QString>
 #include <array>
@@ -79,13 +80,20 @@ public:
     // number stands in a data-entry row and in the history line, and `cancelled` false where it
     // reinstated the booking; no `cancelled`: the status as it stands) that the entry's own save
     // could not store, written now by itself, asking nobody: on the stored row, whose history
-    // tells it; an entry never stored, or deleted at another workstation meanwhile, is stored anew with it, and
-    // this window goes on with that row. The window's changes stay on the screen, unsaved.
+    // tells it; an entry never stored, or deleted at another workstation meanwhile, or one that
+    // another workstation booked meanwhile with another number (never replaced), is stored anew
+    // with it, its history telling it, and this window goes on with that row (Copied for the
+    // last). The window's changes stay on the screen, unsaved.
     // The values of the panel's rows `lineRows`, as they now stand, are the partner's: they join
-    // the stored note's block, the rest of it as stored. False when nothing could be written
+    // the stored note's block, the rest of it as stored. Failed when nothing could be written
     // (another workstation kept the database locked).
-    bool recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason,
-                              const std::vector<int>& lineRows = {});
+    PartnerRecord recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled,
+                                       const QString& reason, const std::vector<int>& lineRows = {});
+    // The line of a partner's the next store records in the entry's history (a booking's
+    // number, a cancellation), once; forgotten when the entry is loaded anew.
+    void notePartnerLine(const QString& line) { m_partnerLine = line; }
+    // The booking's number the row held as loaded or last written here.
+    const QString& bookingAsRead() const { return m_storedBooking; }
 
 private:
     void fillFromEntry(const LogbookEntry& e);
@@ -114,6 +122,8 @@ private:
     EntryBookingLinks& m_booking;
     qint32 m_logId = 0;
     qint32 m_rowVersion = 0; // the change stamp of the entry as loaded or last saved here
+    QString m_partnerLine;   // a partner's line awaiting the store that keeps its outcome
+    QString m_storedBooking; // the booking's number the row held as loaded or last written here
 };
 
 } // namespace brv

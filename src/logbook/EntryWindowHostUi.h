@@ -30,6 +30,17 @@ struct EditedEntry {
     DESpan historyBlock, descriptionBlock;
 };
 
+// What became of a partner's outcome the window wrote by itself: not written (another
+// workstation kept the database locked), written on the entry's row, or, the row holding another
+// desk's booking (`otherNumber`), stored on a new entry of its own, a copy, which the window
+// now shows.
+struct PartnerRecord {
+    enum class Kind { Failed, Written, Copied };
+    Kind kind = Kind::Failed;
+    QString otherNumber;
+    explicit operator bool() const { return kind != Kind::Failed; }
+};
+
 // The guest a profile links the entry to: its names, IDs and stay. The room is taken when
 // the desk keeps units; the dates fill only the date boxes still empty.
 struct GuestLink {
@@ -114,8 +125,13 @@ public:
     // What a partner reported, written by itself where the entry's save could not store it
     // (EntryStore::recordPartnerOutcome), with the values the partner put into the panel's rows
     // `lineRows` as they now stand.
-    virtual bool recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason,
-                                      const std::vector<int>& lineRows = {}) = 0;
+    virtual PartnerRecord recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled,
+                                               const QString& reason, const std::vector<int>& lineRows = {}) = 0;
+    // A line of a partner's (a number it gave, a cancellation) that the entry's next save records
+    // in its history, as the outcome it stores.
+    virtual void notePartnerLine(const QString& line) = 0;
+    // The booking's number the entry's row held when the window last read or wrote it.
+    virtual QString bookingAsRead() const = 0;
 
 protected:
     ~EntryWindowHost() = default;

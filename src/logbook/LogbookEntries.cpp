@@ -191,6 +191,17 @@ bool flagOf(const db::Row& row, const QString& column) {
 }
 QString textOf(const db::Row& row, const QString& column) { return row.has(column) ? row.text(column) : QString(); }
 
+// An insert that failed after its box, inside a transaction of the caller's to undo.
+struct EntryNotStored {};
+
+// A line of the entry's history; a reason longer than its column (a partner's long number or
+// restaurant name) is kept as far as the column goes, never refused with the write it tells.
+void addHistory(db::Connection& c, qint32 logId, const QString& initials, const QDateTime& when, const QString& reason) {
+    constexpr int kReasonLength = 100;
+    c.execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",
+              {logId, initials, vb::stampText(when), CutToFit(reason, kReasonLength)});
+}
+
 LogbookEntry entryFrom(const db::Row& row) {
     LogbookEntry e;
     e.LogID = intOf(row, "LogID");
@@ -315,7 +326,7 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
 }
 
 db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
-                             const UserState& user, const QString& givenReason, EntryAuthor author) {
+                             const UserState& user, const QString& givenReason, EntryAuthor author, const QString& partnerLine) {
     try {
         db::Connection& c = RequireMainConnection();
         LogbookEntry e = entry;
@@ -363,8 +374,8 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
             if (check == db::StampCheck::RowGone) throw db::recordGoneError();
             if (check == db::StampCheck::ChangedElsewhere) return check;
             if (author == EntryAuthor::TakenOver) UpdateWebLogBookName(c, e.LogID, user);
-            c.execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",
-                      {e.LogID, user.CurrentInitials, vb::stampText(now), reason});
+            addHistory(c, e.LogID, user.CurrentInitials, now, reason);
+            if (!partnerLine.isEmpty()) addHistory(c, e.LogID, user.CurrentInitials, now, partnerLine);
             c.execute("DELETE FROM LogText WHERE LogID = ?", {e.LogID});
             InsertLogText(c, e.LogID, note.rest);
             return check;
@@ -397,21 +408,30 @@ PlacedNote PlacePartnerLines(const QString& note, const DESpan& block, const Par
     return placed;
 }
 
-std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, std::optional<bool> cancelled,
-                                           const QString& initials, const QString& reason, const PartnerLines& lines) {
+bool HoldsBooking(const QString& openTableId) { return openTableId > QLatin1String("0"); }
+
+PartnerOutcomeWrite RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, std::optional<bool> cancelled,
+                                         const QString& initials, const QString& reason, const PartnerLines& lines,
+                                         const QString& replaces) {
     db::Connection& c = RequireMainConnection();
-    return writeTransaction(c, [&]() -> std::optional<qint32> {
+    return writeTransaction(c, [&]() -> PartnerOutcomeWrite {
         // The row is held to the write: another workstation's save of it at this moment is
-        // waited for (SQLite's write lock holds the whole database already), and its stamp and
-        // note are the ones this write goes on from.
+        // waited for (SQLite's write lock holds the whole database already), and its stamp,
+        // booking and note are the ones this write goes on from.
         const auto row = c.selectOne(c.engine() == db::Engine::PostgreSQL
-                                         ? QStringLiteral("SELECT RowVersion, NoteField, DEBlockStart, DEBlockLength FROM LogBook "
-                                                          "WHERE LogID = ? FOR UPDATE")
-                                         : QStringLiteral("SELECT RowVersion, NoteField, DEBlockStart, DEBlockLength FROM LogBook "
-                                                          "WHERE LogID = ?"),
+                                         ? QStringLiteral("SELECT RowVersion, NoteField, OpenTableID, DEBlockStart, DEBlockLength FROM "
+                                                          "LogBook WHERE LogID = ? FOR UPDATE")
+                                         : QStringLiteral("SELECT RowVersion, NoteField, OpenTableID, DEBlockStart, DEBlockLength FROM "
+                                                          "LogBook WHERE LogID = ?"),
                                      {logId});
-        if (!row) return std::nullopt;
+        if (!row) return {};
         const qint32 before = intOf(*row, "RowVersion");
+        // Another desk's booking stays: a new number goes elsewhere, a cancellation is told alone.
+        const QString held = textOf(*row, "OpenTableID");
+        if (openTableId && HoldsBooking(held) && held != *openTableId && held != replaces) {
+            if (openTableId->isEmpty()) addHistory(c, logId, initials, Clock::now(), reason);
+            return {PartnerOutcomeWrite::Kind::HoldsAnother, before, held};
+        }
         db::Update update("LogBook");
         if (openTableId) update.set("OpenTableID", *openTableId);
         if (cancelled) update.set("Cancelled", *cancelled);
@@ -426,17 +446,45 @@ std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QSt
             update.set("DEBlockStart", qint64(block.start)).set("DEBlockLength", qint64(block.length()));
         }
         const db::StampCheck written = db::updateIfUnchanged(c, update, "LogID", logId, before);
-        if (written == db::StampCheck::RowGone) return std::nullopt;
+        if (written == db::StampCheck::RowGone) return {};
         // Held, the row cannot have changed: should it have, nothing is claimed rather than a copy made.
         if (written != db::StampCheck::Written) throw db::recordGoneError();
         if (placed.text != stored) {
             c.execute("DELETE FROM LogText WHERE LogID = ?", {logId});
             InsertLogText(c, logId, note.rest);
         }
-        c.execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",
-                  {logId, initials, vb::stampText(Clock::now()), reason});
-        return before;
+        addHistory(c, logId, initials, Clock::now(), reason);
+        return {PartnerOutcomeWrite::Kind::Written, before, {}};
     });
+}
+
+QString StoredOpenTableID(qint32 logId) {
+    try {
+        const auto row = RequireMainConnection().selectOne("SELECT OpenTableID FROM LogBook WHERE LogID = ?", {logId});
+        return row ? textOf(*row, "OpenTableID") : QString();
+    } catch (const std::exception& e) {
+        ShowModuleError("StoredOpenTableID", kModDatabase, asProcError(e));
+        return QString();
+    }
+}
+
+std::optional<qint32> InsertLogBookWithHistory(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
+                                               const UserState& user, const QString& reason) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        return writeTransaction(c, [&] {
+            const auto id = InsertLogBook(c, entry, complete, cancelled, pending, onHold, user);
+            // Its box has been shown: the history line goes with the row or not at all.
+            if (!id || *id <= 0) throw EntryNotStored{};
+            addHistory(c, *id, user.CurrentInitials, Clock::now(), reason);
+            return id;
+        });
+    } catch (const EntryNotStored&) {
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        ShowModuleError(FailedProcedure(e, "InsertLogBook"), kModDatabase, asProcError(e));
+        return std::nullopt;
+    }
 }
 
 std::optional<LogbookEntry> GetTheLogEntry(qint32 logId, const QString& whichLog) {

@@ -82,8 +82,11 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
 // web interface made, written in the rewrite's own transaction, so that a failure of either
 // write stores neither).
 enum class EntryAuthor { Kept, TakenOver };
+// partnerLine: a line of a partner's (a booking's number, a cancellation) the rewrite stores,
+// recorded as a history row of its own beside the rewrite's.
 db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
-                             const UserState& user, const QString& reason = {}, EntryAuthor author = EntryAuthor::Kept);
+                             const UserState& user, const QString& reason = {}, EntryAuthor author = EntryAuthor::Kept,
+                             const QString& partnerLine = {});
 
 // The lines a partner's booking fills in an entry's note: the panel's rows (each caption as
 // designed and whether it is in use) and, for the rows the booking filled (`set`), their values.
@@ -108,11 +111,31 @@ PlacedNote PlacePartnerLines(const QString& note, const DESpan& block, const Par
 // restaurant booking's number (empty once the partner has cancelled it; none for a partner that
 // keeps its number elsewhere), the entry cancelled, or no more, as the partner left it (none: as
 // it stands), the booking's lines in the stored note, and a line of its history; the change
-// stamp moves on and nothing else of the row changes. Asks nobody: a failure throws (another
-// workstation holding SQLite's write lock past the wait). The stamp the row held before the
-// write, or nothing when the row is gone (deleted at another workstation).
-std::optional<qint32> RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, std::optional<bool> cancelled,
-                                           const QString& initials, const QString& reason, const PartnerLines& lines = {});
+// stamp moves on and nothing else of the row changes. A number the partner gave is never
+// replaced unseen: where the row holds another booking than `replaces` (the number the
+// outcome's window held, "0" or "" for none) and the outcome's own, a new number is not written
+// at all (HoldsAnother, for the caller to store elsewhere), and a cancellation writes its
+// history line alone, the other booking kept. Asks nobody: a failure throws (another
+// workstation holding SQLite's write lock past the wait).
+struct PartnerOutcomeWrite {
+    enum class Kind { Written, Gone, HoldsAnother };
+    Kind kind = Kind::Gone;
+    qint32 before = 0;   // the stamp the row held before the write (Written)
+    QString storedNumber; // the other booking the row holds (HoldsAnother)
+};
+PartnerOutcomeWrite RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, std::optional<bool> cancelled,
+                                         const QString& initials, const QString& reason, const PartnerLines& lines = {},
+                                         const QString& replaces = {});
+// Whether a booking number stands for a booking held: it sorts after "0" as text.
+bool HoldsBooking(const QString& openTableId);
+// The restaurant booking's number an entry holds as stored now; "" when it holds none, when
+// the entry is gone, or after the box when it could not be read.
+QString StoredOpenTableID(qint32 logId);
+// Stores a new entry as InsertLogBook does, with a line of its history, in one transaction: an
+// entry made for what a partner reported. The new LogID; nothing after the box when nothing was
+// stored.
+std::optional<qint32> InsertLogBookWithHistory(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
+                                               const UserState& user, const QString& reason);
 
 // The entry from the current logbook (whichLog "Current") or the archive (any other word),
 // with its whole note; a column without a value loads as 0 or "". Nothing when there is no

@@ -129,8 +129,10 @@ public:
     void markChanged() override { m_state.DataChanged = true; }
     bool save(SaveStep step) override;
     void textsFilledAnew() override;
-    bool recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason,
-                              const std::vector<int>& lineRows = {}) override;
+    PartnerRecord recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled,
+                                       const QString& reason, const std::vector<int>& lineRows = {}) override;
+    void notePartnerLine(const QString& line) override;
+    QString bookingAsRead() const override;
 
     // Identity and state labels (hidden); "lblLogBookID" mirrors the entry's ID.
     QLabel *lblLogBookID, *lblLogTypeID, *lblProfileID, *lblGroupID, *lblContactID, *lblOpenTableID,

@@ -237,10 +237,14 @@ bool frmLogbook::save(SaveStep step) {
     return alive && m_state.LastSaveStored;
 }
 
-bool frmLogbook::recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled, const QString& reason,
-                                      const std::vector<int>& lineRows) {
+PartnerRecord frmLogbook::recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled,
+                                               const QString& reason, const std::vector<int>& lineRows) {
     return m_store->recordPartnerOutcome(number, cancelled, reason, lineRows);
 }
+
+void frmLogbook::notePartnerLine(const QString& line) { m_store->notePartnerLine(line); }
+
+QString frmLogbook::bookingAsRead() const { return m_store->bookingAsRead(); }
 
 void frmLogbook::cmdSave_Click(int index) {
     m_state.SaveClickDone = false;

@@ -166,16 +166,29 @@ void MainOtherWindows::restoreHeldWindows() {
 }
 
 void MainOtherWindows::discardHeldWindows() {
-    std::vector<HeldWindow> held;
-    held.swap(m_held);
-    for (const HeldWindow& h : held) {
-        if (!h.window) continue;
+    if (m_discarding) return;
+    m_discarding = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_discarding};
+    const quint64 session = SessionsEnded();
+    while (!m_held.empty()) {
+        const HeldWindow h = m_held.front();
+        if (!h.window) {
+            m_held.erase(m_held.begin());
+            continue;
+        }
         const QString what = h.window->property("unsavedDescription").toString();
         // The owner as the staff records now call them: a member renamed since is named anew.
         const QString owner = MemberNameOf(h.ownerId).value_or(h.ownerName);
-        Ui().msgBox(what.isEmpty() ? QStringLiteral("An unsaved entry of %1 is discarded.").arg(owner)
-                                   : QStringLiteral("An unsaved entry of %1 is discarded: %2").arg(owner, what),
-                    vb::vbExclamation);
+        DeskUi().msgBox(what.isEmpty() ? QStringLiteral("An unsaved entry of %1 is discarded.").arg(owner)
+                                       : QStringLiteral("An unsaved entry of %1 is discarded: %2").arg(owner, what),
+                        vb::vbExclamation);
+        // Nobody answered it: it and the rest stay held.
+        if (SessionsEnded() != session) return;
+        const auto it = std::find_if(m_held.begin(), m_held.end(), [&](const HeldWindow& k) { return k.window == h.window; });
+        if (it != m_held.end()) m_held.erase(it);
         delete h.window.data();
     }
 }

@@ -37,8 +37,13 @@ public:
     // After the logon, from the outermost level: the windows held for the user now logged on
     // come back, each in a modal run of its own.
     void restoreHeldWindows();
-    // The close-down: a window still held is lost with the program, and says so.
+    // The close-down: a window still held is lost with the program, and says so. Each box is the
+    // desk's own, shown to whoever is at the desk whatever session the end began in, and a held
+    // window goes only once its box has been answered; a box ended by a log-off all the same
+    // discards nothing, and the windows it and the boxes after it name stay held.
     void discardHeldWindows();
+    // Its boxes stand: the idle log-off waits (MainSession).
+    bool discarding() const { return m_discarding; }
 
     // Windows the idle log-off closed, to be deleted once no wait stands (tests).
     int closedToDelete() const;
@@ -58,6 +63,7 @@ private:
     std::vector<HeldWindow> m_held;
     std::vector<QPointer<QWidget>> m_closedToDelete;
     QTimer* m_deleteLater = nullptr;
+    bool m_discarding = false;
 };
 
 } // namespace brv

@@ -195,8 +195,10 @@ void MainSession::startWaitingWork() {
 
 void MainSession::tmrTimer_Timer() {
     // An earlier tick's idle step may still stand in its warning or its logon dialog: that
-    // step decides alone, and this tick is passed over.
-    if (m_idleStepRunning) return;
+    // step decides alone, and this tick is passed over. Nor does a tick do anything while the
+    // program ends at a user's word or names the entries it discards: its boxes stand for
+    // whoever is at the desk, and nobody is logged off under them.
+    if (m_idleStepRunning || ending()) return;
     // The areas' tasks (the staff messages), unless the tick logged the user off. Nor while work
     // holds the log-off (a partner's request, the storing of what came of it): a window they
     // open there would wait for its reader inside the hold, and nobody would be logged off
@@ -208,7 +210,10 @@ void MainSession::tmrTimer_Timer() {
         if (task.run) task.run(m_host.window());
 }
 
+bool MainSession::ending() const { return m_stopped || m_host.otherWindowsCare().discarding(); }
+
 bool MainSession::idleStep() {
+    if (ending()) return false;
     // A booking waits for the partner, or for its entry to store it: the session goes on, and
     // the step runs again once that is over, outside the booking's own code.
     if (LogoffHold::any()) {

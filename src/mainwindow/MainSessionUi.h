@@ -67,6 +67,8 @@ private:
     // runs again once the last hold has ended.
     bool idleStep();
     void idleLogOff();
+    // The desk closes, or names the held entries it discards: no idle log-off, no tasks.
+    bool ending() const;
     // What every logon and log-off does first: no right, flag, name or list of the last user
     // holds from here on, and a session that was on ends.
     void endSession();

@@ -130,9 +130,12 @@ frmSearch::frmSearch(QWidget* parent)
 
     MainWindowLists::setStatusPane([this](const QString& text) { showStatus(text); });
     // Every end of the program closes the database: entries held for owners who did not come back
-    // are named first, as File > Exit names them, whichever way the program ends.
+    // are named first, as File > Exit names them, whichever way the program ends. Nothing waiting
+    // begins any more, and no idle log-off comes under those boxes.
     SetBeforeDatabaseCloses([self = QPointer<frmSearch>(this)] {
-        if (self) self->otherWindows.discardHeldWindows();
+        if (!self) return;
+        self->session.stop();
+        self->otherWindows.discardHeldWindows();
     });
     // The machine's session ends: the same, while the session manager lets the desk show a box.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {

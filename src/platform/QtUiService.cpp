@@ -25,6 +25,15 @@ namespace brv {
 
 namespace {
 
+// The text with its line ends as a box shows them: the desk's messages end a line with CR LF or
+// with a CR alone, which a box's label would show as nothing, running two sentences together.
+QString BoxLines(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}
+
 // The box's text with a break allowed (a zero-width space) every row's width inside a word
 // longer than a row: the box wraps a text at its words only, and one long word would make it
 // wider than the screen.
@@ -64,7 +73,7 @@ int QtUiService::msgBox(const QString& text, int style, const QString& title) {
     // would load whatever file or address it names.
     box.setTextFormat(Qt::PlainText);
     // A screenful at most: a box of a peer's whole answer would take minutes to lay out.
-    box.setText(WrappableText(ScreenfulText(text)));
+    box.setText(WrappableText(ScreenfulText(BoxLines(text))));
     switch (vb::iconOf(style)) {
     case vb::vbCritical: box.setIcon(QMessageBox::Critical); break;
     case vb::vbQuestion: box.setIcon(QMessageBox::Question); break;
@@ -103,7 +112,7 @@ QString QtUiService::inputBox(const QString& prompt, const QString& title, const
     const WaitStanding waiting;
     bool ok = false;
     QString text = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? defaultMsgBoxTitle() : title,
-                                         prompt, QLineEdit::Normal, defaultText, &ok);
+                                         BoxLines(prompt), QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }
 
@@ -112,7 +121,7 @@ std::optional<QString> QtUiService::inputBoxOrCancel(const QString& prompt, cons
     const WaitStanding waiting;
     bool ok = false;
     QString text = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? defaultMsgBoxTitle() : title,
-                                         prompt, QLineEdit::Normal, defaultText, &ok);
+                                         BoxLines(prompt), QLineEdit::Normal, defaultText, &ok);
     if (!ok) return std::nullopt;
     return text.isNull() ? QStringLiteral("") : text;
 }

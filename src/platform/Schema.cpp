@@ -380,7 +380,10 @@ void prepareEngine(Connection& c) {
                                  "case of letters as the desk does (beyond A to Z, or the dotted and dotless I, the "
                                  "final sigma). A site database needs a UTF-8 locale of the C library: create it with "
                                  "ENCODING 'UTF8' and LC_CTYPE set to a UTF-8 locale such as 'C.UTF-8' or "
-                                 "'en_US.UTF-8' (TEMPLATE template0, LOCALE_PROVIDER libc).")
+                                 "'en_US.UTF-8' (TEMPLATE template0, LOCALE_PROVIDER libc). To carry the site's data "
+                                 "into it, dump this database (pg_dump -Fc -f desk.dump with this database's name) "
+                                 "and restore the dump into the new one (pg_restore --no-owner -d with the new "
+                                 "database's name, desk.dump), then name the new database in the desk's start-up text.")
                       .arg(ctype, encoding),
                   QString(), folds);
 }

@@ -138,6 +138,11 @@ int& askingNobody() {
     return *depth;
 }
 
+UiService& refusingUi() {
+    static NoReaderUi throwing(NoReaderUi::Ask::Throw);
+    return throwing;
+}
+
 } // namespace
 
 AskNobody::AskNobody() { ++askingNobody(); }
@@ -148,12 +153,11 @@ UiService& Ui() {
         static NoReaderUi nobody(NoReaderUi::Ask::Nobody);
         return nobody;
     }
-    if (askingNobody() > 0) {
-        static NoReaderUi throwing(NoReaderUi::Ask::Throw);
-        return throwing;
-    }
+    if (askingNobody() > 0) return refusingUi();
     return *current();
 }
+
+UiService& DeskUi() { return askingNobody() > 0 ? refusingUi() : *current(); }
 
 namespace {
 

@@ -148,6 +148,11 @@ QString ScreenfulText(const QString& text);
 // Cancel), a modal window is not shown (rejected), and the launcher makes no window for it.
 // What such a handler would show belongs to the user who left.
 UiService& Ui();
+// The service for what the desk itself says at its end (the entries it discards, named to
+// whoever is at the desk): the one in force whatever session the handler running began in, since
+// a box of a session that has ended would be answered unseen. Work that must ask nobody is
+// still refused.
+UiService& DeskUi();
 // Installs another service; returns the one it replaced. Passing null restores the headless one.
 std::shared_ptr<UiService> setUi(std::shared_ptr<UiService> service);
 

@@ -1,4 +1,5 @@
 #include "profiles/frmProfileEdit.h"
+#include "common/ChangedElsewhere.h"
 
 #include "app/AppState.h"
 #include "app/HandoverState.h"
@@ -643,10 +644,7 @@ void frmProfileEdit::cmdSave_Click() {
 }
 
 void frmProfileEdit::offerReload() {
-    if (Ui().msgBox("This profile was changed at another workstation since you opened it.  Your changes have not been "
-                    "saved; they are still on the screen.\r\rReload the profile now?  (Your changes will be lost.)",
-                    vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2) != vb::vbYes)
-        return;
+    if (!AskReloadChangedElsewhere(QStringLiteral("profile"))) return;
     loadProfile(profileId());
     DataChanged = false;
 }

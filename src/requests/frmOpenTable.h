@@ -33,6 +33,8 @@ enum class BookingKept {
     Recorded,      // the entry could not be stored, but the number was written to its row by
                    // itself (the entry's other changes stay on the screen, unsaved)
     NoLongerShown, // the entry could not be stored and no longer shows it (reloaded)
+    Copied,        // another workstation booked the entry meanwhile: the number is stored on a new
+                   // entry of its own, a copy, which the window now shows
     EntryGone,     // the entry window was ended before it could take it
 };
 

@@ -5,12 +5,16 @@
 #include "app/MainConnection.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
+#include "platform/Characters.h"
 #include "platform/Clock.h"
+#include "platform/Db.h"
+#include "platform/TextParts.h"
 #include "platform/Vb.h"
 #include "security/Logon.h"
 #include "security/SecurityLog.h"
 #include "security/modCryption.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -25,6 +29,21 @@ QVariant lockedPassword(const QString& displayName, const QString& logonName) {
     const QString hash = HashPassword(logonName);
     if (hash.isEmpty()) throw ProcError(5, QStringLiteral("The password could not be hashed"));
     return hash;
+}
+
+// The enciphered password as its column holds it: the longest start of the password, ending
+// at a whole character, whose encipherment fits (each byte of the text takes two characters of
+// it, after a fixed head).
+QString encipheredToFit(const QString& password, int width) {
+    const QString whole = EncryptText(password);
+    if (width <= 0 || whole.size() <= width) return whole;
+    const qsizetype head = whole.size() - 2 * password.toUtf8().size();
+    const qsizetype room = std::max<qsizetype>(0, (width - head) / 2);
+    qsizetype characters = std::min(CharacterCount(password), room);
+    QString kept = CutToFit(password, characters);
+    while (!kept.isEmpty() && kept.toUtf8().size() > room) kept = CutToFit(password, --characters);
+    const QString enciphered = EncryptText(kept);
+    return enciphered.size() <= width ? enciphered : QString();
 }
 
 } // namespace
@@ -80,21 +99,25 @@ bool UpdateLogonDateAll() {
 
 void InsertFailedLogons(const QString& source, const QString& logonName, const QString& password) {
     try {
+        // A failed logon is recorded whatever was typed (a paste of any length): each text as its
+        // column holds it, cut at a whole character.
+        const QString table = QStringLiteral("FailedLogOns");
+        const QString name = db::cutToColumn(table, QStringLiteral("LogonName"), logonName);
         QString masked;
-        QString enciphered = password;
+        QString enciphered = db::cutToColumn(table, QStringLiteral("EncPW"), password);
         if (!password.trimmed().isEmpty()) {
-            masked = QString(password.size(), 'X');
-            enciphered = EncryptText(password);
+            masked = db::cutToColumn(table, QStringLiteral("Password"), QString(CharacterCount(password), 'X'));
+            enciphered = encipheredToFit(password, db::declaredWidth(table, QStringLiteral("EncPW")));
         }
         const AppState& app = App();
-        RequireMainConnection().insert("FailedLogOns", "FailLogID",
-                                       {{"Workstation", app.WorkstationName},
+        RequireMainConnection().insert(table, "FailLogID",
+                                       {{"Workstation", db::cutToColumn(table, QStringLiteral("Workstation"), app.WorkstationName)},
                                         {"LogDateTime", vb::stampText(Clock::now())},
                                         {"MsgSource", source},
-                                        {"LogonName", logonName},
+                                        {"LogonName", name},
                                         {"Password", masked},
                                         {"EncPW", enciphered}});
-        if (source != "S") WriteSecurityLog(SecurityLogLine(logonName, QStringLiteral("  Failed Logon attempt")));
+        if (source != "S") WriteSecurityLog(SecurityLogLine(name, QStringLiteral("  Failed Logon attempt")));
     } catch (const std::exception& e) {
         ShowModuleError("InsertFailedLogons", kModWhereDB, asProcError(e));
     }

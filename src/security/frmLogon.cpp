@@ -10,6 +10,7 @@
 #include "common/modCommonKeys.h"
 #include "platform/Launcher.h"
 #include "platform/Clock.h"
+#include "platform/RunningHandlers.h"
 #include "platform/UiService.h"
 #include "requests/frmChangePW.h"
 #include "security/Logon.h"
@@ -36,10 +37,17 @@ const QString kInactive =
 
 void message(const QString& text, int style = vb::vbOKOnly, const QString& title = {}) { Ui().msgBox(text, style, title); }
 
+// Whether a log-off came since `since` (SessionsEnded): a change window or question of the
+// logon that it ended is nobody's answer, and the logon goes no further: no end of the program,
+// no record, no page. The log-off has ended the logon dialog too; the next one follows it.
+bool loggedOffSince(quint64 since) { return SessionsEnded() != since; }
+
 } // namespace
 
-qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner, bool auditLine, bool forcedChange) {
+qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner, bool auditLine, bool forcedChange,
+               bool* changedHere) {
     AppState& app = App();
+    if (changedHere) *changedHere = false;
     if (logonName.toUpper() == "GUEST") {
         if (GetOption(opt::GuestDisabled)) return logon::Inactive;
         SetGuestViewer(App().User);
@@ -49,18 +57,33 @@ qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner
     const QString name = logonName.trimmed();
     try {
         if (const auto row = FindLogonRow(name, password)) {
+            const auto audit = [&] {
+                if (auditLine) WriteSecurityLog(SecurityLogLine(name, " Successful Logon. User Status: '" + row->Status + "'"));
+            };
             qint32 result = logon::Ok;
             if (row->Status == "A") {
                 SetCurrentUser(App().User, *row);
                 // A reset (or locked) password is the logon name: it must be changed at once.
+                bool changed = false;
                 if (row->UserProfile.trimmed().toUpper() == password.trimmed().toUpper()) {
-                    OpenModal(win::frmChangePW, owner, {logonName, password, {}, true});
+                    const quint64 since = SessionsEnded();
+                    const auto done = OpenModal(win::frmChangePW, owner, {logonName, password, {}, true});
+                    // Ended by a log-off: nobody chose anything, and nobody is logged on.
+                    if (loggedOffSince(since)) {
+                        ClearCurrentUser(App().User);
+                        audit();
+                        return logon::Refused;
+                    }
+                    changed = done && *done == QDialog::Accepted;
+                    if (changedHere) *changedHere = changed;
                 }
-                const auto days = app.Options.PasswordExpiryFlag ? DaysSince(row->LastPWChange) : std::nullopt;
+                // A password changed just now, under every rule in force, is new: it neither
+                // expires nor is asked for a second time.
+                const auto days = app.Options.PasswordExpiryFlag && !changed ? DaysSince(row->LastPWChange) : std::nullopt;
                 const qint64 maxDays = app.Options.PasswordMaxDays;
                 // A member marked to choose a new password goes through the change an expired
                 // password forces.
-                if (row->MustChangePW || (days && *days > maxDays)) {
+                if ((row->MustChangePW && !changed) || (days && *days > maxDays)) {
                     if (!forcedChange) {
                         ClearCurrentUser(App().User);
                         result = logon::Expired;
@@ -72,7 +95,7 @@ qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner
                 ClearCurrentUser(App().User);
                 result = logon::Inactive;
             }
-            if (auditLine) WriteSecurityLog(SecurityLogLine(name, " Successful Logon. User Status: '" + row->Status + "'"));
+            audit();
             return result;
         }
     } catch (const std::exception&) {
@@ -175,6 +198,7 @@ void frmLogon::cmdOK_Click() {
     // The OK is the user's doing: a question of the logon that follows (a password that expires
     // soon, the first-run change) does not meet the idle warning of the quiet spell before it.
     App().LastActivityTime = Clock::now();
+    const quint64 session = SessionsEnded();
     try {
         AppState& app = App();
         if (txtLogonName->text().trimmed().isEmpty()) {
@@ -189,6 +213,7 @@ void frmLogon::cmdOK_Click() {
         }
         const qint16 before = *m_failedAttempts;
         const qint32 r = DoLogon(txtLogonName->text(), txtPassword->text(), this);
+        if (loggedOffSince(session)) return;
         switch (r) {
         case logon::Ok:
             break;
@@ -200,13 +225,15 @@ void frmLogon::cmdOK_Click() {
             const int answer =
                 Ui().msgBox(QStringLiteral("Your password will expire soon.\nWould you like to change it now?"), vb::vbYesNo);
             // Nobody answered: a log-off ended the question, and this logon with it.
-            if (answer != vb::vbYes && answer != vb::vbNo) return;
+            if (loggedOffSince(session) || (answer != vb::vbYes && answer != vb::vbNo)) return;
             if (answer == vb::vbYes) changePassword({}, true);
+            if (loggedOffSince(session)) return;
             break;
         }
         case logon::Expired: {
             message(QStringLiteral("Your password has expired.\nPlease change it now."));
             const bool changed = changePassword({}, false, true);
+            if (loggedOffSince(session)) return;
             // Only a changed password lets the user in.
             if (!changed || app.User.CurrentConcierge.isEmpty()) {
                 ClearCurrentUser(App().User);
@@ -242,7 +269,7 @@ void frmLogon::cmdOK_Click() {
             return;
         }
         }
-        completeLogon();
+        completeLogon(session);
     } catch (const std::exception& e) {
         // A step that failed leaves nobody logged on; the dialog stays open.
         ClearCurrentUser(App().User);
@@ -250,7 +277,7 @@ void frmLogon::cmdOK_Click() {
     }
 }
 
-void frmLogon::completeLogon() {
+void frmLogon::completeLogon(quint64 session) {
     AppState& app = App();
     EnsureWebPagesFolder();
     UpdateLogonDate(App().User);
@@ -265,6 +292,8 @@ void frmLogon::completeLogon() {
     // The first-run account keeps the first-run password only until its first logon.
     if (HasFirstRunPassword(app.User.CurrentConciergeID)) {
         changePassword(QStringLiteral("FORCE"));
+        // Ended by a log-off: the logon just recorded ends (the guard above), nothing else.
+        if (loggedOffSince(session)) return;
         // The change cancelled ends the program: the logon just recorded ends first, and nobody
         // stays logged on; nothing of the logon runs after the end.
         if (HasFirstRunPassword(app.User.CurrentConciergeID)) {
@@ -283,6 +312,7 @@ void frmLogon::completeLogon() {
 
 void frmLogon::cmdChangePassword_Click() {
     App().LastActivityTime = Clock::now();
+    const quint64 session = SessionsEnded();
     try {
         AppState& app = App();
         if (txtLogonName->text().trimmed().isEmpty()) {
@@ -297,9 +327,14 @@ void frmLogon::cmdChangePassword_Click() {
             SelectAllText(txtPassword);
             return;
         }
-        switch (DoLogon(txtLogonName->text(), txtPassword->text(), this)) {
+        // A password that was its logon name has been changed by the check itself: that is the
+        // change asked for.
+        bool changedInCheck = false;
+        const qint32 r = DoLogon(txtLogonName->text(), txtPassword->text(), this, true, false, &changedInCheck);
+        if (loggedOffSince(session)) return;
+        switch (r) {
         case logon::Ok:
-            changePassword({});
+            if (!changedInCheck) changePassword({});
             break;
         case logon::ExpiresSoon:
             changePassword({}, true);
@@ -317,11 +352,12 @@ void frmLogon::cmdChangePassword_Click() {
                                    "are not valid for accessing The Brevane.  Please try again.  Thank you."));
             return;
         }
+        if (loggedOffSince(session)) return;
         if (app.User.CurrentConcierge.isEmpty()) {
             endProgram();
             return;
         }
-        completeLogon();
+        completeLogon(session);
     } catch (const std::exception& e) {
         ClearCurrentUser(App().User);
         ShowFormError("cmdChangePassword_Click", kFormLogon, asProcError(e));

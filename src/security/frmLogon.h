@@ -22,9 +22,11 @@ namespace brv {
 // marked to choose a new password, gives Expired (nobody logged on) unless it is the check of
 // the forced change itself (`forcedChange`); one within seven days of it gives ExpiresSoon. Every account found writes an
 // audit line, unless `auditLine` is false (a check of a logon that has just been recorded);
-// no account found, or an error, records a failed logon with the texts as typed.
+// no account found, or an error, records a failed logon with the texts as typed. A password
+// changed by the check itself is new: no expiry and no second change follow (`changedHere` set).
+// A change the log-off ended leaves nobody logged on (Refused).
 qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner = nullptr, bool auditLine = true,
-              bool forcedChange = false);
+              bool forcedChange = false, bool* changedHere = nullptr);
 
 class frmLogon : public QDialog {
     Q_OBJECT
@@ -53,8 +55,9 @@ public:
 private:
     // Shows frmChangePW; true when it changed the password.
     bool changePassword(const QString& tag, bool alreadyVerified = false, bool forced = false);
-    // The end of a good logon: the record, the first-run check and the personal page.
-    void completeLogon();
+    // The end of a good logon: the record, the first-run check and the personal page; none of it
+    // once a log-off has come since `session` (SessionsEnded when the logon's handler began).
+    void completeLogon(quint64 session);
     // Closes the database and ends the program (ProgramEnded).
     void endProgram();
 

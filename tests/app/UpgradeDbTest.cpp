@@ -472,5 +472,8 @@ TEST_F(UpgradeTest, ACharacterTypeThatFoldsLettersOtherwiseThanTheDeskIsRefused)
         server->execute("DROP DATABASE " + name + " WITH (FORCE)");
         EXPECT_TRUE(refusal.startsWith(k.starts)) << refusal.toStdString();
         EXPECT_TRUE(refusal.contains("UTF-8 locale"));
+        EXPECT_TRUE(refusal.contains("To carry the site's data into it, dump this database (pg_dump") &&
+                    refusal.contains("restore the dump into the new one (pg_restore"))
+            << "the words say how the data reaches the new database: " << refusal.toStdString();
     }
 }

@@ -247,7 +247,7 @@ TEST_F(CalendarTest, CaptionsOfBothCalendars) {
     EXPECT_EQ(quarter.windowTitle(), "Three Month Calendar View");
     EXPECT_EQ(calendar.cmdToday->text(), "&Today");
     EXPECT_EQ(calendar.cmdCancel->text(), "&Cancel");
-    EXPECT_EQ(quarter.cmdClose[0]->text(), "&Close");
+    EXPECT_EQ(quarter.cmdClose[0]->text(), "Close") << "Alt+C is its twin's alone";
     EXPECT_EQ(quarter.cmdClose[1]->text(), "&Close");
     const QStringList headings = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(calendar.lblHeader[i]->text(), headings[i]);

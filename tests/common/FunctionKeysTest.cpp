@@ -387,6 +387,32 @@ TEST_F(KeysTest, ComboTypeAheadCompletesAndHighlightsTheRest) {
     EXPECT_EQ(combo.currentText(), "Banana");
 }
 
+// Letters typed one right after another go on with a search; a letter typed after a pause begins
+// a new one, whatever the list already shows, in a list without a box as in one with a box.
+TEST_F(KeysTest, ALetterTypedAfterAPauseBeginsANewSearch) {
+    for (const bool editable : {false, true}) {
+        SCOPED_TRACE(editable ? "with a box" : "without a box");
+        QComboBox combo;
+        combo.setEditable(editable);
+        combo.addItems({"Dining In", "Dining Out", "Guest Request", "Gift Shop"});
+        combo.setCurrentIndex(combo.findText("Guest Request"));
+        if (editable) combo.lineEdit()->deselect();
+        const struct {
+            char typed;
+            int pause; // seconds since the letter before
+            const char* shown;
+        } steps[] = {{'d', 5, "Dining In"}, {'i', 0, "Dining In"}, {'n', 0, "Dining In"}, {'g', 5, "Guest Request"},
+                     {'i', 0, "Gift Shop"},   {'d', 5, "Dining In"}, {'x', 0, "Dining In"}, {'g', 5, "Guest Request"}};
+        for (const auto& step : steps) {
+            Clock::advance(step.pause);
+            int key = step.typed;
+            ComboTypeAhead(&combo, key);
+            EXPECT_EQ(key, 0);
+            EXPECT_EQ(combo.currentText(), step.shown) << step.typed;
+        }
+    }
+}
+
 TEST_F(KeysTest, SelectAllTextSelectsTheWholeText) {
     QLineEdit edit("Room 512");
     edit.setCursorPosition(4);
@@ -497,6 +523,38 @@ TEST_F(IdleLogoffTest, WarningLeftAloneLogsOffOnTheSameTick) {
     EXPECT_EQ(logOffs, 1);
     EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmWarning"});
     EXPECT_EQ(Clock::now().time(), QTime(9, 31, 5));
+}
+
+// The count's seconds are a timer's, not the clock's: it may run out a little before the clock's
+// next minute has begun. A warning left to run out logs off all the same, on its own tick; one
+// whose minute saw the user (or anything) stamp activity does not.
+TEST_F(IdleLogoffTest, AWarningThatRanOutLogsOffBeforeTheClocksNextMinute) {
+    const struct {
+        const char* what;
+        bool stampedMeanwhile;
+        bool logsOff;
+    } cases[] = {
+        {"ran out, nothing done meanwhile", false, true},
+        {"ran out, activity stamped meanwhile", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        logOffs = 0;
+        App().LastActivityTime = QDateTime(QDate(2009, 3, 15), QTime(9, 20, 15));
+        App().IdleWarningShownFor = {};
+        Clock::set(QDateTime(QDate(2009, 3, 15), QTime(9, 30, 0, 400))); // the tenth minute has just begun
+        const bool stamp = c.stampedMeanwhile;
+        ui->modalHandlers.push_back([stamp](QDialog* d) {
+            auto* w = qobject_cast<frmWarning*>(d);
+            if (stamp) App().LastActivityTime = Clock::now();
+            // Sixty ticks of the count, while the clock moves on 59 seconds.
+            while (!w->unloaded()) w->tmrTimer_Timer();
+            Clock::advance(59);
+            return w->result();
+        });
+        EXPECT_EQ(tick(), c.logsOff);
+        EXPECT_EQ(logOffs, c.logsOff ? 1 : 0);
+    }
 }
 
 TEST_F(IdleLogoffTest, OkKeepsTheUserLoggedOn) {

@@ -213,6 +213,9 @@ TEST_F(EntryBookingTest, ALongConfirmationIsSavedWithTheEntry) {
     const QString note = column(id, "NoteField") + scalar("SELECT NoteField FROM LogText WHERE LogID = ? ORDER BY Sequence",
                                                           {id}).toString();
     EXPECT_TRUE(note.contains("Confirmation #: " + QString(number) + "\r\n")) << note.toStdString();
+    // Its history line keeps what its column holds.
+    EXPECT_EQ(scalar("SELECT Reason FROM LogbookHistory WHERE LogbookID = ? AND Reason LIKE 'Open Table%'", {id}).toString(),
+              ("Open Table reservation #" + QString(number)).left(100));
 }
 
 // A booking the entry cannot store (another workstation changed the entry meanwhile) is not
@@ -279,8 +282,8 @@ TEST_F(EntryBookingTest, APartnersOutcomeBesideAnotherDesksSaveIsWrittenOnTheEnt
     row(*w, Confirmation)->setNote("R-95");
     {
         test::AnotherDeskWriting other(*testDb, *App().MainConnection, otherSave, {id});
-        const bool written = w->store().recordPartnerOutcome("R-95", std::nullopt, "Open Table reservation #R-95 was confirmed.",
-                                                             {Restaurant, Party, Time, Confirmation});
+        const bool written = bool(w->store().recordPartnerOutcome("R-95", std::nullopt, "Open Table reservation #R-95 was confirmed.",
+                                                             {Restaurant, Party, Time, Confirmation}));
         EXPECT_EQ(written, postgres);
         EXPECT_TRUE(other.release());
     }
@@ -300,7 +303,7 @@ TEST_F(EntryBookingTest, APartnersOutcomeBesideAnotherDesksSaveIsWrittenOnTheEnt
     // The partner's cancellation, the same way.
     {
         test::AnotherDeskWriting other(*testDb, *App().MainConnection, otherSave, {id});
-        const bool written = w->store().recordPartnerOutcome(QString(), true, "Open Table reservation #R-95 was cancelled.");
+        const bool written = bool(w->store().recordPartnerOutcome(QString(), true, "Open Table reservation #R-95 was cancelled."));
         EXPECT_EQ(written, postgres) << "\"written\" only when it was";
         EXPECT_TRUE(other.release());
     }
@@ -330,6 +333,124 @@ TEST_F(EntryBookingTest, ABookingWhoseEntryWasDeletedElsewhereIsStoredAnew) {
     EXPECT_EQ(column(anew, "OpenTableID"), "R-89");
     EXPECT_EQ(column(anew, "LastName"), w->txtLastName->text());
     EXPECT_FALSE(w->hasUnsavedChanges()) << "the user's own save after the booking stored the rest";
+}
+
+// Two desks hold one stored entry open and both book a table. The first desk's number is never
+// erased: the second desk is told of it before its request goes out, and a second booking made
+// knowingly, or one whose outcome meets the first anyway (booked while the second desk's booking
+// window stood), is stored on a copy of the entry, said in words, whatever the second desk answers
+// to a reload. Every number stands in its own entry's history.
+TEST_F(EntryBookingTest, ASecondDesksBookingNeverErasesTheFirstDesksNumber) {
+    enum When { Before, WhileBooking };
+    const struct Case {
+        const char* what;
+        When when;
+        int second; // the answer to "book a second table all the same?"
+        int reload; // the answer to a reload question, should one come
+    } cases[] = {{"told before, no second table", Before, vb::vbNo, vb::vbNo},
+                 {"told before, a second table, no reload", Before, vb::vbYes, vb::vbNo},
+                 {"told before, a second table, reloaded", Before, vb::vbYes, vb::vbYes},
+                 {"booked while the window stood, no reload", WhileBooking, 0, vb::vbNo},
+                 {"booked while the window stood, reloaded", WhileBooking, 0, vb::vbYes}};
+    auto confirms = [this] {
+        int n = 0;
+        for (const QJsonObject& q : site.requests()) n += q["target"].toString() == "/cs_confirm.asp";
+        return n;
+    };
+    auto history = [this](qint32 id, const QString& number) {
+        return scalar("SELECT COUNT(*) FROM LogbookHistory WHERE LogbookID = ? AND Reason LIKE ?", {id, "%#" + number + " %"}).toInt();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        execute("DELETE FROM LogbookHistory");
+        execute("DELETE FROM LogText");
+        execute("DELETE FROM LogBook");
+        qint32 id = 0;
+        {
+            auto first = entry();
+            first->cmdSave_Click(0);
+            id = first->logId();
+        }
+        ASSERT_GT(id, 0);
+        auto a = openStored(id);
+        auto b = openStored(id);
+        for (frmLogbook* w : {a.get(), b.get()}) w->panel().imgShowForm_Click();
+        ui->messages.clear();
+        ui->answers.clear();
+        if (c.when == Before) {
+            bookWhenShown("R-1");
+            a->booking().imgOpenTable_DblClick();
+            ASSERT_EQ(column(id, "OpenTableID"), "R-1");
+            EXPECT_EQ(history(id, "R-1"), 1) << "the desk's own save names the reservation in the history";
+            ui->answers.push_back(c.second);
+        }
+        const int confirmsBefore = confirms();
+        if (c.second != vb::vbNo) {
+            bookWhenShown("R-2");
+            if (c.when == WhileBooking) {
+                // The first desk's booking lands while the second desk's booking window stands.
+                auto book = ui->modalHandlers.back();
+                ui->modalHandlers.back() = [this, id, book](QDialog* d) {
+                    execute("UPDATE LogBook SET OpenTableID = 'R-1', RowVersion = RowVersion + 1 WHERE LogID = ?", {id});
+                    return book(d);
+                };
+            }
+            ui->answers.push_back(c.reload);
+        }
+        ui->messages.clear();
+        b->booking().imgOpenTable_DblClick();
+        ui->answers.clear();
+        EXPECT_EQ(column(id, "OpenTableID"), "R-1") << "the first number stays on its entry";
+        if (c.when == Before) {
+            ASSERT_FALSE(ui->messages.empty());
+            EXPECT_EQ(ui->messages[0].title, "Already Booked");
+            EXPECT_TRUE(ui->messages[0].text.contains("reservation #R-1.")) << ui->messages[0].text.toStdString();
+            EXPECT_TRUE(stored(id).contains("Confirmation #: R-1\r\n")) << stored(id).toStdString();
+        }
+        if (c.second == vb::vbNo) {
+            EXPECT_EQ(confirms(), confirmsBefore) << "nothing asked of the partner";
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogBook").toInt(), 1);
+            EXPECT_EQ(b->lblOpenTableID->text(), "0");
+        } else {
+            EXPECT_EQ(confirms(), confirmsBefore + 1);
+            ASSERT_EQ(scalar("SELECT COUNT(*) FROM LogBook").toInt(), 2) << ui->texts().join('|').toStdString();
+            const qint32 copy = scalar("SELECT LogID FROM LogBook WHERE LogID <> ?", {id}).toInt();
+            EXPECT_EQ(column(copy, "OpenTableID"), "R-2");
+            EXPECT_EQ(column(copy, "LastName"), "Lind");
+            EXPECT_TRUE(stored(copy).contains("Confirmation #: R-2\r\n")) << stored(copy).toStdString();
+            EXPECT_EQ(history(copy, "R-2"), 1);
+            EXPECT_EQ(history(id, "R-2"), 0);
+            EXPECT_EQ(b->logId(), copy) << "the window goes on with the copy that holds its booking";
+            const ShownMessage& told = ui->messages.back();
+            EXPECT_EQ(told.title, "Reservation Stored Apart");
+            EXPECT_TRUE(told.text.contains("confirmation #R-2.  Another workstation booked this entry meanwhile (Open Table "
+                                           "reservation #R-1), so the new reservation is stored in an entry of its own"))
+                << told.text.toStdString();
+        }
+        for (frmLogbook* w : {a.get(), b.get()}) w->state().DataChanged = false;
+    }
+}
+
+// The partner's cancellation of a booking the entry no longer holds (another desk booked it anew
+// meanwhile) writes its history line alone: the other booking and the entry's status stay.
+TEST_F(EntryBookingTest, ACancellationOfANumberTheEntryNoLongerHoldsKeepsTheOtherBooking) {
+    auto w = entry();
+    w->cmdSave_Click(0);
+    const qint32 id = w->logId();
+    ASSERT_GT(id, 0);
+    bookWhenShown("R-1");
+    w->booking().imgOpenTable_DblClick();
+    ASSERT_EQ(column(id, "OpenTableID"), "R-1");
+    execute("UPDATE LogBook SET OpenTableID = 'R-3', RowVersion = RowVersion + 1 WHERE LogID = ?", {id});
+    EXPECT_TRUE(w->store().recordPartnerOutcome(QString(), true, "Open Table reservation #R-1 was cancelled."));
+    EXPECT_EQ(column(id, "OpenTableID"), "R-3");
+    EXPECT_EQ(column(id, "Cancelled").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookHistory WHERE LogbookID = ? AND Reason = ?",
+                     {id, "Open Table reservation #R-1 was cancelled."})
+                  .toInt(),
+              1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogBook").toInt(), 1);
+    w->state().DataChanged = false;
 }
 
 // A note typed on a stored entry whose panel is open, and not saved, is stored with the

@@ -691,7 +691,10 @@ TEST_F(IdleLogoffDuringBooking, TheLogoffWaitsForTheDispatchProgramAndItsConfirm
             EXPECT_TRUE(stored->text("NoteField").contains("Confirmation: 884422")) << stored->text("NoteField").toStdString();
             EXPECT_EQ(ui->messages.back().title, "Reservation Complete") << ui->texts().join("|").toStdString();
             EXPECT_TRUE(!entry || !entry->isVisible()) << "saved, and closed by the log-off";
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookHistory WHERE Reason = ?", {confirmed}).toInt(), 1)
+                << "the desk's own save names the confirmation in the history";
         }
+        execute("DELETE FROM LogbookHistory");
         execute("DELETE FROM LogBook");
     }
 }

@@ -225,8 +225,8 @@ TEST_F(PanelBlockTest, APartnersOutcomeBesideAnotherDesksMendedNoteKeepsThatDesk
         test::AnotherDeskWriting other(*testDb, *App().MainConnection,
                                        "UPDATE LogBook SET NoteField = ?, RowVersion = RowVersion + 1 WHERE LogID = ? RETURNING LogID",
                                        {theirs, id});
-        const bool written = w->store().recordPartnerOutcome("R-96", std::nullopt, "Open Table reservation #R-96 was confirmed.",
-                                                             {Restaurant, Party, Time, Confirmation});
+        const bool written = bool(w->store().recordPartnerOutcome("R-96", std::nullopt, "Open Table reservation #R-96 was confirmed.",
+                                                             {Restaurant, Party, Time, Confirmation}));
         EXPECT_EQ(written, postgres);
         EXPECT_TRUE(other.release());
     }

@@ -1115,8 +1115,8 @@ TEST_F(LogbookListTest, TypingInTheSelectAndCategoryBoxesCompletesFromTheirLists
     EXPECT_EQ(p.cboCategory->currentText(), "Tours");
     EXPECT_EQ(grid().rows(), 1);
     type(p.cboCategory, "D");
-    EXPECT_EQ(p.cboCategory->currentText(), "Tours") << "no category begins \"ToursD\"";
-    p.cboCategory->setCurrentIndex(-1);
+    EXPECT_EQ(p.cboCategory->currentText(), "Tours") << "typed right after: no category begins \"tD\"";
+    Clock::advance(5); // a pause: the next letter begins a new search, whatever the box shows
     type(p.cboCategory, "D");
     EXPECT_EQ(p.cboCategory->currentText(), "Dining");
 }

@@ -37,6 +37,7 @@
 #include "requests/frmOdsCodes.h"
 #include "requests/frmReservation.h"
 #include "security/SecuritySeed.h"
+#include "support/AccessKeys.h"
 #include "support/AnotherDeskWriting.h"
 #include "support/AppSeed.h"
 #include "support/Controls.h"
@@ -936,6 +937,36 @@ TEST_F(LogbookWindowTest, ContactCodesFillTheirRows) {
     EXPECT_EQ(w->txtTextBox[3]->note(), "Bed & Breakfast");
     w->frontPage().txtSelect_Drop(2, w->lblContactCData);
     EXPECT_EQ(w->txtSelect[2]->text(), "B&B");
+}
+
+// Each access key of the entry window acts on one control, in each of its states: the front page,
+// the data-entry panel over it, the contact pane beside the panel, a stored entry, the guest viewer.
+TEST_F(LogbookWindowTest, EachAccessKeyBelongsToOneControlInEveryState) {
+    const qint32 bistro = test::ContactSeed(conn).contact("Bistro on the Quay", {{"Address", "1 Quay"}});
+    auto w = open();
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(test::SharedAccessKeys(*w), QStringList()) << "the front page";
+    choose(*w, "Transport");
+    w->panel().imgShowForm_Click();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->cmdExitDE->isVisible());
+    EXPECT_EQ(test::SharedAccessKeys(*w), QStringList()) << "the panel";
+    App().Handover.CurrentContactID = bistro;
+    w->panel().ShowContactPane();
+    QApplication::processEvents();
+    EXPECT_EQ(test::SharedAccessKeys(*w), QStringList()) << "the contact pane";
+    w->txtLastName->setText("Lind");
+    w->cmdSave_Click(2);
+    w->cmdSave_Click(0);
+    ASSERT_GT(w->logId(), 0);
+    auto stored = openStored(w->logId());
+    stored->show();
+    stored->panel().imgShowForm_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(test::SharedAccessKeys(*stored), QStringList()) << "a stored entry's panel";
+    w->state().DataChanged = false;
+    stored->state().DataChanged = false;
 }
 
 // The contact pane over a restaurant booking's full panel, on a screen of 1366 x 768: the

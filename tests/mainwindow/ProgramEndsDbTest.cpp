@@ -78,11 +78,11 @@ protected:
         first = addStaff("WHARFEN", "Concierge Wharfen", "ZW", Kind::Admin);
         logOnWithIdleLimit(sam);
     }
-    QDialog* heldEntry() {
+    QDialog* heldEntry(const QString& what = QStringLiteral("Lind, Dining Out")) {
         auto* d = new QDialog(window.get());
         d->setObjectName("frmEntry");
         d->setProperty("hasUnsavedChanges", true);
-        d->setProperty("unsavedDescription", "Lind, Dining Out");
+        d->setProperty("unsavedDescription", what);
         d->show();
         return d;
     }
@@ -139,6 +139,30 @@ protected:
     }
     // Runs the DISABLED_ test named in a process of its own; the lines it printed.
     static QStringList runAlone(const QString& test) { return RunTestAlone("ProgramEnds.DISABLED_" + test); }
+    // The desk shown with Sam's entries (described as given) held by an idle log-off, at which Bob
+    // logged on and then off; from here the program's own boxes and windows.
+    void bobLoggedOffWithSamsEntriesHeld(const QStringList& entries) {
+        InstallSecurity();
+        window->show();
+        for (const QString& what : entries) heldEntry(what);
+        queueLogon(bob);
+        idleTick(); // Sam's entries held; Bob logs on
+        window->CommandBarMain_Execute(cmd::Logoff);
+        setUi(std::make_shared<RealBoxesUi>());
+    }
+    // Every few milliseconds, each modal window or box that comes to stand on top is handed to
+    // `answer` once.
+    static void answerEachOnce(std::function<void(QWidget*)> answer) {
+        auto* driver = new QTimer(qApp);
+        driver->setInterval(30);
+        QObject::connect(driver, &QTimer::timeout, qApp, [answer = std::move(answer)] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (!top || top->property("answeredByTheDriver").toBool()) return;
+            top->setProperty("answeredByTheDriver", true);
+            answer(top);
+        });
+        driver->start();
+    }
 };
 
 } // namespace
@@ -216,19 +240,9 @@ protected:
     // Logs on as given after the quiet spell; leaves standing what `stands` names, the minute
     // timer running under it.
     void logOnAfterAQuietSpell(const QString& name, const QString& password, const QString& stands) {
-        InstallSecurity();
-        window->show();
-        QPointer<QDialog> held = heldEntry();
-        queueLogon(bob);
-        idleTick(); // Sam's entry held; Bob logs on
-        window->CommandBarMain_Execute(cmd::Logoff);
-        setUi(std::make_shared<RealBoxesUi>());
-        auto* driver = new QTimer(qApp);
-        driver->setInterval(30);
-        QObject::connect(driver, &QTimer::timeout, qApp, [this, name, password, stands] {
-            QWidget* top = QApplication::activeModalWidget();
-            if (!top || top->property("answeredByTheDriver").toBool()) return;
-            top->setProperty("answeredByTheDriver", true);
+        bobLoggedOffWithSamsEntriesHeld({QStringLiteral("Lind, Dining Out")});
+        const QPointer<QWidget> held = window->otherWindows.heldWindows().front().window;
+        answerEachOnce([this, name, password, stands](QWidget* top) {
             const auto* box = qobject_cast<QMessageBox*>(top);
             if (top->objectName() == stands || (box && box->text().startsWith(stands))) {
                 say("left standing: " + (box ? box->text().section('\n', 0, 0) : top->objectName()));
@@ -254,7 +268,6 @@ protected:
                 say("left alone: " + top->objectName());
             }
         });
-        driver->start();
         QTimer::singleShot(8000, qApp, [this, held] {
             say(QStringLiteral("after 8 s: logged on '%1', the entry %2, the end %3")
                     .arg(App().User.CurrentConcierge, held ? "still there" : "gone")
@@ -295,4 +308,151 @@ TEST_F(LogonStands, ALogonAfterAQuietSpellIsNotEndedByTheIdleLogoff) {
         EXPECT_TRUE(told.filter("the idle warning").isEmpty()) << told.join("\n").toStdString();
         EXPECT_TRUE(told.filter("the logon dialog again").isEmpty()) << told.join("\n").toStdString();
     }
+}
+
+// Two entries of Sam's are held; Bob, at the logon dialog, opens a password change and is called
+// away. The change window stands past the idle limit with the minute timer ticking. Each probe
+// prints what the desk did.
+class ChangeLeftStanding : public ProgramEnds {
+protected:
+    int held() const { return int(window->otherWindows.heldWindows().size()); }
+    void leaveTheChangeStanding(const QString& name, const QString& password, bool throughChangePassword) {
+        bobLoggedOffWithSamsEntriesHeld({QStringLiteral("Lind, Dining Out"), QStringLiteral("Berg, Theatre")});
+        answerEachOnce([this, name, password, throughChangePassword](QWidget* top) {
+            if (auto* change = qobject_cast<frmChangePW*>(top)) {
+                say(QStringLiteral("left standing: the change window, Cancel %1")
+                        .arg(change->cmdCancel->isVisibleTo(change) ? "shown" : "hidden"));
+                // Nobody comes back for a quarter of an hour.
+                Clock::set(Clock::now().addSecs(15 * 60));
+                window->tmrTimer->setInterval(50);
+                window->tmrTimer->start();
+            } else if (auto* logon = qobject_cast<frmLogon*>(top)) {
+                static bool once = false;
+                if (std::exchange(once, true)) {
+                    // Nothing of the logon went on: the workstation's logon record is not left open.
+                    const auto record = conn->selectOne("SELECT Concierge, OffDateTime FROM LoggedOn WHERE Workstation = 'DESK-1'");
+                    say(QStringLiteral("the logon dialog again: logged on '%1', held %2, the end %3, a logon record left open: %4")
+                            .arg(App().User.CurrentConcierge)
+                            .arg(held())
+                            .arg(endedCode())
+                            .arg(record && record->text("OffDateTime").isEmpty() ? "'" + record->text("Concierge") + "'" : "none"));
+                    std::_Exit(0);
+                }
+                logon->txtLogonName->setText(name);
+                logon->txtPassword->setText(password);
+                click(throughChangePassword ? logon->cmdChangePassword : logon->cmdOk);
+            } else if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                click(yes ? yes : box->button(QMessageBox::Ok));
+            }
+        });
+        QTimer::singleShot(8000, qApp, [this] {
+            say(QStringLiteral("after 8 s: logged on '%1', held %2, the end %3").arg(App().User.CurrentConcierge).arg(held()).arg(endedCode()));
+            std::_Exit(0);
+        });
+        try {
+            window->session.Logon(true);
+            settle();
+        } catch (const ProgramEnded&) {
+            say("ProgramEnded reached the test");
+        }
+        say(QStringLiteral("the logon returned: logged on '%1', held %2, the end %3")
+                .arg(App().User.CurrentConcierge)
+                .arg(held())
+                .arg(endedCode()));
+        std::_Exit(0);
+    }
+    void expiresSoon() {
+        App().Options.PasswordExpiryFlag = true;
+        App().Options.PasswordMaxDays = 90;
+        execute("UPDATE Concierge SET LastPWChange = ? WHERE ConciergeID = ?", {vb::dateText(Clock::today().addDays(-87)), bob});
+    }
+};
+
+TEST_F(ChangeLeftStanding, DISABLED_ChangePassword) { leaveTheChangeStanding("BOB", "Secret9", true); }
+TEST_F(ChangeLeftStanding, DISABLED_ChangePasswordExpiringSoon) {
+    expiresSoon();
+    leaveTheChangeStanding("BOB", "Secret9", true);
+}
+TEST_F(ChangeLeftStanding, DISABLED_OkExpiringSoon) {
+    expiresSoon();
+    leaveTheChangeStanding("BOB", "Secret9", false);
+}
+TEST_F(ChangeLeftStanding, DISABLED_OkFirstRun) {
+    execute("UPDATE Concierge SET UserProfile = 'FIRSTRUN' WHERE ConciergeID = ?", {first});
+    leaveTheChangeStanding("FIRSTRUN", FirstRunPassword(), false);
+}
+TEST_F(ChangeLeftStanding, DISABLED_OkPasswordIsTheLogonName) {
+    execute("UPDATE Concierge SET Password = ? WHERE ConciergeID = ?", {HashPassword("BOB"), bob});
+    leaveTheChangeStanding("BOB", "bob", false);
+}
+
+// A change window the idle log-off ends is nobody's answer: the program goes on at a new logon
+// dialog with nobody logged on, and both entries stay held, none discarded.
+TEST_F(ChangeLeftStanding, AChangeWindowTheIdleLogoffEndsLeavesTheProgramRunningAndTheEntriesHeld) {
+    const struct {
+        const char* test;
+        const char* cancel;
+    } cases[] = {
+        {"ChangePassword", "shown"},  {"ChangePasswordExpiringSoon", "hidden"}, {"OkExpiringSoon", "hidden"},
+        {"OkFirstRun", "shown"},      {"OkPasswordIsTheLogonName", "hidden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.test);
+        const QStringList told = RunTestAlone(QStringLiteral("ChangeLeftStanding.DISABLED_") + c.test);
+        const std::string all = told.join("\n").toStdString();
+        EXPECT_EQ(told.filter(QStringLiteral("left standing: the change window, Cancel ") + c.cancel).size(), 1) << all;
+        EXPECT_EQ(told.filter("the logon dialog again: logged on '', held 2, the end -1, a logon record left open: none").size(), 1) << all;
+        EXPECT_TRUE(told.filter("is discarded").isEmpty()) << all;
+    }
+}
+
+// File > Exit with two entries held: the first box that names a discarded entry is left standing
+// past the idle limit, the minute timer ticking; then it is answered.
+TEST_F(ProgramEnds, DISABLED_ExitsFirstBoxLeftStanding) {
+    window->show();
+    heldEntry("Lind, Dining Out");
+    heldEntry("Berg, Theatre");
+    queueLogon(bob);
+    idleTick();
+    say(QStringLiteral("held %1").arg(window->otherWindows.heldWindows().size()));
+    setUi(std::make_shared<RealBoxesUi>());
+    auto* driver = new QTimer(qApp);
+    driver->setInterval(30);
+    QObject::connect(driver, &QTimer::timeout, qApp, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("answeredByTheDriver").toBool()) return;
+        box->setProperty("answeredByTheDriver", true);
+        static bool first = true;
+        if (box->text().startsWith("An unsaved entry") && std::exchange(first, false)) {
+            Clock::set(Clock::now().addSecs(15 * 60));
+            window->tmrTimer->setInterval(50);
+            window->tmrTimer->start();
+            const QPointer<QMessageBox> standing(box);
+            QTimer::singleShot(1500, qApp, [standing] {
+                if (standing) click(standing->button(QMessageBox::Ok));
+            });
+            return;
+        }
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        click(yes ? yes : box->button(QMessageBox::Ok));
+    });
+    driver->start();
+    // File > Exit, as the menu delivers it.
+    QMetaObject::invokeMethod(window.get(), [this] { window->CommandBarMain_Execute(cmd::Exit); }, Qt::QueuedConnection);
+    QElapsedTimer waited;
+    waited.start();
+    while (window->isVisible() && waited.elapsed() < 8000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    say(QStringLiteral("the main window %1, held %2").arg(window->isVisible() ? "shown" : "closed").arg(window->otherWindows.heldWindows().size()));
+    std::_Exit(0);
+}
+
+// Every entry the exit discards is named in a box somebody saw; none goes unseen under the idle log-off.
+TEST_F(ProgramEnds, TheExitsDiscardBoxesStandForWhoeverIsThere) {
+    const QStringList told = runAlone("ExitsFirstBoxLeftStanding");
+    const std::string all = told.join("\n").toStdString();
+    EXPECT_EQ(told.filter("box, the database open: An unsaved entry of Sam User is discarded: Lind, Dining Out").size(), 1) << all;
+    EXPECT_EQ(told.filter("box, the database open: An unsaved entry of Sam User is discarded: Berg, Theatre").size(), 1) << all;
+    EXPECT_TRUE(told.filter("the idle warning").isEmpty()) << all;
+    EXPECT_EQ(told.filter("the main window closed, held 0").size(), 1) << all;
 }

@@ -48,6 +48,7 @@
 #include "security/CardViews.h"
 #include "security/frmLogon.h"
 #include "requests/frmTimedService.h"
+#include "support/AccessKeys.h"
 #include "support/MainWindowFixture.h"
 #include "timedservices/frmTimedService.h"
 
@@ -155,6 +156,7 @@ void checkWindow(QWidget& w, const QString& name) {
     EXPECT_GE(w.minimumHeight(), layoutMinimum.height()) << "can be made lower than its layout";
     EXPECT_EQ(cutHeaders(w), QStringList()) << "captions cut at its designed size";
     EXPECT_EQ(wordsForPictures(w), QStringList()) << "image controls showing words";
+    EXPECT_EQ(SharedAccessKeys(w), QStringList()) << "one access key for two controls";
     drawInto(w, name);
     const QSize full = kScreen.boundedTo(w.maximumSize());
     if (full.width() > w.width() || full.height() > w.height()) {

@@ -18,6 +18,7 @@
 #include "profiles/ProfileSearch.h"
 #include "profiles/ProfilesPageUi.h"
 #include "profiles/frmGetProfile.h"
+#include "platform/Clock.h"
 #include "support/Controls.h"
 #include "support/MainWindowFixture.h"
 
@@ -170,4 +171,22 @@ TEST_F(TypeAhead, EveryListChoosesByTheKeysTypedIntoIt) {
         EXPECT_EQ(box->lineEdit()->selectedText(), c.selected);
         opened.reset();
     }
+}
+
+// A list without a box that already shows a choice: a letter typed after a pause chooses the first
+// entry it begins, and letters typed one right after another go on with the search.
+TEST_F(TypeAhead, ALetterAfterAPauseChoosesInAListThatShowsAChoice) {
+    auto& page = tab<LogbookPage>(MainList::Logbook);
+    QComboBox* box = page.cboCategory;
+    ASSERT_FALSE(box->isEditable());
+    ASSERT_TRUE(focus(box));
+    box->setCurrentIndex(box->findText("Transport"));
+    Clock::advance(5);
+    TypeKeys(QApplication::focusWidget(), "d");
+    EXPECT_EQ(box->currentText(), "Dining");
+    Clock::advance(5);
+    TypeKeys(QApplication::focusWidget(), "sp");
+    EXPECT_EQ(box->currentText(), "Spa");
+    TypeKeys(QApplication::focusWidget(), "o");
+    EXPECT_EQ(box->currentText(), "Sports") << "typed right after: the search goes on";
 }

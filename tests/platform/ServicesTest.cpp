@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <cstdio>
+#include <QAccessible>
 #include <QTimer>
 #include <QApplication>
 #include <QCoreApplication>
@@ -225,6 +226,32 @@ TEST(QtUiService, AMessageIsShownAsWrittenAndReadsNothingItNames) {
     EXPECT_EQ(service.msgBox(text, vb::vbOKOnly, QString()), vb::vbOK);
     EXPECT_EQ(shown, text);
     EXPECT_EQ(pipe.opened(), 0);
+}
+
+// The desk's messages end their lines with CR LF or with a CR alone: the box shows each line on
+// a line of its own, and what it hands a screen reader reads so too (a CR alone reads as nothing
+// there, running two sentences together).
+TEST(QtUiService, AMessageShowsEachOfItsLinesOnALineOfItsOwn) {
+    QtUiService service;
+    for (const QString& end : {QString("\r"), QString("\r\n"), QString("\n")}) {
+        SCOPED_TRACE(end == "\r" ? "CR" : end == "\n" ? "LF" : "CR LF");
+        const QString text = "Your changes are still on the screen." + end + end + "Reload the entry now?";
+        int rows = 0;
+        QString read;
+        QTimer::singleShot(50, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+                    rows = label->sizeHint().height() / label->fontMetrics().lineSpacing();
+                    if (QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label))
+                        read = reader->text(QAccessible::Name);
+                }
+                box->accept();
+            }
+        });
+        service.msgBox(text, vb::vbOKOnly, QString());
+        EXPECT_GE(rows, 3) << "the two sentences and the empty line between them";
+        EXPECT_EQ(read.toStdString(), "Your changes are still on the screen.\n\nReload the entry now?");
+    }
 }
 
 TEST(RunningCopy, EveryShownWindowWithThePrefixComesForward) {

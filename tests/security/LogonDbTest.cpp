@@ -150,8 +150,10 @@ TEST_F(LogonTest, PasswordEqualToTheLogonNameIsChangedFirst) {
         dlg->cmdOK_Click();
         return dlg->result();
     });
-    // The expiry test still reads the date found before the change: a second, forced change follows.
-    EXPECT_EQ(DoLogon(" cy", "Cy "), logon::Expired);
+    // The change just made, under every rule, is also the one the expiry asks for: no second
+    // change follows, and the member is logged on.
+    EXPECT_EQ(DoLogon(" cy", "Cy "), logon::Ok);
+    EXPECT_EQ(App().User.CurrentConciergeID, cy);
     EXPECT_TRUE(VerifyPassword("daisy9", stored(cy, "Password")));
     EXPECT_TRUE(VerifyPassword("CY", stored(cy, "PriorPwd1")));
     EXPECT_EQ(stored(cy, "LastPWChange"), "2026/12/13");
@@ -179,6 +181,46 @@ TEST_F(LogonTest, FailedAttemptsKeepTheTypedPasswordMaskedAndEnciphered) {
         else EXPECT_EQ(DecryptText(enc), c.password);
     }
     EXPECT_TRUE(ui->messages.empty());
+}
+
+// Whatever is pasted into the logon dialog, a failed logon is recorded, each text as its column
+// holds it (cut at a whole character: a character of two units is never split), and the user is
+// told only that the logon failed.
+TEST_F(LogonTest, AFailedLogonOfAnyLengthIsRecordedAndOnlyItsFailureIsTold) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two units
+    const struct {
+        QString name, password;
+        QString storedName; // as the row keeps it
+        int maskLength;
+    } cases[] = {
+        {"ann", QString(156, 'p'), "ann", 100},
+        {QString(49, 'n') + smile + "tail", "Tulip", QString(49, 'n') + smile, 5},
+        {QString(50, 'n') + smile, smile.repeated(120), QString(50, 'n'), 100},
+        {"ann", "wrong" + QString(300, ' '), "ann", 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.left(8).toStdString() + " / " + QString::number(c.password.size()).toStdString());
+        ui->messages.clear();
+        const int before = failedRows();
+        frmLogon dlg;
+        dlg.txtLogonName->setText(c.name);
+        dlg.txtPassword->setText(c.password);
+        dlg.cmdOK_Click();
+        ASSERT_EQ(failedRows(), before + 1) << "the failed logon is recorded";
+        const auto row = conn->selectOne("SELECT * FROM FailedLogOns ORDER BY FailLogID DESC");
+        EXPECT_EQ(row->text("LogonName"), c.storedName);
+        EXPECT_EQ(row->text("Password"), QString(c.maskLength, 'X'));
+        const QString enc = row->text("EncPW");
+        EXPECT_LE(enc.size(), 200);
+        const QString kept = DecryptText(enc);
+        ASSERT_FALSE(kept.isEmpty());
+        EXPECT_TRUE(c.password.startsWith(kept)) << "a start of what was typed";
+        EXPECT_FALSE(kept.back().isHighSurrogate()) << "ends at a whole character";
+        // One box: the logon failed; nothing about lengths or columns.
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_TRUE(ui->last().text.startsWith("Sorry, we are unable to grant you access to")) << ui->last().text.toStdString();
+        EXPECT_EQ(App().User.CurrentConcierge, "");
+    }
 }
 
 TEST_F(LogonTest, EachWorkstationKeepsOneLogonRow) {

@@ -332,3 +332,46 @@ TEST_F(LogonWindowTest, EveryRefusalCostsOnePasswordVerify) {
         EXPECT_EQ(PasswordVerifications() - before, 1u) << c.name;
     }
 }
+
+// A member whose password is the logon name (new, or reset) and who must also choose a new one
+// (strong passwords switched on since, or an expired password) changes it once, under every
+// rule, and is logged on: the change is not asked for a second time.
+TEST_F(LogonWindowTest, APasswordThatIsTheLogonNameIsChangedOnceUnderEveryRule) {
+    App().Options.StrongPasswordsFlag = true;
+    App().Options.PasswordExpiryFlag = true;
+    App().Options.PasswordMaxDays = 90;
+    const struct {
+        const char* what;
+        bool mustChange;
+        int daysSinceChange;
+        bool throughChangePassword;
+    } cases[] = {
+        {"strong passwords switched on since the member was added", true, 0, false},
+        {"a reset password that has expired", false, 200, false},
+        {"the same through Change Password", true, 0, true},
+        {"a reset password through Change Password", false, 0, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString logon = QStringLiteral("NED%1").arg(++n);
+        const qint32 ned = addStaff({logon, "Ned Number " + QString::number(n), "N" + QString::number(n), logon, "A",
+                                     daysAgo(c.daysSinceChange)});
+        execute("UPDATE Concierge SET MustChangePW = ? WHERE ConciergeID = ?", {c.mustChange ? 1 : 0, ned});
+        ui->modalsShown.clear();
+        ui->messages.clear();
+        changeTo("Harbor5x", [](frmChangePW* dlg) { EXPECT_FALSE(dlg->cmdCancel->isVisibleTo(dlg)) << "no way out but a change"; });
+        frmLogon dlg;
+        dlg.txtLogonName->setText(logon.toLower());
+        dlg.txtPassword->setText(logon.toLower());
+        EXPECT_NO_THROW(c.throughChangePassword ? dlg.cmdChangePassword_Click() : dlg.cmdOK_Click());
+        EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmChangePW"}) << "one change";
+        EXPECT_TRUE(ui->messages.empty()) << ui->texts().join(" | ").toStdString();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(App().User.CurrentConciergeID, ned);
+        EXPECT_TRUE(VerifyPassword("HARBOR5X", stored(ned, "Password")));
+        EXPECT_EQ(stored(ned, "MustChangePW").toInt(), 0);
+        EXPECT_EQ(stored(ned, "LastPWChange"), daysAgo(0));
+        ui->modalHandlers.clear();
+    }
+}
