@@ -150,6 +150,22 @@ protected:
         window->CommandBarMain_Execute(cmd::Logoff);
         setUi(std::make_shared<RealBoxesUi>());
     }
+    // Runs the logon as the program does and says what is left (`state`) once it returned, or
+    // after 8 s should it never return; the process then ends.
+    void logOnAndSay(const std::function<QString()>& state) {
+        QTimer::singleShot(8000, qApp, [state] {
+            say("after 8 s: " + state());
+            std::_Exit(0);
+        });
+        try {
+            window->session.Logon(true);
+            settle();
+        } catch (const ProgramEnded&) {
+            say("ProgramEnded reached the test");
+        }
+        say("the logon returned: " + state());
+        std::_Exit(0);
+    }
     // Every few milliseconds, each modal window or box that comes to stand on top is handed to
     // `answer` once.
     static void answerEachOnce(std::function<void(QWidget*)> answer) {
@@ -268,22 +284,11 @@ protected:
                 say("left alone: " + top->objectName());
             }
         });
-        QTimer::singleShot(8000, qApp, [this, held] {
-            say(QStringLiteral("after 8 s: logged on '%1', the entry %2, the end %3")
-                    .arg(App().User.CurrentConcierge, held ? "still there" : "gone")
-                    .arg(endedCode()));
-            std::_Exit(0);
-        });
-        try {
-            window->session.Logon(true);
-            settle();
-        } catch (const ProgramEnded&) {
-            say("ProgramEnded reached the test");
-        }
-        say(QStringLiteral("the logon returned: logged on '%1', the entry %2, the end %3")
+        logOnAndSay([held] {
+            return QStringLiteral("logged on '%1', the entry %2, the end %3")
                 .arg(App().User.CurrentConcierge, held ? "still there" : "gone")
-                .arg(endedCode()));
-        std::_Exit(0);
+                .arg(endedCode());
+        });
     }
 };
 
@@ -346,21 +351,9 @@ protected:
                 click(yes ? yes : box->button(QMessageBox::Ok));
             }
         });
-        QTimer::singleShot(8000, qApp, [this] {
-            say(QStringLiteral("after 8 s: logged on '%1', held %2, the end %3").arg(App().User.CurrentConcierge).arg(held()).arg(endedCode()));
-            std::_Exit(0);
+        logOnAndSay([this] {
+            return QStringLiteral("logged on '%1', held %2, the end %3").arg(App().User.CurrentConcierge).arg(held()).arg(endedCode());
         });
-        try {
-            window->session.Logon(true);
-            settle();
-        } catch (const ProgramEnded&) {
-            say("ProgramEnded reached the test");
-        }
-        say(QStringLiteral("the logon returned: logged on '%1', held %2, the end %3")
-                .arg(App().User.CurrentConcierge)
-                .arg(held())
-                .arg(endedCode()));
-        std::_Exit(0);
     }
     void expiresSoon() {
         App().Options.PasswordExpiryFlag = true;
