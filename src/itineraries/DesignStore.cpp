@@ -2,6 +2,9 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/OptionKeys.h"
+#include "app/OptionWriters.h"
+#include "app/Options.h"
 #include "app/UserState.h"
 #include "itineraries/ItineraryTables.h"
 #include "itineraries/Redesign.h"
@@ -129,10 +132,45 @@ std::vector<CaptionChange> captionChanges(const DataEntryDesign& design) {
     return changes;
 }
 
+// The partner's options that name a row of the booking's panel by its caption, with what each
+// row holds.
+struct PartnerRowOption {
+    const TextOption* option;
+    const char* holds;
+};
+const PartnerRowOption kPartnerRowOptions[] = {
+    {&opt::OTName, "the restaurant"},  {&opt::OTNumber, "the party size"}, {&opt::OTTime, "the time"},
+    {&opt::OTConfirmation, "the confirmation number"}, {&opt::OTNotes, "the special instructions"},
+    {&opt::OTPhone, "the telephone number"}};
+
+// A caption the design gives up that a partner's option names: the option follows it where no
+// other category's design still has a row of that caption; otherwise the words the save shows.
+QStringList carryPartnerCaptions(db::Connection& c, qint32 logTypeId, const std::vector<CaptionChange>& changes) {
+    QStringList untold;
+    for (const CaptionChange& change : changes)
+        for (const PartnerRowOption& named : kPartnerRowOptions) {
+            if (GetOption(*named.option) != change.oldLabel) continue;
+            const bool elsewhere = c.scalar(QStringLiteral("SELECT COUNT(*) FROM DEDesign WHERE LabelText = ? AND LogTypeID <> ?"),
+                                            {change.oldLabel, logTypeId})
+                                       .toInt() > 0;
+            if (!elsewhere) {
+                WriteOption(c, *named.option, change.newLabel);
+                continue;
+            }
+            untold << QStringLiteral("The Open Table interface names the row \"%1\" for %2; this category now calls it "
+                                     "\"%3\", and other categories still have a row \"%1\", so the interface goes on "
+                                     "naming that one.  To have a booking fill this category's row, name \"%3\" on the "
+                                     "Setup Open Table Interface tab of the Interface Options.")
+                          .arg(change.oldLabel, QString::fromLatin1(named.holds), change.newLabel);
+        }
+    return untold;
+}
+
 } // namespace
 
 db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const QString& categoryName,
-                                    const DataEntryDesign& design, const QString& initials, const DataEntryDesign* loaded) {
+                                    const DataEntryDesign& design, const QString& initials, const DataEntryDesign* loaded,
+                                    QStringList* untold) {
     const std::vector<CaptionChange> changes = captionChanges(design);
     const bool saved = db::inTransaction(c, [&] {
         // One category's design is saved by one desk at a time (SQLite's write lock serves
@@ -148,6 +186,8 @@ db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const Q
             for (const DesignSlot& s : design) captions.push_back(s.loadedLabel);
             UpdateDEDesign(c, categoryName, changes, initials, Clock::now(), captions);
         }
+        const QStringList partner = carryPartnerCaptions(c, logTypeId, changes);
+        if (untold) *untold = partner;
         for (int i = 0; i < kDesignSlots; ++i) {
             const DesignSlot& s = design[size_t(i)];
             if (s.label.isEmpty()) continue;
@@ -174,12 +214,14 @@ db::SaveResult UpdateDEDefinition(qint32 logTypeId, const QString& categoryName,
         return db::SaveOutcome::Failed;
     }
     try {
+        QStringList untold;
         const db::SaveResult result =
-            UpdateDEDefinitionOn(RequireMainConnection(), logTypeId, categoryName, design, user.CurrentInitials, loaded);
+            UpdateDEDefinitionOn(RequireMainConnection(), logTypeId, categoryName, design, user.CurrentInitials, loaded, &untold);
         if (!result) return result;
         // Told only once the captions are carried for good: a save that failed changed none.
         if (onChange)
             for (const CaptionChange& change : captionChanges(design)) onChange(change.oldLabel, change.newLabel);
+        for (const QString& words : untold) Ui().msgBox(words, vb::vbExclamation);
         return result;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateDEDefinition"), kModDatabase, asProcError(e));

@@ -50,17 +50,19 @@ QString RemovedLabelMessage(const QString& label);
 // On failure the module box shows, onChange is told nothing, and the design and the entries
 // stay as they were. Given the category's design as the editor loaded it, a design another
 // desk saved since is not overwritten (changed elsewhere, no box); two desks saving one
-// category wait for each other.
+// category wait for each other. A caption the restaurant partner's options name follows the
+// change into the options, unless another category still has a row of that caption: the save
+// then says so.
 db::SaveResult UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const DataEntryDesign& design,
                                   const UserState& user,
                                   const std::function<void(const QString& oldLabel, const QString& newLabel)>& onChange = {},
                                   const DataEntryDesign* loaded = nullptr);
 
-// The same on a connection of the caller's, without the removed-caption check, the box or
-// onChange; errors reach the caller.
+// The same on a connection of the caller's, without the removed-caption check, the boxes or
+// onChange; errors reach the caller. untold: the words of the partner's captions not carried.
 db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const QString& categoryName,
                                     const DataEntryDesign& design, const QString& initials,
-                                    const DataEntryDesign* loaded = nullptr);
+                                    const DataEntryDesign* loaded = nullptr, QStringList* untold = nullptr);
 
 // The reads of the entry windows (handed to the logbook area at start). Errors answer the
 // empty value and show nothing, but for GetDEFormElements (see FormStore.h).

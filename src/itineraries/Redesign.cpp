@@ -77,6 +77,13 @@ struct Rewrite {
 std::vector<Rewrite> changedNotes(db::Connection& c, const QString& entryTable, const QString& textTable,
                                   const QString& categoryName, const std::vector<CaptionChange>& changes,
                                   const std::vector<QString>& captions) {
+    // The category's entries are held to the rewrite first: another desk's save of one at this
+    // moment is waited for, and its note is the one read and renamed, never written back over
+    // (SQLite's write lock holds the whole database already). A save that comes after waits in
+    // turn, and meets the moved change stamp.
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.forEach(QStringLiteral("SELECT LogID FROM %1 WHERE EntryType = ? FOR UPDATE").arg(entryTable), {categoryName},
+                  [](const db::Row&) {});
     QHash<qint32, QString> rest;
     c.forEach(QStringLiteral("SELECT t.LogID, t.NoteField FROM %1 t INNER JOIN %2 e ON e.LogID = t.LogID "
                              "WHERE e.EntryType = ? ORDER BY t.LogID, t.Sequence")

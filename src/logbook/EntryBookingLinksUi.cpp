@@ -467,12 +467,23 @@ bool EntryBookingLinks::TransmitToODS(OdsSendKind kind) {
     if (kind == OdsSendKind::Booking) m_host.readPanelRows();
     // The same number again (a cancellation) leaves the row, and the panel, unchanged.
     if (m_host.rowValue(sent.confirmationRow) != sent.confirmation) m_host.setRowValue(sent.confirmationRow, sent.confirmation);
+    m_otherBooking.clear();
     const bool stored = keepDispatchAnswer(kind, sent.confirmation, sent.confirmationRow);
+    const QString other = m_otherBooking;
     sent.hold.reset();
     if (sent.tellComplete) sent.tellComplete();
     // A log-off that ended the box ended the window's session with it: the confirmation is kept
     // already, and nothing of the window is read now.
     if (!window || HandlerOfEndedSession()) return true;
+    if (!other.isEmpty()) {
+        Ui().msgBox(QStringLiteral("ODS confirmed the reservation with #") + sent.confirmation +
+                        QStringLiteral(".  Another workstation stored the ODS reservation #") + other +
+                        QStringLiteral(" on this entry meanwhile, so this one is stored in an entry of its own, a copy of "
+                                       "this one, which this window now shows.  ODS holds both: please cancel the one not "
+                                       "wanted from its entry."),
+                    vb::vbExclamation, QStringLiteral("Reservation Stored Apart"));
+        if (!window || HandlerOfEndedSession()) return true;
+    }
     // The Cancel box's own handler marks the entry and saves it; a booking whose save would
     // have asked asks now, as the user's Save does (saveAfterTheHold).
     if (kind == OdsSendKind::Booking && !stored) {
@@ -518,7 +529,10 @@ bool EntryBookingLinks::keepDispatchAnswer(OdsSendKind kind, const QString& conf
     // A booking's number goes into its row's line of the stored note.
     const std::vector<int> lines = kind == OdsSendKind::Booking && confirmationRow >= 0 ? std::vector<int>{confirmationRow}
                                                                                        : std::vector<int>{};
-    m_host.recordPartnerOutcome(std::nullopt, cancelled, line, lines);
+    // The dispatch's number stands in its row alone: another desk's there is never written over.
+    const PartnerRecord record = m_host.recordPartnerOutcome(std::nullopt, cancelled, line, lines,
+                                                             kind == OdsSendKind::Booking ? confirmationRow : -1);
+    m_otherBooking = record.kind == PartnerRecord::Kind::Copied ? record.otherNumber : QString();
     return false;
 }
 

@@ -59,6 +59,7 @@ void EntryStore::setLogId(qint32 id) {
     if (id != m_logId) {
         m_partnerLine.clear();
         m_storedBooking.clear();
+        m_noteAsRead = {};
     }
     m_logId = id;
     m_c.lblLogBookID->setText(QString::number(id));
@@ -74,6 +75,7 @@ void EntryStore::loadEntry() {
 void EntryStore::fillFromEntry(const LogbookEntry& e) {
     m_rowVersion = e.RowVersion;
     m_storedBooking = e.OpenTableID;
+    m_noteAsRead = {e.NoteText, e.DEBlock};
     m_partnerLine.clear();
     m_c.txtGuestID->setText(e.GuestID);
     m_c.txtFirstName->setText(e.FirstName);
@@ -313,6 +315,7 @@ bool EntryStore::writeEntry(bool isNew, const QString& history, const KeptBlock&
         m_partnerLine.clear();
         m_rowVersion = entry.RowVersion;
         m_storedBooking = entry.OpenTableID;
+        m_noteAsRead = {history, block.written ? block.place : DESpan{}};
         if (m_c.lblCompleteValue->text() == QLatin1String("False") || m_c.lblCompleteValue->text() == QLatin1String("True"))
             m_c.lblCompleteValue->setText(boolWord(m_state.EntryComplete));
         m_c.lblShowEncCC->setText(entry.EncCC);
@@ -336,7 +339,7 @@ bool EntryStore::writeEntry(bool isNew, const QString& history, const KeptBlock&
 }
 
 PartnerRecord EntryStore::recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled,
-                                               const QString& reason, const std::vector<int>& lineRows) {
+                                               const QString& reason, const std::vector<int>& lineRows, int numberRow) {
     using Kind = PartnerRecord::Kind;
     try {
         const AskNobody nobody;
@@ -345,6 +348,11 @@ PartnerRecord EntryStore::recordPartnerOutcome(const std::optional<QString>& num
         for (int i = 0; i < kDataEntryRows; ++i)
             lines.rows.push_back({SingleAmpersands(m_host.rowCaption(i)), m_host.rowValue(i), m_host.rowInUse(i)});
         lines.set = lineRows;
+        if (numberRow >= 0 && numberRow < kDataEntryRows) {
+            // The number the row held as this window last read or wrote the entry.
+            lines.numberRow = numberRow;
+            lines.numberAsRead = ReadDEFromText(m_noteAsRead.text, lines.rows, std::nullopt, m_noteAsRead.block).values[size_t(numberRow)];
+        }
         PartnerRecord record{Kind::Written, {}};
         if (m_logId > 0) {
             // What the row held when this window last read or wrote it: a number that differs is
@@ -356,13 +364,14 @@ PartnerRecord EntryStore::recordPartnerOutcome(const std::optional<QString>& num
                 // unless another desk had saved the entry before it.
                 if (written.before == m_rowVersion) m_rowVersion = written.before + 1;
                 if (number) m_storedBooking = *number;
+                m_noteAsRead = written.note;
                 m_partnerLine.clear();
                 return record;
             }
             if (written.kind == PartnerOutcomeWrite::Kind::HoldsAnother) {
                 // A cancellation's line is written beside the other booking; a new number goes
                 // to an entry of its own, never over the other.
-                if (!number || number->isEmpty()) {
+                if (number ? number->isEmpty() : lines.numberRow < 0) {
                     m_partnerLine.clear();
                     return record;
                 }
@@ -384,6 +393,7 @@ PartnerRecord EntryStore::recordPartnerOutcome(const std::optional<QString>& num
         setLogId(*id);
         m_rowVersion = entry.RowVersion;
         m_storedBooking = entry.OpenTableID;
+        m_noteAsRead = {entry.NoteText, entry.DEBlock};
         {
             const QSignalBlocker quiet(m_c.txtLogEntry);
             m_c.txtLogEntry->setNote(entry.NoteText, entry.DEBlock);
@@ -479,15 +489,27 @@ void EntryStore::updateListRow(bool isNew) {
 void EntryStore::cmdDelete_Click() {
     try {
         const QString CR = QStringLiteral("\r");
+        const QPointer<QWidget> window = m_host.entryWindow();
         if (Ui().msgBox(QStringLiteral("Press <Yes> to confirm that you") + CR + QStringLiteral("wish to delete this Entry?") +
                             CR + QStringLiteral("Press <No> to cancel the request."),
                         vb::vbYesNo) != vb::vbYes)
             return;
+        // The question is a wait the window, or the session, may not outlive.
+        if (!window || HandlerOfEndedSession()) return;
         const qint32 id = m_logId;
         // An entry never stored has nothing to remove and nothing to record.
         if (id > 0) {
             if (!mayStore(false)) return;
-            if (DeleteLogbookEntry(id) != 0) {
+            // Only the entry as this window read it: what another desk saved since (a booking's
+            // number, a note) is never deleted unseen.
+            const qint32 deleted = DeleteLogbookEntry(id, m_rowVersion);
+            if (deleted == kEntryChangedElsewhere) {
+                Ui().msgBox(QStringLiteral("This entry was changed at another workstation since you opened it, so it was not "
+                                           "deleted.  Please close it and open it again to see it as it is stored now."),
+                            vb::vbExclamation);
+                return;
+            }
+            if (deleted != 0) {
                 Ui().msgBox(QStringLiteral("The Logbook Entry could not be deleted.  It is kept as it was."),
                             vb::vbExclamation);
                 return;

@@ -6,6 +6,7 @@
 #pragma once
 #include "logbook/DataEntryLines.h"
 #include "logbook/EntryWindowHostUi.h"
+#include "logbook/LogbookEntries.h"
 
 #include <QString>
 #include <array>
@@ -87,8 +88,10 @@ public:
     // The values of the panel's rows `lineRows`, as they now stand, are the partner's: they join
     // the stored note's block, the rest of it as stored. Failed when nothing could be written
     // (another workstation kept the database locked).
+    // numberRow: the row that holds a partner's number of its own (the dispatch's confirmation):
+    // another desk's number in it is never written over either.
     PartnerRecord recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled,
-                                       const QString& reason, const std::vector<int>& lineRows = {});
+                                       const QString& reason, const std::vector<int>& lineRows = {}, int numberRow = -1);
     // The line of a partner's the next store records in the entry's history (a booking's
     // number, a cancellation), once; forgotten when the entry is loaded anew.
     void notePartnerLine(const QString& line) { m_partnerLine = line; }
@@ -124,6 +127,7 @@ private:
     qint32 m_rowVersion = 0; // the change stamp of the entry as loaded or last saved here
     QString m_partnerLine;   // a partner's line awaiting the store that keeps its outcome
     QString m_storedBooking; // the booking's number the row held as loaded or last written here
+    PlacedNote m_noteAsRead; // the note, with its block's place, as loaded or last written here
 };
 
 } // namespace brv

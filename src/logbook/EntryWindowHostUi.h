@@ -126,7 +126,8 @@ public:
     // (EntryStore::recordPartnerOutcome), with the values the partner put into the panel's rows
     // `lineRows` as they now stand.
     virtual PartnerRecord recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled,
-                                               const QString& reason, const std::vector<int>& lineRows = {}) = 0;
+                                               const QString& reason, const std::vector<int>& lineRows = {},
+                                               int numberRow = -1) = 0;
     // A line of a partner's (a number it gave, a cancellation) that the entry's next save records
     // in its history, as the outcome it stores.
     virtual void notePartnerLine(const QString& line) = 0;

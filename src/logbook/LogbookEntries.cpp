@@ -430,13 +430,20 @@ PartnerOutcomeWrite RecordPartnerOutcome(qint32 logId, const std::optional<QStri
         const QString held = textOf(*row, "OpenTableID");
         if (openTableId && HoldsBooking(held) && held != *openTableId && held != replaces) {
             if (openTableId->isEmpty()) addHistory(c, logId, initials, Clock::now(), reason);
-            return {PartnerOutcomeWrite::Kind::HoldsAnother, before, held};
+            return {PartnerOutcomeWrite::Kind::HoldsAnother, before, held, {}};
         }
         db::Update update("LogBook");
         if (openTableId) update.set("OpenTableID", *openTableId);
         if (cancelled) update.set("Cancelled", *cancelled);
         const QString stored = textOf(*row, "NoteField") + ReadLogText(c, logId, false);
         const DESpan storedBlock = StoredPlace(row->isNull("DEBlockStart") ? -1 : row->int32("DEBlockStart"), intOf(*row, "DEBlockLength"));
+        // A number of the partner's kept in a row of the block: another desk's stays as well.
+        if (lines.numberRow >= 0 && size_t(lines.numberRow) < lines.rows.size()) {
+            const QString inBlock = ReadDEFromText(stored, lines.rows, std::nullopt, storedBlock).values[size_t(lines.numberRow)];
+            if (!inBlock.isEmpty() && inBlock != kDamagedData && inBlock != lines.numberAsRead &&
+                inBlock != lines.rows[size_t(lines.numberRow)].text)
+                return {PartnerOutcomeWrite::Kind::HoldsAnother, before, inBlock, {}};
+        }
         const PlacedNote placed = PlacePartnerLines(stored, storedBlock, lines);
         const NoteParts note = SplitNoteText(placed.text);
         if (placed.text != stored) update.set("NoteField", note.first);
@@ -454,7 +461,7 @@ PartnerOutcomeWrite RecordPartnerOutcome(qint32 logId, const std::optional<QStri
             InsertLogText(c, logId, note.rest);
         }
         addHistory(c, logId, initials, Clock::now(), reason);
-        return {PartnerOutcomeWrite::Kind::Written, before, {}};
+        return {PartnerOutcomeWrite::Kind::Written, before, {}, placed};
     });
 }
 
@@ -566,10 +573,15 @@ void ForEachLogTextPage(const std::vector<qint32>& logIds, const QString& whichL
     }
 }
 
-qint32 DeleteLogbookEntry(qint32 logId) {
+qint32 DeleteLogbookEntry(qint32 logId, std::optional<qint32> rowVersion) {
     try {
         db::Connection& c = RequireMainConnection();
-        writeTransaction(c, [&] {
+        return writeTransaction(c, [&]() -> qint32 {
+            // The row first, while it still holds the stamp the window read: another desk's
+            // save meanwhile leaves it, and everything of it, as it is.
+            if (rowVersion && c.execute("DELETE FROM LogBook WHERE LogID = ? AND RowVersion = ?", {logId, *rowVersion}) == 0 &&
+                c.scalar("SELECT COUNT(*) FROM LogBook WHERE LogID = ?", {logId}).toInt() > 0)
+                return kEntryChangedElsewhere;
             // Messages about the entry; ID 0 would name the plain messages.
             if (logId > 0) {
                 c.execute("DELETE FROM MsgText WHERE TimerID IN (SELECT TimerID FROM MsgTimer WHERE LogbookID = ?)",
@@ -579,8 +591,8 @@ qint32 DeleteLogbookEntry(qint32 logId) {
             c.execute("DELETE FROM LogText WHERE LogID = ?", {logId});
             c.execute("DELETE FROM ContactDocs WHERE ContactID = ? AND SourceType = 'L'", {logId});
             c.execute("DELETE FROM LogBook WHERE LogID = ?", {logId});
+            return 0;
         });
-        return 0;
     } catch (const std::exception& e) {
         return qint32(asProcError(e).number());
     }

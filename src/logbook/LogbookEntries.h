@@ -90,9 +90,14 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
 
 // The lines a partner's booking fills in an entry's note: the panel's rows (each caption as
 // designed and whether it is in use) and, for the rows the booking filled (`set`), their values.
+// numberRow: the row that holds the partner's own number (the limousine dispatch's confirmation,
+// which has no column of its own), with the value it held in the block as the outcome's window
+// read the entry; -1 for none.
 struct PartnerLines {
     std::vector<DERow> rows;
     std::vector<int> set;
+    int numberRow = -1;
+    QString numberAsRead;
 };
 // A note with its block's place.
 struct PlacedNote {
@@ -117,11 +122,14 @@ PlacedNote PlacePartnerLines(const QString& note, const DESpan& block, const Par
 // at all (HoldsAnother, for the caller to store elsewhere), and a cancellation writes its
 // history line alone, the other booking kept. Asks nobody: a failure throws (another
 // workstation holding SQLite's write lock past the wait).
+// The number row of `lines` is held alike: where the stored block's line of it holds another
+// number than the window read and than the outcome's, nothing is written (HoldsAnother).
 struct PartnerOutcomeWrite {
     enum class Kind { Written, Gone, HoldsAnother };
     Kind kind = Kind::Gone;
     qint32 before = 0;   // the stamp the row held before the write (Written)
     QString storedNumber; // the other booking the row holds (HoldsAnother)
+    PlacedNote note;      // the note as written, with its block's place (Written)
 };
 PartnerOutcomeWrite RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, std::optional<bool> cancelled,
                                          const QString& initials, const QString& reason, const PartnerLines& lines = {},
@@ -160,8 +168,11 @@ void ForEachLogTextPage(const std::vector<qint32>& logIds, const QString& whichL
 
 // Deletes a current entry with its timed messages (for an ID above 0), text rows and
 // document links, in one transaction; its history rows stay. 0, or the number of the error
-// that stopped it, when nothing was deleted (nothing is shown).
-qint32 DeleteLogbookEntry(qint32 logId);
+// that stopped it, when nothing was deleted (nothing is shown). With the change stamp a window
+// read the entry with, an entry another desk saved since (its booking, a note) is not deleted:
+// kEntryChangedElsewhere.
+inline constexpr qint32 kEntryChangedElsewhere = -1;
+qint32 DeleteLogbookEntry(qint32 logId, std::optional<qint32> rowVersion = std::nullopt);
 
 // The author of a current entry; "" when it has none, is not in the current logbook or on
 // any failure.

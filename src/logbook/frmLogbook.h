@@ -130,7 +130,8 @@ public:
     bool save(SaveStep step) override;
     void textsFilledAnew() override;
     PartnerRecord recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled,
-                                       const QString& reason, const std::vector<int>& lineRows = {}) override;
+                                       const QString& reason, const std::vector<int>& lineRows = {},
+                                       int numberRow = -1) override;
     void notePartnerLine(const QString& line) override;
     QString bookingAsRead() const override;
 

@@ -105,7 +105,10 @@ void frmLogbook::Form_Load() {
                 w->hide();
             cmdSaveAText->show();
             lblArchived->show();
+            // An archived entry takes a note added to its history, never a change of the history.
+            txtLogEntry->setReadOnly(true);
         } else {
+            txtLogEntry->setReadOnly(false);
             imgReminder->show();
             imgResCheck->setVisible(!IsCurrentMainList(MainList::Others) && Launcher::has(win::frmReservation));
             imgCorrespondence->setVisible(m_output->correspondenceOffered());

@@ -238,8 +238,8 @@ bool frmLogbook::save(SaveStep step) {
 }
 
 PartnerRecord frmLogbook::recordPartnerOutcome(const std::optional<QString>& number, std::optional<bool> cancelled,
-                                               const QString& reason, const std::vector<int>& lineRows) {
-    return m_store->recordPartnerOutcome(number, cancelled, reason, lineRows);
+                                               const QString& reason, const std::vector<int>& lineRows, int numberRow) {
+    return m_store->recordPartnerOutcome(number, cancelled, reason, lineRows, numberRow);
 }
 
 void frmLogbook::notePartnerLine(const QString& line) { m_store->notePartnerLine(line); }

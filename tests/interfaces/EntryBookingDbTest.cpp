@@ -453,6 +453,31 @@ TEST_F(EntryBookingTest, ACancellationOfANumberTheEntryNoLongerHoldsKeepsTheOthe
     w->state().DataChanged = false;
 }
 
+// A desk whose window was opened before another desk booked the entry deletes it: the other
+// desk's number is never erased without a word; the entry stays, and the deleting desk is told.
+TEST_F(EntryBookingTest, ADeleteFromAWindowOpenedBeforeAnotherDesksBookingKeepsItsNumber) {
+    qint32 id = 0;
+    {
+        auto first = entry();
+        first->cmdSave_Click(0);
+        id = first->logId();
+    }
+    ASSERT_GT(id, 0);
+    auto a = openStored(id);
+    auto b = openStored(id);
+    a->panel().imgShowForm_Click();
+    bookWhenShown("R-1");
+    a->booking().imgOpenTable_DblClick();
+    ASSERT_EQ(column(id, "OpenTableID"), "R-1");
+    ui->messages.clear();
+    ui->answers.push_back(vb::vbYes); // "wish to delete this Entry?"
+    b->store().cmdDelete_Click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogBook WHERE LogID = ? AND OpenTableID = 'R-1'", {id}).toInt(), 1)
+        << ui->texts().join("|").toStdString();
+    EXPECT_TRUE(ui->texts().join("|").contains("another workstation")) << ui->texts().join("|").toStdString();
+    for (frmLogbook* w : {a.get(), b.get()}) w->state().DataChanged = false;
+}
+
 // A note typed on a stored entry whose panel is open, and not saved, is stored with the
 // booking's own save as the user's Save stores it, stamped, whether the partner confirms or no
 // answer comes; so too by the user's Save after a row of the panel was changed.

@@ -237,3 +237,53 @@ TEST_F(OdsEntryTest, AProgramThatHangsIsLeftAtTheLimitAndTheEntryStaysAsItWas) {
 }
 
 } // namespace
+
+// Another desk's dispatch stores its confirmation on the entry while this desk's dispatch program
+// runs for it: that confirmation is never replaced in the entry's block without a word, and this
+// desk's confirmation stays findable.
+TEST_F(OdsEntryTest, AnotherDesksConfirmationIsNeverReplacedUnseen) {
+    qint32 id = 0;
+    {
+        auto first = entry();
+        first->cmdSave_Click(0);
+        id = first->lblLogBookID->text().toInt();
+        first->state().DataChanged = false;
+    }
+    ASSERT_GT(id, 0);
+    LogbookOpenRequest opened;
+    opened.logId = id;
+    auto w = std::make_unique<frmLogbook>(nullptr, opened);
+    w->panel().imgShowForm_Click();
+    w->show();
+    dispatch->mode("slow");
+    // The other desk's dispatch lands as its own save stores it: the number in the block's row,
+    // the block a line longer, a new stamp and the number's line in the history.
+    const QString line = "Confirmation: 111111\r\n";
+    QTimer::singleShot(300, [&] {
+        QString note = GetTheLogEntry(id, "Current")->NoteText;
+        note.replace("Billing: 1\r\n", "Billing: 1\r\n" + line);
+        execute("UPDATE LogBook SET NoteField = ?, DEBlockLength = DEBlockLength + ?, RowVersion = RowVersion + 1, Complete = 1 "
+                "WHERE LogID = ?",
+                {note, qint32(line.size()), id});
+        execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, 'BB', '2026/12/13 09:31', "
+                "'ODS Limo reservation #111111 was confirmed.')",
+                {id});
+    });
+    ui->answers.push_back(vb::vbNo); // the reload question, should one come
+    w->booking().imgODS_DblClick();
+    ASSERT_TRUE(dispatch->request().contains("logid:" + QByteArray::number(id) + "\r\n"));
+    const QString stored = GetTheLogEntry(id, "Current")->NoteText;
+    const bool told = ui->texts().join("|").contains("111111");
+    EXPECT_TRUE(stored.contains(line) || told) << stored.toStdString() << "\n" << ui->texts().join("|").toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookHistory WHERE Reason LIKE '%#884422 %'").toInt(), 1)
+        << "this desk's number in a history";
+    // This desk's confirmation stands on a copy of the entry, which the window shows, and the box says so.
+    const qint32 copy = scalar("SELECT LogID FROM LogBook WHERE LogID <> ?", {id}).toInt();
+    ASSERT_GT(copy, 0);
+    EXPECT_TRUE(GetTheLogEntry(copy, "Current")->NoteText.contains("Confirmation: 884422\r\n"));
+    EXPECT_EQ(w->lblLogBookID->text().toInt(), copy);
+    EXPECT_TRUE(ui->texts().join("|").contains("Another workstation stored the ODS reservation #111111 on this entry meanwhile"))
+        << ui->texts().join("|").toStdString();
+    ui->answers.clear(); // no reload question came: the window went on with the copy
+    w->state().DataChanged = false;
+}

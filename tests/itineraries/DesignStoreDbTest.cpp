@@ -3,6 +3,8 @@
 #include "app/ErrorBoxes.h"
 #include "app/AppState.h"
 #include "app/DeskSchema.h"
+#include "app/OptionKeys.h"
+#include "app/Options.h"
 #include "app/UserState.h"
 #include "itineraries/DesignStore.h"
 #include "itineraries/Redesign.h"
@@ -12,6 +14,7 @@
 #include "platform/Db.h"
 #include "platform/Schema.h"
 #include "platform/Vb.h"
+#include "support/AnotherDeskWriting.h"
 #include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 #include "support/DeskRace.h"
@@ -446,6 +449,70 @@ TEST_F(DesignStoreTest, DesksRenamingOneDesignsCaptionsAtOnceCarryOneDesksCaptio
         EXPECT_TRUE(note(logId, archive).contains(QStringLiteral("\r\nParty %1: 2\r\n").arg(desk)));
         EXPECT_EQ(history(logId), archive ? 0 : 1);
     }
+}
+
+// Another desk saves an entry of the category while a design change carries a renamed caption
+// into the category's notes (PostgreSQL: its write ends while the change waits for the entry's
+// row; SQLite: it holds the write lock, and the change waits for it): the other desk's note and
+// its block's place are never overwritten with the note as it stood before.
+TEST_F(DesignStoreTest, AnEntrySavedAtAnotherDeskWhileCaptionsAreCarriedKeepsItsNote) {
+    ASSERT_TRUE(save(dinner, "Dinner", design({{0, "Table:"}, {1, "Guests:"}})));
+    const QString block = "Table: 12\r\nGuests: 4\r\n";
+    const qint32 id = entry("Dinner", block + " (AB 2026/12/13 09:30)");
+    execute("UPDATE LogBook SET DEBlockStart = 0, DEBlockLength = ? WHERE LogID = ?", {qint32(block.size()), id});
+    // The other desk typed a heading above the block: the block moved down with it.
+    const QString heading = "Window seat, please\r\n";
+    const QString theirs = heading + block + " (AB 2026/12/13 09:30) ~~~ moved to the terrace (CD 2026/12/13 09:40)";
+    const bool postgres = conn->engine() == db::Engine::PostgreSQL;
+    DataEntryDesign renamed = GetDEEditDefinition(dinner);
+    renamed[0].label = "Table #:";
+    bool changed = false;
+    {
+        test::AnotherDeskWriting other(*testDb, *App().MainConnection,
+                                       "UPDATE LogBook SET NoteField = ?, DEBlockStart = ?, RowVersion = RowVersion + 1 "
+                                       "WHERE LogID = ? RETURNING LogID",
+                                       {theirs, qint32(heading.size()), id});
+        changed = save(dinner, "Dinner", renamed);
+        other.release();
+    }
+    const QString now = note(id);
+    // SQLite's other desk holds the lock and writes nothing; PostgreSQL's wrote its note.
+    if (postgres) {
+        EXPECT_TRUE(now.startsWith(heading)) << now.toStdString();
+        EXPECT_TRUE(now.contains("moved to the terrace")) << now.toStdString();
+        EXPECT_EQ(scalar("SELECT DEBlockStart FROM LogBook WHERE LogID = ?", {id}).toInt(), heading.size());
+    }
+    if (changed) {
+        EXPECT_TRUE(now.contains("Table #: 12\r\n")) << now.toStdString();
+    }
+}
+
+// A caption the restaurant partner's options name, renamed in the design, is renamed in the
+// options too, so that a booking fills the renamed row; where another category still has a row of
+// the old caption, the options keep naming it and the save says so.
+TEST_F(DesignStoreTest, ACaptionThePartnersOptionsNameFollowsItsRename) {
+    ASSERT_TRUE(save(dinner, "Dinner", design({{0, "Restaurant:"}, {1, "Confirmation #:"}})));
+    setOption(opt::OTName, QString("Restaurant:"));
+    setOption(opt::OTConfirmation, QString("Confirmation #:"));
+    DataEntryDesign renamed = GetDEEditDefinition(dinner);
+    renamed[1].label = "Booking #:";
+    ui->messages.clear();
+    ASSERT_TRUE(save(dinner, "Dinner", renamed));
+    EXPECT_EQ(GetOption(opt::OTConfirmation), "Booking #:");
+    EXPECT_EQ(GetOption(opt::OTName), "Restaurant:") << "an option of a caption kept stays";
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+
+    // Another category keeps a "Restaurant:" row: the options go on naming it, and that is said.
+    const qint32 lunch = test::LogbookSeed(conn).category("Lunch");
+    ASSERT_TRUE(save(lunch, "Lunch", design({{0, "Restaurant:"}})));
+    renamed = GetDEEditDefinition(dinner);
+    renamed[0].label = "Venue:";
+    ASSERT_TRUE(save(dinner, "Dinner", renamed));
+    EXPECT_EQ(GetOption(opt::OTName), "Restaurant:");
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.startsWith("The Open Table interface names the row \"Restaurant:\" for the restaurant; "
+                                                "this category now calls it \"Venue:\""))
+        << ui->messages[0].text.toStdString();
 }
 
 TEST(ReplaceCaptions, OnePassAtLineStartsKeepsSwappedValuesApart) {

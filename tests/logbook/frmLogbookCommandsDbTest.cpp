@@ -21,6 +21,7 @@
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryRecordLinksUi.h"
 #include "logbook/EntryStoreUi.h"
+#include "logbook/LogbookArchive.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
@@ -47,7 +48,9 @@
 #include "support/PrintCapture.h"
 #include "support/TestCards.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -58,6 +61,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QToolButton>
 
 using namespace brv;
@@ -491,6 +495,38 @@ TEST_F(LogbookCommandsTest, AnArchiveNoteThatFailedPartWayIsStoredOnceWhenTriedA
     EXPECT_EQ(archived().count("Refund sent"), 1);
     EXPECT_EQ(archived(), w->txtLogEntry->note());
     EXPECT_EQ(w->txtDescription->note(), "");
+}
+
+// Keys pressed in an archived entry's history (a long line of it deleted) do not make the note then
+// added read back with an older text: the stored note reads as the window shows it.
+TEST_F(LogbookCommandsTest, AnArchiveNoteReadsBackAsTheWindowShowsTheHistory) {
+    const QString remark = "Remark: " + QString(250, 'r') + "\r\n";
+    const qint32 id = stored("Long", "Dining", "Table for two\r\n" + remark + "Window side (BB 2026/12/01 10:00)");
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(PurgeLogBook(QDate(2027, 1, 1)), 0);
+    LogbookOpenRequest r;
+    r.logId = id;
+    r.archive = true;
+    auto w = std::make_unique<frmLogbook>(nullptr, r);
+    NoteBox* history = w->txtLogEntry;
+    // The remark's line selected with its line end and deleted.
+    QTextCursor line(history->document());
+    line.movePosition(QTextCursor::NextBlock);
+    history->setTextCursor(line);
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Down, Qt::ShiftModifier}, std::pair{Qt::Key_Delete, Qt::NoModifier}})
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, modifiers);
+            QApplication::sendEvent(history, &event);
+        }
+    w->txtDescription->setNote("Refund sent");
+    w->store().cmdSaveAText_Click();
+    const QString shown = history->note();
+    ASSERT_TRUE(shown.contains("Refund sent"));
+    w->state().DataChanged = false;
+    w.reset();
+    const QString back = GetTheLogEntry(id, "Archive")->NoteText;
+    EXPECT_EQ(back, shown) << back.toStdString();
+    EXPECT_EQ(back.count("Window side"), 1) << back.toStdString();
 }
 
 // ---- Print commands -------------------------------------------------------------------------
