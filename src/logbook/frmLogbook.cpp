@@ -529,9 +529,9 @@ void frmLogbook::placeSidePanes() {
     const bool panels = (shown(picFrame[2]) || shown(picFrame[3])) && (m_panelsInFront || !shown(picFrame[1]));
     m_overlay->setVisible(panels);
     m_lowerPanes->setVisible(!panels);
-    // While the data-entry panel stands, Alt+S and Alt+C are its Save and Close, the pane being
-    // worked in: a key two buttons shared would only move between them.
-    const bool panel = shown(picFrame[2]);
+    // While the data-entry panel stands in front, Alt+S and Alt+C are its Save and Close, the pane
+    // being worked in: a key two buttons shared would only move between them.
+    const bool panel = panels && shown(picFrame[2]);
     cmdSave[0]->setText(panel ? QStringLiteral("Save") : QStringLiteral("&Save"));
     cmdExit->setText(panel ? QStringLiteral("Close") : QStringLiteral("&Close"));
 }

@@ -16,6 +16,7 @@
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryFrontPageUi.h"
+#include "logbook/EntryProfileLinksUi.h"
 #include "logbook/EntryStatusMessagesUi.h"
 #include "logbook/EntryStoreUi.h"
 #include "logbook/EntryWindowReads.h"
@@ -46,7 +47,9 @@
 #include "support/RefusingTrigger.h"
 #include "support/TestCards.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QClipboard>
 #include <QDialog>
 #include <QKeyEvent>
@@ -967,6 +970,31 @@ TEST_F(LogbookWindowTest, EachAccessKeyBelongsToOneControlInEveryState) {
     EXPECT_EQ(test::SharedAccessKeys(*stored), QStringList()) << "a stored entry's panel";
     w->state().DataChanged = false;
     stored->state().DataChanged = false;
+}
+
+// Alt+S and Alt+C each reach a control that shows, whichever pane stands in front: the profile
+// pane opened over the data-entry panel hides the panel's Save and Close.
+TEST_F(LogbookWindowTest, SaveAndCloseKeepTheirAccessKeysWhenTheProfilePaneHidesThePanel) {
+    auto w = open();
+    w->show();
+    choose(*w, "Transport");
+    w->txtLastName->setText("Lind");
+    w->panel().imgShowForm_Click();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->cmdExitDE->isVisible());
+    w->profile().picShowProfile_Click();
+    QApplication::processEvents();
+    ASSERT_FALSE(w->cmdExitDE->isVisible()) << "the profile pane stands in front of the panel";
+    auto shownWithKey = [&](const QString& key) {
+        QStringList who;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->isVisible() && QKeySequence::mnemonic(b->text()).toString() == key) who << b->objectName();
+        return who;
+    };
+    EXPECT_EQ(shownWithKey("Alt+S").size(), 1) << "Save: " << shownWithKey("Alt+S").join(", ").toStdString();
+    EXPECT_EQ(shownWithKey("Alt+C").size(), 1) << "Close: " << shownWithKey("Alt+C").join(", ").toStdString();
+    w->state().DataChanged = false;
+    w->state().DEDataChanged = false;
 }
 
 // The contact pane over a restaurant booking's full panel, on a screen of 1366 x 768: the
