@@ -385,7 +385,13 @@ PartnerRecord EntryStore::recordPartnerOutcome(const std::optional<QString>& num
         entry.RowVersion = 0;
         if (number) entry.OpenTableID = *number;
         const PlacedNote history = PlacePartnerLines(m_c.txtLogEntry->note(), m_c.txtLogEntry->keptSpan(), lines);
-        entry.NoteText = history.text.trimmed().isEmpty() ? reason : history.text + QStringLiteral(" ~~~ ") + reason;
+        // A copy says whose entry it was made from and what that one holds, for whoever opens it.
+        const QString told = record.kind == Kind::Copied
+                                 ? reason + QStringLiteral("  Stored on this copy of entry #") + QString::number(m_logId) +
+                                       QStringLiteral(", which another workstation booked meanwhile with #") +
+                                       record.otherNumber + QLatin1Char('.')
+                                 : reason;
+        entry.NoteText = history.text.trimmed().isEmpty() ? told : history.text + QStringLiteral(" ~~~ ") + told;
         if (!history.text.trimmed().isEmpty()) entry.DEBlock = history.block;
         const auto id = InsertLogBookWithHistory(entry, m_state.EntryComplete, false, m_state.EntryPending, m_state.EntryOnHold,
                                                  user, reason);

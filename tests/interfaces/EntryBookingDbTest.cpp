@@ -418,6 +418,9 @@ TEST_F(EntryBookingTest, ASecondDesksBookingNeverErasesTheFirstDesksNumber) {
             EXPECT_EQ(column(copy, "OpenTableID"), "R-2");
             EXPECT_EQ(column(copy, "LastName"), "Lind");
             EXPECT_TRUE(stored(copy).contains("Confirmation #: R-2\r\n")) << stored(copy).toStdString();
+            EXPECT_TRUE(stored(copy).contains(QString("Stored on this copy of entry #%1, which another workstation booked "
+                                                      "meanwhile with #R-1.").arg(id)))
+                << "the copy names the entry and booking it stands beside";
             EXPECT_EQ(history(copy, "R-2"), 1);
             EXPECT_EQ(history(id, "R-2"), 0);
             EXPECT_EQ(b->logId(), copy) << "the window goes on with the copy that holds its booking";
