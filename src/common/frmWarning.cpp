@@ -1,6 +1,7 @@
 #include "common/frmWarning.h"
 
 #include "app/AppState.h"
+#include "common/modCommonKeys.h"
 #include "platform/Clock.h"
 
 #include <QHBoxLayout>
@@ -17,6 +18,9 @@ frmWarning::frmWarning(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Impending Logoff Warning");
     // The nearest thing to a top-most window: it stays above the program's other windows.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    // Only OK answers it: a key pressed on it (a stray key, one meant for another program's
+    // window, a function key) is no sign of the user, and opens nothing over it.
+    setProperty(kKeepsFunctionKeys, true);
     auto* layout = new QVBoxLayout(this);
 
     picFrame = new QWidget(this);

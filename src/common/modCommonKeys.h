@@ -19,8 +19,8 @@ namespace brv {
 // where it was pressed; the key code is left unchanged. True when a command ran (the key has
 // done its job). A failure is passed over without a message.
 bool HandleFunctionKeys(int& keyCode, QWidget* window);
-// A window with this property set to true keeps its keys to itself (the print windows): its
-// function keys do nothing.
+// A window with this property set to true keeps its keys to itself (the print windows, the
+// idle warning): its function keys do nothing, and its keys stamp no activity.
 inline constexpr char kKeepsFunctionKeys[] = "keepsFunctionKeys";
 // The command ids of the function keys: kFunctionKeyCommand + 1 for F2 ... + 8 for F9
 // (cmd::Calculator ... cmd::MilitaryTime).

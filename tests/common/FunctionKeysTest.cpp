@@ -575,6 +575,27 @@ TEST_F(IdleLogoffTest, OkKeepsTheUserLoggedOn) {
     EXPECT_FALSE(tick());
 }
 
+// Only OK answers the warning. Keys pressed on it as it stands (Esc, a letter, Tab, function
+// keys: a stray key, or one meant for another desk's window on the same display) are no sign of
+// the user: they stamp nothing and open nothing over it, and the count that runs out logs off.
+TEST_F(IdleLogoffTest, KeysPressedOnTheWarningAreNotItsAnswer) {
+    InstallFunctionKeyFilter();
+    ui->modalHandlers.push_back([](QDialog* d) {
+        d->show();
+        for (const int key : {int(Qt::Key_Escape), int(Qt::Key_A), int(Qt::Key_Tab), int(Qt::Key_F3), int(Qt::Key_F5)}) {
+            Clock::advance(1);
+            QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : d;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_A ? QStringLiteral("a") : QString());
+            QApplication::sendEvent(to, &press);
+            EXPECT_EQ(App().LastActivityTime, QDateTime(QDate(2009, 3, 15), QTime(9, 20, 15))) << key;
+        }
+        return runOut(d);
+    });
+    EXPECT_TRUE(tick());
+    EXPECT_EQ(logOffs, 1);
+    EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmWarning"});
+}
+
 TEST_F(IdleLogoffTest, NoWarningBeforeTheLimitOrWhenOffOrNobodyIsLoggedOn) {
     Clock::set(QDateTime(QDate(2009, 3, 15), QTime(9, 29, 59))); // 9 boundaries
     EXPECT_FALSE(tick());
