@@ -36,6 +36,28 @@ namespace brv {
 
 using namespace entry_window;
 
+namespace {
+
+// The desk's own saves of what came of a request are not the user's doing: the idle log-off
+// counts the user idle as before them. Unless an idle warning came and was answered inside one
+// (a box the save showed stood that long): the user is at the desk, and the stamp that answer
+// made stays; put back, the stamp the warning was shown for would log a present user off on the
+// next tick without a warning.
+class IdleTimeKept {
+public:
+    IdleTimeKept() : m_stamp(App().LastActivityTime), m_warnedFor(App().IdleWarningShownFor) {}
+    ~IdleTimeKept() {
+        if (App().IdleWarningShownFor == m_warnedFor) App().LastActivityTime = m_stamp;
+    }
+    IdleTimeKept(const IdleTimeKept&) = delete;
+    IdleTimeKept& operator=(const IdleTimeKept&) = delete;
+
+private:
+    QDateTime m_stamp, m_warnedFor;
+};
+
+} // namespace
+
 EntryBookingLinks::EntryBookingLinks(EntryWindowHost& host, const Controls& controls) : m_host(host), m_c(controls) {
     // The pictures act on a click, and on a double-click once.
     OnPictureClick(m_c.imgODS, [this] { imgODS_DblClick(); });
@@ -228,7 +250,7 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
 // on the screen changed and unsaved, for the save after the log-off's wait.
 bool EntryBookingLinks::saveAsTheDesk(const QString& note) {
     const QPointer<QWidget> entry = m_host.entryWindow();
-    const QDateTime lastActivity = App().LastActivityTime;
+    const IdleTimeKept idle;
     bool noted = note.isEmpty(), stored = false;
     try {
         const AskNobody nobody;
@@ -248,7 +270,6 @@ bool EntryBookingLinks::saveAsTheDesk(const QString& note) {
         m_host.addToTypedNote(note);
         m_host.markChanged();
     }
-    App().LastActivityTime = lastActivity;
     return stored;
 }
 
@@ -256,10 +277,8 @@ bool EntryBookingLinks::saveAfterTheHold() {
     // As the user's Save saves it: the rows the panel holds join the entry first, and whatever
     // the save asks is an ordinary box, which the idle log-off ends as it ends any (the entry
     // then held for its owner, as every unsaved entry is).
-    const QDateTime lastActivity = App().LastActivityTime;
-    const bool stored = m_host.save(EntryWindowHost::SaveStep::Entry);
-    App().LastActivityTime = lastActivity;
-    return stored;
+    const IdleTimeKept idle;
+    return m_host.save(EntryWindowHost::SaveStep::Entry);
 }
 
 BookingKept EntryBookingLinks::keepBooking(const OpenTableBooking& booked) {
@@ -377,9 +396,10 @@ std::optional<bool> EntryBookingLinks::OfferOTCancel(const std::function<bool()>
     if (!*asks) return *stored;
     // A log-off came meanwhile: the entry, held for its owner, shows the outcome unsaved.
     if (!entry || HandlerOfEndedSession()) return false;
-    const QDateTime lastActivity = App().LastActivityTime;
-    const bool storedNow = store();
-    App().LastActivityTime = lastActivity;
+    const bool storedNow = [&] {
+        const IdleTimeKept idle;
+        return store();
+    }();
     // The entry reloaded as another workstation saved it shows the reservation the partner has
     // just cancelled: said, so that it is not taken for one still held.
     if (*cancelledThere && entry && !HandlerOfEndedSession() && m_c.lblOpenTableID->text() == request.number)
@@ -487,10 +507,11 @@ bool EntryBookingLinks::TransmitToODS(OdsSendKind kind) {
     // The Cancel box's own handler marks the entry and saves it; a booking whose save would
     // have asked asks now, as the user's Save does (saveAfterTheHold).
     if (kind == OdsSendKind::Booking && !stored) {
-        const QDateTime lastActivity = App().LastActivityTime;
-        m_host.save(EntryWindowHost::SaveStep::Panel);
-        m_host.markComplete();
-        App().LastActivityTime = lastActivity;
+        {
+            const IdleTimeKept idle;
+            m_host.save(EntryWindowHost::SaveStep::Panel);
+            m_host.markComplete();
+        }
         saveAfterTheHold();
     }
     return true;
@@ -503,7 +524,6 @@ bool EntryBookingLinks::TransmitToODS(OdsSendKind kind) {
 // loses it. True when the booking's entry was stored whole.
 bool EntryBookingLinks::keepDispatchAnswer(OdsSendKind kind, const QString& confirmation, int confirmationRow) {
     const QPointer<QWidget> entry = m_host.entryWindow();
-    const QDateTime lastActivity = App().LastActivityTime;
     const QString what = kind == OdsSendKind::Booking        ? QStringLiteral("confirmed")
                          : kind == OdsSendKind::Cancellation ? QStringLiteral("cancelled")
                                                              : QStringLiteral("reinstated");
@@ -513,6 +533,7 @@ bool EntryBookingLinks::keepDispatchAnswer(OdsSendKind kind, const QString& conf
         // Whichever save stores the confirmation writes its line in the entry's history.
         m_host.notePartnerLine(line);
         try {
+            const IdleTimeKept idle;
             const AskNobody nobody;
             m_host.save(EntryWindowHost::SaveStep::Panel);
             m_host.markComplete();
@@ -521,7 +542,6 @@ bool EntryBookingLinks::keepDispatchAnswer(OdsSendKind kind, const QString& conf
             stored = false;
         }
     }
-    App().LastActivityTime = lastActivity;
     if (stored || !entry) return stored;
     // A cancellation or a reinstatement is the entry's status as the dispatch left it.
     const std::optional<bool> cancelled =

@@ -8,6 +8,7 @@
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "common/frmCalendar.h"
+#include "common/frmWarning.h"
 #include "interfaces/frmOpenTable.h"
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryDataPanelUi.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
@@ -441,6 +443,59 @@ TEST_F(IdleLogoffDuringBooking, ABoxOfTheEntrysOwnSaveKeepsNobodyLoggedOn) {
             }
             execute("DELETE FROM LogBook");
         }
+}
+
+// The save that keeps a booking's number asks, as the user's Save does, whether to reload an
+// entry another workstation changed; the question stands past the idle limit, the warning comes
+// over it and the user answers it (OK), then the question. The user is at the desk: the stamp
+// of that OK stays, and the next tick logs nobody off.
+TEST_F(IdleLogoffDuringBooking, AWarningAnsweredInsideTheBookingsSaveKeepsTheUserAtTheDesk) {
+    window->show();
+    QPointer<frmLogbook> entry = entryWindow();
+    entry->cmdSave_Click(0);
+    const qint32 id = entry->logId();
+    ASSERT_GT(id, 0);
+    entry->panel().imgShowForm_Click();
+    execute("UPDATE LogBook SET RowVersion = RowVersion + 1 WHERE LogID = ?", {id});
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        QPointer<frmOpenTable> booking = static_cast<frmOpenTable*>(d);
+        chooseOfferedTime(*booking);
+        site.reply(200, PartnerConfirmation("R-72"));
+        booking->cmdSave_Click();
+        return booking ? booking->result() : int(QDialog::Rejected);
+    });
+    QDateTime answered;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* warning = qobject_cast<frmWarning*>(d);
+        EXPECT_TRUE(warning);
+        if (!warning) return int(QDialog::Rejected);
+        warning->cmdResponse->click();
+        answered = App().LastActivityTime;
+        return warning->result();
+    });
+    ui->whileBoxShows = [&](const test::ShownMessage& m) {
+        if (!m.text.startsWith("This entry was changed at another workstation")) return;
+        Clock::set(App().LastActivityTime.addSecs(12 * 60));
+        window->tmrTimer->setInterval(50);
+        window->tmrTimer->start();
+        QElapsedTimer waited;
+        waited.start();
+        while (!answered.isValid() && waited.elapsed() < 4000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    };
+    ui->answers.push_back(vb::vbNo);
+    asDelivered(entry, [&] { entry->booking().imgOpenTable_DblClick(); });
+    ui->whileBoxShows = nullptr;
+    ASSERT_TRUE(answered.isValid()) << "the warning came over the question";
+    EXPECT_EQ(App().LastActivityTime, answered);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    window->tmrTimer->stop();
+    EXPECT_EQ(App().User.CurrentConcierge, "Sam User") << "the user who answered is still logged on";
+    EXPECT_EQ(ui->modalsShown, (std::vector<QString>{"frmLogon", "frmOpenTable", "frmWarning"}));
+    ASSERT_TRUE(entry);
+    entry->state().DataChanged = false;
+    delete entry.data();
 }
 
 // A booking whose partner does not answer in time: its failure box stands when the idle log-off
