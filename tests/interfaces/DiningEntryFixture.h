@@ -68,6 +68,12 @@ protected:
         row(*w, Notes)->setNote("quiet table");
         return w;
     }
+    // The entry above, saved; its LogID.
+    qint32 storedEntry() {
+        auto first = entry();
+        first->cmdSave_Click(0);
+        return first->logId();
+    }
     // The stored entry opened in a window of its own.
     std::unique_ptr<frmLogbook> openStored(qint32 id) {
         LogbookOpenRequest r;

@@ -365,12 +365,7 @@ TEST_F(EntryBookingTest, ASecondDesksBookingNeverErasesTheFirstDesksNumber) {
         execute("DELETE FROM LogbookHistory");
         execute("DELETE FROM LogText");
         execute("DELETE FROM LogBook");
-        qint32 id = 0;
-        {
-            auto first = entry();
-            first->cmdSave_Click(0);
-            id = first->logId();
-        }
+        const qint32 id = storedEntry();
         ASSERT_GT(id, 0);
         auto a = openStored(id);
         auto b = openStored(id);
@@ -459,12 +454,7 @@ TEST_F(EntryBookingTest, ACancellationOfANumberTheEntryNoLongerHoldsKeepsTheOthe
 // A desk whose window was opened before another desk booked the entry deletes it: the other
 // desk's number is never erased without a word; the entry stays, and the deleting desk is told.
 TEST_F(EntryBookingTest, ADeleteFromAWindowOpenedBeforeAnotherDesksBookingKeepsItsNumber) {
-    qint32 id = 0;
-    {
-        auto first = entry();
-        first->cmdSave_Click(0);
-        id = first->logId();
-    }
+    const qint32 id = storedEntry();
     ASSERT_GT(id, 0);
     auto a = openStored(id);
     auto b = openStored(id);
