@@ -88,13 +88,34 @@ NoteBox::NoteBox(QWidget* parent) : PlainTextBox(parent) {
     });
     // A text put in whole by other means than setNote (all of it replaced at once) holds no span
     // the box kept.
-    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int) {
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int added) {
         if (!m_setting && from == 0 && removed > 0 && removed >= m_characters - 1 && m_spanKept) {
             m_spanKept = false;
             m_spanLost = true;
         }
+        if (m_spanKept && !m_setting) {
+            m_spanStart.follow(from, removed, added);
+            m_spanEnd.follow(from, removed, added);
+        }
         m_characters = document()->characterCount();
     });
+}
+
+// Positions are the document's (a CR LF is one character there), as contentsChange gives them.
+void NoteBox::SpanEnd::follow(int from, int removed, int added) {
+    // The stretch a deletion swept the end away with, put back at once: the end where it stood.
+    if (sweptAt >= 0 && removed == 0 && from == sweptAt && added == sweptLength) {
+        cursor.setPosition(from + sweptOffset);
+        sweptAt = -1;
+    } else {
+        sweptAt = -1;
+        if (removed > 0 && position > from && position <= from + removed) {
+            sweptAt = from;
+            sweptOffset = position - from;
+            sweptLength = removed;
+        }
+    }
+    position = cursor.position();
 }
 
 void NoteBox::setNote(const QString& text, const DESpan& kept) {
@@ -119,21 +140,36 @@ void NoteBox::keepSpan(const DESpan& span, bool written) {
     m_spanWritten = written;
     m_spanKept = span.known() && span.start <= span.end && span.end <= text.size();
     if (!m_spanKept) return;
-    m_spanStart = QTextCursor(document());
-    m_spanStart.setPosition(documentPosition(text, span.start));
+    for (SpanEnd* end : {&m_spanStart, &m_spanEnd}) {
+        end->cursor = QTextCursor(document());
+        end->cursor.setPosition(documentPosition(text, end == &m_spanStart ? span.start : span.end));
+        end->position = end->cursor.position();
+        end->sweptAt = -1;
+    }
     // Text typed at the block's end follows it; typed at its start, it goes in front of it.
-    m_spanEnd = QTextCursor(document());
-    m_spanEnd.setPosition(documentPosition(text, span.end));
-    m_spanEnd.setKeepPositionOnInsert(true);
+    m_spanEnd.cursor.setKeepPositionOnInsert(true);
 }
 
 DESpan NoteBox::keptSpan() const {
     if (!m_spanKept) return {};
     // Each paragraph before a position stands for the CR LF that ends it in the note.
     auto notePosition = [this](int position) { return qsizetype(position) + document()->findBlock(position).blockNumber(); };
-    const qsizetype start = notePosition(m_spanStart.position());
+    const QString text = note();
+    const QLatin1String lineEnd("\r\n");
+    qsizetype start = notePosition(m_spanStart.cursor.position());
+    // An end inside a line (the line end before or behind it deleted, lines joined or split)
+    // takes the whole line: the span is whole lines, as the desk wrote it.
+    if (start > 0 && !QStringView(text).left(start).endsWith(lineEnd)) {
+        const qsizetype before = text.lastIndexOf(lineEnd, start - 1);
+        start = before < 0 ? 0 : before + lineEnd.size();
+    }
     // Text typed where the block is empty stands in front of it.
-    return {start, std::max(start, notePosition(m_spanEnd.position()))};
+    qsizetype end = std::max(notePosition(m_spanStart.cursor.position()), notePosition(m_spanEnd.cursor.position()));
+    if (end > start && end < text.size() && !QStringView(text).left(end).endsWith(lineEnd)) {
+        const qsizetype behind = text.indexOf(lineEnd, end);
+        end = behind < 0 ? text.size() : behind + lineEnd.size();
+    }
+    return {start, std::max(start, end)};
 }
 
 void NoteBox::forgetSpan() { m_spanKept = m_spanLost = false; }

@@ -32,7 +32,10 @@ public:
 
     // A stretch of the note the desk keeps track of (the data-entry panel's block), in positions of
     // note(): it moves as text is typed before it, grows and shrinks with what is typed or deleted
-    // inside it, and text typed at either of its ends stays outside it. Not known where none is kept.
+    // inside it, and text typed at either of its ends stays outside it. An end that a deletion swept
+    // away comes back where it stood when the same stretch is put back at once (Ctrl+Z, or a line
+    // end deleted and typed again); an end left inside a line gives the span that whole line. Not
+    // known where none is kept.
     // written: the desk wrote the block there (or stored its place), rather than read it anew.
     void keepSpan(const DESpan& span, bool written = true);
     DESpan keptSpan() const;
@@ -49,8 +52,16 @@ private:
     QString m_raw;
     bool m_rawValid = true;
     bool m_setting = false;
+    // One end of the span, with where it stood after the last change and, when a deletion swept it
+    // away, where in the deleted stretch it stood.
+    struct SpanEnd {
+        QTextCursor cursor;
+        int position = 0;
+        int sweptAt = -1, sweptOffset = 0, sweptLength = 0;
+        void follow(int from, int removed, int added);
+    };
     bool m_spanKept = false, m_spanLost = false, m_spanWritten = false;
-    QTextCursor m_spanStart, m_spanEnd;
+    SpanEnd m_spanStart, m_spanEnd;
     int m_characters = 1; // the document's characters after its last change
 };
 

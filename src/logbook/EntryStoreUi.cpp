@@ -47,6 +47,15 @@ namespace brv {
 
 using namespace entry_window;
 
+namespace {
+
+// The author's stamp a note typed in the window takes as it joins the entry's history.
+QString authorStamp() {
+    return QStringLiteral(" (") + App().User.CurrentInitials + QLatin1Char(' ') + vb::stampText(Clock::now()) + QLatin1Char(')');
+}
+
+} // namespace
+
 EntryStore::EntryStore(EntryWindowHost& host, EntryWindowState& state, const Controls& controls, EntryFrontPage& front,
                        EntryRecordLinks& links, EntryBookingLinks& booking)
     : m_host(host), m_state(state), m_c(controls), m_front(front), m_links(links), m_booking(booking) {
@@ -238,9 +247,7 @@ bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
 
         // The typed note joins the history with the author's stamp; the history and the note box
         // change only once the entry is stored.
-        const UserState& user = App().User;
-        const QString stamp = QStringLiteral(" (") + user.CurrentInitials + QLatin1Char(' ') + vb::stampText(Clock::now()) +
-                              QLatin1Char(')');
+        const QString stamp = authorStamp();
         const QString typed = m_c.txtDescription->note();
         QString history = m_c.txtLogEntry->note();
         // The panel's block goes with its box's text into the history; only where the desk wrote it
@@ -384,7 +391,13 @@ PartnerRecord EntryStore::recordPartnerOutcome(const std::optional<QString>& num
         entry.LogID = 0;
         entry.RowVersion = 0;
         if (number) entry.OpenTableID = *number;
-        const PlacedNote history = PlacePartnerLines(m_c.txtLogEntry->note(), m_c.txtLogEntry->keptSpan(), lines);
+        // An entry never stored keeps the panel's block in the note being typed: the booking's lines
+        // go into that block, and the note joins the new entry's history now, as a save joins it,
+        // so that the user's next save does not join it a second time.
+        const bool fromTyped = TrimBlanks(m_c.txtLogEntry->note()).isEmpty() && m_c.txtDescription->keptSpan().known();
+        NoteBox* source = fromTyped ? m_c.txtDescription : m_c.txtLogEntry;
+        PlacedNote history = PlacePartnerLines(source->note(), source->keptSpan(), lines);
+        if (fromTyped) history.text += authorStamp();
         // A copy says whose entry it was made from and what that one holds, for whoever opens it.
         const QString told = record.kind == Kind::Copied
                                  ? reason + QStringLiteral("  Stored on this copy of entry #") + QString::number(m_logId) +
@@ -403,6 +416,11 @@ PartnerRecord EntryStore::recordPartnerOutcome(const std::optional<QString>& num
         {
             const QSignalBlocker quiet(m_c.txtLogEntry);
             m_c.txtLogEntry->setNote(entry.NoteText, entry.DEBlock);
+        }
+        if (fromTyped) {
+            const QSignalBlocker quiet(m_c.txtDescription);
+            m_c.txtDescription->setNote(QString());
+            m_c.txtDescription->forgetSpan();
         }
         return record;
     } catch (const std::exception&) {
@@ -565,8 +583,7 @@ bool EntryStore::AddArchiveNote() {
         DESpan block = TrimBlanks(history).isEmpty() ? DESpan{} : m_c.txtLogEntry->keptSpan();
         const bool written = m_c.txtLogEntry->spanWritten();
         if (!TrimBlanks(typed).isEmpty()) {
-            const QString stamp = QStringLiteral(" (") + App().User.CurrentInitials + QLatin1Char(' ') +
-                                  vb::stampText(Clock::now()) + QLatin1Char(')');
+            const QString stamp = authorStamp();
             history = TrimBlanks(history).isEmpty() ? QStringLiteral(" ~~Post-Archive Note~~ ") + typed + stamp
                                                     : history + QStringLiteral(" ~~~Post-Archive Note~~~ ") + typed + stamp;
         }
