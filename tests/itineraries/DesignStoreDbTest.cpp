@@ -515,6 +515,35 @@ TEST_F(DesignStoreTest, ACaptionThePartnersOptionsNameFollowsItsRename) {
         << ui->messages[0].text.toStdString();
 }
 
+// Two rows of the booking's panel swap their captions in one save, and a row takes the caption
+// another row gives up for a third: each partner's option follows its own row, as the entries'
+// notes do, never a caption the same save gave to another row.
+TEST_F(DesignStoreTest, ThePartnersOptionsFollowTheirRowsThroughASwapOfCaptions) {
+    ASSERT_TRUE(save(dinner, "Dinner", design({{0, "Restaurant:"}, {1, "Time:"}, {2, "Phone:"}, {3, "Hour:"}})));
+    setOption(opt::OTName, QString("Restaurant:"));
+    setOption(opt::OTTime, QString("Time:"));
+    setOption(opt::OTPhone, QString("Phone:"));
+    const QString block = "Restaurant: Alpha\r\nTime: 7:30 pm\r\nPhone: 555 0101\r\n";
+    const qint32 id = entry("Dinner", block + " (AB 2026/12/13 09:30)");
+    execute("UPDATE LogBook SET DEBlockStart = 0, DEBlockLength = ? WHERE LogID = ?", {qint32(block.size()), id});
+    // Time and Phone swap their captions.
+    DataEntryDesign swapped = GetDEEditDefinition(dinner);
+    swapped[1].label = "Phone:";
+    swapped[2].label = "Time:";
+    ASSERT_TRUE(save(dinner, "Dinner", swapped));
+    EXPECT_TRUE(note(id).startsWith("Restaurant: Alpha\r\nPhone: 7:30 pm\r\nTime: 555 0101\r\n")) << note(id).toStdString();
+    EXPECT_EQ(GetOption(opt::OTTime), "Phone:") << "the time's row is now called Phone:";
+    EXPECT_EQ(GetOption(opt::OTPhone), "Time:") << "the telephone's row is now called Time:";
+
+    // The time's row (now "Phone:") takes "Hour:", which the fourth row gives up for "Clock:".
+    setOption(opt::OTTime, QString("Phone:"));
+    DataEntryDesign chained = GetDEEditDefinition(dinner);
+    chained[1].label = "Hour:";
+    chained[3].label = "Clock:";
+    ASSERT_TRUE(save(dinner, "Dinner", chained));
+    EXPECT_EQ(GetOption(opt::OTTime), "Hour:") << "the time's row is now called Hour:";
+}
+
 TEST(ReplaceCaptions, OnePassAtLineStartsKeepsSwappedValuesApart) {
     const std::vector<CaptionChange> changes = {{"Name:", "Guest:"}, {"Guest:", "Name:"}, {"Room Name:", "Suite:"}};
     EXPECT_EQ(ReplaceCaptions("Name: Ann\r\nGuest: Bob\r\nRoom Name: Rose\r\n", {}, changes).text,
