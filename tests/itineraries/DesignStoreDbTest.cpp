@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "itineraries/DesignStore.h"
+#include "itineraries/FormStore.h"
 #include "itineraries/Redesign.h"
 #include "logbook/LogbookNotes.h"
 #include "logbook/LogbookSeed.h"
@@ -542,6 +543,25 @@ TEST_F(DesignStoreTest, ThePartnersOptionsFollowTheirRowsThroughASwapOfCaptions)
     chained[3].label = "Clock:";
     ASSERT_TRUE(save(dinner, "Dinner", chained));
     EXPECT_EQ(GetOption(opt::OTTime), "Hour:") << "the time's row is now called Hour:";
+}
+
+// A caption the category's custom form prints, renamed in the design: the form prints the row
+// under its new caption (as the entries' notes now hold it), or the save says that it no longer
+// names a row; never a caption no row has, left unsaid.
+TEST_F(DesignStoreTest, ACaptionTheCustomFormPrintsFollowsItsRename) {
+    ASSERT_TRUE(save(dinner, "Dinner", design({{0, "Restaurant:"}, {1, "Confirmation #:"}})));
+    CustomForm form;
+    form.fields = {"Restaurant:", "Confirmation #:"};
+    const qint32 formId = SaveDEForm(dinner, form);
+    ASSERT_GT(formId, 0);
+    DataEntryDesign renamed = GetDEEditDefinition(dinner);
+    renamed[1].label = "Booking #:";
+    ui->messages.clear();
+    ASSERT_TRUE(save(dinner, "Dinner", renamed));
+    const std::vector<QString> printed = GetDEFormElements(formId);
+    const bool follows = std::find(printed.begin(), printed.end(), QString("Booking #:")) != printed.end();
+    EXPECT_TRUE(follows || ui->texts().join("|").contains("Confirmation #:"))
+        << "the form prints: " << QStringList(printed.begin(), printed.end()).join(", ").toStdString();
 }
 
 TEST(ReplaceCaptions, OnePassAtLineStartsKeepsSwappedValuesApart) {
