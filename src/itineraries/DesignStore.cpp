@@ -14,6 +14,8 @@
 #include "platform/UiService.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace brv {
 
@@ -145,11 +147,17 @@ const PartnerRowOption kPartnerRowOptions[] = {
 
 // A caption the design gives up that a partner's option names: the option follows it where no
 // other category's design still has a row of that caption; otherwise the words the save shows.
+// Each option is matched as it stood before the save, in one pass, so that a caption one change
+// gives to a row is never taken for the old caption of another (a swap, a chain of renames).
 QStringList carryPartnerCaptions(db::Connection& c, qint32 logTypeId, const std::vector<CaptionChange>& changes) {
+    constexpr size_t kOptions = std::size(kPartnerRowOptions);
+    std::array<QString, kOptions> before;
+    for (size_t i = 0; i < kOptions; ++i) before[i] = GetOption(*kPartnerRowOptions[i].option);
     QStringList untold;
     for (const CaptionChange& change : changes)
-        for (const PartnerRowOption& named : kPartnerRowOptions) {
-            if (GetOption(*named.option) != change.oldLabel) continue;
+        for (size_t i = 0; i < kOptions; ++i) {
+            const PartnerRowOption& named = kPartnerRowOptions[i];
+            if (before[i] != change.oldLabel) continue;
             const bool elsewhere = c.scalar(QStringLiteral("SELECT COUNT(*) FROM DEDesign WHERE LabelText = ? AND LogTypeID <> ?"),
                                             {change.oldLabel, logTypeId})
                                        .toInt() > 0;
