@@ -564,6 +564,35 @@ TEST_F(DesignStoreTest, ACaptionTheCustomFormPrintsFollowsItsRename) {
         << "the form prints: " << QStringList(printed.begin(), printed.end()).join(", ").toStdString();
 }
 
+// The custom form follows its category's design through a swap of two captions and a rename, in
+// one pass, matching captions as its print does (without regard to letter case); a caption no row
+// has stays, another category's form keeps its own, and the set-up window that loaded the form
+// before the design save is refused rather than writing the old captions back.
+TEST_F(DesignStoreTest, TheCustomFormFollowsASwapAndARenameOfItsCategoryAlone) {
+    ASSERT_TRUE(save(dinner, "Dinner", design({{0, "Restaurant:"}, {1, "Time:"}, {2, "Phone:"}})));
+    const qint32 lunch = test::LogbookSeed(conn).category("Lunch");
+    ASSERT_TRUE(save(lunch, "Lunch", design({{0, "Time:"}})));
+    CustomForm form;
+    form.fields = {"Phone:", "time:", "Restaurant:", "Notes:"};
+    const qint32 formId = SaveDEForm(dinner, form);
+    CustomForm lunchForm;
+    lunchForm.fields = {"Time:"};
+    const qint32 lunchFormId = SaveDEForm(lunch, lunchForm);
+    ASSERT_GT(formId, 0);
+    ASSERT_GT(lunchFormId, 0);
+    LoadedForm opened = GetDEFormDesign(dinner);
+
+    DataEntryDesign changed = GetDEEditDefinition(dinner);
+    changed[0].label = "Venue:";
+    changed[1].label = "Phone:";
+    changed[2].label = "Time:";
+    ASSERT_TRUE(save(dinner, "Dinner", changed));
+    EXPECT_EQ(GetDEFormElements(formId), (std::vector<QString>{"Time:", "Phone:", "Venue:", "Notes:"}));
+    EXPECT_EQ(GetDEFormElements(lunchFormId), (std::vector<QString>{"Time:"}));
+    EXPECT_TRUE(SaveDEForm(dinner, opened.form, opened).changedElsewhere());
+    EXPECT_EQ(GetDEFormElements(formId), (std::vector<QString>{"Time:", "Phone:", "Venue:", "Notes:"}));
+}
+
 TEST(ReplaceCaptions, OnePassAtLineStartsKeepsSwappedValuesApart) {
     const std::vector<CaptionChange> changes = {{"Name:", "Guest:"}, {"Guest:", "Name:"}, {"Room Name:", "Suite:"}};
     EXPECT_EQ(ReplaceCaptions("Name: Ann\r\nGuest: Bob\r\nRoom Name: Rose\r\n", {}, changes).text,
