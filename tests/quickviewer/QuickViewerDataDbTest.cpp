@@ -351,3 +351,20 @@ TEST_F(QuickViewerDataTest, AMemberWithLongInitialsIsRecordedAsReaderAndComplete
     EXPECT_EQ(scalar("SELECT CompletedBy FROM TaskStatus WHERE StatusID = ?", {task}).toString(), initials);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
+
+// A master task and a one-time task assigned to a member whose initials fill the staff column:
+// both are stored with the initials whole, with no box of the data layer.
+TEST_F(QuickViewerDataTest, TasksAreAssignedToAMemberWithLongInitials) {
+    const QString initials = "JMW-Nights-" + QString(39, 'X');
+    MasterTaskInput in;
+    in.recurrence = "Daily";
+    in.category = "Desk";
+    in.description = "Count the float";
+    in.initials = initials;
+    const qint32 master = SaveTaskMaster(in);
+    ASSERT_GT(master, 0) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(scalar("SELECT Initials FROM TaskMaster WHERE MasterID = ?", {master}).toString(), initials);
+    EXPECT_EQ(InsertOneTimeTask("Check the lobby", 0, "Desk", initials, kToday), -1);
+    EXPECT_EQ(scalar("SELECT Initials FROM TaskStatus WHERE TaskID = -1").toString(), initials);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
