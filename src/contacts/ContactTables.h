@@ -39,7 +39,7 @@ struct ContactTable {
         db::Bool("IsClosed"),
         db::Text("GraphicFile", 50),
         db::Text("DocumentLink", 100),
-        db::Text("LUInitials", 10),
+        db::Text("LUInitials", 50), // the member's initials, as wide as the staff column's
         db::Code("UpdateDate", 10),
         db::Text("GuestInfo", 250),
         db::Text("OTCuisine", 30),

@@ -5,14 +5,15 @@
 namespace brv {
 
 // Dates are "yyyy/mm/dd" text (a single blank for a missing one, Null once the guest lists have
-// reset a blank starting date): case-sensitive text compares in date order.
+// reset a blank starting date): case-sensitive text compares in date order. LUInitials, the
+// initials of the member who saved it last, is as wide as the staff column's.
 struct EventTable {
     static constexpr const char* name = "Event";
     static constexpr db::ColumnDecl columns[] = {
         db::Identity("EventID"),   db::Text("EventName", 100), db::Code("StartingDate", 10), db::Code("ThroughDate", 10),
         db::Text("EventTime", 50), db::Text("Location", 100),  db::Text("Telephone", 50),    db::Dbl("LowPrice", "0"),
         db::Dbl("HighPrice", "0"), db::Text("Dark", 50),       db::Bool("PrintOnList"),      db::Text("EventType", 50),
-        db::Text("EnteredBy", 50), db::Code("EntryDate", 10),  db::Code("EntryTime", 5),     db::Text("LUInitials", 5),
+        db::Text("EnteredBy", 50), db::Code("EntryDate", 10),  db::Code("EntryTime", 5),     db::Text("LUInitials", 50),
         db::Code("UpdateDate", 10)};
 };
 

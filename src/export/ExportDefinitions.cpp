@@ -3,6 +3,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "export/ExportTables.h"
+#include "itineraries/DesignStore.h"
 #include "platform/Db.h"
 #include "platform/RowMap.h"
 
@@ -186,6 +187,32 @@ private:
     ExportCriteria r;
 };
 
+// A definition's text with the category's field IDs mapped as the design save maps them: the
+// parts of each categories section split and joined at their own separators, so that nothing
+// but an ID that moves changes.
+QString carriedFields(const QString& text, const DesignSaveChanges& changes) {
+    const QString category = QString::number(changes.logTypeId);
+    QStringList sections = text.split(kSectionEnd);
+    for (QString& section : sections) {
+        if (!section.startsWith(kCategoriesHead)) continue;
+        QStringList parts = section.mid(kCategoriesHead.size()).split(u':');
+        for (QString& part : parts) {
+            const qsizetype equals = part.indexOf(u'=');
+            if (equals < 0 || part.left(equals) != category) continue;
+            QStringList ids = part.mid(equals + 1).split(u',');
+            for (QString& id : ids) {
+                bool ok = false;
+                const qint32 before = id.toInt(&ok);
+                if (!ok || QString::number(before) != id) continue;
+                if (const auto now = changes.fieldId(before)) id = QString::number(*now);
+            }
+            part = part.left(equals + 1) + ids.join(u',');
+        }
+        section = kCategoriesHead + parts.join(u':');
+    }
+    return sections.join(kSectionEnd);
+}
+
 // Runs a definition procedure; its failure shows the window's box under its name.
 template <typename Result, typename Fn>
 std::optional<Result> stored(const char* procedure, Fn&& fn) {
@@ -276,6 +303,23 @@ std::optional<StoredExportDefinition> LoadExportDefinition(qint32 id) {
         d.rowVersion = row->isNull(db::kChangeStamp) ? 0 : row->int32(db::kChangeStamp);
         return d;
     });
+}
+
+QStringList CarryDefinitionFields(db::Connection& c, const DesignSaveChanges& changes) {
+    // The export window reports a database without the table; the design is saved there all the same.
+    if (changes.fieldIds.empty() || !c.tableExists(QStringLiteral("LogbookExportDefs"))) return {};
+    std::vector<std::pair<qint32, QString>> rewrites;
+    for (const db::Row& r : c.select(QStringLiteral("SELECT ID, Definition FROM LogbookExportDefs"))) {
+        const QString text = r.text(QStringLiteral("Definition"));
+        const QString carried = carriedFields(text, changes);
+        if (carried != text) rewrites.push_back({r.int32(QStringLiteral("ID")), carried});
+    }
+    for (const auto& [id, text] : rewrites)
+        c.execute(db::Update(QStringLiteral("LogbookExportDefs"))
+                      .set(QStringLiteral("Definition"), text)
+                      .assign(db::kMoveChangeStamp)
+                      .where(db::Where(c.engine()).equals(QStringLiteral("ID"), id)));
+    return {};
 }
 
 bool DeleteExportDefinition(qint32 id) {

@@ -25,6 +25,7 @@
 #include "platform/VbError.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -80,5 +81,13 @@ std::optional<db::StampCheck> SaveExportDefinition(qint32 id, const QString& tex
 db::StampCheck StoreExportDefinition(db::Connection& c, qint32 id, const QString& text, qint32 rowVersion);
 // Deletes the definition; false after the box.
 bool DeleteExportDefinition(qint32 id);
+
+// A design save's step (AddDesignSaveStep): the data-entry fields the definitions choose of the
+// category, named by their rows' IDs, follow the fields to the IDs the save gives their rows (a
+// field the save frees keeps the ID it had, which the definition's reading then reports); every
+// other character of a definition stays as it is, and each changed definition's stamp moves on.
+// No words.
+struct DesignSaveChanges;
+QStringList CarryDefinitionFields(db::Connection& c, const DesignSaveChanges& changes);
 
 } // namespace brv

@@ -2,7 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "export/ExportDefinitions.h"
 #include "export/frmExport.h"
+#include "itineraries/DesignStore.h"
 #include "platform/Commands.h"
 #include "platform/UiService.h"
 #include "requests/CommandIds.h"
@@ -29,6 +31,8 @@ void InstallExport() {
             OpenModal(win::frmExport, origin);
         },
         win::frmExport);
+    // The saved definitions' fields follow a design save to their rows' new IDs.
+    AddDesignSaveStep(CarryDefinitionFields);
 }
 
 } // namespace brv

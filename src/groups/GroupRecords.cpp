@@ -4,6 +4,7 @@
 #include "app/MainConnection.h"
 #include "groups/GroupStore.h"
 #include "groups/GroupTables.h"
+#include "platform/Db.h"
 #include "platform/RowMap.h"
 #include "platform/Vb.h"
 
@@ -43,13 +44,16 @@ GroupValue groupFrom(const db::Row& r) { return groupRow().read(r); }
 
 db::ColumnValues groupColumns(const GroupValue& g) { return groupRow().values(g); }
 
-// Everything that belongs to a group goes with it; its profiles and entries lose it.
+// Everything that belongs to a group goes with it; its profiles and entries lose it, their
+// change stamps moved on, so that a window holding one open does not write the group back.
 void removeGroup(db::Connection& c, qint32 groupId) {
     c.execute(QStringLiteral("DELETE FROM GroupLog WHERE GroupID = ?"), {groupId});
     c.execute(QStringLiteral("DELETE FROM GroupSchedule WHERE GroupID = ?"), {groupId});
     c.execute(QStringLiteral("DELETE FROM ProfileGL WHERE GroupID = ?"), {groupId});
-    c.execute(QStringLiteral("UPDATE Profile SET GroupID = 0 WHERE GroupID = ?"), {groupId});
-    c.execute(QStringLiteral("UPDATE LogBook SET GroupID = 0 WHERE GroupID = ?"), {groupId});
+    c.execute(QStringLiteral("UPDATE Profile SET GroupID = 0, ") + db::kMoveChangeStamp + QStringLiteral(" WHERE GroupID = ?"),
+              {groupId});
+    c.execute(QStringLiteral("UPDATE LogBook SET GroupID = 0, ") + db::kMoveChangeStamp + QStringLiteral(" WHERE GroupID = ?"),
+              {groupId});
     c.execute(QStringLiteral("DELETE FROM GroupName WHERE GroupID = ?"), {groupId});
 }
 

@@ -1,10 +1,12 @@
 #include "interfaces/InstallInterfacesUi.h"
 
+#include "interfaces/InterfaceTranslations.h"
 #include "interfaces/OdsExchange.h"
 #include "interfaces/frmInterfaceOpt.h"
 #include "interfaces/frmOTCancel.h"
 #include "interfaces/frmOdsCodes.h"
 #include "interfaces/frmOpenTable.h"
+#include "itineraries/DesignStore.h"
 #include "requests/frmInterfaceOpt.h"
 #include "requests/frmOTCancel.h"
 #include "requests/frmOpenTable.h"
@@ -35,6 +37,10 @@ void InstallInterfaces() {
         return nullptr;
     });
     RegisterWindow(win::frmOTCancel, [](QWidget* owner, const OTCancelRequest& request) { return new frmOTCancel(request, owner); });
+    // The translations, the timed-service links and the dispatch's mapping follow the fields
+    // of a design save.
+    AddDesignSaveStep(CarryTranslationCaptions);
+    AddDesignSaveStep(CarryOdsMappingFields);
 }
 
 } // namespace brv

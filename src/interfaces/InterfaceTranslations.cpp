@@ -3,6 +3,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "interfaces/InterfaceTables.h"
+#include "itineraries/DesignStore.h"
 #include "platform/Db.h"
 #include "platform/RowMap.h"
 
@@ -118,6 +119,26 @@ std::optional<db::StampCheck> UpdateInterfaceTranslation(const InterfaceTranslat
         ShowModuleError(QStringLiteral("UpdateInterfaceTranslation"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
+}
+
+QStringList CarryTranslationCaptions(db::Connection& c, const DesignSaveChanges& changes) {
+    if (changes.captions.empty()) return {};
+    std::vector<std::pair<qint32, db::ColumnValues>> rewrites;
+    for (const db::Row& r : c.select(QStringLiteral("SELECT * FROM IFTranslate WHERE LogTypeID = ? OR LogType = ?"),
+                                     {changes.logTypeId, changes.categoryName})) {
+        db::ColumnValues renamed;
+        for (int n = 1; n <= 15; ++n) {
+            const QString column = pairColumn("DEElement", n);
+            if (const auto now = changes.renamed(r.text(column))) renamed.push_back({column, *now});
+        }
+        if (!renamed.empty()) rewrites.push_back({r.int32(QStringLiteral("IFTranslateID")), renamed});
+    }
+    for (const auto& [id, renamed] : rewrites) {
+        db::Update update(QStringLiteral("IFTranslate"));
+        for (const auto& [column, value] : renamed) update.set(column, value);
+        c.execute(update.assign(db::kMoveChangeStamp).where(db::Where(c.engine()).equals(QStringLiteral("IFTranslateID"), id)));
+    }
+    return {};
 }
 
 long DeleteIFTranslate(qint32 id) {

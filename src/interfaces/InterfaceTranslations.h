@@ -5,6 +5,7 @@
 #include "platform/Db.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 #include <optional>
@@ -47,6 +48,13 @@ std::optional<qint32> InsertInterfaceTranslation(const InterfaceTranslation& t);
 std::optional<db::StampCheck> UpdateInterfaceTranslation(const InterfaceTranslation& t);
 // The same on a connection of the caller's; errors reach the caller.
 db::StampCheck StoreInterfaceTranslation(db::Connection& c, const InterfaceTranslation& t);
+
+// A design save's step (AddDesignSaveStep): the data-entry captions that the translations and
+// the timed-service links of the category (by its name or its ID) name follow their renames,
+// compared exactly, as a booking's link compares them; each changed row's stamp moves on, so that
+// a window that shows the row as it stood is refused. No words.
+struct DesignSaveChanges;
+QStringList CarryTranslationCaptions(db::Connection& c, const DesignSaveChanges& changes);
 
 // Removes a translation: 0 when the statement ran (also when there was no such row), else the
 // error's number; shows nothing.

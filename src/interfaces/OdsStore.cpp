@@ -3,6 +3,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "interfaces/OdsRows.h"
+#include "itineraries/DesignStore.h"
 #include "platform/Db.h"
 #include "platform/ProcessWide.h"
 #include "platform/UiService.h"
@@ -155,6 +156,20 @@ bool StoreOdsMappings(db::Connection& c, const std::vector<OdsFieldMapping>& map
         stored = true;
     });
     return stored;
+}
+
+QStringList CarryOdsMappingFields(db::Connection& c, const DesignSaveChanges& changes) {
+    if (changes.fieldIds.empty()) return {};
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer))"), {kMappingLock});
+    std::vector<std::pair<qint32, qint32>> moved; // the row, the field's new ID
+    for (const db::Row& r : c.select(QStringLiteral("SELECT ID, BvElementID FROM OdsLimoMapping WHERE LogbookCategoryID = ?"),
+                                     {changes.logTypeId}))
+        if (const qint32 field = orZero(r, "BvElementID"); field > 0)
+            if (const auto now = changes.fieldId(field)) moved.push_back({r.int32(QStringLiteral("ID")), *now});
+    for (const auto& [id, field] : moved)
+        c.execute(QStringLiteral("UPDATE OdsLimoMapping SET BvElementID = ? WHERE ID = ?"), {field, id});
+    return {};
 }
 
 db::SaveResult SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings, const std::vector<OdsFieldMapping>& loaded) {

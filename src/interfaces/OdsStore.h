@@ -4,6 +4,7 @@
 #include "platform/Db.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <vector>
 
@@ -55,6 +56,13 @@ db::SaveResult SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings, con
 // loaded; errors reach the caller.
 bool StoreOdsMappings(db::Connection& c, const std::vector<OdsFieldMapping>& mappings,
                       const std::vector<OdsFieldMapping>& loaded);
+
+// A design save's step (AddDesignSaveStep): the mapping's rows of the category follow its fields
+// to the IDs the save gives their rows (a field the save frees keeps the ID it had, and stays
+// unmatched); a tab that loaded the mapping before then meets it as changed elsewhere. The
+// desks' saves of the mapping take turns with it. No words.
+struct DesignSaveChanges;
+QStringList CarryOdsMappingFields(db::Connection& c, const DesignSaveChanges& changes);
 
 // The logbook category of limousine bookings: the first mapping row's, 0 when there is none or
 // after an error (not shown).

@@ -6,14 +6,19 @@
 #include "app/OptionWriters.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "itineraries/FormStore.h"
 #include "itineraries/ItineraryTables.h"
 #include "itineraries/Redesign.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
+#include "platform/ProcessWide.h"
 #include "platform/RowMap.h"
+#include "platform/SqliteText.h"
 #include "platform/UiService.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace brv {
 
@@ -145,11 +150,17 @@ const PartnerRowOption kPartnerRowOptions[] = {
 
 // A caption the design gives up that a partner's option names: the option follows it where no
 // other category's design still has a row of that caption; otherwise the words the save shows.
+// Each option is matched as it stood before the save, in one pass, so that a caption one change
+// gives to a row is never taken for the old caption of another (a swap, a chain of renames).
 QStringList carryPartnerCaptions(db::Connection& c, qint32 logTypeId, const std::vector<CaptionChange>& changes) {
+    constexpr size_t kOptions = std::size(kPartnerRowOptions);
+    std::array<QString, kOptions> before;
+    for (size_t i = 0; i < kOptions; ++i) before[i] = GetOption(*kPartnerRowOptions[i].option);
     QStringList untold;
     for (const CaptionChange& change : changes)
-        for (const PartnerRowOption& named : kPartnerRowOptions) {
-            if (GetOption(*named.option) != change.oldLabel) continue;
+        for (size_t i = 0; i < kOptions; ++i) {
+            const PartnerRowOption& named = kPartnerRowOptions[i];
+            if (before[i] != change.oldLabel) continue;
             const bool elsewhere = c.scalar(QStringLiteral("SELECT COUNT(*) FROM DEDesign WHERE LabelText = ? AND LogTypeID <> ?"),
                                             {change.oldLabel, logTypeId})
                                        .toInt() > 0;
@@ -166,7 +177,26 @@ QStringList carryPartnerCaptions(db::Connection& c, qint32 logTypeId, const std:
     return untold;
 }
 
+ProcessWide<std::vector<DesignSaveStep>> g_saveSteps;
+
 } // namespace
+
+std::optional<QString> DesignSaveChanges::renamed(const QString& caption, Qt::CaseSensitivity cs) const {
+    for (const CaptionChange& change : captions)
+        if (change.oldLabel == caption) return change.newLabel;
+    if (cs == Qt::CaseInsensitive)
+        for (const CaptionChange& change : captions)
+            if (db::EqualIgnoringCase(change.oldLabel, caption)) return change.newLabel;
+    return std::nullopt;
+}
+
+std::optional<qint32> DesignSaveChanges::fieldId(qint32 before) const {
+    for (const auto& [was, now] : fieldIds)
+        if (was == before) return now;
+    return std::nullopt;
+}
+
+void AddDesignSaveStep(DesignSaveStep step) { g_saveSteps->push_back(std::move(step)); }
 
 db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const QString& categoryName,
                                     const DataEntryDesign& design, const QString& initials, const DataEntryDesign* loaded,
@@ -178,7 +208,8 @@ db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const Q
         if (c.engine() == db::Engine::PostgreSQL)
             c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer), CAST(? AS integer))"),
                      {kDesignLock, logTypeId});
-        if (loaded && !sameFields(readDesign(c, logTypeId), *loaded)) return false;
+        const DataEntryDesign stored = readDesign(c, logTypeId);
+        if (loaded && !sameFields(stored, *loaded)) return false;
         c.execute(QStringLiteral("DELETE FROM DEDesign WHERE LogTypeID = ?"), {logTypeId});
         if (!changes.empty()) {
             // The captions the entries' blocks were written with: the design as it was loaded.
@@ -186,8 +217,8 @@ db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const Q
             for (const DesignSlot& s : design) captions.push_back(s.loadedLabel);
             UpdateDEDesign(c, categoryName, changes, initials, Clock::now(), captions);
         }
-        const QStringList partner = carryPartnerCaptions(c, logTypeId, changes);
-        if (untold) *untold = partner;
+        QStringList words = carryPartnerCaptions(c, logTypeId, changes);
+        DesignSaveChanges saved{logTypeId, categoryName, changes, {}};
         for (int i = 0; i < kDesignSlots; ++i) {
             const DesignSlot& s = design[size_t(i)];
             if (s.label.isEmpty()) continue;
@@ -199,8 +230,13 @@ db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const Q
             f.DoNotPrint = s.doNotPrint;
             f.XKDRLocked = s.locked;
             f.Contact2DE = QString::number(codeNumber(s.code));
-            c.insert(QStringLiteral("DEDesign"), QStringLiteral("DesignID"), designFieldRow().values(f));
+            const qint32 id = qint32(c.insert(QStringLiteral("DEDesign"), QStringLiteral("DesignID"), designFieldRow().values(f)));
+            // The slot is the field: its row as stored before is the one it keeps.
+            if (const DesignSlot& was = stored[size_t(i)]; was.designId > 0) saved.fieldIds.push_back({was.designId, id});
         }
+        words << CarryFormCaptions(c, saved);
+        for (const DesignSaveStep& step : *g_saveSteps) words << step(c, saved);
+        if (untold) *untold = words;
         return true;
     });
     return saved ? db::SaveOutcome::Saved : db::SaveOutcome::ChangedElsewhere;

@@ -3,6 +3,7 @@
 // notes behind the captions. The editor's design value, its load and save, and the reads the
 // rest of the desk makes of a category's fields.
 #pragma once
+#include "itineraries/Redesign.h"
 #include "logbook/EntryWindowReads.h"
 #include "platform/Db.h"
 
@@ -12,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace brv {
@@ -52,17 +54,45 @@ QString RemovedLabelMessage(const QString& label);
 // desk saved since is not overwritten (changed elsewhere, no box); two desks saving one
 // category wait for each other. A caption the restaurant partner's options name follows the
 // change into the options, unless another category still has a row of that caption: the save
-// then says so.
+// then says so. The other stores that name the category's fields follow it too (AddDesignSaveStep).
 db::SaveResult UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const DataEntryDesign& design,
                                   const UserState& user,
                                   const std::function<void(const QString& oldLabel, const QString& newLabel)>& onChange = {},
                                   const DataEntryDesign* loaded = nullptr);
 
 // The same on a connection of the caller's, without the removed-caption check, the boxes or
-// onChange; errors reach the caller. untold: the words of the partner's captions not carried.
+// onChange; errors reach the caller. untold: the words of what the save could not carry (the
+// partner's captions, the steps' words).
 db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const QString& categoryName,
                                     const DataEntryDesign& design, const QString& initials,
                                     const DataEntryDesign* loaded = nullptr, QStringList* untold = nullptr);
+
+// What a design save changes that stores beside the entries' notes name: the category, each
+// caption the save renames (the slot's caption as loaded and as saved), and each field the save
+// keeps with its row's ID as stored before the save and after it (every save gives the fields
+// new IDs). A slot the save frees has neither.
+struct DesignSaveChanges {
+    qint32 logTypeId = 0;
+    QString categoryName;
+    std::vector<CaptionChange> captions;
+    std::vector<std::pair<qint32, qint32>> fieldIds; // before, after
+    // The caption a store names, as the save renames it, compared as the store's readers
+    // compare it (an exact match first); nothing when the save keeps the caption.
+    std::optional<QString> renamed(const QString& caption, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+    // The ID a field's row has after the save; nothing for a row the save frees or never had.
+    std::optional<qint32> fieldId(qint32 before) const;
+};
+
+// The stores that name a category's fields by caption or by row ID (a custom form, the interface
+// translations and timed-service links, the dispatch's mapping, the saved report and export
+// definitions) follow a design save: the itineraries area carries its own custom forms, and each
+// other area that keeps such a store adds its step at its install. The save runs them all in its
+// own transaction, after it stored the design and renamed the entries' captions, so that a
+// failure of any keeps the old design everywhere. A step answers the words of what it could not
+// carry, which the save shows once it is committed. Each step reads what it stores once and maps
+// it in one pass, so that swapped captions stay apart. Errors reach the save.
+using DesignSaveStep = std::function<QStringList(db::Connection&, const DesignSaveChanges&)>;
+void AddDesignSaveStep(DesignSaveStep step);
 
 // The reads of the entry windows (handed to the logbook area at start). Errors answer the
 // empty value and show nothing, but for GetDEFormElements (see FormStore.h).

@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextStore.h"
+#include "itineraries/DesignStore.h"
 #include "itineraries/ItineraryTables.h"
 #include "platform/Db.h"
 #include "platform/RowMap.h"
@@ -153,6 +154,33 @@ db::SaveResult SaveDEForm(qint32 logTypeId, const CustomForm& form, LoadedForm& 
         ShowModuleError(stage, kModDatabase, asProcError(e));
         return db::SaveOutcome::Failed;
     }
+}
+
+QStringList CarryFormCaptions(db::Connection& c, const DesignSaveChanges& changes) {
+    if (changes.captions.empty()) return {};
+    // The set-up window's save of the category's form waits for this one, and then meets the
+    // changed fields as a form saved elsewhere.
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer), CAST(? AS integer))"),
+                 {kFormLock, changes.logTypeId});
+    std::vector<qint32> forms;
+    for (const db::Row& r : c.select(QStringLiteral("SELECT DEFormSID FROM DEFormS WHERE LogTypeID = ?"), {changes.logTypeId}))
+        forms.push_back(r.int32(QStringLiteral("DEFormSID")));
+    for (const qint32 formId : forms) {
+        std::vector<QString> fields = fieldsOf(c, formId);
+        bool changed = false;
+        for (QString& label : fields)
+            if (const auto now = changes.renamed(label, Qt::CaseInsensitive)) {
+                label = *now;
+                changed = true;
+            }
+        if (!changed) continue;
+        c.execute(QStringLiteral("DELETE FROM DEFormD WHERE DEFormSID = ?"), {formId});
+        for (size_t i = 0; i < fields.size(); ++i)
+            c.execute(QStringLiteral("INSERT INTO DEFormD (DEFormSID, SequenceNo, LabelText) VALUES (?, ?, ?)"),
+                      {formId, qint32(i + 1), fields[i]});
+    }
+    return {};
 }
 
 qint32 DeleteDEForm(qint32 formId) {

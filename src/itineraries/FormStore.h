@@ -45,6 +45,12 @@ db::SaveResult SaveDEForm(qint32 logTypeId, const CustomForm& form, LoadedForm& 
 db::SaveResult SaveDEFormOn(db::Connection& c, qint32 logTypeId, const CustomForm& form, LoadedForm& loaded,
                             QString* stage = nullptr);
 
+// A design save's step (run inside it): the captions the category's custom form prints follow
+// their renames, as the form's print compares captions (without regard to letter case), the
+// form's rows rewritten in their order; a form being saved at the time is waited for. No words.
+struct DesignSaveChanges;
+QStringList CarryFormCaptions(db::Connection& c, const DesignSaveChanges& changes);
+
 // The reads of the printing (handed to the logbook area at start): the form's settings, or
 // the no-form record (topMargin -99) when there is none or the read fails; the captions it
 // prints in printing order (a failed read shows the module box); whether it has a form.

@@ -5,12 +5,13 @@
 namespace brv {
 
 // One row per found item ("F"), lost report ("L") or item that has left custody ("D").
-// Dates are texts "yyyy/mm/dd" (empty when none), so text order is date order.
+// Dates are texts "yyyy/mm/dd" (empty when none), so text order is date order. LastStatusBy, the
+// initials of the member who recorded the last status, is as wide as the staff column's.
 struct LostAndFoundTable {
     static constexpr const char* name = "LostAndFound";
     static constexpr db::ColumnDecl columns[] = {
         db::Identity("ItemID"), db::Text("LastName", 50), db::Text("FirstName", 50),
-        db::Since(db::Text("RoomNumber", 25), 81050), db::Since(db::Text("LastStatusBy", 10), 81050),
+        db::Since(db::Text("RoomNumber", 25), 81050), db::Since(db::Text("LastStatusBy", 50), 81050),
         db::Since(db::Text("LastStatusDateTime", 16), 81050),
         db::Since(db::Dbl("EstValueFound"), 81057), db::Since(db::Code("ItemStatus", 1), 81057),
         db::Since(db::Memo("ItemText"), 81057), db::Since(db::Text("Category", 50), 81057),

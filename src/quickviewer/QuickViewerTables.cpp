@@ -14,8 +14,9 @@ TableSet QuickViewerTables() {
     TableDef taskStatus = tableOf<TaskStatusTable>({Unique({"TaskID", "TaskDate"}), Index({"TaskDate"})});
     TableDef dayNotes = tableOf<DayNotesTable>({Index({"NoteDate"})});
     TableDef documents = tableOf<DocumentsTable>({Index({"ExpirationDate"})});
+    // The reader's initials, as wide as the staff column's: a read is found by them whole.
     TableDef docsRead{"DocsRead",
-                      {Identity("DocsReadID"), Int("DocumentID", "0"), text("Initials", 10), stamp("DateRead", 10)},
+                      {Identity("DocsReadID"), Int("DocumentID", "0"), text("Initials", 50), stamp("DateRead", 10)},
                       {Index({"DocumentID", "Initials"})}};
     TableDef qvCategory = tableOf<QVCategoryTable>({Index({"Category"})});
     TableDef qvData = tableOf<QVDataTable>({Index({"QVCategoryID"})});

@@ -6,12 +6,12 @@
 namespace brv {
 
 // Dates ("yyyy/mm/dd") and stamps ("yyyy/mm/dd hh:mm") compare as case-sensitive text, in
-// date order.
+// date order. A member's initials take the staff column's width (Concierge.Initials).
 struct TaskMasterTable {
     static constexpr const char* name = "TaskMaster";
     static constexpr db::ColumnDecl columns[] = {
         db::Identity("MasterID"),      db::Text("Recurrence", 10, "''"),   db::Text("Category", 50, "''"),
-        db::Text("Description", 100, "''"), db::Text("Initials", 10, "''"), db::Text("TaskDoW", 21, "''"),
+        db::Text("Description", 100, "''"), db::Text("Initials", 50, "''"), db::Text("TaskDoW", 21, "''"),
         db::Int("TaskMonth", "0"),     db::Int("TaskDay", "0"),            db::Int("Sequence", "0"),
         // The addressee's spelling ("*" and a group of 50 characters takes 51) and the letter
         // that says whom it stands for (app/Addressee.h; '' in rows of older desks).
@@ -25,7 +25,7 @@ struct TaskStatusTable {
     static constexpr db::ColumnDecl columns[] = {
         db::Identity("StatusID"),          db::Int("TaskID", "0"),             db::Int("Sequence", "0"),
         db::Text("Category", 50, "''"),    db::Text("Description", 100, "''"), db::Code("TaskDate", 10, "''"),
-        db::Text("Initials", 10, "''"),    db::Text("Completed", 3, "''"),     db::Text("CompletedBy", 10, "''"),
+        db::Text("Initials", 50, "''"),    db::Text("Completed", 3, "''"),     db::Text("CompletedBy", 50, "''"),
         db::Code("CompletionDateTime", 16, "''"), db::Text("TaskNotes", 255, "''")};
 };
 

@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
+#include "itineraries/DesignStore.h"
 #include "reportwriter/ReportDefinitions.h"
 #include "reportwriter/frmRWDefaults.h"
 #include "reportwriter/frmVenCom.h"
@@ -39,6 +40,8 @@ void InstallReportWriter() {
     // A definition's staff follows its member's or group's rename.
     AddStoredAddresseeRename(RenameDefinitionStaff);
     AddStoredAddresseeUses(DefinitionStaffUses);
+    // A definition's data-entry elements follow their captions' renames in the design.
+    AddDesignSaveStep(CarryDefinitionCaptions);
 }
 
 } // namespace brv

@@ -2,6 +2,7 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "itineraries/DesignStore.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
 #include "platform/RowMap.h"
@@ -201,6 +202,24 @@ QStringList DefinitionStaffUses(db::Connection& c, const Addressee& addressee) {
         if (StoredAsAddressee(c, r.text(QStringLiteral("Concierge")), r.text(QStringLiteral("ConciergeKind")), addressee))
             uses << QStringLiteral("the report definition \"%1\"").arg(r.text(QStringLiteral("Definition")));
     return uses;
+}
+
+QStringList CarryDefinitionCaptions(db::Connection& c, const DesignSaveChanges& changes) {
+    if (changes.captions.empty()) return {};
+    std::vector<std::pair<qint32, db::ColumnValues>> rewrites;
+    for (const db::Row& r : c.select(QStringLiteral("SELECT DefaultID, FirstDEE, SecondDEE, ThirdDEE FROM RWDefaults WHERE Category = ?"),
+                                     {changes.categoryName})) {
+        db::ColumnValues renamed;
+        for (const char* column : {"FirstDEE", "SecondDEE", "ThirdDEE"})
+            if (const auto now = changes.renamed(r.text(QLatin1String(column)))) renamed.push_back({QLatin1String(column), *now});
+        if (!renamed.empty()) rewrites.push_back({r.int32(QStringLiteral("DefaultID")), renamed});
+    }
+    for (const auto& [id, renamed] : rewrites) {
+        db::Update update(QStringLiteral("RWDefaults"));
+        for (const auto& [column, value] : renamed) update.set(column, value);
+        c.execute(update.assign(db::kMoveChangeStamp).where(db::Where(c.engine()).equals(QStringLiteral("DefaultID"), id)));
+    }
+    return {};
 }
 
 } // namespace brv

@@ -19,6 +19,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <optional>
 #include <vector>
@@ -99,5 +100,10 @@ RWOutcome DeleteRWDefault(qint32 defaultId);
 void RenameDefinitionStaff(db::Connection& c, const Addressee& from, const Addressee& to);
 // The report definitions whose staff is the addressee, in the user's words.
 QStringList DefinitionStaffUses(db::Connection& c, const Addressee& addressee);
+// A design save's step (AddDesignSaveStep): the data-entry elements the definitions of the
+// category (by name, as the database compares it) choose follow their renames, compared exactly,
+// as the definition's boxes choose them; each changed definition's stamp moves on. No words.
+struct DesignSaveChanges;
+QStringList CarryDefinitionCaptions(db::Connection& c, const DesignSaveChanges& changes);
 
 } // namespace brv

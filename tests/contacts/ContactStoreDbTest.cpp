@@ -65,6 +65,20 @@ TEST_P(ContactStoreTest, AContactComesBackAsStoredWithItsTexts) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
+// A member whose initials fill the staff column adds and updates a contact: each save stores
+// the initials whole, with no box of the data layer.
+TEST_P(ContactStoreTest, AMemberWithLongInitialsAddsAndUpdatesAContact) {
+    App().User.CurrentInitials = "JMW-Nights-" + QString(39, 'X');
+    ContactRecord c = contact("Harbor Tours");
+    c.ContactID = add(c);
+    ASSERT_GT(c.ContactID, 0) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(GetTheContact(c.ContactID)->LUInitials, App().User.CurrentInitials);
+    c.ContactName = "Harbor Tours Ltd";
+    EXPECT_TRUE(UpdateContact(c, App().User));
+    EXPECT_EQ(GetTheContact(c.ContactID)->LUInitials, App().User.CurrentInitials);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
 TEST_P(ContactStoreTest, AnUpdateKeepsTheLanguageAndEntryStampAndReplacesTheTexts) {
     ContactRecord c = contact("Harbor Tours");
     c.Notes = "Old notes";

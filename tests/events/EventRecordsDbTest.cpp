@@ -35,6 +35,18 @@ protected:
     int notes(db::Connection& c, qint32 id) { return count(c, "EvConText WHERE EvConKey = ? AND EvConType = 'E'", {id}); }
 };
 
+// A member whose initials are longer than the event's "last updated by" column saves an event:
+// it is stored, with no box of the data layer.
+TEST_P(EventRecordsTest, AMemberWithLongInitialsSavesAnEvent) {
+    UserState jo = App().User;
+    jo.CurrentConcierge = "Jo Wells";
+    jo.CurrentInitials = "JMWells";
+    ui->messages.clear();
+    const qint32 id = InsertEvent(sample(), jo);
+    EXPECT_GT(id, 0) << ui->texts().join("|").toStdString();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
 TEST_P(EventRecordsTest, RoundTripUpdateAndNotes) {
     EventValue e = sample();
     e.Notes = QString(600, 'n');

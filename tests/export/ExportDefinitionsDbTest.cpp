@@ -1,9 +1,11 @@
 // The saved export definitions: the text of a set of criteria and its reading back, with the
 // sections that are passed over and the first misfit; the stored rows (names, create, save,
 // load, delete), a save refused over another desk's save, and their failures.
+#include "app/UserState.h"
 #include "export/ExportDefinitions.h"
 #include "export/ExportFixture.h"
 #include "export/ExportSeed.h"
+#include "itineraries/DesignStore.h"
 #include "support/DeskRace.h"
 
 using namespace brv;
@@ -184,6 +186,51 @@ TEST_F(ExportDefinitionsTest, DefinitionsAreStoredListedLoadedAndDeleted) {
     EXPECT_EQ(SaveExportDefinition(later, "Sort:0,0,0,0,0,0,0,0", 0), db::StampCheck::RowGone) << "a row gone takes nothing";
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookExportDefs WHERE ID = ?", {later}).toInt(), 0);
     EXPECT_TRUE(ui->messages.empty());
+}
+
+// A save of a category's design gives its fields new row IDs: the definitions that choose the
+// category's fields follow them (a renamed one with them), a field the save frees keeps its old ID
+// for the reading to report, every other character stays, and a definition loaded before the
+// save is refused rather than written back with the old IDs.
+TEST_F(ExportDefinitionsTest, TheFieldsADefinitionChoosesFollowASaveOfTheirCategorysDesign) {
+    App().User.CurrentInitials = "AB";
+    const QString s = QString(QChar(0x00F1));
+    const QString sort = "Sort:0,0,0,0,0,0,0,0";
+    const QStringList texts = {
+        "Logbook Categories:" + n(spa) + "=" + n(treatment) + ":" + n(dining) + "=" + n(partySize) + "," + n(time) + "," +
+            n(notes) + s + "Status:2,0" + s + sort,
+        "Logbook Categories:" + n(spa) + "=" + n(treatment) + s + sort,
+        "Logbook Categories" + s + "Concierge:" + n(time) + s + sort,
+    };
+    std::vector<qint32> ids;
+    for (const QString& text : texts) ids.push_back(ExportSeed(conn).definition("Definition", text));
+    const StoredExportDefinition opened = *LoadExportDefinition(ids[0]);
+
+    DataEntryDesign design = GetDEEditDefinition(dining);
+    design[1].label = "Hour:";
+    design[2].label = "";
+    ASSERT_TRUE(UpdateDEDefinition(dining, "Dining", design, App().User));
+    const auto fieldId = [&](int slot) {
+        return n(scalar("SELECT DesignID FROM DEDesign WHERE LogTypeID = ? AND SequenceNo = ?", {dining, slot}).toInt());
+    };
+    ASSERT_NE(fieldId(1), n(time));
+    const QStringList expected = {
+        "Logbook Categories:" + n(spa) + "=" + n(treatment) + ":" + n(dining) + "=" + fieldId(0) + "," + fieldId(1) + "," +
+            n(notes) + s + "Status:2,0" + s + sort,
+        texts[1],
+        texts[2],
+    };
+    for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(LoadExportDefinition(ids[i])->text, expected[i]) << i;
+    EXPECT_EQ(LoadExportDefinition(ids[1])->rowVersion, 0) << "a definition without the category's fields is not written";
+
+    ExportOffer now = offer();
+    now.fieldsOf = [](qint32 id) { return GetLogbookBackPanelItems(id); };
+    const ExportDefinitionRead back = ReadExportDefinition(expected[0], now, {});
+    EXPECT_EQ(chosenFields(back.criteria), (QStringList{"Spa(Treatment)", "Dining(Party Size,Hour)"}));
+    ASSERT_TRUE(back.misfit.has_value()) << "the freed field is reported";
+    EXPECT_EQ(back.misfit->number(), 35601);
+    EXPECT_EQ(SaveExportDefinition(ids[0], opened.text, opened.rowVersion), db::StampCheck::ChangedElsewhere);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
 // Two desks saving the definition they both loaded: the later save is refused without a box

@@ -5,8 +5,10 @@
 #include "groups/GroupLogs.h"
 #include "groups/GroupRecords.h"
 #include "groups/GroupSeed.h"
+#include "logbook/LogbookEntries.h"
 #include "logbook/LogbookSeed.h"
 #include "profiles/ProfileSeed.h"
+#include "profiles/ProfileStore.h"
 #include "app/UserState.h"
 #include "support/DeskFixture.h"
 
@@ -288,4 +290,44 @@ TEST_F(GroupDataTest, AFailingEntryLeavesNoneAndSaysSo) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM ProfileGL"), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.contains("Occurred at:  CreateGroupLogEntries of Module modDatabase"));
+}
+
+// A group deleted while a desk holds one of its entries open: the desk's save, from the window it
+// opened before, never writes the deleted group back onto the entry (the entry would name a group
+// nobody has), and is told.
+TEST_F(GroupDataTest, AGroupDeletedWhileItsEntryIsOpenIsNotWrittenBack) {
+    const qint32 group = GroupSeed(conn).group("Smith Wedding", "2026/12/20", "2026/12/22");
+    const qint32 id = LogbookSeed(conn).entry({{"GroupID", group}, {"EntryType", "Dining Out"}, {"LastName", "Lind"}});
+    auto opened = GetTheLogEntry(id, "Current");
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(DeleteGroup(group));
+    opened->RoomNumber = "12";
+    const db::SaveResult saved = UpdateLogBook(*opened, false, false, false, false, App().User);
+    const qint32 stored = scalar("SELECT GroupID FROM LogBook WHERE LogID = ?", {id}).toInt();
+    EXPECT_TRUE(stored == 0 || saved.changedElsewhere())
+        << "the entry names the deleted group " << stored;
+}
+
+// A group deleted or purged while a desk holds one of its guests' profiles open: the profile
+// editor's save from before is refused, never writing the deleted group back onto the profile.
+TEST_F(GroupDataTest, AGroupGoneWhileItsProfileIsOpenIsNotWrittenBack) {
+    struct Case {
+        const char* what;
+        std::function<bool(qint32 group)> remove;
+    };
+    const std::vector<Case> cases = {
+        {"deleted", [](qint32 group) { return DeleteGroup(group); }},
+        {"purged after its departure", [](qint32) { return DeleteGroups(QDate(2026, 12, 23)); }},
+    };
+    for (const Case& c : cases) {
+        const qint32 group = GroupSeed(conn).group("Smith Wedding", "2026/12/20", "2026/12/22");
+        const qint32 profile = ProfileSeed(conn).profile("Lind", {{"GroupID", group}});
+        std::optional<ProfileRecord> opened = GetProfileEditInformation(profile);
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE(c.remove(group)) << c.what;
+        opened->FirstName = "Eva";
+        const db::SaveResult saved = UpdateProfile(*opened);
+        const qint32 stored = scalar("SELECT GroupID FROM Profile WHERE ProfileID = ?", {profile}).toInt();
+        EXPECT_TRUE(stored == 0 && saved.changedElsewhere()) << c.what << ": the profile names group " << stored;
+    }
 }

@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "itineraries/DesignStore.h"
+#include "itineraries/FormStore.h"
 #include "itineraries/Redesign.h"
 #include "logbook/LogbookNotes.h"
 #include "logbook/LogbookSeed.h"
@@ -513,6 +514,83 @@ TEST_F(DesignStoreTest, ACaptionThePartnersOptionsNameFollowsItsRename) {
     EXPECT_TRUE(ui->messages[0].text.startsWith("The Open Table interface names the row \"Restaurant:\" for the restaurant; "
                                                 "this category now calls it \"Venue:\""))
         << ui->messages[0].text.toStdString();
+}
+
+// Two rows of the booking's panel swap their captions in one save, and a row takes the caption
+// another row gives up for a third: each partner's option follows its own row, as the entries'
+// notes do, never a caption the same save gave to another row.
+TEST_F(DesignStoreTest, ThePartnersOptionsFollowTheirRowsThroughASwapOfCaptions) {
+    ASSERT_TRUE(save(dinner, "Dinner", design({{0, "Restaurant:"}, {1, "Time:"}, {2, "Phone:"}, {3, "Hour:"}})));
+    setOption(opt::OTName, QString("Restaurant:"));
+    setOption(opt::OTTime, QString("Time:"));
+    setOption(opt::OTPhone, QString("Phone:"));
+    const QString block = "Restaurant: Alpha\r\nTime: 7:30 pm\r\nPhone: 555 0101\r\n";
+    const qint32 id = entry("Dinner", block + " (AB 2026/12/13 09:30)");
+    execute("UPDATE LogBook SET DEBlockStart = 0, DEBlockLength = ? WHERE LogID = ?", {qint32(block.size()), id});
+    // Time and Phone swap their captions.
+    DataEntryDesign swapped = GetDEEditDefinition(dinner);
+    swapped[1].label = "Phone:";
+    swapped[2].label = "Time:";
+    ASSERT_TRUE(save(dinner, "Dinner", swapped));
+    EXPECT_TRUE(note(id).startsWith("Restaurant: Alpha\r\nPhone: 7:30 pm\r\nTime: 555 0101\r\n")) << note(id).toStdString();
+    EXPECT_EQ(GetOption(opt::OTTime), "Phone:") << "the time's row is now called Phone:";
+    EXPECT_EQ(GetOption(opt::OTPhone), "Time:") << "the telephone's row is now called Time:";
+
+    // The time's row (now "Phone:") takes "Hour:", which the fourth row gives up for "Clock:".
+    setOption(opt::OTTime, QString("Phone:"));
+    DataEntryDesign chained = GetDEEditDefinition(dinner);
+    chained[1].label = "Hour:";
+    chained[3].label = "Clock:";
+    ASSERT_TRUE(save(dinner, "Dinner", chained));
+    EXPECT_EQ(GetOption(opt::OTTime), "Hour:") << "the time's row is now called Hour:";
+}
+
+// A caption the category's custom form prints, renamed in the design: the form prints the row
+// under its new caption (as the entries' notes now hold it), or the save says that it no longer
+// names a row; never a caption no row has, left unsaid.
+TEST_F(DesignStoreTest, ACaptionTheCustomFormPrintsFollowsItsRename) {
+    ASSERT_TRUE(save(dinner, "Dinner", design({{0, "Restaurant:"}, {1, "Confirmation #:"}})));
+    CustomForm form;
+    form.fields = {"Restaurant:", "Confirmation #:"};
+    const qint32 formId = SaveDEForm(dinner, form);
+    ASSERT_GT(formId, 0);
+    DataEntryDesign renamed = GetDEEditDefinition(dinner);
+    renamed[1].label = "Booking #:";
+    ui->messages.clear();
+    ASSERT_TRUE(save(dinner, "Dinner", renamed));
+    const std::vector<QString> printed = GetDEFormElements(formId);
+    const bool follows = std::find(printed.begin(), printed.end(), QString("Booking #:")) != printed.end();
+    EXPECT_TRUE(follows || ui->texts().join("|").contains("Confirmation #:"))
+        << "the form prints: " << QStringList(printed.begin(), printed.end()).join(", ").toStdString();
+}
+
+// The custom form follows its category's design through a swap of two captions and a rename, in
+// one pass, matching captions as its print does (without regard to letter case); a caption no row
+// has stays, another category's form keeps its own, and the set-up window that loaded the form
+// before the design save is refused rather than writing the old captions back.
+TEST_F(DesignStoreTest, TheCustomFormFollowsASwapAndARenameOfItsCategoryAlone) {
+    ASSERT_TRUE(save(dinner, "Dinner", design({{0, "Restaurant:"}, {1, "Time:"}, {2, "Phone:"}})));
+    const qint32 lunch = test::LogbookSeed(conn).category("Lunch");
+    ASSERT_TRUE(save(lunch, "Lunch", design({{0, "Time:"}})));
+    CustomForm form;
+    form.fields = {"Phone:", "time:", "Restaurant:", "Notes:"};
+    const qint32 formId = SaveDEForm(dinner, form);
+    CustomForm lunchForm;
+    lunchForm.fields = {"Time:"};
+    const qint32 lunchFormId = SaveDEForm(lunch, lunchForm);
+    ASSERT_GT(formId, 0);
+    ASSERT_GT(lunchFormId, 0);
+    LoadedForm opened = GetDEFormDesign(dinner);
+
+    DataEntryDesign changed = GetDEEditDefinition(dinner);
+    changed[0].label = "Venue:";
+    changed[1].label = "Phone:";
+    changed[2].label = "Time:";
+    ASSERT_TRUE(save(dinner, "Dinner", changed));
+    EXPECT_EQ(GetDEFormElements(formId), (std::vector<QString>{"Time:", "Phone:", "Venue:", "Notes:"}));
+    EXPECT_EQ(GetDEFormElements(lunchFormId), (std::vector<QString>{"Time:"}));
+    EXPECT_TRUE(SaveDEForm(dinner, opened.form, opened).changedElsewhere());
+    EXPECT_EQ(GetDEFormElements(formId), (std::vector<QString>{"Time:", "Phone:", "Venue:", "Notes:"}));
 }
 
 TEST(ReplaceCaptions, OnePassAtLineStartsKeepsSwappedValuesApart) {

@@ -246,6 +246,22 @@ TEST_F(LostFoundItemsTest, AReturnWithALostReportKeepsItsKeyAndTakesTheFoundItem
     EXPECT_EQ(LFGetItem(lost)->returnNotes, "Sent by 'post'");
 }
 
+// A member whose initials fill the staff column records a found item: stored with the initials
+// whole, so the item names its member, with no box of the data layer.
+TEST_F(LostFoundItemsTest, AMemberWithLongInitialsRecordsAnItem) {
+    UserState jo;
+    jo.CurrentInitials = "JMW-Nights-" + QString(39, 'X');
+    SecuritySeed(conn).member("Jo Wells", jo.CurrentInitials);
+    LostFoundItem found;
+    found.itemText = "Scarf";
+    found.category = "Clothing";
+    const auto id = LFInsertFoundItem(found, jo);
+    ASSERT_TRUE(id) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(item("LastStatusBy", *id).toString(), jo.CurrentInitials);
+    EXPECT_EQ(EnteredByLine(*LFGetItem(*id)), "Entered by: Jo Wells on 2026/12/13 09:30");
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
 TEST_F(LostFoundItemsTest, AReturnWithoutAReportKeepsTheFoundKey) {
     const qint32 found = LostFoundSeed(conn).found("Watch", "Jewelry", "2026/12/01", {{"Disposition", "Donate"}});
     ItemReturn r;

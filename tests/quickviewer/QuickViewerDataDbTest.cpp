@@ -334,3 +334,37 @@ TEST_F(QuickViewerDataTest, TheDashboardCountsTodayAndTheUsersUnreadMemos) {
 }
 
 } // namespace
+
+// A member whose initials fill more of their column than the quick viewer's records take (the
+// staff window allows 50 characters) reads a document and completes a task: each is recorded and
+// found again as that member's, with no box of the data layer.
+TEST_F(QuickViewerDataTest, AMemberWithLongInitialsIsRecordedAsReaderAndCompleter) {
+    const QString initials = "JMW-Nights2";
+    SecuritySeed(conn).member("Jo Wells", initials);
+    const UserState jo = user("Jo Wells", initials);
+    const qint32 memo = QuickViewerSeed(conn).document("House rules", "2026/01/01");
+    ui->messages.clear();
+    EXPECT_TRUE(InsertConfirmation(memo, jo, kToday));
+    EXPECT_EQ(CountUnreadDocuments(jo), 0) << "the read is found as Jo's";
+    const qint32 task = QuickViewerSeed(conn).task(1, "2026/04/30", "Check the lobby");
+    EXPECT_TRUE(UpdateTaskStatus(task, true, initials, "Done", QDateTime(kToday, QTime(10, 5))));
+    EXPECT_EQ(scalar("SELECT CompletedBy FROM TaskStatus WHERE StatusID = ?", {task}).toString(), initials);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
+// A master task and a one-time task assigned to a member whose initials fill the staff column:
+// both are stored with the initials whole, with no box of the data layer.
+TEST_F(QuickViewerDataTest, TasksAreAssignedToAMemberWithLongInitials) {
+    const QString initials = "JMW-Nights-" + QString(39, 'X');
+    MasterTaskInput in;
+    in.recurrence = "Daily";
+    in.category = "Desk";
+    in.description = "Count the float";
+    in.initials = initials;
+    const qint32 master = SaveTaskMaster(in);
+    ASSERT_GT(master, 0) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(scalar("SELECT Initials FROM TaskMaster WHERE MasterID = ?", {master}).toString(), initials);
+    EXPECT_EQ(InsertOneTimeTask("Check the lobby", 0, "Desk", initials, kToday), -1);
+    EXPECT_EQ(scalar("SELECT Initials FROM TaskStatus WHERE TaskID = -1").toString(), initials);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}

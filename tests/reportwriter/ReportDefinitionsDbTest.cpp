@@ -1,7 +1,11 @@
 // The saved report definitions: the list, a round trip of every column (texts with
 // apostrophes, "True " as a name), Nulls, the dates of the codes on the clock, two desks
 // deleting and saving the same definition, and failures with their boxes.
+#include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/UserState.h"
+#include "itineraries/DesignStore.h"
+#include "logbook/LogbookSeed.h"
 #include "platform/Clock.h"
 #include "reportwriter/ReportDefinitions.h"
 #include "reportwriter/ReportWriterSeed.h"
@@ -205,6 +209,46 @@ TEST_F(ReportDefinitionsTest, FailuresShowTheirBoxAndStoreNothing) {
     // The name too long for its column is refused in plain words.
     EXPECT_EQ(ui->messages[0].text, TooLongFieldText("definition", 256, 255));
     EXPECT_EQ(ui->messages[1].text, TooLongFieldText("definition", 256, 255));
+}
+
+// A design save that swaps two captions of a category and renames a third: the definitions of that
+// category choose their elements under the new captions (compared exactly, as the definition's
+// boxes choose them), those of another category keep theirs, and a definition the editor loaded
+// before the save is refused rather than written back with the old captions.
+TEST_F(ReportDefinitionsTest, TheElementsOfACategorysDefinitionsFollowItsDesignsRenames) {
+    App().User.CurrentInitials = "AB";
+    const qint32 dining = LogbookSeed(conn).category("Dining");
+    DataEntryDesign design;
+    for (const auto& [slot, label] : {std::pair<int, QString>{0, "Amount:"}, {1, "Tip:"}, {2, "Venue:"}})
+        design[size_t(slot)].label = label;
+    ASSERT_TRUE(UpdateDEDefinition(dining, "Dining", design, App().User));
+    struct Case {
+        const char* what;
+        QString category;
+        QStringList before, after;
+    };
+    const std::vector<Case> cases = {
+        {"the category's definition", "Dining", {"Amount:", "Tip:", "Venue:"}, {"Tip:", "Amount:", "Place:"}},
+        {"another letter case is no choice of the boxes", "Dining", {"amount:", "", "Tip:"}, {"amount:", "", "Amount:"}},
+        {"another category's definition", "Spa", {"Amount:", "Tip:", "Venue:"}, {"Amount:", "Tip:", "Venue:"}},
+    };
+    std::vector<qint32> ids;
+    for (const Case& c : cases)
+        ids.push_back(ReportWriterSeed(conn).definition(c.what, c.category, c.before[0],
+                                                        {{"SecondDEE", c.before[1]}, {"ThirdDEE", c.before[2]}}));
+    const RWDefinition opened = GetRWDefault(ids[0], RWLoadMode::Edit).definition;
+
+    DataEntryDesign renamed = GetDEEditDefinition(dining);
+    renamed[0].label = "Tip:";
+    renamed[1].label = "Amount:";
+    renamed[2].label = "Place:";
+    ASSERT_TRUE(UpdateDEDefinition(dining, "Dining", renamed, App().User));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const RWDefinition d = GetRWDefault(ids[i], RWLoadMode::Edit).definition;
+        EXPECT_EQ(QStringList({d.firstDEE, d.secondDEE, d.thirdDEE}), cases[i].after) << cases[i].what;
+    }
+    EXPECT_EQ(UpdateRWDefaults(opened), RWOutcome::ChangedElsewhere);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
 } // namespace
