@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QTextCursor>
 #include <memory>
 
 namespace brv::test {
@@ -24,6 +25,27 @@ namespace brv::test {
 enum DiningRow { Restaurant, Party, Time, Phone, Notes, Confirmation, Address };
 inline const char* const kDiningCaptions[] = {"Restaurant:", "Party Size:",     "Time:",   "Phone:",
                                               "Special Instructions:", "Confirmation #:", "Address:"};
+
+// What a user types around the panel's block: a heading above it, and a second table in the
+// panel's own form, longer than the block, below it.
+inline const QString kHeading = "VIP guest, birthday\r\n";
+inline const QString kChildrensTable = "Second table for the children:\r\nRestaurant: Beta Grill\r\nParty Size: 3\r\n"
+                                       "Time: 6:00 pm\r\nPhone: 555 0101\r\nSpecial Instructions: high chair\r\n";
+
+// A position of a note box's note in its document (a CR LF is one character there).
+inline int DocumentPosition(NoteBox* box, qsizetype at) {
+    const QString note = box->note();
+    return int(at - note.left(at).count(QStringLiteral("\r\n")));
+}
+
+// Types into a note box as the user's keys would: at a place of its note, over `replacing` of its
+// characters; a CR LF typed is Enter.
+inline void TypeInto(NoteBox* box, qsizetype at, const QString& text, qsizetype replacing = 0) {
+    QTextCursor cursor(box->document());
+    cursor.setPosition(DocumentPosition(box, at));
+    if (replacing > 0) cursor.setPosition(DocumentPosition(box, at + replacing), QTextCursor::KeepAnchor);
+    cursor.insertText(QString(text).replace(QStringLiteral("\r\n"), QChar(QChar::ParagraphSeparator)));
+}
 
 class DiningEntryFixture : public PartnerBookingFixture {
 protected:

@@ -17,22 +17,6 @@ using namespace brv::test;
 
 namespace {
 
-const QString kHeading = "VIP guest, birthday\r\n";
-const QString kChildrensTable = "Second table for the children:\r\nRestaurant: Beta Grill\r\nParty Size: 3\r\nTime: 6:00 pm\r\n"
-                                "Phone: 555 0101\r\nSpecial Instructions: high chair\r\n";
-
-// A position of a note box's note in its document (a CR LF is one character there).
-int docPosition(NoteBox* box, qsizetype at) {
-    const QString note = box->note();
-    return int(at - note.left(at).count(QStringLiteral("\r\n")));
-}
-
-void typeInto(NoteBox* box, qsizetype at, const QString& text) {
-    QTextCursor cursor(box->document());
-    cursor.setPosition(docPosition(box, at));
-    cursor.insertText(QString(text).replace(QStringLiteral("\r\n"), QChar(QChar::ParagraphSeparator)));
-}
-
 class PanelBlockEditsTest : public DiningEntryFixture {};
 
 } // namespace
@@ -47,14 +31,14 @@ TEST_F(PanelBlockEditsTest, AnEditUndoneAtTheBlocksEdgeKeepsItsRows) {
         {"Backspace at the start of the line below the block, then Enter",
          [](NoteBox* box) {
              QTextCursor c(box->document());
-             c.setPosition(docPosition(box, box->note().indexOf(kChildrensTable)));
+             c.setPosition(DocumentPosition(box, box->note().indexOf(kChildrensTable)));
              c.deletePreviousChar();
              c.insertText(QChar(QChar::ParagraphSeparator));
          }},
         {"Backspace at the start of the line below the block, then Ctrl+Z",
          [](NoteBox* box) {
              QTextCursor c(box->document());
-             c.setPosition(docPosition(box, box->note().indexOf(kChildrensTable)));
+             c.setPosition(DocumentPosition(box, box->note().indexOf(kChildrensTable)));
              c.deletePreviousChar();
              box->undo();
          }},
@@ -62,8 +46,8 @@ TEST_F(PanelBlockEditsTest, AnEditUndoneAtTheBlocksEdgeKeepsItsRows) {
          [](NoteBox* box) {
              const QString note = box->note();
              QTextCursor c(box->document());
-             c.setPosition(docPosition(box, note.indexOf("birthday")));
-             c.setPosition(docPosition(box, note.indexOf("Party Size: 4")), QTextCursor::KeepAnchor);
+             c.setPosition(DocumentPosition(box, note.indexOf("birthday")));
+             c.setPosition(DocumentPosition(box, note.indexOf("Party Size: 4")), QTextCursor::KeepAnchor);
              c.removeSelectedText();
              box->undo();
          }},
@@ -71,8 +55,8 @@ TEST_F(PanelBlockEditsTest, AnEditUndoneAtTheBlocksEdgeKeepsItsRows) {
          [](NoteBox* box) {
              const QString note = box->note();
              QTextCursor c(box->document());
-             c.setPosition(docPosition(box, note.indexOf("Special Instructions: quiet")));
-             c.setPosition(docPosition(box, note.indexOf("Restaurant: Beta")), QTextCursor::KeepAnchor);
+             c.setPosition(DocumentPosition(box, note.indexOf("Special Instructions: quiet")));
+             c.setPosition(DocumentPosition(box, note.indexOf("Restaurant: Beta")), QTextCursor::KeepAnchor);
              c.removeSelectedText();
              box->undo();
          }},
@@ -82,8 +66,8 @@ TEST_F(PanelBlockEditsTest, AnEditUndoneAtTheBlocksEdgeKeepsItsRows) {
         auto w = entry();
         w->cmdSave_Click(2);
         NoteBox* note = w->txtDescription;
-        typeInto(note, note->note().size(), kChildrensTable);
-        typeInto(note, 0, kHeading);
+        TypeInto(note, note->note().size(), kChildrensTable);
+        TypeInto(note, 0, kHeading);
         const QString before = note->note();
         c.edit(note);
         ASSERT_EQ(note->note(), before) << "the text is as it was";
@@ -113,8 +97,8 @@ TEST_F(PanelBlockEditsTest, AwkwardCharactersAtTheBlocksEdgesAreKept) {
     row(*w, Notes)->setNote(flagged);
     w->cmdSave_Click(2);
     NoteBox* note = w->txtDescription;
-    typeInto(note, 0, heading);
-    typeInto(note, note->note().size(), QString::fromUtf8("\U0001F382 after\t"));
+    TypeInto(note, 0, heading);
+    TypeInto(note, note->note().size(), QString::fromUtf8("\U0001F382 after\t"));
     const QString typed = note->note();
     w->cmdSave_Click(0);
     const qint32 id = w->logId();
@@ -144,8 +128,8 @@ TEST_F(PanelBlockEditsTest, ABlockAcrossTheNotesPiecesKeepsItsRowsIntoTheArchive
     heading += "\r\n";
     auto w = entry();
     w->cmdSave_Click(2);
-    typeInto(w->txtDescription, w->txtDescription->note().size(), kChildrensTable);
-    typeInto(w->txtDescription, 0, heading);
+    TypeInto(w->txtDescription, w->txtDescription->note().size(), kChildrensTable);
+    TypeInto(w->txtDescription, 0, heading);
     w->cmdSave_Click(0);
     const qint32 id = w->logId();
     ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
@@ -166,7 +150,7 @@ TEST_F(PanelBlockEditsTest, ABlockAcrossTheNotesPiecesKeepsItsRowsIntoTheArchive
     archived.archive = true;
     w = std::make_unique<frmLogbook>(nullptr, archived);
     EXPECT_EQ(shown(*w), rows) << "archived";
-    typeInto(w->txtDescription, 0, "Guest called to thank us.");
+    TypeInto(w->txtDescription, 0, "Guest called to thank us.");
     ASSERT_TRUE(w->store().AddArchiveNote()) << ui->texts().join("|").toStdString();
     w->state().DataChanged = false;
     w = std::make_unique<frmLogbook>(nullptr, archived);
@@ -183,8 +167,8 @@ TEST_F(PanelBlockEditsTest, ANewEntryBookedBeforeItsFirstSaveHoldsOneSetOfLines)
     setOption(opt::UseGuestIDMand, true);
     auto w = entry();
     w->cmdSave_Click(2);
-    typeInto(w->txtDescription, 0, kHeading);
-    typeInto(w->txtDescription, w->txtDescription->note().size(), "Ask for a window table.");
+    TypeInto(w->txtDescription, 0, kHeading);
+    TypeInto(w->txtDescription, w->txtDescription->note().size(), "Ask for a window table.");
     bookWhenShown("R-61");
     w->booking().imgOpenTable_DblClick();
     const qint32 id = w->logId();

@@ -20,21 +20,7 @@ using namespace brv::test;
 
 namespace {
 
-const QString kHeading = "VIP guest, birthday\r\n";
-const QString kChildrensTable = "Second table for the children:\r\nRestaurant: Beta Grill\r\nParty Size: 3\r\nTime: 6:00 pm\r\n"
-                                "Phone: 555 0101\r\nSpecial Instructions: high chair\r\n";
 const QString kRemark = "(ask for Marco at the door,\r\nhe keeps the table)\r\n";
-
-// Types into a note box as the user's keys would: at a place of its note, over `replacing` of its
-// characters; a CR LF typed is Enter.
-void typeInto(NoteBox* box, qsizetype at, const QString& text, qsizetype replacing = 0) {
-    const QString note = box->note();
-    auto position = [&](qsizetype i) { return int(i - note.left(i).count(QStringLiteral("\r\n"))); };
-    QTextCursor cursor(box->document());
-    cursor.setPosition(position(at));
-    if (replacing > 0) cursor.setPosition(position(at + replacing), QTextCursor::KeepAnchor);
-    cursor.insertText(QString(text).replace(QStringLiteral("\r\n"), QChar(QChar::ParagraphSeparator)));
-}
 
 class PanelBlockKeptTest : public DiningEntryFixture {
 protected:
@@ -43,8 +29,8 @@ protected:
     std::unique_ptr<frmLogbook> typedAround() {
         auto w = entry();
         w->cmdSave_Click(2);
-        typeInto(w->txtDescription, w->txtDescription->note().size(), kChildrensTable);
-        typeInto(w->txtDescription, 0, kHeading);
+        TypeInto(w->txtDescription, w->txtDescription->note().size(), kChildrensTable);
+        TypeInto(w->txtDescription, 0, kHeading);
         return w;
     }
     // The entry saved, its window closed, and the stored entry opened in a window of its own.
@@ -81,7 +67,7 @@ TEST_F(PanelBlockKeptTest, WordsTypedAroundTheBlockInItsOwnFormStayTheUsers) {
         if (how == MendedInTheWindow) {
             // "Party Size: 4" mended to 6 where it stands in the note.
             const qsizetype party = w->txtDescription->note().indexOf("Party Size: 4");
-            typeInto(w->txtDescription, party + 12, "6", 1);
+            TypeInto(w->txtDescription, party + 12, "6", 1);
             rows[1] = "6";
         } else {
             ASSERT_NO_FATAL_FAILURE(saveAndOpenAnew(w));
@@ -119,7 +105,7 @@ TEST_F(PanelBlockKeptTest, ARemarkOfTwoLinesInsideTheBlockEndsNothing) {
         auto w = entry();
         row(*w, Confirmation)->setNote("R-12");
         w->cmdSave_Click(2);
-        typeInto(w->txtDescription, w->txtDescription->note().indexOf("Time:"), kRemark);
+        TypeInto(w->txtDescription, w->txtDescription->note().indexOf("Time:"), kRemark);
         if (how != OpenedAgain) {
             ASSERT_NO_FATAL_FAILURE(saveAndOpenAnew(w));
         }
