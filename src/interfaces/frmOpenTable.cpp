@@ -354,6 +354,9 @@ void frmOpenTable::cmdSave_Click() {
                            {QStringLiteral("txtSelect(0)")}) ||
         !alive)
         return;
+    // The entry may have been booked at another workstation since this window opened: its opener
+    // says so, and may ask, before a second table is asked of the partner.
+    if (request->mayBook && (!request->mayBook() || !alive)) return;
     const auto slot = qint16(col - kTimeColumn + 1);
     const OTSearchResult result = SearchResults[size_t(resultOf(row))];
     const OTRestaurant restaurant = FindOTRestaurant(result.RestaurantID());

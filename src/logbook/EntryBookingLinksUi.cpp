@@ -133,16 +133,21 @@ bool EntryBookingLinks::mayBookTable() {
         if (persons < 1 || persons > 20)
             return refuseRow(party, QStringLiteral("The number of persons in the party must be in the range of from 1 through 20."));
     }
-    if (const int time = bookingRow(opt::OTTime); time >= 0) {
+    const int time = bookingRow(opt::OTTime);
+    QString formatted;
+    if (time >= 0) {
         const QString value = m_host.rowValue(time);
         if (value.trimmed().isEmpty()) return refuseRow(time, QStringLiteral("Please enter the requested reservation time."));
-        const QString formatted = FormatTimeText(value);
+        formatted = FormatTimeText(value);
         if (formatted == QLatin1String("Oops"))
             return refuseRow(time, QStringLiteral("Please enter a valid time for the reservation.  The preferred format is "
                                                   "HH:MM am/pm.  Thank you."));
-        m_host.setRowValue(time, formatted);
     }
-    return mayBookBesideStored();
+    m_agreedBeside.clear();
+    // A booking not made leaves the entry as it was: the time is written as booked only then.
+    if (!mayBookBesideStored()) return false;
+    if (time >= 0) m_host.setRowValue(time, formatted);
+    return true;
 }
 
 bool EntryBookingLinks::mayBookBesideStored() {
@@ -150,7 +155,9 @@ bool EntryBookingLinks::mayBookBesideStored() {
     // stored now is said before a second table is asked of the partner.
     if (m_host.logId() <= 0) return true;
     const QString stored = StoredOpenTableID(m_host.logId());
-    if (!HoldsBooking(stored) || stored == m_c.lblOpenTableID->text() || stored == m_host.bookingAsRead()) return true;
+    if (!HoldsBooking(stored) || stored == m_c.lblOpenTableID->text() || stored == m_host.bookingAsRead() ||
+        stored == m_agreedBeside)
+        return true;
     const QPointer<QWidget> entry = m_host.entryWindow();
     const int answer = Ui().msgBox(
         QStringLiteral("This entry was booked at Open Table at another workstation after you opened it: reservation #") + stored +
@@ -158,7 +165,9 @@ bool EntryBookingLinks::mayBookBesideStored() {
                            "Book a second table all the same?"),
         vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, QStringLiteral("Already Booked"));
     // The question is a wait the window, or the session, may not outlive.
-    return answer == vb::vbYes && entry && !HandlerOfEndedSession();
+    if (answer != vb::vbYes || !entry || HandlerOfEndedSession()) return false;
+    m_agreedBeside = stored;
+    return true;
 }
 
 void EntryBookingLinks::imgOpenTable_DblClick() {
@@ -183,6 +192,9 @@ void EntryBookingLinks::imgOpenTable_DblClick() {
         if (!entry) return BookingKept::EntryGone;
         return answered.booking ? keepBooking(*answered.booking) : keepWarning(answered);
     };
+    // The booking window may stand a while: as the user books, the entry's booking is read as
+    // stored once more, and another workstation's said before the partner is asked.
+    request->mayBook = [this, entry] { return entry && mayBookBesideStored(); };
     OpenModal(win::frmOpenTable, entry, request);
     // A log-off came meanwhile: the entry, held for its owner, keeps what it shows; nothing more
     // is said or saved for whoever is at the desk now.

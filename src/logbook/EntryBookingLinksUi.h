@@ -68,7 +68,7 @@ private:
     // false; rewrites a typed time into the partner's form on the way.
     bool mayBookTable();
     // An entry another workstation booked since the window read it: says its number and asks
-    // whether a second table is wanted all the same.
+    // whether a second table is wanted all the same (once for each such number).
     bool mayBookBesideStored();
     // The first row in use whose caption is the option's text; -1 when there is none.
     int bookingRow(const TextOption& option) const;
@@ -92,6 +92,7 @@ private:
     EntryWindowHost& m_host;
     Controls m_c;
     QString m_otherBooking; // the booking another workstation stored on the entry meanwhile
+    QString m_agreedBeside; // another workstation's booking the user chose to book a second table beside
 };
 
 } // namespace brv

@@ -112,10 +112,6 @@ void EntryStore::fillFromEntry(const LogbookEntry& e) {
         const QDate d = vb::parseDateText(*dates[i]);
         m_c.txtSelect[size_t(i)]->setText(d.isValid() ? ShortDateText(d) : *dates[i]);
     }
-    const QDate updated = vb::parseDateText(e.UpdatedDate.left(10));
-    m_c.lblLastUpdate->setText(e.UpdatedDate.isEmpty() ? QString()
-                                                   : QStringLiteral("Updated: ") +
-                                                         (updated.isValid() ? ShortDateText(updated) : e.UpdatedDate));
     m_c.txtRoomNumber->setText(e.RoomNumber);
     m_c.cboNotified->setCurrentIndex(m_c.cboNotified->findText(e.Notified, Qt::MatchExactly));
     m_c.cboNotified->setEditText(e.Notified);
@@ -129,16 +125,24 @@ void EntryStore::fillFromEntry(const LogbookEntry& e) {
     m_c.lblCompleteValue->setText(boolWord(e.Complete));
     m_c.lblWebResID->setText(e.WebResID);
     m_c.lblWebDNP->setText(e.WebDNP);
+    showAuthor(e);
+    m_c.txtLogEntry->setNote(e.NoteText);
+    m_host.textsFilledAnew();
+    // The block where the desk stored it, carried through what is typed from now on.
+    m_c.txtLogEntry->keepSpan(e.DEBlock);
+}
+
+void EntryStore::showAuthor(const LogbookEntry& e) {
+    const QDate updated = vb::parseDateText(e.UpdatedDate.left(10));
+    m_c.lblLastUpdate->setText(e.UpdatedDate.isEmpty() ? QString()
+                                                       : QStringLiteral("Updated: ") +
+                                                             (updated.isValid() ? ShortDateText(updated) : e.UpdatedDate));
     m_c.lblWhoEntered->setText(e.EnteredBy);
     m_c.lblWhenTest->setText(e.EntryDate);
     const QDate entered = vb::parseDateText(e.EntryDate);
     const QTime at = QTime::fromString(e.EntryTime.left(5), QStringLiteral("HH:mm"));
     m_c.lblWhenEntered->setText(vb::format(entered, QStringLiteral("dddd,  mmmm dd, yyyy")) + QStringLiteral("   ") +
-                            (at.isValid() ? vb::format(at, QStringLiteral("hh:mm am/pm")) : e.EntryTime));
-    m_c.txtLogEntry->setNote(e.NoteText);
-    m_host.textsFilledAnew();
-    // The block where the desk stored it, carried through what is typed from now on.
-    m_c.txtLogEntry->keepSpan(e.DEBlock);
+                                (at.isValid() ? vb::format(at, QStringLiteral("hh:mm am/pm")) : e.EntryTime));
 }
 
 void EntryStore::selectCategoryByName(const QString& name) {
@@ -409,6 +413,9 @@ PartnerRecord EntryStore::recordPartnerOutcome(const std::optional<QString>& num
         const auto id = InsertLogBookWithHistory(entry, m_state.EntryComplete, false, m_state.EntryPending, m_state.EntryOnHold,
                                                  user, reason);
         if (!id || *id <= 0) return {};
+        // A window that showed a stored entry goes on with the new one: its author and time are
+        // this desk's.
+        if (m_logId > 0) showAuthor(entry);
         setLogId(*id);
         m_rowVersion = entry.RowVersion;
         m_storedBooking = entry.OpenTableID;

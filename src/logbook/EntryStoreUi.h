@@ -64,6 +64,8 @@ public:
     void loadEntry();
     // Selects a category of the box by its name; one not in the user's list leaves it as it is.
     void selectCategoryByName(const QString& name);
+    // The entry's author, when it was entered and last updated, in the window's footer.
+    void showAuthor(const LogbookEntry& e);
     // The status marks from the boxes.
     void SetStatusFlags();
 

@@ -59,6 +59,10 @@ struct OpenTableRequest {
     // user anything: it keeps that in the entry, so that a box the log-off ends unread loses
     // nothing. The window then tells the user; the opener tells what `kept` says was not stored.
     std::function<BookingKept(const OpenTableRequest&)> keep;
+    // The opener's word as the user books, before the request goes out: false when it is not to
+    // be sent (the entry was booked at another workstation meanwhile and the user wants no second
+    // table). It may ask the user (a wait).
+    std::function<bool()> mayBook;
     BookingKept kept = BookingKept::NotAsked;
 };
 

@@ -336,22 +336,26 @@ TEST_F(EntryBookingTest, ABookingWhoseEntryWasDeletedElsewhereIsStoredAnew) {
 }
 
 // Two desks hold one stored entry open and both book a table. The first desk's number is never
-// erased: the second desk is told of it before its request goes out, and a second booking made
-// knowingly, or one whose outcome meets the first anyway (booked while the second desk's booking
-// window stood), is stored on a copy of the entry, said in words, whatever the second desk answers
-// to a reload. Every number stands in its own entry's history.
+// erased: the second desk is told of it before its request goes out (as its booking window opens,
+// or as it books in a window that stood while the first desk booked), and a second booking made
+// knowingly, or one whose outcome meets the first anyway (the first desk's booking stored while
+// the partner answered the second), is stored on a copy of the entry, said in words, whatever the
+// second desk answers to a reload. Every number stands in its own entry's history.
 TEST_F(EntryBookingTest, ASecondDesksBookingNeverErasesTheFirstDesksNumber) {
-    enum When { Before, WhileBooking };
+    enum When { Before, WhileTheWindowStood, WhileThePartnerAnswered };
     const struct Case {
         const char* what;
         When when;
-        int second; // the answer to "book a second table all the same?"
+        int second; // the answer to "book a second table all the same?", should it come
         int reload; // the answer to a reload question, should one come
     } cases[] = {{"told before, no second table", Before, vb::vbNo, vb::vbNo},
                  {"told before, a second table, no reload", Before, vb::vbYes, vb::vbNo},
                  {"told before, a second table, reloaded", Before, vb::vbYes, vb::vbYes},
-                 {"booked while the window stood, no reload", WhileBooking, 0, vb::vbNo},
-                 {"booked while the window stood, reloaded", WhileBooking, 0, vb::vbYes}};
+                 {"booked while the window stood, told at the booking, no second table", WhileTheWindowStood, vb::vbNo, 0},
+                 {"booked while the window stood, told at the booking, a second table", WhileTheWindowStood, vb::vbYes,
+                  vb::vbNo},
+                 {"booked while the partner answered, no reload", WhileThePartnerAnswered, 0, vb::vbNo},
+                 {"booked while the partner answered, reloaded", WhileThePartnerAnswered, 0, vb::vbYes}};
     auto confirms = [this] {
         int n = 0;
         for (const QJsonObject& q : site.requests()) n += q["target"].toString() == "/cs_confirm.asp";
@@ -367,6 +371,7 @@ TEST_F(EntryBookingTest, ASecondDesksBookingNeverErasesTheFirstDesksNumber) {
         execute("DELETE FROM LogBook");
         const qint32 id = storedEntry();
         ASSERT_GT(id, 0);
+        execute("UPDATE LogBook SET EnteredBy = 'Other Member' WHERE LogID = ?", {id});
         auto a = openStored(id);
         auto b = openStored(id);
         for (frmLogbook* w : {a.get(), b.get()}) w->panel().imgShowForm_Click();
@@ -380,32 +385,47 @@ TEST_F(EntryBookingTest, ASecondDesksBookingNeverErasesTheFirstDesksNumber) {
             ui->answers.push_back(c.second);
         }
         const int confirmsBefore = confirms();
-        if (c.second != vb::vbNo) {
-            bookWhenShown("R-2");
-            if (c.when == WhileBooking) {
+        const bool secondTable = c.second != vb::vbNo;
+        if (c.when != Before || secondTable) {
+            bookWhenShown("R-2", c.when == WhileThePartnerAnswered ? 1.0 : 0);
+            auto book = ui->modalHandlers.back();
+            if (c.when == WhileTheWindowStood) {
                 // The first desk's booking lands while the second desk's booking window stands.
-                auto book = ui->modalHandlers.back();
-                ui->modalHandlers.back() = [this, id, book](QDialog* d) {
+                ui->modalHandlers.back() = [this, id, book, c](QDialog* d) {
                     execute("UPDATE LogBook SET OpenTableID = 'R-1', RowVersion = RowVersion + 1 WHERE LogID = ?", {id});
+                    ui->answers.push_front(c.second);
+                    return book(d);
+                };
+            } else if (c.when == WhileThePartnerAnswered) {
+                // It lands while the partner answers the second desk's request.
+                ui->modalHandlers.back() = [this, id, book](QDialog* d) {
+                    QTimer::singleShot(300, [this, id] {
+                        execute("UPDATE LogBook SET OpenTableID = 'R-1', RowVersion = RowVersion + 1 WHERE LogID = ?", {id});
+                    });
                     return book(d);
                 };
             }
-            ui->answers.push_back(c.reload);
+            if (secondTable) ui->answers.push_back(c.reload);
         }
         ui->messages.clear();
         b->booking().imgOpenTable_DblClick();
         ui->answers.clear();
         EXPECT_EQ(column(id, "OpenTableID"), "R-1") << "the first number stays on its entry";
-        if (c.when == Before) {
+        if (c.when != WhileThePartnerAnswered) {
             ASSERT_FALSE(ui->messages.empty());
             EXPECT_EQ(ui->messages[0].title, "Already Booked");
             EXPECT_TRUE(ui->messages[0].text.contains("reservation #R-1.")) << ui->messages[0].text.toStdString();
+        }
+        if (c.when == Before) {
             EXPECT_TRUE(stored(id).contains("Confirmation #: R-1\r\n")) << stored(id).toStdString();
         }
-        if (c.second == vb::vbNo) {
+        if (!secondTable) {
             EXPECT_EQ(confirms(), confirmsBefore) << "nothing asked of the partner";
             EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogBook").toInt(), 1);
             EXPECT_EQ(b->lblOpenTableID->text(), "0");
+            if (c.when == Before) {
+                EXPECT_EQ(row(*b, Time)->note(), "7:30 pm") << "the entry left as it was";
+            }
         } else {
             EXPECT_EQ(confirms(), confirmsBefore + 1);
             ASSERT_EQ(scalar("SELECT COUNT(*) FROM LogBook").toInt(), 2) << ui->texts().join('|').toStdString();
@@ -419,6 +439,7 @@ TEST_F(EntryBookingTest, ASecondDesksBookingNeverErasesTheFirstDesksNumber) {
             EXPECT_EQ(history(copy, "R-2"), 1);
             EXPECT_EQ(history(id, "R-2"), 0);
             EXPECT_EQ(b->logId(), copy) << "the window goes on with the copy that holds its booking";
+            EXPECT_EQ(b->lblWhoEntered->text(), App().User.CurrentConcierge) << "the copy's author, not the original's";
             const ShownMessage& told = ui->messages.back();
             EXPECT_EQ(told.title, "Reservation Stored Apart");
             EXPECT_TRUE(told.text.contains("confirmation #R-2.  Another workstation booked this entry meanwhile (Open Table "
