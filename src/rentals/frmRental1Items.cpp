@@ -229,7 +229,8 @@ QHBoxLayout* RentalItemPage::layOutFields(frmRental1& w, int k) {
     guestButtons->addWidget(w.cmdUseLast[i]);
     if (k != 6) {
         w.cmdHistory[i] = button("History", "cmdHistory", k, this);
-        w.cmdRentText[i] = button("&Rental Text", "cmdRentText", k, this);
+        // Save and Repeat beside it takes Alt+R: a key two buttons shared would only move between them.
+        w.cmdRentText[i] = button("Rental &Text", "cmdRentText", k, this);
         connect(w.cmdHistory[i], &QPushButton::clicked, &w, [&w, k] { w.cmdHistory_Click(k); });
         connect(w.cmdRentText[i], &QPushButton::clicked, &w, [&w, k] { w.cmdRentText_Click(k); });
         itemButtons->addWidget(w.cmdRentText[i]);

@@ -391,7 +391,14 @@ void frmVenCom::imgDefault_DblClick(int index) {
     picFrame->resize(size);
     picFrame->move((width() - size.width()) / 2, 4);
     picFrame->raise();
-    picFrame->show();
+    showDefinitions(true);
+}
+
+void frmVenCom::showDefinitions(bool shown) {
+    picFrame->setVisible(shown);
+    // While the definitions' panel stands, Alt+C is its Cancel: a key two buttons shared would
+    // only move between them.
+    cmdExit->setText(shown ? QStringLiteral("Close") : QStringLiteral("&Close"));
 }
 
 void frmVenCom::lstDefinition_Click() {
@@ -420,11 +427,11 @@ void frmVenCom::applyDefinition(qint32 defaultId) {
     else if (d.currentArch == 1) cmdWhich->setText(QStringLiteral("Archive"));
     if (load.from) txtSelect[0]->setText(ShortDateText(*load.from));
     if (load.through) txtSelect[1]->setText(ShortDateText(*load.through));
-    picFrame->hide();
+    showDefinitions(false);
     cmdGetData_Click();
 }
 
-void frmVenCom::cmdCancel_Click() { picFrame->hide(); }
+void frmVenCom::cmdCancel_Click() { showDefinitions(false); }
 
 void frmVenCom::picDropDown_Click(int index) { OpenCalendarFor(txtSelect[size_t(index)]); }
 

@@ -65,6 +65,8 @@ public:
     const QString& criteriaText() const { return m_criteriaText; }
 
 private:
+    // The saved definitions' panel shown over the window, or hidden.
+    void showDefinitions(bool shown);
     QLayout* buildCriteria();
     QLayout* buildDates();
     QLayout* buildElementRow();

@@ -28,7 +28,7 @@ protected:
 
 } // namespace
 
-// The rental window's item pages: "Save and &Repeat" and "&Rental Text" stand side by side.
+// The rental window's item pages, where "Save and &Repeat" and the rental text's button stand side by side.
 TEST_F(PaneAccessKeys, EveryPageOfTheRentalWindow) {
     bool seen = false;
     ui->modalHandlers.push_back([&](QDialog* d) {
