@@ -141,6 +141,26 @@ QStringList wordsForPictures(QWidget& w) {
     return words;
 }
 
+// The access keys two controls share on any page of the window's tab bars, each page chosen in
+// turn as a click on its tab chooses it ("Hourly Items: Alt+R: cmdSaveR(4), cmdRentText(4)");
+// the window is left on the pages it stood on.
+QStringList sharedAccessKeysOnEveryPage(QWidget& w) {
+    QStringList shared;
+    for (QTabBar* bar : w.findChildren<QTabBar*>()) {
+        if (bar->window() != &w || !bar->isVisible()) continue;
+        const int stood = bar->currentIndex();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) || i == stood) continue;
+            bar->setCurrentIndex(i);
+            QApplication::processEvents();
+            for (const QString& key : SharedAccessKeys(w)) shared << bar->tabText(i) + QStringLiteral(": ") + key;
+        }
+        if (stood >= 0) bar->setCurrentIndex(stood);
+        QApplication::processEvents();
+    }
+    return shared;
+}
+
 // The rules one window keeps, as it stands.
 void checkWindow(QWidget& w, const QString& name) {
     SCOPED_TRACE(name.toStdString());
@@ -256,6 +276,7 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
             seen = true;
             d->show();
             checkWindow(*d, name);
+            EXPECT_EQ(sharedAccessKeysOnEveryPage(*d), QStringList()) << "one access key for two controls on a page";
             return QDialog::Rejected;
         });
         std::optional<int> result;
@@ -268,6 +289,7 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
                 seen = true;
                 w->show();
                 checkWindow(*w, name);
+                EXPECT_EQ(sharedAccessKeysOnEveryPage(*w), QStringList()) << "one access key for two controls on a page";
                 w->close();
             }
         }
