@@ -47,7 +47,9 @@
 #include "requests/frmShowEncCCP.h"
 #include "security/CardViews.h"
 #include "security/frmLogon.h"
+#include "reportwriter/frmVenCom.h"
 #include "requests/frmTimedService.h"
+#include "requests/frmVenCom.h"
 #include "support/AccessKeys.h"
 #include "support/MainWindowFixture.h"
 #include "timedservices/frmTimedService.h"
@@ -57,6 +59,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
@@ -643,4 +646,19 @@ TEST_F(ScreensTest, ThePrintOptionsOnEveryTabAndTheGuestFormTexts) {
     frmInternational texts(window.get());
     texts.show();
     checkWindow(texts, "frmInternational");
+}
+
+// The report writer's panel of saved definitions lies over the window, its Close still shown: one
+// access key for one control there too.
+TEST_F(ScreensTest, TheReportWritersDefinitionPanel) {
+    QWidget* shown = Launcher::show(win::frmVenCom, {window.get(), {}});
+    auto* w = qobject_cast<frmVenCom*>(shown);
+    ASSERT_TRUE(w);
+    w->show();
+    w->imgDefault_DblClick(1);
+    QApplication::processEvents();
+    auto* panel = w->findChild<QFrame*>("picFrame");
+    ASSERT_TRUE(panel && panel->isVisible());
+    EXPECT_EQ(SharedAccessKeys(*w), QStringList()) << "the definitions' panel";
+    w->close();
 }
