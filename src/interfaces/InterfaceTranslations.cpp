@@ -123,7 +123,7 @@ std::optional<db::StampCheck> UpdateInterfaceTranslation(const InterfaceTranslat
 
 QStringList CarryTranslationCaptions(db::Connection& c, const DesignSaveChanges& changes) {
     if (changes.captions.empty()) return {};
-    std::vector<std::pair<qint32, db::ColumnValues>> rewrites;
+    CarriedRows rewrites;
     for (const db::Row& r : c.select(QStringLiteral("SELECT * FROM IFTranslate WHERE LogTypeID = ? OR LogType = ?"),
                                      {changes.logTypeId, changes.categoryName})) {
         db::ColumnValues renamed;
@@ -133,11 +133,7 @@ QStringList CarryTranslationCaptions(db::Connection& c, const DesignSaveChanges&
         }
         if (!renamed.empty()) rewrites.push_back({r.int32(QStringLiteral("IFTranslateID")), renamed});
     }
-    for (const auto& [id, renamed] : rewrites) {
-        db::Update update(QStringLiteral("IFTranslate"));
-        for (const auto& [column, value] : renamed) update.set(column, value);
-        c.execute(update.assign(db::kMoveChangeStamp).where(db::Where(c.engine()).equals(QStringLiteral("IFTranslateID"), id)));
-    }
+    WriteCarriedRows(c, QStringLiteral("IFTranslate"), QStringLiteral("IFTranslateID"), rewrites);
     return {};
 }
 

@@ -198,6 +198,14 @@ std::optional<qint32> DesignSaveChanges::fieldId(qint32 before) const {
 
 void AddDesignSaveStep(DesignSaveStep step) { g_saveSteps->push_back(std::move(step)); }
 
+void WriteCarriedRows(db::Connection& c, const QString& table, const QString& keyColumn, const CarriedRows& rows) {
+    for (const auto& [id, columns] : rows) {
+        db::Update update(table);
+        for (const auto& [column, value] : columns) update.set(column, value);
+        c.execute(update.assign(db::kMoveChangeStamp).where(db::Where(c.engine()).equals(keyColumn, id)));
+    }
+}
+
 db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const QString& categoryName,
                                     const DataEntryDesign& design, const QString& initials, const DataEntryDesign* loaded,
                                     QStringList* untold) {

@@ -93,6 +93,10 @@ struct DesignSaveChanges {
 // it in one pass, so that swapped captions stay apart. Errors reach the save.
 using DesignSaveStep = std::function<QStringList(db::Connection&, const DesignSaveChanges&)>;
 void AddDesignSaveStep(DesignSaveStep step);
+// A step's writes: each row of the table (by its key) takes the columns the save renamed, and its
+// change stamp moves on, so that a window that loaded the row before the save is refused.
+using CarriedRows = std::vector<std::pair<qint32, db::ColumnValues>>;
+void WriteCarriedRows(db::Connection& c, const QString& table, const QString& keyColumn, const CarriedRows& rows);
 
 // The reads of the entry windows (handed to the logbook area at start). Errors answer the
 // empty value and show nothing, but for GetDEFormElements (see FormStore.h).

@@ -206,7 +206,7 @@ QStringList DefinitionStaffUses(db::Connection& c, const Addressee& addressee) {
 
 QStringList CarryDefinitionCaptions(db::Connection& c, const DesignSaveChanges& changes) {
     if (changes.captions.empty()) return {};
-    std::vector<std::pair<qint32, db::ColumnValues>> rewrites;
+    CarriedRows rewrites;
     for (const db::Row& r : c.select(QStringLiteral("SELECT DefaultID, FirstDEE, SecondDEE, ThirdDEE FROM RWDefaults WHERE Category = ?"),
                                      {changes.categoryName})) {
         db::ColumnValues renamed;
@@ -214,11 +214,7 @@ QStringList CarryDefinitionCaptions(db::Connection& c, const DesignSaveChanges& 
             if (const auto now = changes.renamed(r.text(QLatin1String(column)))) renamed.push_back({QLatin1String(column), *now});
         if (!renamed.empty()) rewrites.push_back({r.int32(QStringLiteral("DefaultID")), renamed});
     }
-    for (const auto& [id, renamed] : rewrites) {
-        db::Update update(QStringLiteral("RWDefaults"));
-        for (const auto& [column, value] : renamed) update.set(column, value);
-        c.execute(update.assign(db::kMoveChangeStamp).where(db::Where(c.engine()).equals(QStringLiteral("DefaultID"), id)));
-    }
+    WriteCarriedRows(c, QStringLiteral("RWDefaults"), QStringLiteral("DefaultID"), rewrites);
     return {};
 }
 

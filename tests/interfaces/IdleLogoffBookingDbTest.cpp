@@ -104,6 +104,16 @@ protected:
         booking.cmdSearch_Click();
         booking.grdSchedule_Click(1, 5);
     }
+    // The booking window, once shown, books the offered time and the partner confirms it under the number.
+    void bookWhenShown(const QByteArray& number) {
+        ui->modalHandlers.push_back([this, number](QDialog* d) {
+            QPointer<frmOpenTable> booking = static_cast<frmOpenTable*>(d);
+            chooseOfferedTime(*booking);
+            site.reply(200, PartnerConfirmation(number));
+            booking->cmdSave_Click();
+            return booking ? booking->result() : int(QDialog::Rejected);
+        });
+    }
     // A stored entry booked at the partner under the number.
     qint32 storedBooking(const QString& number) {
         QPointer<frmLogbook> booked = entryWindow();
@@ -364,13 +374,7 @@ TEST_F(IdleLogoffDuringBooking, ABoxOfTheEntrysOwnSaveKeepsNobodyLoggedOn) {
             window->tmrTimer->setInterval(50);
             window->tmrTimer->start();
             if (request == Booking) {
-                ui->modalHandlers.push_back([&](QDialog* d) {
-                    QPointer<frmOpenTable> booking = static_cast<frmOpenTable*>(d);
-                    chooseOfferedTime(*booking);
-                    site.reply(200, PartnerConfirmation("R-71"));
-                    booking->cmdSave_Click();
-                    return booking ? booking->result() : int(QDialog::Rejected);
-                });
+                bookWhenShown("R-71");
             } else {
                 site.reply(200, "<html>Your reservation is cancelled</html>");
                 ui->modalHandlers.push_back([](QDialog* d) {
@@ -457,13 +461,7 @@ TEST_F(IdleLogoffDuringBooking, AWarningAnsweredInsideTheBookingsSaveKeepsTheUse
     ASSERT_GT(id, 0);
     entry->panel().imgShowForm_Click();
     execute("UPDATE LogBook SET RowVersion = RowVersion + 1 WHERE LogID = ?", {id});
-    ui->modalHandlers.push_back([&](QDialog* d) {
-        QPointer<frmOpenTable> booking = static_cast<frmOpenTable*>(d);
-        chooseOfferedTime(*booking);
-        site.reply(200, PartnerConfirmation("R-72"));
-        booking->cmdSave_Click();
-        return booking ? booking->result() : int(QDialog::Rejected);
-    });
+    bookWhenShown("R-72");
     QDateTime answered;
     ui->modalHandlers.push_back([&](QDialog* d) {
         auto* warning = qobject_cast<frmWarning*>(d);
