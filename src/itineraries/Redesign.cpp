@@ -30,7 +30,7 @@ RenamedNote ReplaceCaptions(const QString& text, const DESpan& block, const std:
         const auto change = std::find_if(changes.begin(), changes.end(), [&](const CaptionChange& c) { return c.oldLabel == old; });
         return change == changes.end() || change->newLabel.isEmpty() ? nullptr : &*change;
     };
-    const DESpan known = CheckedBlock(text, block, rows);
+    const DESpan known = CheckedBlock(text, block);
     if (known.known()) {
         for (const DELine& line : ReadDEFromText(text, rows, std::nullopt, known).lines) {
             const QString& old = rows[size_t(line.row)].caption;

@@ -200,26 +200,23 @@ Block blockAt(const QString& text, const DESpan& span, const std::vector<DERow>&
 
 } // namespace
 
-DESpan CheckedBlock(const QString& text, const DESpan& place, const std::vector<DERow>& rows, bool lastLineOpen) {
+DESpan CheckedBlock(const QString& text, const DESpan& place, bool lastLineOpen) {
     if (!place.known() || place.end < place.start || place.end > text.size() || !startsLine(text, place.start)) return {};
     if (place.end == place.start) return place;
     const QStringView inside = QStringView(text).mid(place.start, place.length());
     const bool endsLine = inside.endsWith(kLineEnd) || (lastLineOpen && place.end == text.size());
     if (!endsLine || inside.contains(kNoteJoin)) return {};
-    const std::vector<bool> none(rows.size(), false);
-    for (qsizetype at = place.start; at >= 0 && at < place.end;) {
-        if (rowAt(text, at, rows, none) >= 0) return place;
-        const qsizetype cr = text.indexOf(kLineEnd, at);
-        at = cr < 0 ? -1 : cr + kLineEnd.size();
-    }
-    return {};
+    // A block that holds no line of the rows (its rows freed by a design, or the lines of another
+    // category) is still the block: its lines are the user's words, and no row is read from
+    // whatever lies elsewhere in the note.
+    return place;
 }
 
 DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
                       const std::optional<QString>& clearRowCaption, const DESpan& place, bool lastLineOpen) {
     DERead read;
     read.values.resize(rows.size());
-    const DESpan known = CheckedBlock(source, place, rows, lastLineOpen);
+    const DESpan known = CheckedBlock(source, place, lastLineOpen);
     read.atPlace = known.known();
     const Block block = read.atPlace ? blockAt(source, known, rows) : readBlock(source, rows, lastLineOpen);
     std::vector<bool> taken(rows.size(), false);
@@ -341,7 +338,7 @@ std::vector<DERow> DesignRows(const std::vector<DEDesignRow>& design) {
 }
 
 DENote::DENote(const QString& text, const DESpan& place, const std::vector<DERow>& rows)
-    : m_text(text), m_rows(rows), m_block(CheckedBlock(text, place, rows)) {
+    : m_text(text), m_rows(rows), m_block(CheckedBlock(text, place)) {
     if (m_block.known()) m_read = ReadDEFromText(text, rows, std::nullopt, m_block);
 }
 

@@ -62,6 +62,7 @@ QString GetLabelledValue(const QString& text, const QString& label);
 // caption that fits, the first row of the design for a tie) and a blank is that row's line, the
 // row's first such line; every other line (a remark of any length, the line of a row the design
 // freed) is the user's words and ends nothing. Outside it nothing is a row, however it is shaped.
+// The check does not ask for a line of the rows: a block whose rows a design freed keeps its place.
 //
 // Where the block is not known (a note an older desk wrote, or a text the desk did not write), the
 // block is read anew from the text: whole lines of the rows, each row once, one right behind the
@@ -85,9 +86,10 @@ inline DESpan StoredPlace(qint64 start, qint64 length) {
 
 // The block at the place the desk kept for it, when it still stands there: the place begins a line
 // (the text's start or just behind a CR LF), ends one (just behind a CR LF; with lastLineOpen also
-// the text's end, the note being typed), runs into no later note and, unless it is empty, holds a
-// line of a row in use. Not known otherwise.
-DESpan CheckedBlock(const QString& text, const DESpan& place, const std::vector<DERow>& rows, bool lastLineOpen = false);
+// the text's end, the note being typed) and runs into no later note. Not known otherwise. A place
+// that holds no line of the rows in use (its rows freed by a design) is the block all the same: its
+// lines are the user's words.
+DESpan CheckedBlock(const QString& text, const DESpan& place, bool lastLineOpen = false);
 
 // One row's whole line in a text: where it begins, where its value runs, where it ends (behind
 // its CR LF, or the text's end for a last line that lost it).

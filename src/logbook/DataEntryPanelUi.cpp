@@ -9,6 +9,7 @@
 #include "platform/Vb.h"
 #include "requests/frmGetContact.h"
 
+#include <QCryptographicHash>
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
@@ -82,40 +83,119 @@ std::vector<DERow> DataEntryPanelValues(const DataEntryPanelRows& rows) {
 
 // ---- NoteBox ------------------------------------------------------------------------------
 
+namespace {
+
+// The most texts of the user's a box remembers with their spans: an undo goes back that far
+// through them, each a digest and the block's lines.
+constexpr size_t kHeldTexts = 2000;
+
+const QLatin1String kNoteLineEnd("\r\n");
+
+QByteArray digestOf(const QString& text) {
+    return QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * qsizetype(sizeof(char16_t))),
+                                    QCryptographicHash::Sha256);
+}
+
+// A position of note() in the box's document, where a CR LF is one character (a paragraph's end).
+int documentPosition(const QString& note, qsizetype at) {
+    at = std::clamp<qsizetype>(at, 0, note.size());
+    qsizetype pairs = 0;
+    for (qsizetype i = note.indexOf(kNoteLineEnd); i >= 0 && i + 1 < at; i = note.indexOf(kNoteLineEnd, i + 2))
+        ++pairs;
+    return int(at - pairs);
+}
+
+} // namespace
+
 NoteBox::NoteBox(QWidget* parent) : PlainTextBox(parent) {
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (!m_setting) m_rawValid = false;
     });
-    // A text put in whole by other means than setNote (all of it replaced at once) holds no span
-    // the box kept.
-    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int added) {
-        if (!m_setting && from == 0 && removed > 0 && removed >= m_characters - 1 && m_spanKept) {
-            m_spanKept = false;
-            m_spanLost = true;
-        }
-        if (m_spanKept && !m_setting) {
-            m_spanStart.follow(from, removed, added);
-            m_spanEnd.follow(from, removed, added);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int) {
+        if (!m_setting) {
+            m_rawValid = false;
+            followChange(from, removed);
         }
         m_characters = document()->characterCount();
     });
 }
 
-// Positions are the document's (a CR LF is one character there), as contentsChange gives them.
-void NoteBox::SpanEnd::follow(int from, int removed, int added) {
-    // The stretch a deletion swept the end away with, put back at once: the end where it stood.
-    if (sweptAt >= 0 && removed == 0 && from == sweptAt && added == sweptLength) {
-        cursor.setPosition(from + sweptOffset);
-        sweptAt = -1;
-    } else {
-        sweptAt = -1;
-        if (removed > 0 && position > from && position <= from + removed) {
-            sweptAt = from;
-            sweptOffset = position - from;
-            sweptLength = removed;
+void NoteBox::followChange(int from, int removed) {
+    const bool tracking = m_spanKept || m_spanLost || m_deskHeld;
+    if (!tracking) return;
+    const QString text = note();
+    const QByteArray digest = digestOf(text);
+    // A text the box held before: the span it had with it.
+    auto held = std::find_if(m_held.rbegin(), m_held.rend(), [&](const Held& h) { return h.size == text.size() && h.digest == digest; });
+    const Held* back = held != m_held.rend() ? &*held : nullptr;
+    if (m_deskHeld && m_deskHeld->size == text.size() && m_deskHeld->digest == digest) back = &*m_deskHeld;
+    if (back) {
+        const Held h = *back;
+        anchorSpan(text, h.span);
+        m_lines = h.lines;
+        m_spanWritten = h.written;
+        m_spanKept = true;
+        m_spanLost = false;
+        return;
+    }
+    // All of the text replaced at once (a selection of all of it typed over, cut or pasted over).
+    const bool whole = from == 0 && removed > 0 && removed >= m_characters - 1;
+    if (m_spanKept) {
+        // An edit wholly inside the span leaves its lines the block's, as the user mends them.
+        const bool inside = !whole && from > m_spanStart.position && from + removed < m_spanEnd.position;
+        m_spanStart.position = m_spanStart.cursor.position();
+        m_spanEnd.position = m_spanEnd.cursor.position();
+        if (inside) {
+            const DESpan now = keptSpan();
+            m_lines = text.mid(now.start, now.length());
+            rememberText(text, false);
+            return;
         }
     }
-    position = cursor.position();
+    if (m_spanKept || m_spanLost) {
+        const DESpan now = m_spanKept && !whole ? keptSpan() : DESpan{};
+        const bool holdsLines = now.known() && QStringView(text).mid(now.start, now.length()) == m_lines;
+        if (!holdsLines) {
+            // The block's lines moved elsewhere whole (cut and pasted): the span follows them there.
+            if (const qsizetype at = findLinesOnce(text); at >= 0) {
+                anchorSpan(text, {at, at + m_lines.size()});
+                m_spanKept = true;
+                m_spanLost = false;
+            } else if (whole && m_spanKept) {
+                m_spanKept = false;
+                m_spanLost = true;
+            }
+        }
+    }
+    if (m_spanKept) rememberText(text, false);
+}
+
+qsizetype NoteBox::findLinesOnce(const QString& text) const {
+    if (m_lines.isEmpty()) return -1;
+    qsizetype found = -1;
+    const bool closed = m_lines.endsWith(kNoteLineEnd);
+    for (qsizetype at = text.indexOf(m_lines); at >= 0; at = text.indexOf(m_lines, at + 1)) {
+        const bool startsLine = at == 0 || QStringView(text).left(at).endsWith(kNoteLineEnd);
+        const bool endsLine = closed || at + m_lines.size() == text.size() ||
+                              QStringView(text).mid(at + m_lines.size()).startsWith(kNoteLineEnd);
+        if (!startsLine || !endsLine) continue;
+        if (found >= 0) return -1; // twice: neither is known to be the block
+        found = at;
+    }
+    return found;
+}
+
+void NoteBox::rememberText(const QString& text, bool replace) {
+    if (!m_spanKept) return;
+    Held h{digestOf(text), text.size(), keptSpan(), m_lines, m_spanWritten};
+    if (replace) {
+        m_deskHeld = h;
+        return;
+    }
+    for (const Held& held : m_held)
+        if (held.size == h.size && held.digest == h.digest) return; // the first span it had with the text stays
+    m_held.push_back(std::move(h));
+    if (m_held.size() > kHeldTexts) m_held.pop_front();
 }
 
 void NoteBox::setNote(const QString& text, const DESpan& kept) {
@@ -123,31 +203,31 @@ void NoteBox::setNote(const QString& text, const DESpan& kept) {
     keepSpan(kept);
 }
 
-// A position of note() in the box's document, where a CR LF is one character (a paragraph's end).
-namespace {
-int documentPosition(const QString& note, qsizetype at) {
-    at = std::clamp<qsizetype>(at, 0, note.size());
-    qsizetype pairs = 0;
-    for (qsizetype i = note.indexOf(QLatin1String("\r\n")); i >= 0 && i + 1 < at; i = note.indexOf(QLatin1String("\r\n"), i + 2))
-        ++pairs;
-    return int(at - pairs);
+void NoteBox::anchorSpan(const QString& text, const DESpan& span) {
+    for (SpanEnd* end : {&m_spanStart, &m_spanEnd}) {
+        end->cursor = QTextCursor(document());
+        end->cursor.setPosition(documentPosition(text, end == &m_spanStart ? span.start : span.end));
+        end->position = end->cursor.position();
+    }
+    // Text typed at the block's end follows it; typed at its start, it goes in front of it.
+    m_spanEnd.cursor.setKeepPositionOnInsert(true);
 }
-} // namespace
 
 void NoteBox::keepSpan(const DESpan& span, bool written) {
     const QString text = note();
     m_spanLost = false;
     m_spanWritten = written;
     m_spanKept = span.known() && span.start <= span.end && span.end <= text.size();
-    if (!m_spanKept) return;
-    for (SpanEnd* end : {&m_spanStart, &m_spanEnd}) {
-        end->cursor = QTextCursor(document());
-        end->cursor.setPosition(documentPosition(text, end == &m_spanStart ? span.start : span.end));
-        end->position = end->cursor.position();
-        end->sweptAt = -1;
+    if (!m_spanKept) {
+        m_lines.clear();
+        m_deskHeld.reset();
+        m_held.clear();
+        return;
     }
-    // Text typed at the block's end follows it; typed at its start, it goes in front of it.
-    m_spanEnd.cursor.setKeepPositionOnInsert(true);
+    anchorSpan(text, span);
+    const DESpan kept = keptSpan();
+    m_lines = text.mid(kept.start, kept.length());
+    rememberText(text, true);
 }
 
 DESpan NoteBox::keptSpan() const {
@@ -155,7 +235,7 @@ DESpan NoteBox::keptSpan() const {
     // Each paragraph before a position stands for the CR LF that ends it in the note.
     auto notePosition = [this](int position) { return qsizetype(position) + document()->findBlock(position).blockNumber(); };
     const QString text = note();
-    const QLatin1String lineEnd("\r\n");
+    const QLatin1String lineEnd = kNoteLineEnd;
     qsizetype start = notePosition(m_spanStart.cursor.position());
     // An end inside a line (the line end before or behind it deleted, lines joined or split)
     // takes the whole line: the span is whole lines, as the desk wrote it.
@@ -172,12 +252,20 @@ DESpan NoteBox::keptSpan() const {
     return {start, std::max(start, end)};
 }
 
-void NoteBox::forgetSpan() { m_spanKept = m_spanLost = false; }
+void NoteBox::forgetSpan() {
+    m_spanKept = m_spanLost = false;
+    m_lines.clear();
+    m_deskHeld.reset();
+    m_held.clear();
+}
 
 // A CR LF is a paragraph of the box, a lone LF or CR a line break inside one.
 void NoteBox::setNote(const QString& text) {
     m_spanLost = m_spanLost || m_spanKept;
     m_spanKept = false;
+    m_lines.clear();
+    m_deskHeld.reset();
+    m_held.clear();
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -207,6 +295,8 @@ QString NoteBox::note() const {
         line.replace(QChar::LineSeparator, QLatin1Char('\n'));
         out += line;
     }
+    m_raw = out;
+    m_rawValid = true;
     return out;
 }
 

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <deque>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -32,10 +34,12 @@ public:
 
     // A stretch of the note the desk keeps track of (the data-entry panel's block), in positions of
     // note(): it moves as text is typed before it, grows and shrinks with what is typed or deleted
-    // inside it, and text typed at either of its ends stays outside it. An end that a deletion swept
-    // away comes back where it stood when the same stretch is put back at once (Ctrl+Z, or a line
-    // end deleted and typed again); an end left inside a line gives the span that whole line. Not
-    // known where none is kept.
+    // inside it, and text typed at either of its ends stays outside it. An end left inside a line
+    // gives the span that whole line. Whatever the user does, the box gives back with a text it held
+    // before the span it had with that text (an undo or redo of any length, a selection replaced and
+    // put back, a paste of the same text); and the lines the desk last wrote or read there, when the
+    // span no longer holds them, are found again where they stand whole, once (the block cut and
+    // pasted elsewhere). Not known where none is kept.
     // written: the desk wrote the block there (or stored its place), rather than read it anew.
     void keepSpan(const DESpan& span, bool written = true);
     DESpan keptSpan() const;
@@ -44,25 +48,44 @@ public:
     bool spanWritten() const { return m_spanWritten; }
     void forgetSpan();
     // The box kept a span until its whole text was put in anew by other means than the desk's
-    // (setNote without one, a text set whole): where the span went is not known, though the text
-    // may hold it.
+    // (setNote without one, a text set whole) and the new text does not hold the span's lines:
+    // where the span went is not known, though the text may hold it.
     bool spanLost() const { return m_spanLost; }
 
 private:
-    QString m_raw;
-    bool m_rawValid = true;
+    // Follows the span through one change of the document.
+    void followChange(int from, int removed);
+    // The cursors set on a span of note().
+    void anchorSpan(const QString& text, const DESpan& span);
+    // Where the lines the desk last wrote or read stand whole in the text, once; -1 elsewise.
+    qsizetype findLinesOnce(const QString& text) const;
+    void rememberText(const QString& text, bool replace);
+
+    // The note as the box last gave it; valid until the document changes again.
+    mutable QString m_raw;
+    mutable bool m_rawValid = true;
     bool m_setting = false;
-    // One end of the span, with where it stood after the last change and, when a deletion swept it
-    // away, where in the deleted stretch it stood.
+    // One end of the span and where it stood after the last change.
     struct SpanEnd {
         QTextCursor cursor;
         int position = 0;
-        int sweptAt = -1, sweptOffset = 0, sweptLength = 0;
-        void follow(int from, int removed, int added);
     };
     bool m_spanKept = false, m_spanLost = false, m_spanWritten = false;
     SpanEnd m_spanStart, m_spanEnd;
     int m_characters = 1; // the document's characters after its last change
+    // The lines the desk last wrote or read at the span, and the user's edits made inside it since.
+    QString m_lines;
+    // The texts the box held with a span, each with that span: the one the desk set, and the latest
+    // of the user's (a bounded number).
+    struct Held {
+        QByteArray digest;
+        qsizetype size = 0;
+        DESpan span;
+        QString lines;
+        bool written = false;
+    };
+    std::optional<Held> m_deskHeld;
+    std::deque<Held> m_held;
 };
 
 constexpr int kDataEntryRows = 15;

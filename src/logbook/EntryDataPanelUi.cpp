@@ -181,6 +181,7 @@ void EntryDataPanel::forgetBlock() {
     m_c.txtLogEntry->forgetSpan();
     m_noteIsCopy = false;
     m_linesWrittenCategory = -1;
+    m_state.BlockCategory.clear();
 }
 
 void EntryDataPanel::txtDescription_GotFocus() {
@@ -261,8 +262,11 @@ void EntryDataPanel::LoadDEFromText() {
         rows.push_back({SingleAmpersands(m_c.lblLabel[size_t(i)]->text()), QString(), shown(m_c.lblLabel[size_t(i)])});
     std::optional<QString> clear;
     if (DEClearRowPending) clear = DEClearRowCaption;
-    // The block where the desk keeps it in the text; where it keeps none, read anew.
-    const DERead read = ReadDEFromText(DESourceText, rows, clear, source->keptSpan(), DESourceIsNote);
+    // The block where the desk keeps it in the text; where it keeps none, read anew. The lines of
+    // another category's block are the user's words: this category's rows start at its place.
+    const DESpan place = placeForRows(source);
+    const bool otherCategory = place != source->keptSpan();
+    const DERead read = ReadDEFromText(DESourceText, rows, clear, place, DESourceIsNote);
     for (int i = 0; i < kRows; ++i)
         if (rows[size_t(i)].inUse) m_c.txtTextBox[size_t(i)]->setNote(read.values[size_t(i)]);
     if (read.clearedRow) DEClearRowPending = false;
@@ -270,15 +274,22 @@ void EntryDataPanel::LoadDEFromText() {
     // The block the rows came from is the one the panel writes, wherever typing moves it; a line
     // the read could not place stays outside it. Read anew, it is not the desk's to store until
     // the desk writes it.
-    if (read.span.known()) keepBlockIn(source, read.span, read.atPlace && source->spanWritten());
+    if (read.span.known() && !otherCategory) {
+        if (!read.atPlace) m_state.BlockCategory = panelCategoryName();
+        keepBlockIn(source, read.span, read.atPlace && source->spanWritten());
+    }
     const DERead held = clear ? ReadDEFromText(DESourceText, rows, std::nullopt, read.span, DESourceIsNote) : read;
     for (int i = 0; i < kRows; ++i)
         m_linesWritten[size_t(i)] = held.values[size_t(i)] == kDamagedData ? QString() : held.values[size_t(i)];
     m_linesWrittenCategory = m_panelCategoryId;
     if (!read.damaged) {
         const bool booking = holdsId(m_c.lblOpenTableID);
+        // A booking's rows are locked where the block holds their lines; one whose line is gone
+        // stays open, so that the user can give its value back.
         for (int i = 0; i < kRows; ++i)
-            if (booking && rows[size_t(i)].inUse) m_c.txtTextBox[size_t(i)]->setReadOnly(EntryBookingLinks::IsOTLockedLabel(m_c.lblLabel[size_t(i)]->text()));
+            if (booking && rows[size_t(i)].inUse)
+                m_c.txtTextBox[size_t(i)]->setReadOnly(EntryBookingLinks::IsOTLockedLabel(m_c.lblLabel[size_t(i)]->text()) &&
+                                                       !read.values[size_t(i)].isEmpty());
         if (booking) {
             m_c.imgOpenTable->setToolTip(QStringLiteral("This Open Table Reservation has selected elements that are LOCKED."));
             m_c.imgOpenTable->show();
@@ -420,6 +431,17 @@ int EntryDataPanel::CheckInList(const QString& text) const {
 
 bool EntryDataPanel::holdsUncomposedRows() const { return shown(m_c.picFrame[2]) && m_rowsTyped; }
 
+QString EntryDataPanel::panelCategoryName() const {
+    const int index = m_c.cboTypes->findData(m_panelCategoryId);
+    return index >= 0 ? m_c.cboTypes->itemText(index) : QString();
+}
+
+DESpan EntryDataPanel::placeForRows(const NoteBox* box) const {
+    const DESpan kept = box->keptSpan();
+    if (!kept.known() || m_state.BlockCategory.isEmpty() || m_state.BlockCategory == panelCategoryName()) return kept;
+    return {kept.start, kept.start};
+}
+
 NoteBox* EntryDataPanel::linesBox() const {
     return m_state.InProgressFlag && !DESourceIsNote ? m_c.txtLogEntry : m_c.txtDescription;
 }
@@ -452,7 +474,7 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
     for (int i = 0; i < kRows; ++i)
         captions.push_back({SingleAmpersands(m_c.lblLabel[size_t(i)]->text()), QString(), shown(m_c.lblLabel[size_t(i)])});
     const bool intoNote = box == m_c.txtDescription;
-    const DESpan kept = box->keptSpan();
+    const DESpan kept = placeForRows(box);
     DERead inText;
     if (kept.known() || m_state.InProgressFlag || box->spanLost())
         inText = ReadDEFromText(target, captions, std::nullopt, kept, intoNote);
@@ -494,6 +516,7 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
     const QString text = alone ? block : WriteDELines(target, inText, rows, &written);
     box->setNote(text);
     keepBlockIn(box, written);
+    m_state.BlockCategory = panelCategoryName();
     if (!m_state.KeepDEPanelOpen) {
         m_state.InProgressFlag = false;
         m_c.cmdClone->hide();

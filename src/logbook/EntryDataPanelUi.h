@@ -141,6 +141,11 @@ private:
     // The box the panel's save writes its lines into: the history while the rows re-edit it, else
     // the typed note.
     NoteBox* linesBox() const;
+    // The name of the category the rows were laid out for.
+    QString panelCategoryName() const;
+    // Where the rows stand in the box's text: the block it keeps; the block of another category's
+    // fields holds none of them (its lines are the user's words), so they begin at its start.
+    DESpan placeForRows(const NoteBox* box) const;
     // Rows the panel kept as they were read or written whose line inside the block the user mended
     // in the text since: the text's value goes into the row, so that the composition keeps it.
     void takeMendedLines(const DERead& inText);

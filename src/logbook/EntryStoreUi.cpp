@@ -130,6 +130,7 @@ void EntryStore::fillFromEntry(const LogbookEntry& e) {
     m_host.textsFilledAnew();
     // The block where the desk stored it, carried through what is typed from now on.
     m_c.txtLogEntry->keepSpan(e.DEBlock);
+    if (e.DEBlock.known()) m_state.BlockCategory = e.EntryType;
 }
 
 void EntryStore::showAuthor(const LogbookEntry& e) {
@@ -265,6 +266,11 @@ bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
             history = history.trimmed().isEmpty() ? typed + stamp : history + QStringLiteral(" ~~~ ") + typed + stamp;
         }
         if (history.trimmed().isEmpty()) history = stamp;
+        // Stored under another category, the block's lines are the user's words: the new
+        // category's rows begin at its start.
+        const QString category = m_c.cboTypes->currentIndex() >= 0 ? m_c.cboTypes->itemText(m_c.cboTypes->currentIndex()) : QString();
+        if (block.place.known() && !m_state.BlockCategory.isEmpty() && m_state.BlockCategory != category)
+            block.place = {block.place.start, block.place.start};
 
         if (m_c.lblCancelValue->text() == QLatin1String("False") && m_state.EntryCancelled) {
             const QString booking = m_c.lblOpenTableID->text().trimmed();
@@ -334,6 +340,7 @@ bool EntryStore::writeEntry(bool isNew, const QString& history, const KeptBlock&
             const QSignalBlocker quiet(m_c.txtLogEntry);
             m_c.txtLogEntry->setNote(history);
             m_c.txtLogEntry->keepSpan(block.place, block.written);
+            m_state.BlockCategory = block.place.known() ? entry.EntryType : QString();
         }
         {
             const QSignalBlocker quiet(m_c.txtDescription);

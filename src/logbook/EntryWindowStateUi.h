@@ -16,6 +16,10 @@ struct EntryWindowState {
     bool LastSaveStored = false; // the last Save stored the entry, or wrote the panel's rows
     bool InProgressFlag = false; // the panel re-edits the rows of the entry's text
     bool StepBusy = false;       // a step to another entry of the list runs
+    // The category whose fields the panel's block kept in the note boxes holds (as its entry was
+    // stored, or as the panel last read or wrote it); empty: none known. Under another category the
+    // block's lines are the user's words, and that category's rows are written at the block's start.
+    QString BlockCategory;
     // The program fills the controls (a load, a clear, a layout): their handlers mark no change.
     bool loading = false;
 };

@@ -8,6 +8,8 @@
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryStoreUi.h"
+#include "logbook/DataEntryLines.h"
+#include "logbook/LogbookSeed.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/frmLogbook.h"
 
@@ -162,4 +164,70 @@ TEST_F(PanelBlockKeptTest, AValueKeepsItsRowAcrossFreedRowsAndARename) {
     EXPECT_EQ(row(*w, Confirmation)->note(), "R-12");
     EXPECT_EQ(row(*w, Notes)->note(), "quiet table");
     w->state().DataChanged = false;
+}
+
+// A block whose rows the design freed (a block of the confirmation's row alone), and a block of
+// another category's fields (the entry's category changed to one that also has a Time row): the
+// block keeps its place, its lines the user's words. The panel shows no row read from them nor from
+// the children's table, and its Save writes the rows at the block's start, every typed line as typed.
+TEST_F(PanelBlockKeptTest, ABlockWhoseRowsAreGoneKeepsItsPlace) {
+    LogbookSeed seed(conn);
+    const qint32 transport = seed.category("Transport");
+    seed.designField(transport, "Time:", {{"SequenceNo", 0}});
+    seed.designField(transport, "Pickup:", {{"SequenceNo", 1}});
+    const qint32 dining = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Dining Out'").toInt();
+    enum How { RowsFreed, CategoryChanged };
+    for (const How how : {RowsFreed, CategoryChanged}) {
+        SCOPED_TRACE(int(how));
+        auto w = entry();
+        const QString block = how == RowsFreed ? "Confirmation #: R-12\r\n"
+                                               : "Restaurant: Alpha Bistro\r\nParty Size: 4\r\nTime: 7:30 pm\r\n"
+                                                 "Special Instructions: quiet table\r\n";
+        if (how == RowsFreed) {
+            for (const DiningRow r : {Restaurant, Party, Time, Notes}) row(*w, r)->setNote(QString());
+            row(*w, Confirmation)->setNote("R-12");
+        }
+        w->cmdSave_Click(2);
+        TypeInto(w->txtDescription, w->txtDescription->note().size(), kChildrensTable);
+        TypeInto(w->txtDescription, 0, kHeading);
+        ASSERT_EQ(w->txtDescription->note(), kHeading + block + kChildrensTable);
+        ASSERT_NO_FATAL_FAILURE(saveAndOpenAnew(w));
+        const qint32 id = w->logId();
+        if (how == RowsFreed) {
+            w.reset();
+            DataEntryDesign design = GetDEEditDefinition(dining);
+            design[Confirmation].label.clear();
+            ASSERT_TRUE(UpdateDEDefinition(dining, "Dining Out", design, App().User));
+            w = openStored(id);
+        } else {
+            ui->answers.push_back(vb::vbYes); // "Do you REALLY wish to change the Type..."
+            w->cboTypes->setCurrentIndex(w->cboTypes->findText("Transport"));
+            w->panel().cboTypes_Click();
+            ASSERT_NO_FATAL_FAILURE(saveAndOpenAnew(w));
+        }
+        EXPECT_EQ(column(id, "DEBlockStart").toInt(), kHeading.size()) << "the block's place is kept";
+        w->panel().imgShowForm_Click();
+        for (int r = 0; r < 7; ++r) {
+            if (w->lblLabel[size_t(r)]->isVisibleTo(w.get())) {
+                EXPECT_EQ(w->txtTextBox[size_t(r)]->note(), "") << r;
+            }
+        }
+        // What every other reader of the stored entry reads: nothing either.
+        const DENote read(stored(id), StoredPlace(column(id, "DEBlockStart").toInt(), column(id, "DEBlockLength").toInt()),
+                          DesignRows(GetDEDesign(how == RowsFreed ? dining : transport)));
+        EXPECT_EQ(read.element("Time:").value, "");
+        EXPECT_EQ(read.element("Restaurant:").value, "");
+        const size_t timeSlot = how == RowsFreed ? size_t(Time) : 0;
+        w->txtTextBox[timeSlot]->setNote("8:00 PM");
+        w->cmdSave_Click(2);
+        w->cmdSave_Click(0);
+        w->state().DataChanged = false;
+        const QString note = stored(id);
+        EXPECT_TRUE(note.startsWith(kHeading + "Time: 8:00 PM\r\n" + block + kChildrensTable)) << note.toStdString();
+        EXPECT_EQ(note.count("Time: 8:00 PM\r\n"), 1) << note.toStdString();
+        w = openStored(id);
+        w->panel().imgShowForm_Click();
+        EXPECT_EQ(w->txtTextBox[timeSlot]->note(), "8:00 PM");
+        w->state().DataChanged = false;
+    }
 }

@@ -200,10 +200,10 @@ TEST(DataEntryLines, TheBlockAtTheDesksPlaceIsReadThereAlone) {
         {"not at a line's start", {heading.size() + 1, place.end}, false},
         {"not at a line's end", {place.start, place.end - 1}, false},
         {"beyond the text", {place.start, text.size() + 2}, false},
-        {"lines of words alone", {0, heading.size()}, false},
+        {"lines of words alone (its rows freed)", {0, heading.size()}, true},
         {"not known", {}, false},
     };
-    for (const auto& c : checks) EXPECT_EQ(CheckedBlock(text, c.place, rows).known(), c.known) << c.what;
+    for (const auto& c : checks) EXPECT_EQ(CheckedBlock(text, c.place).known(), c.known) << c.what;
     const DERead read = ReadDEFromText(text, rows, std::nullopt, place);
     EXPECT_TRUE(read.atPlace);
     EXPECT_EQ(read.values, (std::vector<QString>{"Harbour", "8:00 PM", "4"})) << "the rows behind a remark of two lines";

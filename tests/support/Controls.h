@@ -86,6 +86,15 @@ inline void TypeKeys(QWidget* box, const QString& text) {
     }
 }
 
+// Presses a key (with its modifiers) as a keyboard does, `times` over: a key held down.
+inline void PressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
+    for (int i = 0; i < times; ++i)
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(type, key, modifiers);
+            QApplication::sendEvent(w, &e);
+        }
+}
+
 // Empties the box (of one line or several, or an editable combo) and pastes the text into it
 // as the user would; returns what the box kept, which is all a limit lets the user put in.
 inline QString PasteIntoEmptied(QWidget* box, const QString& text) {

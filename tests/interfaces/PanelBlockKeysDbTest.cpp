@@ -1,0 +1,242 @@
+// The panel's block kept through what a user does with the keys in the note box: a key held and
+// undone, a selection of all of it typed over or pasted over and put back, the block cut and pasted
+// elsewhere. The entry is then stored and opened anew: the panel shows the block's values, its Save
+// and a booking write into the block alone, and every word typed around it stays as typed.
+#include "DiningEntryFixture.h"
+#include "support/Controls.h"
+#include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryDataPanelUi.h"
+#include "logbook/EntryStoreUi.h"
+#include "logbook/frmLogbook.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QTextCursor>
+#include <functional>
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+
+// A phone number typed above the block in the panel's own form, which is none of the block's rows.
+const QString kAbove = kHeading + "Phone: 555 0101\r\n";
+const QString kRemark = "Guest prefers the terrace.\r\n";
+
+class PanelBlockKeysTest : public DiningEntryFixture {
+protected:
+    // The rows composed, then typed around: the heading and phone line above, a remark and the
+    // children's table below.
+    std::unique_ptr<frmLogbook> typedAround() {
+        auto w = entry();
+        w->cmdSave_Click(2);
+        NoteBox* note = w->txtDescription;
+        TypeInto(note, note->note().size(), kRemark + kChildrensTable);
+        TypeInto(note, 0, kAbove);
+        return w;
+    }
+    static void putCursor(NoteBox* box, qsizetype at) {
+        QTextCursor c = box->textCursor();
+        c.setPosition(DocumentPosition(box, at));
+        box->setTextCursor(c);
+    }
+    static std::vector<QString> shown(frmLogbook& w) {
+        return {row(w, Restaurant)->note(), row(w, Party)->note(), row(w, Time)->note(), row(w, Notes)->note(),
+                row(w, Phone)->note()};
+    }
+};
+
+const QString kBlock = "Restaurant: Alpha Bistro\r\nParty Size: 4\r\nTime: 7:30 pm\r\nSpecial Instructions: quiet table\r\n";
+
+} // namespace
+
+TEST_F(PanelBlockKeysTest, EditsThatLeaveTheBlocksLinesWholeKeepItsPlace) {
+    const struct Case {
+        const char* what;
+        std::function<void(NoteBox*)> keys;
+        bool sameText; // the note ends as it was typed
+    } cases[] = {
+        {"Backspace held at the start of the line below the block through its last line, then Ctrl+Z until as it was",
+         [](NoteBox* box) {
+             putCursor(box, box->note().indexOf(kRemark));
+             PressKey(box, Qt::Key_Backspace, Qt::NoModifier, QString("Special Instructions: quiet table").size() + 3);
+             for (int i = 0; i < 40 && box->note() != kAbove + kBlock + kRemark + kChildrensTable; ++i)
+                 PressKey(box, Qt::Key_Z, Qt::ControlModifier);
+         },
+         true},
+        {"Delete held at the end of the phone line above the block, then Ctrl+Z until as it was",
+         [](NoteBox* box) {
+             putCursor(box, kAbove.size() - 2);
+             PressKey(box, Qt::Key_Delete, Qt::NoModifier, 12);
+             for (int i = 0; i < 40 && box->note() != kAbove + kBlock + kRemark + kChildrensTable; ++i)
+                 PressKey(box, Qt::Key_Z, Qt::ControlModifier);
+         },
+         true},
+        {"the block's first line cut and pasted back in place",
+         [](NoteBox* box) {
+             putCursor(box, kAbove.size());
+             PressKey(box, Qt::Key_Down, Qt::ShiftModifier);
+             PressKey(box, Qt::Key_X, Qt::ControlModifier);
+             PressKey(box, Qt::Key_V, Qt::ControlModifier);
+         },
+         true},
+        {"a line of the block moved down and back",
+         [](NoteBox* box) {
+             putCursor(box, box->note().indexOf("Party Size:"));
+             PressKey(box, Qt::Key_Down, Qt::ShiftModifier);
+             PressKey(box, Qt::Key_X, Qt::ControlModifier);
+             PressKey(box, Qt::Key_Down);
+             PressKey(box, Qt::Key_V, Qt::ControlModifier);
+             PressKey(box, Qt::Key_Up, Qt::ShiftModifier);
+             PressKey(box, Qt::Key_X, Qt::ControlModifier);
+             PressKey(box, Qt::Key_Up);
+             PressKey(box, Qt::Key_V, Qt::ControlModifier);
+         },
+         true},
+        {"Ctrl+A, a letter, Ctrl+Z",
+         [](NoteBox* box) {
+             PressKey(box, Qt::Key_A, Qt::ControlModifier);
+             TypeKeys(box, "x");
+             PressKey(box, Qt::Key_Z, Qt::ControlModifier);
+         },
+         true},
+        {"Ctrl+A, Delete, Ctrl+Z",
+         [](NoteBox* box) {
+             PressKey(box, Qt::Key_A, Qt::ControlModifier);
+             PressKey(box, Qt::Key_Delete);
+             PressKey(box, Qt::Key_Z, Qt::ControlModifier);
+         },
+         true},
+        {"Ctrl+A, Ctrl+X, Ctrl+V",
+         [](NoteBox* box) {
+             PressKey(box, Qt::Key_A, Qt::ControlModifier);
+             PressKey(box, Qt::Key_X, Qt::ControlModifier);
+             PressKey(box, Qt::Key_V, Qt::ControlModifier);
+         },
+         true},
+        {"Ctrl+A, Ctrl+C, Ctrl+V",
+         [](NoteBox* box) {
+             PressKey(box, Qt::Key_A, Qt::ControlModifier);
+             PressKey(box, Qt::Key_C, Qt::ControlModifier);
+             PressKey(box, Qt::Key_V, Qt::ControlModifier);
+         },
+         true},
+        {"Tab into the note box (which selects it all), a letter, Ctrl+Z",
+         [](NoteBox* box) {
+             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+             QApplication::sendEvent(box, &in);
+             ASSERT_EQ(box->textCursor().selectedText().size(), box->document()->characterCount() - 1) << "all of it selected";
+             TypeKeys(box, "x");
+             ASSERT_EQ(box->note(), "x");
+             PressKey(box, Qt::Key_Z, Qt::ControlModifier);
+         },
+         true},
+        {"Ctrl+A, a letter, Ctrl+Z, Ctrl+Y, Ctrl+Z",
+         [](NoteBox* box) {
+             PressKey(box, Qt::Key_A, Qt::ControlModifier);
+             TypeKeys(box, "x");
+             PressKey(box, Qt::Key_Z, Qt::ControlModifier);
+             PressKey(box, Qt::Key_Y, Qt::ControlModifier);
+             PressKey(box, Qt::Key_Z, Qt::ControlModifier);
+         },
+         true},
+        {"the block's lines cut and pasted below the remark",
+         [](NoteBox* box) {
+             putCursor(box, kAbove.size());
+             PressKey(box, Qt::Key_Down, Qt::ShiftModifier, 4);
+             PressKey(box, Qt::Key_X, Qt::ControlModifier);
+             PressKey(box, Qt::Key_Down);
+             PressKey(box, Qt::Key_V, Qt::ControlModifier);
+         },
+         false},
+    };
+    // Each case on its own: one that stops leaves the others to run.
+    auto run = [&](const Case& c) {
+        auto w = typedAround();
+        NoteBox* note = w->txtDescription;
+        const QString before = note->note();
+        ASSERT_EQ(before, kAbove + kBlock + kRemark + kChildrensTable);
+        c.keys(note);
+        if (c.sameText) {
+            ASSERT_EQ(note->note(), before) << "the text is as it was";
+        } else {
+            ASSERT_EQ(note->note(), kAbove + kRemark + kBlock + kChildrensTable);
+        }
+        const QString typed = note->note();
+        w->cmdSave_Click(0);
+        const qint32 id = w->logId();
+        ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
+        w->state().DataChanged = false;
+        EXPECT_GE(column(id, "DEBlockStart").toInt(), 0) << "the block's place is stored";
+        EXPECT_TRUE(stored(id).startsWith(typed)) << stored(id).toStdString();
+
+        w = openStored(id);
+        w->panel().imgShowForm_Click();
+        EXPECT_EQ(shown(*w), (std::vector<QString>{"Alpha Bistro", "4", "7:30 pm", "quiet table", ""}));
+        row(*w, Notes)->setNote("window seat");
+        row(*w, Phone)->setNote("555 0199");
+        w->cmdSave_Click(2);
+        w->cmdSave_Click(0);
+        w->state().DataChanged = false;
+        w = openStored(id);
+        w->panel().imgShowForm_Click();
+        ui->messages.clear();
+        bookWhenShown("R-71");
+        w->booking().imgOpenTable_DblClick();
+        ASSERT_EQ(column(id, "OpenTableID"), "R-71") << ui->texts().join("|").toStdString() << " rows "
+                                                     << scalar("SELECT COUNT(*) FROM LogBook").toInt() << " modal left " << ui->modalHandlers.size() << stored(id).toStdString();
+        w->state().DataChanged = false;
+
+        const QString after = stored(id);
+        const QString table = QString(kChildrensTable);
+        EXPECT_EQ(after.count(kAbove), 1) << "the phone line above as typed: " << after.toStdString();
+        EXPECT_EQ(after.count(table), 1) << "the children's table as typed: " << after.toStdString();
+        EXPECT_EQ(after.count(kRemark), 1) << after.toStdString();
+        for (const char* once : {"Restaurant: ", "Special Instructions: window seat\r\n", "Confirmation #: R-71\r\n",
+                                 "Phone: 555 0199\r\n"})
+            EXPECT_EQ(after.count(once), once == QString("Restaurant: ") ? 2 : 1) << once << " in " << after.toStdString();
+        EXPECT_EQ(after.count("Time: "), 2) << after.toStdString();
+        // The block's rows, read where the block stands, and nothing of the user's words.
+        w = openStored(id);
+        w->panel().imgShowForm_Click();
+        EXPECT_EQ(row(*w, Confirmation)->note(), "R-71");
+        EXPECT_EQ(row(*w, Phone)->note(), "555 0199");
+        EXPECT_EQ(row(*w, Restaurant)->note(), "Alpha Bistro");
+        w->state().DataChanged = false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run(c);
+    }
+}
+
+// The block's lines deleted by the user on a booked entry: the panel starts a new block, and the
+// booking's rows, now empty, take the keys that give their values back.
+TEST_F(PanelBlockKeysTest, ABookedEntrysRowsWhoseLinesAreGoneStayOpen) {
+    auto w = typedAround();
+    w->cmdSave_Click(0);
+    const qint32 id = w->logId();
+    ASSERT_GT(id, 0);
+    w->state().DataChanged = false;
+    w = openStored(id);
+    w->panel().imgShowForm_Click();
+    bookWhenShown("R-72");
+    w->booking().imgOpenTable_DblClick();
+    ASSERT_EQ(column(id, "OpenTableID"), "R-72") << ui->texts().join("|").toStdString();
+    w->state().DataChanged = false;
+    w = openStored(id);
+    // The history box's block deleted: the lines from Restaurant to Confirmation #.
+    NoteBox* history = w->txtLogEntry;
+    const QString note = history->note();
+    const qsizetype from = note.indexOf("Restaurant: Alpha"), to = note.indexOf("Confirmation #: R-72\r\n") + 22;
+    TypeInto(history, from, QString(), to - from);
+    w->panel().imgShowForm_Click();
+    for (const DiningRow r : {Restaurant, Party, Time, Confirmation}) {
+        EXPECT_EQ(row(*w, r)->note(), "") << r;
+        EXPECT_FALSE(row(*w, r)->isReadOnly()) << r;
+    }
+    TypeKeys(row(*w, Restaurant), "Alpha Bistro");
+    EXPECT_EQ(row(*w, Restaurant)->note(), "Alpha Bistro");
+    w->state().DataChanged = false;
+}
