@@ -351,6 +351,16 @@ bool frmGroupLog::cmdSave_Click(int index) {
         return refuse("Please enter a valid Reference Date for this Logbook Entry." + group_texts::kThanks, txtSelect0);
     if (FollowCardProtection() && !ScreenFormCCFields(this, QStringLiteral("Group Logbook"), txtLogName->text()))
         return false;
+    // Rows laid out before the category's design was saved anew are laid out again under it, and
+    // nothing is stored under a caption the design gave up.
+    if (!picFrame2->isHidden()) {
+        const RowsRelaid relaid = RelayRowsUnderDesign(panelRows(), categoryId(), palette().color(QPalette::ButtonText));
+        if (relaid.changed) {
+            Ui().msgBox(DesignChangedWords(cboTypes->currentText(), relaid, QString()), vb::vbExclamation,
+                        QStringLiteral("Data Entry Fields Changed"));
+            return false;
+        }
+    }
     // Only the rows of the panel on show count: a category without fields has nothing to save.
     const QString composed = picFrame2->isHidden() ? QString() : ComposeDEBlock(DataEntryPanelValues(panelRows()));
     if (composed.trimmed().isEmpty()) return refuse("Please enter some information in the Data Entry Panel." + group_texts::kThanks, nullptr);

@@ -9,6 +9,7 @@
 #include "itineraries/FormStore.h"
 #include "itineraries/ItineraryTables.h"
 #include "itineraries/Redesign.h"
+#include "logbook/DataEntryLines.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
 #include "platform/ProcessWide.h"
@@ -303,6 +304,19 @@ std::vector<DEDesignRow> GetDEDesign(db::Connection& c, qint32 logTypeId) {
         rows.push_back(d);
     }
     return rows;
+}
+
+std::vector<DEDesignRow> GetHeldDEDesign(db::Connection& c, qint32 logTypeId) {
+    // Held as a design save holds it, shared: a save of the design at this moment is waited for,
+    // and none starts until the caller's transaction ends (SQLite's write lock serves the same).
+    if (c.engine() == db::Engine::PostgreSQL)
+        c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock_shared(CAST(? AS integer), CAST(? AS integer))"),
+                 {kDesignLock, logTypeId});
+    return GetDEDesign(c, logTypeId);
+}
+
+std::vector<QString> HeldDesignCaptionsOn(db::Connection& c, qint32 logTypeId) {
+    return SlotCaptions(DesignRows(GetHeldDEDesign(c, logTypeId)));
 }
 
 bool CheckForContact2DE(qint32 logTypeId) {

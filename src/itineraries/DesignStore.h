@@ -105,6 +105,10 @@ std::vector<DEDesignRow> GetDEDesign(qint32 logTypeId);
 // The same on a connection of the caller's (a save that reads the design inside its own
 // transaction); errors reach the caller.
 std::vector<DEDesignRow> GetDEDesign(db::Connection& c, qint32 logTypeId);
+// The category's design read inside the caller's transaction, held against a save of it until that
+// transaction ends; and its captions by slot, as a panel lays them out.
+std::vector<DEDesignRow> GetHeldDEDesign(db::Connection& c, qint32 logTypeId);
+std::vector<QString> HeldDesignCaptionsOn(db::Connection& c, qint32 logTypeId);
 // Whether any field of the category links a contact datum (the codes add up above 0).
 bool CheckForContact2DE(qint32 logTypeId);
 

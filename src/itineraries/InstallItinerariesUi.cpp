@@ -11,6 +11,7 @@
 #include "itineraries/frmItinerary.h"
 #include "itineraries/frmItineraryGI.h"
 #include "logbook/EntryWindowReads.h"
+#include "logbook/LogbookEntries.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/ItineraryPrints.h"
 #include "requests/GroupItineraryReads.h"
@@ -33,6 +34,9 @@ void InstallItineraries() {
     reads.GetFormSettings = GetFormSettings;
     reads.GetDEFormElements = GetDEFormElements;
     SetDataEntryDesignReads(std::move(reads));
+    SetHeldDesignCaptions([](db::Connection& c, qint32 logTypeId) -> std::optional<std::vector<QString>> {
+        return HeldDesignCaptionsOn(c, logTypeId);
+    });
     MainWindowSources::setElementLabels(GetUniqueDEs);
 
     RegisterWindow(win::frmItinerary, [](QWidget* owner, const QString& searchText) { return new frmItinerary(searchText, owner); });

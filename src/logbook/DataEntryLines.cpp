@@ -296,6 +296,31 @@ QString WriteDELines(const QString& text, const DERead& block, const std::vector
     return out;
 }
 
+QString RenameBlockLines(const QString& text, const DESpan& place, const std::vector<DERow>& before,
+                         const std::vector<DERow>& after, DESpan* moved) {
+    const DERead read = ReadDEFromText(text, before, std::nullopt, place);
+    QString out;
+    qsizetype from = 0;
+    for (const DELine& line : read.lines) {
+        const size_t slot = size_t(line.row);
+        if (slot >= after.size() || !after[slot].inUse || after[slot].caption.isEmpty() ||
+            after[slot].caption == before[slot].caption)
+            continue;
+        out += QStringView(text).mid(from, line.start - from);
+        out += after[slot].caption;
+        from = line.start + before[slot].caption.size();
+    }
+    out += QStringView(text).mid(from);
+    if (moved) *moved = read.span.known() ? DESpan{read.span.start, read.span.end + out.size() - text.size()} : DESpan{};
+    return out;
+}
+
+std::vector<QString> SlotCaptions(const std::vector<DERow>& rows) {
+    std::vector<QString> captions;
+    for (const DERow& row : rows) captions.push_back(row.inUse ? row.caption : QString());
+    return captions;
+}
+
 std::vector<QString> PrintedCaptions(const std::vector<DEDesignRow>& design) {
     constexpr int kSlots = 15;
     std::vector<QString> captions;

@@ -129,6 +129,25 @@ DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
 // (empty where it holds nothing).
 QString WriteDELines(const QString& text, const DERead& block, const std::vector<DERow>& rows, DESpan* written = nullptr);
 
+// The block's lines renamed from the captions one design gave its slots (`before`) to those of the
+// design that now stands (`after`): each row's line whose slot kept its field takes the field's caption
+// now; the line of a slot the design freed stays as it stood (the user's words now); every other
+// character stays. The block is read with `before` at its place (anew where it is not known); moved:
+// its place in the result.
+QString RenameBlockLines(const QString& text, const DESpan& place, const std::vector<DERow>& before,
+                         const std::vector<DERow>& after, DESpan* moved = nullptr);
+
+// The fields a window laid its panel out with: the category and each slot's caption ("" for a slot
+// not in use). A store that writes a block composed with them refuses it once the category's design
+// gives any slot another caption.
+struct LaidOutDesign {
+    qint32 logTypeId = 0;
+    std::vector<QString> captions;
+    bool operator==(const LaidOutDesign&) const = default;
+};
+// The captions of rows laid out, by slot.
+std::vector<QString> SlotCaptions(const std::vector<DERow>& rows);
+
 // The fifteen rows of a category's design as the panel lays them out, by slot: each slot's caption
 // (its last design row's, as the panel shows it), in use where the design has one.
 std::vector<DERow> DesignRows(const std::vector<DEDesignRow>& design);

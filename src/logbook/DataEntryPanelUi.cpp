@@ -51,6 +51,49 @@ int LayOutDataEntryRows(const DataEntryPanelRows& rows, qint32 logTypeId, const 
     return int(design.size());
 }
 
+RowsRelaid RelayRowsUnderDesign(const DataEntryPanelRows& rows, qint32 logTypeId, const QColor& textColour) {
+    RowsRelaid relaid;
+    if (logTypeId <= 0) return relaid;
+    relaid.now = DesignRows(DesignReads().GetDEDesign(logTypeId));
+    relaid.before = DataEntryPanelValues(rows);
+    if (SlotCaptions(relaid.before) == SlotCaptions(relaid.now)) return relaid;
+    relaid.changed = true;
+    std::vector<bool> locked;
+    for (NoteBox* box : rows.box) locked.push_back(box->isReadOnly());
+    const std::vector<DERow>& before = relaid.before;
+    const std::vector<DERow>& now = relaid.now;
+    for (size_t k = 0; k < before.size() && k < now.size(); ++k) {
+        if (!before[k].inUse) continue;
+        const QString was = QStringLiteral("\"") + before[k].caption + QStringLiteral("\"");
+        if (now[k].inUse && now[k].caption != before[k].caption)
+            relaid.renamed << was + QStringLiteral(" is now \"") + now[k].caption + QStringLiteral("\"");
+        else if (!now[k].inUse)
+            relaid.renamed << was + QStringLiteral(" was removed");
+        if (!now[k].inUse && !before[k].text.isEmpty()) relaid.notKept << DataEntryLine(before[k].caption, before[k].text);
+    }
+    LayOutDataEntryRows(rows, logTypeId, textColour);
+    for (size_t k = 0; k < before.size() && k < now.size(); ++k) {
+        if (!before[k].inUse || !now[k].inUse) continue;
+        rows.box[k]->setNote(before[k].text);
+        rows.box[k]->setReadOnly(locked[k]);
+    }
+    return relaid;
+}
+
+QString DesignChangedWords(const QString& category, const RowsRelaid& relaid, const QString& keptWhere) {
+    QString text = QStringLiteral("The fields of the category \"") + category +
+                   QStringLiteral("\" were changed at another workstation after these fields were laid out: ") +
+                   relaid.renamed.join(QStringLiteral(", ")) +
+                   QStringLiteral(".\r\n\r\nNothing was saved.  The panel now shows the fields as they stand, with the values "
+                                  "you typed in them; please check them and save again.");
+    if (!relaid.notKept.isEmpty()) {
+        QString lines = relaid.notKept.join(QString());
+        lines.chop(2);
+        text += QStringLiteral("\r\n\r\nThese values have no field now") + keptWhere + QStringLiteral(":\r\n") + lines;
+    }
+    return text;
+}
+
 void DragLabelText(QLabel* label) {
     auto* drag = new QDrag(label);
     auto* data = new QMimeData;

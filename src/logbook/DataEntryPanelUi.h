@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QTextCursor>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 #include <deque>
@@ -108,6 +109,22 @@ struct DataEntryPanelRows {
 // shows while the contact picker is offered. Returns the number of design rows, also
 // written into lineCount.
 int LayOutDataEntryRows(const DataEntryPanelRows& rows, qint32 logTypeId, const QColor& textColour);
+
+// What became of a panel's rows when the category's design was saved anew since they were laid out.
+struct RowsRelaid {
+    bool changed = false;
+    QStringList renamed;        // each caption renamed or removed, as the words tell it
+    QStringList notKept;        // the lines of rows the design freed that held a value
+    std::vector<DERow> before;  // the rows as they were laid out, with their values
+    std::vector<DERow> now;     // the design's rows now, by slot
+};
+// Lays the rows out again under the category's design as it now stands when it gives any slot
+// another caption than the rows were laid out with: each value stays in its slot (with its row's
+// lock), a freed row's value goes (named in notKept). Nothing changes when the design is as laid out.
+RowsRelaid RelayRowsUnderDesign(const DataEntryPanelRows& rows, qint32 logTypeId, const QColor& textColour);
+// The words that tell the user of it: what changed in the category's fields, that nothing was saved,
+// and where the values of freed rows are kept (keptWhere), if any.
+QString DesignChangedWords(const QString& category, const RowsRelaid& relaid, const QString& keptWhere);
 
 // Drags the label's text, as a copy, from the contact pane onto a row of the panel.
 void DragLabelText(QLabel* label);

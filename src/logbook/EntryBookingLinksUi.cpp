@@ -101,6 +101,8 @@ bool EntryBookingLinks::mayBookTable() {
         return false;
     };
     if (m_host.editedEntry().shown.cancelled) return refuse(QStringLiteral("This Reservation has been cancelled.  Cannot go to Open Table."));
+    // The booking's rows are found by the captions the design gives them now.
+    if (m_host.followDesign()) return false;
     // A second booking would replace the number of the first, the only record of a booking
     // still held at the partner.
     if (m_c.lblOpenTableID->text() > QStringLiteral("0"))
@@ -294,6 +296,9 @@ bool EntryBookingLinks::saveAfterTheHold() {
 }
 
 BookingKept EntryBookingLinks::keepBooking(const OpenTableBooking& booked) {
+    // A design saved while the partner answered: the rows take its captions first, so that the
+    // booking's rows are found as the partner's options now name them.
+    m_host.followDesign(true);
     // The restaurant's contact data first, then the booking over the rows it filled.
     m_host.takeContact(booked.contactId);
     setBookingRowValue(opt::OTConfirmation, booked.number);

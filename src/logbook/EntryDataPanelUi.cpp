@@ -34,10 +34,12 @@
 #include "security/modCommonCards.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
@@ -73,6 +75,55 @@ void EntryDataPanel::relayWithout(const QString& caption) {
     DEClearRowCaption = caption;
     imgShowForm_Click();
     DEClearRowPending = false;
+}
+
+std::optional<LaidOutDesign> EntryDataPanel::laidOutDesign() const {
+    if (m_panelCategoryId <= 0 || m_panelCategoryId != categoryId()) return std::nullopt;
+    std::vector<DERow> rows;
+    for (int i = 0; i < kRows; ++i)
+        rows.push_back({SingleAmpersands(m_c.lblLabel[size_t(i)]->text()), QString(), shown(m_c.lblLabel[size_t(i)])});
+    return LaidOutDesign{m_panelCategoryId, SlotCaptions(rows)};
+}
+
+EntryDataPanel::DesignFollowed EntryDataPanel::followDesign() {
+    if (m_panelCategoryId <= 0 || m_panelCategoryId != categoryId()) return {};
+    const bool loading = m_state.loading;
+    m_state.loading = true;
+    RowsRelaid relaid = RelayRowsUnderDesign(panelRows(), m_panelCategoryId, m_host.entryWindow()->palette().color(QPalette::ButtonText));
+    m_state.loading = loading;
+    if (!relaid.changed) return {};
+    m_rowsTyped = true;
+    for (size_t k = 0; k < relaid.now.size() && k < m_linesWritten.size(); ++k)
+        if (!relaid.now[k].inUse) m_linesWritten[k].clear();
+    // The block's lines in the boxes were written with the captions laid out: they follow the fields.
+    if (m_state.BlockCategory.isEmpty() || m_state.BlockCategory == panelCategoryName()) {
+        for (NoteBox* box : {m_c.txtLogEntry, m_c.txtDescription}) {
+            const DESpan kept = box->keptSpan();
+            if (!kept.known()) continue;
+            DESpan moved;
+            const QString text = RenameBlockLines(box->note(), kept, relaid.before, relaid.now, &moved);
+            if (text == box->note()) continue;
+            const bool written = box->spanWritten();
+            const QSignalBlocker quiet(box);
+            box->setNote(text);
+            box->keepSpan(moved.known() ? moved : kept, written);
+        }
+    }
+    // A value whose row is gone stays on the screen, in the note being typed, as its line.
+    if (!relaid.notKept.isEmpty()) {
+        NoteBox* note = m_c.txtDescription;
+        QTextCursor end(note->document());
+        end.movePosition(QTextCursor::End);
+        QString lines = relaid.notKept.join(QString());
+        if (!note->note().isEmpty() && !note->note().endsWith(QStringLiteral("\r\n"))) lines.prepend(QStringLiteral("\r\n"));
+        end.insertText(lines.replace(QStringLiteral("\r\n"), QChar(QChar::ParagraphSeparator)));
+    }
+    m_state.DataChanged = true;
+    return relaid;
+}
+
+QString EntryDataPanel::designFollowedText(const DesignFollowed& followed) const {
+    return DesignChangedWords(panelCategoryName(), followed, QStringLiteral("; they are kept in the note you are typing"));
 }
 
 // ---- Data-entry panel -------------------------------------------------------------------
@@ -464,6 +515,10 @@ bool EntryDataPanel::savePanel(std::optional<bool> cardProtection) {
     if (!m_messages.acknowledgeFirst(QStringLiteral("Contact"), QStringLiteral("Save this"))) {
         return false;
     }
+    // Fields renamed or freed by a design save since the rows were laid out: the rows are laid out
+    // anew and the user is told; nothing is composed under a caption the design gave up.
+    const QPointer<QWidget> window = m_host.entryWindow();
+    if (m_host.followDesign() || !window) return false;
     // The panel's block in the text as it now stands: where the desk keeps it, whatever was typed
     // around it; a re-edit where it keeps none, or a text that lost it (put in whole otherwise than
     // by typing), reads it anew; a first composition knows none. A line mended inside the block wins

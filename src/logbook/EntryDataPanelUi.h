@@ -9,6 +9,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -102,6 +103,19 @@ public:
     // The window's texts were filled anew: the block the panel read or wrote (kept in the note
     // boxes), and the rows' values as they stood in it, are another text's.
     void forgetBlock();
+    // What became of the rows when the category's design was saved anew (at another workstation)
+    // since the panel laid them out.
+    using DesignFollowed = RowsRelaid;
+    // Lays the rows out again under the category's design as it now stands, when it changed since
+    // they were laid out: each row's value stays in its slot, the lines of the block kept in the note
+    // boxes take the captions with them, and the value of a row the design freed goes into the note
+    // being typed as its line. Nothing changes when the design is as laid out.
+    DesignFollowed followDesign();
+    // The words that tell the user what followDesign did.
+    QString designFollowedText(const DesignFollowed& followed) const;
+    // The captions the rows were laid out with, while they are laid out for the category chosen.
+    std::optional<LaidOutDesign> laidOutDesign() const;
+
     // The panel is open with rows changed since they were laid out or composed into the entry:
     // an entry save composes them first, so that they are not lost.
     bool holdsUncomposedRows() const;

@@ -298,6 +298,14 @@ bool EntryStore::writeEntry(bool isNew, const QString& history, const KeptBlock&
         LogbookEntry entry = entryFromControls();
         entry.NoteText = history;
         entry.DEBlock = block.written ? block.place : DESpan{};
+        // The fields the rows were composed with must still stand as the entry is written.
+        entry.Design = m_host.laidOutDesign();
+        // A design saved anew meanwhile: the rows laid out again, told, and nothing stored.
+        auto designMoved = [&] {
+            if (!entry.DesignChanged) return false;
+            m_host.followDesign();
+            return true;
+        };
         const MainList list = CurrentMainList();
         const bool listQualifies = m_host.listedInMainWindow();
         if (!isNew) {
@@ -313,6 +321,7 @@ bool EntryStore::writeEntry(bool isNew, const QString& history, const KeptBlock&
             const db::SaveResult saved = UpdateLogBook(entry, m_state.EntryComplete, m_state.EntryCancelled, m_state.EntryPending,
                                                        m_state.EntryOnHold, App().User, QString(), author, m_partnerLine);
             if (saved.changedElsewhere()) offerReload();
+            if (designMoved()) return false;
             if (!saved) return false;
             if (author == EntryAuthor::TakenOver) {
                 m_c.lblWhoEntered->setText(user.CurrentConcierge);
@@ -326,6 +335,7 @@ bool EntryStore::writeEntry(bool isNew, const QString& history, const KeptBlock&
                                                 m_state.EntryOnHold, App().User)
                                 : InsertLogBookWithHistory(entry, m_state.EntryComplete, m_state.EntryCancelled,
                                                            m_state.EntryPending, m_state.EntryOnHold, App().User, m_partnerLine);
+            if (designMoved()) return false;
             if (!id || *id <= 0) return false;
             setLogId(*id);
         }
@@ -366,6 +376,7 @@ PartnerRecord EntryStore::recordPartnerOutcome(const std::optional<QString>& num
         for (int i = 0; i < kDataEntryRows; ++i)
             lines.rows.push_back({SingleAmpersands(m_host.rowCaption(i)), m_host.rowValue(i), m_host.rowInUse(i)});
         lines.set = lineRows;
+        if (const auto design = m_host.laidOutDesign()) lines.logTypeId = design->logTypeId;
         if (numberRow >= 0 && numberRow < kDataEntryRows) {
             // The number the row held as this window last read or wrote the entry.
             lines.numberRow = numberRow;

@@ -81,6 +81,12 @@ public:
     // Lays the panel out for the chosen category with its rows read from the entry's text,
     // without showing it (the limousine dispatch sends them).
     virtual void readPanelRows() = 0;
+    // The fields the panel's rows were laid out with, while laid out for the category chosen.
+    virtual std::optional<LaidOutDesign> laidOutDesign() const = 0;
+    // Where the category's design was saved anew (at another workstation) since the panel laid its
+    // rows out: lays them out again under it, each value kept, and says so (unless quietly); true
+    // then, and the save or booking that asked goes no further.
+    virtual bool followDesign(bool quietly = false) = 0;
     // Says, once for a category and date, that the category's daily limit of entries is reached.
     virtual void checkDailyLimit() = 0;
 

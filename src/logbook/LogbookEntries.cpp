@@ -9,6 +9,7 @@
 #include "logbook/LogbookNotes.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
+#include "platform/ProcessWide.h"
 #include "platform/TextParts.h"
 #include "platform/Vb.h"
 #include "security/modCryption.h"
@@ -46,6 +47,21 @@ auto writeTransaction(db::Connection& c, Fn&& fn) -> decltype(fn()) {
         c.commit();
         return result;
     }
+}
+
+std::function<std::optional<std::vector<QString>>(db::Connection&, qint32)>& heldCaptionsReader() {
+    static ProcessWide<std::function<std::optional<std::vector<QString>>(db::Connection&, qint32)>> reader;
+    return *reader;
+}
+
+// A store refused because the category's design moved on from the one the block was composed with.
+struct DesignMovedOn {};
+
+// Inside the store's transaction, first: the design the block was composed with still stands.
+void checkDesign(db::Connection& c, const LogbookEntry& e) {
+    if (!e.Design || e.Design->logTypeId <= 0) return;
+    const auto now = HeldDesignCaptions(c, e.Design->logTypeId);
+    if (now && *now != e.Design->captions) throw DesignMovedOn{};
 }
 
 // The card a store enciphers: the newly found one or, failing that, a stored card that was
@@ -249,6 +265,15 @@ const db::TableDef* declaredTable(const QString& name) {
 
 } // namespace
 
+void SetHeldDesignCaptions(std::function<std::optional<std::vector<QString>>(db::Connection&, qint32 logTypeId)> reader) {
+    heldCaptionsReader() = std::move(reader);
+}
+
+std::optional<std::vector<QString>> HeldDesignCaptions(db::Connection& c, qint32 logTypeId) {
+    const auto& reader = heldCaptionsReader();
+    return reader ? reader(c, logTypeId) : std::nullopt;
+}
+
 std::optional<qint32> InsertLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
                                     const UserState& user) {
     try {
@@ -298,6 +323,7 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
             return id;
         };
         auto store = [&] {
+            checkDesign(c, e);
             const QString& insert = card ? kInsertEntryWithCard : kInsertEntry;
             const auto row = c.selectOne(insert, values);
             if (!row) throw db::DbError(dberr::StatementFailed, QStringLiteral("The insert returned no new ID."), QString(),
@@ -309,16 +335,19 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
         // On PostgreSQL a save of several rows outside the caller's transaction is one
         // statement when the card can go in with the row: a single statement is atomic.
         std::optional<db::Row> atOnce;
-        if (severalRows && c.engine() == db::Engine::PostgreSQL && c.transactionDepth() == 0 && (!card || early)) {
+        if (severalRows && !e.Design && c.engine() == db::Engine::PostgreSQL && c.transactionDepth() == 0 && (!card || early)) {
             const QStringList pieces = NoteTextPieces(note.rest);
             if (pieces.size() <= kTextRowsAtOnce) atOnce = storeAtOnce(c, card.has_value(), values, pieces);
         }
         // A single row needs no transaction of its own; inside the caller's it keeps its
         // level, so that a failure leaves the caller's other rows alone.
         if (atOnce) e.LogID = stored(*atOnce);
-        else e.LogID = severalRows || c.transactionDepth() > 0 ? writeTransaction(c, store) : store();
+        else e.LogID = severalRows || e.Design || c.transactionDepth() > 0 ? writeTransaction(c, store) : store();
         entry = e;
         return entry.LogID;
+    } catch (const DesignMovedOn&) {
+        entry.DesignChanged = true;
+        return std::nullopt;
     } catch (const std::exception& e) {
         ShowModuleError(FailedProcedure(e, "InsertLogBook"), kModDatabase, asProcError(e));
         return std::nullopt;
@@ -345,6 +374,7 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
         const DESpan block = PlaceAsStored(e.NoteText, e.DEBlock);
 
         const db::StampCheck written = writeTransaction(c, [&] {
+            checkDesign(c, e);
             const db::StampCheck check = db::updateIfUnchanged(c, db::Update("LogBook")
                                                 .set("GuestID", e.GuestID)
                                                 .set("FirstName", e.FirstName)
@@ -388,6 +418,9 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
         }
         entry = e;
         return db::SaveOutcome::Saved;
+    } catch (const DesignMovedOn&) {
+        entry.DesignChanged = true;
+        return db::SaveOutcome::Failed;
     } catch (const std::exception& e) {
         ShowModuleError(FailedProcedure(e, "UpdateLogBook"), kModDatabase, asProcError(e));
         return db::SaveOutcome::Failed;
@@ -411,10 +444,18 @@ PlacedNote PlacePartnerLines(const QString& note, const DESpan& block, const Par
 bool HoldsBooking(const QString& openTableId) { return openTableId > QLatin1String("0"); }
 
 PartnerOutcomeWrite RecordPartnerOutcome(qint32 logId, const std::optional<QString>& openTableId, std::optional<bool> cancelled,
-                                         const QString& initials, const QString& reason, const PartnerLines& lines,
+                                         const QString& initials, const QString& reason, const PartnerLines& laidOut,
                                          const QString& replaces) {
     db::Connection& c = RequireMainConnection();
     return writeTransaction(c, [&]() -> PartnerOutcomeWrite {
+        // The rows under the captions the design gives their slots now.
+        PartnerLines lines = laidOut;
+        if (lines.logTypeId > 0)
+            if (const auto captions = HeldDesignCaptions(c, lines.logTypeId))
+                for (size_t i = 0; i < lines.rows.size() && i < captions->size(); ++i) {
+                    lines.rows[i].caption = (*captions)[i];
+                    lines.rows[i].inUse = !(*captions)[i].isEmpty();
+                }
         // The row is held to the write: another workstation's save of it at this moment is
         // waited for (SQLite's write lock holds the whole database already), and its stamp,
         // booking and note are the ones this write goes on from.

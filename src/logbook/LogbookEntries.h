@@ -48,7 +48,19 @@ struct LogbookEntry {
     // The next store enciphers it under the entry's LogID and empties it; only a text that
     // reads as a number once its dashes are removed is a card.
     QString NewCardNumber;
+    // The fields the window's panel was laid out with, when the note holds a block composed with
+    // them: the store refuses the entry once the category's design gives a slot another caption
+    // (read under the design's lock, so that a design save at this moment is waited for), and says
+    // so in DesignChanged, showing no box.
+    std::optional<LaidOutDesign> Design;
+    bool DesignChanged = false;
 };
+
+// The captions of a category's design by slot, as the panel lays them out, read on the caller's
+// connection inside its transaction with the design held against a save of it until the transaction
+// ends; given by the area that keeps the designs. Nothing before it is given.
+void SetHeldDesignCaptions(std::function<std::optional<std::vector<QString>>(db::Connection&, qint32 logTypeId)> reader);
+std::optional<std::vector<QString>> HeldDesignCaptions(db::Connection& c, qint32 logTypeId);
 
 // The reasons a rewrite records in the entry's history.
 inline const QString kReasonUpdated = QStringLiteral("Logbook Entry was updated.");
@@ -98,6 +110,10 @@ struct PartnerLines {
     std::vector<int> set;
     int numberRow = -1;
     QString numberAsRead;
+    // The category whose design the rows were laid out with: the write takes each slot's caption as
+    // the design now gives it (a design saved at this moment is waited for), so that no line is
+    // written under a caption it gave up.
+    qint32 logTypeId = 0;
 };
 // A note with its block's place.
 struct PlacedNote {

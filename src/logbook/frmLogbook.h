@@ -112,6 +112,8 @@ public:
     void bringPaneToFront(QWidget* pane) override;
     void relayPanelWithout(const QString& caption) override;
     void readPanelRows() override;
+    std::optional<LaidOutDesign> laidOutDesign() const override;
+    bool followDesign(bool quietly = false) override;
     void checkDailyLimit() override;
     void keepPanelOpen(bool keep) override { m_state.KeepDEPanelOpen = keep; }
     void setReferenceDate(const QString& text) override;

@@ -159,6 +159,15 @@ void frmLogbook::readPanelRows() {
     m_panel->DoDEPanel(true);
 }
 
+std::optional<LaidOutDesign> frmLogbook::laidOutDesign() const { return m_panel->laidOutDesign(); }
+
+bool frmLogbook::followDesign(bool quietly) {
+    const EntryDataPanel::DesignFollowed followed = m_panel->followDesign();
+    if (!followed.changed) return false;
+    if (!quietly) Ui().msgBox(m_panel->designFollowedText(followed), vb::vbExclamation, QStringLiteral("Data Entry Fields Changed"));
+    return true;
+}
+
 void frmLogbook::checkDailyLimit() {
     m_panel->CheckTypeMaxEntries();
 }
@@ -276,6 +285,8 @@ void frmLogbook::cmdSave_Click(int index) {
         // card protection is read once for both.
         const bool cardProtection = FollowCardProtection();
         if (m_panel->holdsUncomposedRows() && !m_panel->savePanel(cardProtection)) return;
+        // The rows composed with fields the design has since changed are laid out anew first.
+        if (followDesign() || !alive) return;
         const bool stored = m_store->SaveLogEntry(cardProtection);
         if (!alive) return;
         if (stored) {

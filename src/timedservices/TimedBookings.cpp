@@ -91,7 +91,8 @@ BookingFieldValues fieldValues(db::Connection& c, const TimedBooking& b) {
 qint32 createEntry(db::Connection& c, const TimedBooking& b, qint32 languageId, const UserState& user) {
     const auto link = ReadTSLogLink(c, b.categoryId, languageId);
     if (!link) return 0;
-    const ComposedNote composed = ComposeBookingNote(GetDEDesign(c, link->logTypeId), *link, fieldValues(c, b));
+    // The design is held against a save of it until the entry is stored: its lines are the design's.
+    const ComposedNote composed = ComposeBookingNote(GetHeldDEDesign(c, link->logTypeId), *link, fieldValues(c, b));
     if (composed.block.trimmed().isEmpty()) return 0;
     LogbookEntry e;
     e.FirstName = b.firstName;
@@ -259,12 +260,15 @@ bool UpdateTimedService(const TimedBooking& booking, qint32 languageId, const Us
                           .where(db::Where(c.engine()).equals("TimedServiceID", b.id))));
             deleteNote(c, b.id);
             writeNote(c, b.id, b.instructions);
+            const auto link = ReadTSLogLink(c, b.categoryId, languageId);
+            // The design is held against a save of it (which rewrites the entries' notes) before
+            // the entry is read, until it is written again.
+            const std::vector<DEDesignRow> design = link ? GetHeldDEDesign(c, link->logTypeId) : std::vector<DEDesignRow>{};
             auto entry = storedEntry(c, b);
             if (!entry) return;
-            const auto link = ReadTSLogLink(c, b.categoryId, languageId);
             if (!link) return;
             const ComposedNote composed =
-                ComposeBookingNote(GetDEDesign(c, link->logTypeId), *link, fieldValues(c, b), entry->NoteText, entry->DEBlock);
+                ComposeBookingNote(design, *link, fieldValues(c, b), entry->NoteText, entry->DEBlock);
             entry->NoteText = composed.note();
             entry->DEBlock = composed.place;
             rewriteEntry(*entry, b.confirmed || b.checkedIn, entry->Cancelled, user, kUpdatedReason);
