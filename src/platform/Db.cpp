@@ -1,5 +1,6 @@
 #include "platform/Db.h"
 
+
 #include "platform/Characters.h"
 #include "platform/TextParts.h"
 #include "platform/SqliteText.h"
@@ -487,6 +488,24 @@ void Connection::raiseLost(const QString& nativeCode, const QString& sql, bool i
     throw DbError(dberr::ConnectionFailed, reopened ? lostText(true) : reason, nativeCode, sql);
 }
 
+namespace {
+// The connections of this thread with a transaction open: a box shown meanwhile would hold it.
+thread_local int t_openTransactions = 0;
+// Wiring set once by the UI service, not state: it stays through the resets between tests.
+std::function<void()>& lastTransactionEndedHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+// After the thread's last open transaction ended by its own commit or rollback (never while an
+// exception passes): what waited for it (the boxes held meanwhile) goes on.
+void lastTransactionEnded() {
+    if (t_openTransactions == 0 && lastTransactionEndedHook()) lastTransactionEndedHook()();
+}
+} // namespace
+
+int OpenTransactionsOnThisThread() { return t_openTransactions; }
+void SetLastTransactionEndedHook(std::function<void()> hook) { lastTransactionEndedHook() = std::move(hook); }
+
 Connection::~Connection() { close(); }
 
 bool Connection::isOpen() const { return !m_name.isEmpty() && !g_closedAtEnd && QSqlDatabase::contains(m_name); }
@@ -494,6 +513,7 @@ bool Connection::isOpen() const { return !m_name.isEmpty() && !g_closedAtEnd && 
 void Connection::close() {
     if (m_name.isEmpty()) return;
     dropKeptStatements();
+    if (!m_levels.empty()) --t_openTransactions;
     m_levels.clear();
     m_lostInTransaction = false;
     if (g_closedAtEnd) {
@@ -802,6 +822,7 @@ void Connection::beginTransaction(Lock lock) {
     if (m_levels.empty()) {
         const bool immediate = lock == Lock::Immediate && engine() == Engine::SQLite;
         control(immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        ++t_openTransactions;
     } else {
         control(QStringLiteral("SAVEPOINT ") + savepointName(m_levels.size()));
     }
@@ -824,6 +845,7 @@ void Connection::commit() {
             control(QStringLiteral("COMMIT"));
         } catch (...) {
             m_levels.pop_back();
+            --t_openTransactions;
             if (m_lostInTransaction) {
                 m_lostInTransaction = false;
             } else if (linkAlive()) {
@@ -833,6 +855,8 @@ void Connection::commit() {
             throw;
         }
         m_levels.pop_back();
+        --t_openTransactions;
+        lastTransactionEnded();
         return;
     }
     try {
@@ -848,15 +872,23 @@ void Connection::rollback() {
     if (m_levels.empty()) return;
     const size_t level = m_levels.size() - 1;
     m_levels.pop_back();
+    if (m_levels.empty()) --t_openTransactions;
     if (m_lostInTransaction) {
         // The server undid the whole transaction with the lost link; the new link has none.
-        if (m_levels.empty()) m_lostInTransaction = false;
+        if (m_levels.empty()) {
+            m_lostInTransaction = false;
+            lastTransactionEnded();
+        }
         return;
     }
-    if (!linkAlive()) return;
+    if (!linkAlive()) {
+        if (level == 0) lastTransactionEnded();
+        return;
+    }
     QSqlQuery undo(database());
     if (level == 0) {
         undo.exec(QStringLiteral("ROLLBACK"));
+        lastTransactionEnded();
         return;
     }
     // Back to the start of the level; the outer level goes on as if it had not begun.

@@ -242,6 +242,12 @@ struct SaveResult {
 
 class Connection;
 
+// How many connections of this thread hold a transaction open now: while any does, no box,
+// question or modal window may stand (on SQLite every other desk's writes would wait on it).
+int OpenTransactionsOnThisThread();
+// Called on the thread whose last open transaction has just ended by its own commit or rollback.
+void SetLastTransactionEndedHook(std::function<void()> hook);
+
 // Rewrites the one row whose key column holds the key, provided its change stamp is still
 // the one read with the record, and moves the stamp on; inside the caller's transaction.
 // Tells a row another desk changed meanwhile from a row that is gone.

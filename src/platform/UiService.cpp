@@ -1,6 +1,7 @@
 #include "platform/UiService.h"
 
 #include "platform/Characters.h"
+#include "platform/Db.h"
 #include "platform/ProcessWide.h"
 #include "platform/RunningHandlers.h"
 
@@ -12,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
 namespace brv {
 
@@ -148,13 +150,122 @@ UiService& refusingUi() {
 AskNobody::AskNobody() { ++askingNobody(); }
 AskNobody::~AskNobody() { --askingNobody(); }
 
-UiService& Ui() {
+namespace {
+
+// A box of plain words asked for while a transaction of this thread is open (an error met inside
+// it, a refusal): it would hold the transaction, and on SQLite every other desk's writes with it,
+// for as long as it stands. It is held, and shown as soon as the last transaction has ended.
+struct HeldBox {
+    QString text;
+    int style = 0;
+    QString title;
+};
+
+std::vector<HeldBox>& heldBoxes() {
+    static ProcessWide<std::vector<HeldBox>> boxes;
+    return *boxes;
+}
+
+void showHeldBoxes();
+
+// The service while a transaction is open: boxes of plain words wait for its end; the rest goes to
+// the service in force (nothing the desk does asks a question or opens a window in a transaction).
+class HoldingUi final : public UiService {
+public:
+    int msgBox(const QString& text, int style, const QString& title) override {
+        if (vb::buttonsOf(style) != vb::vbOKOnly) return inner().msgBox(text, style, title);
+        heldBoxes().push_back({text, style, title});
+        static const bool hooked = [] {
+            db::SetLastTransactionEndedHook(showHeldBoxes);
+            return true;
+        }();
+        (void)hooked;
+        return vb::vbOK;
+    }
+    QString inputBox(const QString& prompt, const QString& title, const QString& text) override {
+        return inner().inputBox(prompt, title, text);
+    }
+    std::optional<QString> inputBoxOrCancel(const QString& prompt, const QString& title, const QString& text) override {
+        return inner().inputBoxOrCancel(prompt, title, text);
+    }
+    int showModal(QDialog* dialog) override { return inner().showModal(dialog); }
+    void showWindow(QWidget* window) override { inner().showWindow(window); }
+    QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) override {
+        return inner().getOpenFileName(title, folder, filter);
+    }
+    QString getSaveFileName(const QString& title, const QString& folder, const QString& filter) override {
+        return inner().getSaveFileName(title, folder, filter);
+    }
+    QColor chooseColor(const QColor& initial) override { return inner().chooseColor(initial); }
+    bool openWithDesktop(const QString& fileOrUrl) override { return inner().openWithDesktop(fileOrUrl); }
+    void setClipboardText(const QString& text) override { inner().setClipboardText(text); }
+    QString clipboardText() override { return inner().clipboardText(); }
+    void setClipboardImage(const QImage& image) override { inner().setClipboardImage(image); }
+    QImage clipboardImage() override { return inner().clipboardImage(); }
+    void clearClipboard() override { inner().clearClipboard(); }
+    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override {
+        return inner().startProgram(program, arguments, workingFolder);
+    }
+    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs,
+                             const QString& waitText) override {
+        return inner().runProgram(program, arguments, timeoutMs, waitText);
+    }
+    void doEvents() override { inner().doEvents(); }
+    void pause(int milliseconds) override { inner().pause(milliseconds); }
+    [[noreturn]] void endProgram(int exitCode) override {
+        inner().endProgram(exitCode);
+        throw ProgramEnded{exitCode};
+    }
+
+private:
+    static UiService& inner() { return *current(); }
+};
+
+UiService& pickUi() {
     if (HandlerOfEndedSession()) {
         static NoReaderUi nobody(NoReaderUi::Ask::Nobody);
         return nobody;
     }
     if (askingNobody() > 0) return refusingUi();
+    if (db::OpenTransactionsOnThisThread() > 0) {
+        static HoldingUi holding;
+        return holding;
+    }
     return *current();
+}
+
+bool& showingHeld() {
+    static ProcessWide<bool> showing;
+    return *showing;
+}
+
+// The boxes held, in the order they were asked for, while no transaction is open (a box is a
+// wait: another may begin meanwhile, and the rest wait for its end).
+void showHeldBoxes() {
+    if (showingHeld()) return;
+    showingHeld() = true;
+    std::vector<HeldBox>& held = heldBoxes();
+    while (!held.empty() && db::OpenTransactionsOnThisThread() == 0) {
+        const HeldBox box = held.front();
+        held.erase(held.begin());
+        try {
+            pickUi().msgBox(box.text, box.style, box.title);
+        } catch (const NobodyToAsk&) {
+            // Nobody may be asked now: the box goes unshown, as it would have.
+        } catch (...) {
+            showingHeld() = false;
+            throw;
+        }
+    }
+    showingHeld() = false;
+}
+
+} // namespace
+
+UiService& Ui() {
+    // A box held for a transaction that ended without showing it (it ended by an error) comes first.
+    if (!heldBoxes().empty() && db::OpenTransactionsOnThisThread() == 0) showHeldBoxes();
+    return pickUi();
 }
 
 UiService& DeskUi() { return askingNobody() > 0 ? refusingUi() : *current(); }

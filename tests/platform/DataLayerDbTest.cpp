@@ -4,6 +4,8 @@
 // Its rows are written by hand, in tables of its own: the statements are what is tested.
 #include "platform/Db.h"
 #include "platform/Schema.h"
+#include "platform/UiService.h"
+#include "support/ScriptedUi.h"
 #include "support/TestDb.h"
 
 #include <QSqlQuery>
@@ -480,4 +482,25 @@ TEST(DbEnd, AConnectionStillHeldWhenTheProgramEndsClosesQuietly) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// A box of plain words asked for inside a transaction (an error met in it) waits for the last open
+// transaction to end, committed or undone, and shows then, in order: nothing stands while the
+// database is held (the scripted service fails a test whose box stands inside a transaction).
+TEST_F(DbTest, ABoxAskedForInsideATransactionShowsOnceItHasEnded) {
+    test::ScopedUi ui;
+    inTransaction(*c, [&] {
+        Ui().msgBox("first");
+        inTransaction(*c, [&] { Ui().msgBox("inner"); });
+        EXPECT_TRUE(ui->messages.empty()) << "held while the transaction is open";
+    });
+    EXPECT_EQ(ui->texts(), (QStringList{"first", "inner"}));
+    ui->messages.clear();
+    EXPECT_THROW(inTransaction(*c, [&] {
+                     Ui().msgBox("undone");
+                     throw std::runtime_error("a failure");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(ui->texts(), QStringList{"undone"}) << "shown as the transaction was undone";
+    EXPECT_EQ(OpenTransactionsOnThisThread(), 0);
 }

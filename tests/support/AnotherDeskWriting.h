@@ -32,9 +32,9 @@ public:
 
 private:
     db::Connection& m_waiting;
-    std::shared_ptr<db::Connection> m_other; // SQLite
+    bool m_sqlite = false;
     int m_busyWait = 0;
-    std::thread m_thread;                    // PostgreSQL
+    std::thread m_thread;                    // the other desk's
     std::atomic<bool> m_stop{false};
     bool m_waitedFor = false;
     std::string m_failure;

@@ -1,5 +1,6 @@
 #include "support/ScriptedUi.h"
 
+#include "platform/Db.h"
 #include "platform/RunningHandlers.h"
 
 #include <QTimer>
@@ -7,7 +8,16 @@
 
 namespace brv::test {
 
+namespace {
+// Nothing stands while a transaction of this thread is open: every other desk's writes would wait.
+void noTransactionOpen(const char* what, const QString& text) {
+    if (db::OpenTransactionsOnThisThread() > 0)
+        ADD_FAILURE() << what << " shown while a transaction is open: " << text.toStdString();
+}
+} // namespace
+
 int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
+    noTransactionOpen("A message box", text);
     const WaitStanding waiting;
     messages.push_back({text, style, title});
     if (whileBoxShows) {
@@ -27,6 +37,7 @@ int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
 }
 
 QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QString&) {
+    noTransactionOpen("An input box", prompt);
     const WaitStanding waiting;
     inputPrompts.push_back(prompt);
     if (inputs.empty()) {
@@ -39,6 +50,7 @@ QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QStrin
 }
 
 std::optional<QString> ScriptedUi::inputBoxOrCancel(const QString& prompt, const QString&, const QString& defaultText) {
+    noTransactionOpen("An input box", prompt);
     const WaitStanding waiting;
     inputPrompts.push_back(prompt);
     inputDefaults.push_back(defaultText);
@@ -53,6 +65,7 @@ std::optional<QString> ScriptedUi::inputBoxOrCancel(const QString& prompt, const
 }
 
 int ScriptedUi::showModal(QDialog* dialog) {
+    noTransactionOpen("A modal window", dialog->objectName());
     const WaitStanding waiting;
     modalsShown.push_back(dialog->objectName().isEmpty() ? dialog->metaObject()->className() : dialog->objectName());
     if (modalHandlers.empty()) {
@@ -72,6 +85,7 @@ void ScriptedUi::showWindow(QWidget* window) {
 }
 
 QString ScriptedUi::getOpenFileName(const QString& title, const QString&, const QString&) {
+    noTransactionOpen("A file dialog", title);
     if (openFileAnswers.empty()) {
         ADD_FAILURE() << "A file dialog was shown with no answer queued: " << title.toStdString();
         return QString();
@@ -82,6 +96,7 @@ QString ScriptedUi::getOpenFileName(const QString& title, const QString&, const 
 }
 
 QString ScriptedUi::getSaveFileName(const QString& title, const QString& folder, const QString&) {
+    noTransactionOpen("A save dialog", title);
     saveFileProposals.push_back(folder);
     if (saveFileAnswers.empty()) {
         ADD_FAILURE() << "A save dialog was shown with no answer queued: " << title.toStdString();
