@@ -368,8 +368,10 @@ void frmOpenTable::cmdSave_Click() {
     booking.time = result.ReserveTime(slot);
     booking.partySize = result.PartySize();
     booking.notes = notes;
+    // A date of the partner's the desk cannot read leaves the entry's own date as it is.
     const QDate booked = ReadDateText(result.ReserveDate());
-    booking.date = booked.isValid() ? ShortDateText(booked) : result.ReserveDate();
+    booking.date = booked.isValid() ? ShortDateText(booked) : QString();
+    booking.dateAsSent = result.ReserveDate();
     const std::shared_ptr<OTService> client = service;
     QString number;
     {
@@ -417,7 +419,12 @@ void frmOpenTable::cmdSave_Click() {
         return;
     }
     if (alive) ConfirmationID = number;
-    Ui().msgBox(QStringLiteral("Reservation confirmed, confirmation #") + number + QLatin1Char('.'));
+    QString confirmed = QStringLiteral("Reservation confirmed, confirmation #") + number + QLatin1Char('.');
+    if (booking.date.isEmpty())
+        confirmed += QStringLiteral("\r\n\r\nOpen Table gave the reservation's date as \"") + booking.dateAsSent +
+                     QStringLiteral("\", which the desk cannot read as a date: the entry keeps its own reference date.  "
+                                    "Please check the date with Open Table.");
+    Ui().msgBox(confirmed);
     if (alive) done(1);
 }
 

@@ -156,7 +156,15 @@ bool EntryBookingLinks::mayBookBesideStored() {
     // Another workstation may have booked the entry since this window read it: the booking as
     // stored now is said before a second table is asked of the partner.
     if (m_host.logId() <= 0) return true;
-    const QString stored = StoredOpenTableID(m_host.logId());
+    const StoredBooking read = StoredOpenTableID(m_host.logId());
+    // Unread, the booking as stored is not known: nothing is asked of the partner now.
+    if (!read.read) {
+        Ui().msgBox(QStringLiteral("The entry's booking as stored could not be read just now, so no table was asked of "
+                                   "Open Table.  Please try again in a moment."),
+                    vb::vbExclamation, QStringLiteral("Not Booked"));
+        return false;
+    }
+    const QString& stored = read.number;
     if (!HoldsBooking(stored) || stored == m_c.lblOpenTableID->text() || stored == m_host.bookingAsRead() ||
         stored == m_agreedBeside)
         return true;
@@ -306,14 +314,16 @@ BookingKept EntryBookingLinks::keepBooking(const OpenTableBooking& booked) {
     setBookingRowValue(opt::OTName, booked.restaurantName);
     setBookingRowValue(opt::OTNumber, QString::number(booked.partySize));
     setBookingRowValue(opt::OTNotes, booked.notes);
-    m_host.setReferenceDate(booked.date);
+    // A date the desk could not read never empties the entry's own.
+    if (!booked.date.isEmpty()) m_host.setReferenceDate(booked.date);
     m_c.lblOpenTableID->setText(booked.number);
     m_c.lblOTRestaurantID->setText(QString::number(booked.restaurantId));
     m_c.imgOTEntry->show();
     m_host.markChanged();
     // Whichever save stores the number writes its line in the entry's history.
     const QString reason = QStringLiteral("Open Table reservation #") + booked.number + QStringLiteral(" at ") +
-                           booked.restaurantName + QStringLiteral(" on ") + booked.date + QStringLiteral(" at ") + booked.time +
+                           booked.restaurantName + QStringLiteral(" on ") + (booked.date.isEmpty() ? booked.dateAsSent : booked.date) +
+                           QStringLiteral(" at ") + booked.time +
                            QStringLiteral(" for ") + QString::number(booked.partySize) + QStringLiteral(" was confirmed.");
     m_host.notePartnerLine(reason);
     // The booking is made: a save that stops (a status message to acknowledge, a field to
@@ -342,7 +352,7 @@ BookingKept EntryBookingLinks::keepWarning(const OpenTableRequest& answered) {
     // box that says it was ended unread.
     const OpenTableBooking tried = answered.unconfirmed.value_or(OpenTableBooking{});
     const QString booking = QStringLiteral("Open Table reservation at ") + tried.restaurantName + QStringLiteral(" on ") +
-                            tried.date + QStringLiteral(" at ") + tried.time + QStringLiteral(" for ") +
+                            (tried.date.isEmpty() ? tried.dateAsSent : tried.date) + QStringLiteral(" at ") + tried.time + QStringLiteral(" for ") +
                             QString::number(tried.partySize) + QStringLiteral(": ");
     const QPointer<QWidget> entry = m_host.entryWindow();
     const bool stored =
@@ -374,6 +384,33 @@ std::optional<bool> EntryBookingLinks::OfferOTCancel(const std::function<bool()>
     const QDate refer = m_host.editedEntry().shown.referenceDate;
     if (refer.isValid() && refer < Clock::today()) return std::nullopt;
     if (m_c.lblOpenTableID->text().isEmpty() || !Launcher::has(win::frmOTCancel)) return std::nullopt;
+    // Another workstation may have cancelled or replaced the booking since this window read it:
+    // read as stored now, it is said, and nothing is sent for it.
+    if (m_host.logId() > 0) {
+        const StoredBooking stored = StoredOpenTableID(m_host.logId());
+        const QString shown = m_c.lblOpenTableID->text();
+        // Changed elsewhere: the row holds another booking than it did as this window last read or
+        // wrote it. An entry deleted meanwhile tells nothing of its booking, which may still stand.
+        const bool changedElsewhere = stored.found && stored.number != shown && stored.number != m_host.bookingAsRead();
+        if (!stored.read || changedElsewhere) {
+            const QPointer<QWidget> entry = m_host.entryWindow();
+            QString text;
+            if (!stored.read)
+                text = QStringLiteral("The entry's booking as stored could not be read just now, so Open Table was not asked "
+                                      "to cancel the reservation #") + shown +
+                       QStringLiteral(" and the entry was not saved.  Please try again in a moment.");
+            else
+                text = QStringLiteral("The Open Table reservation #") + shown +
+                       (HoldsBooking(stored.number) ? QStringLiteral(" of this entry was replaced by the reservation #") + stored.number
+                                              : QStringLiteral(" of this entry was cancelled")) +
+                       QStringLiteral(" at another workstation after you opened it, so Open Table was not asked to cancel it.");
+            Ui().msgBox(text, vb::vbExclamation, QStringLiteral("Reservation Not Cancelled"));
+            // Unread, the entry is not stored cancelled over a booking that may still stand. Read, the
+            // save goes on (and meets the other workstation's save) while the window stands after the box.
+            if (!stored.read || !entry || HandlerOfEndedSession()) return false;
+            return std::nullopt;
+        }
+    }
     // The outcome is stored as soon as the partner has answered, while the window that shows it
     // waits for its OK, which a log-off may end unpressed. Nothing of the entry is read once it
     // has gone.

@@ -506,13 +506,13 @@ PartnerOutcomeWrite RecordPartnerOutcome(qint32 logId, const std::optional<QStri
     });
 }
 
-QString StoredOpenTableID(qint32 logId) {
+StoredBooking StoredOpenTableID(qint32 logId) {
     try {
         const auto row = RequireMainConnection().selectOne("SELECT OpenTableID FROM LogBook WHERE LogID = ?", {logId});
-        return row ? textOf(*row, "OpenTableID") : QString();
+        return {true, row.has_value(), row ? textOf(*row, "OpenTableID") : QString()};
     } catch (const std::exception& e) {
-        ShowModuleError("StoredOpenTableID", kModDatabase, asProcError(e));
-        return QString();
+        LogErrorBox(QStringLiteral("StoredOpenTableID"), kModDatabase, asProcError(e));
+        return {};
     }
 }
 

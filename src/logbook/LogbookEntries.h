@@ -152,9 +152,15 @@ PartnerOutcomeWrite RecordPartnerOutcome(qint32 logId, const std::optional<QStri
                                          const QString& replaces = {});
 // Whether a booking number stands for a booking held: it sorts after "0" as text.
 bool HoldsBooking(const QString& openTableId);
-// The restaurant booking's number an entry holds as stored now; "" when it holds none, when
-// the entry is gone, or after the box when it could not be read.
-QString StoredOpenTableID(qint32 logId);
+// The restaurant booking's number an entry holds as stored now ("" when it holds none), whether
+// the entry is there at all, and whether it could be read (no box when not: the caller says what
+// follows).
+struct StoredBooking {
+    bool read = false;
+    bool found = false;
+    QString number;
+};
+StoredBooking StoredOpenTableID(qint32 logId);
 // Stores a new entry as InsertLogBook does, with a line of its history, in one transaction: an
 // entry made for what a partner reported. The new LogID; nothing after the box when nothing was
 // stored.

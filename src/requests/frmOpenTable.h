@@ -22,7 +22,8 @@ struct OpenTableBooking {
     QString time;            // the booked time as the partner wrote it
     qint16 partySize = 0;
     QString notes;           // the special instructions sent
-    QString date;            // the booked date as a date box shows it
+    QString date;            // the booked date as a date box shows it; "" when the partner's could not be read
+    QString dateAsSent;      // the booked date as the partner wrote it
 };
 
 // How the opener kept what came of a booking in its entry.
