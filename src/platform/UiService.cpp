@@ -55,11 +55,54 @@ std::shared_ptr<UiService>& current() {
 
 namespace {
 
+// A service that hands everything on to the service in force; the services below change a part.
+class ForwardingUi : public UiService {
+public:
+    int msgBox(const QString& text, int style, const QString& title) override { return inner().msgBox(text, style, title); }
+    QString inputBox(const QString& prompt, const QString& title, const QString& text) override {
+        return inner().inputBox(prompt, title, text);
+    }
+    std::optional<QString> inputBoxOrCancel(const QString& prompt, const QString& title, const QString& text) override {
+        return inner().inputBoxOrCancel(prompt, title, text);
+    }
+    int showModal(QDialog* dialog) override { return inner().showModal(dialog); }
+    void showWindow(QWidget* window) override { inner().showWindow(window); }
+    QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) override {
+        return inner().getOpenFileName(title, folder, filter);
+    }
+    QString getSaveFileName(const QString& title, const QString& folder, const QString& filter) override {
+        return inner().getSaveFileName(title, folder, filter);
+    }
+    QColor chooseColor(const QColor& initial) override { return inner().chooseColor(initial); }
+    bool openWithDesktop(const QString& fileOrUrl) override { return inner().openWithDesktop(fileOrUrl); }
+    void setClipboardText(const QString& text) override { inner().setClipboardText(text); }
+    QString clipboardText() override { return inner().clipboardText(); }
+    void setClipboardImage(const QImage& image) override { inner().setClipboardImage(image); }
+    QImage clipboardImage() override { return inner().clipboardImage(); }
+    void clearClipboard() override { inner().clearClipboard(); }
+    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override {
+        return inner().startProgram(program, arguments, workingFolder);
+    }
+    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs,
+                             const QString& waitText) override {
+        return inner().runProgram(program, arguments, timeoutMs, waitText);
+    }
+    void doEvents() override { inner().doEvents(); }
+    void pause(int milliseconds) override { inner().pause(milliseconds); }
+    [[noreturn]] void endProgram(int exitCode) override {
+        inner().endProgram(exitCode);
+        throw ProgramEnded{exitCode};
+    }
+
+protected:
+    static UiService& inner() { return *current(); }
+};
+
 // The service in force while no reader may be asked: it shows nothing and waits for nobody.
 // Asked by work that must ask nobody, it throws where a reader would be asked (`Ask::Throw`);
 // asked by a handler of a session that has ended, it answers as a box the log-off ended would,
 // and opens, starts or hands on nothing (`Ask::Nobody`). The rest goes to the service in force.
-class NoReaderUi final : public UiService {
+class NoReaderUi final : public ForwardingUi {
 public:
     enum class Ask { Throw, Nobody };
     explicit NoReaderUi(Ask ask) : m_ask(ask) {}
@@ -103,11 +146,9 @@ public:
     void setClipboardText(const QString& text) override {
         if (m_ask == Ask::Throw) inner().setClipboardText(text);
     }
-    QString clipboardText() override { return inner().clipboardText(); }
     void setClipboardImage(const QImage& image) override {
         if (m_ask == Ask::Throw) inner().setClipboardImage(image);
     }
-    QImage clipboardImage() override { return inner().clipboardImage(); }
     void clearClipboard() override {
         if (m_ask == Ask::Throw) inner().clearClipboard();
     }
@@ -120,15 +161,7 @@ public:
         if (m_ask == Ask::Nobody) return {};
         return inner().runProgram(program, arguments, timeoutMs, waitText);
     }
-    void doEvents() override { inner().doEvents(); }
-    void pause(int milliseconds) override { inner().pause(milliseconds); }
-    [[noreturn]] void endProgram(int exitCode) override {
-        inner().endProgram(exitCode);
-        throw ProgramEnded{exitCode};
-    }
-
 private:
-    static UiService& inner() { return *current(); }
     void refuse() const {
         if (m_ask == Ask::Throw) throw NobodyToAsk{};
     }
@@ -170,7 +203,7 @@ void showHeldBoxes();
 
 // The service while a transaction is open: boxes of plain words wait for its end; the rest goes to
 // the service in force (nothing the desk does asks a question or opens a window in a transaction).
-class HoldingUi final : public UiService {
+class HoldingUi final : public ForwardingUi {
 public:
     int msgBox(const QString& text, int style, const QString& title) override {
         if (vb::buttonsOf(style) != vb::vbOKOnly) return inner().msgBox(text, style, title);
@@ -182,43 +215,6 @@ public:
         (void)hooked;
         return vb::vbOK;
     }
-    QString inputBox(const QString& prompt, const QString& title, const QString& text) override {
-        return inner().inputBox(prompt, title, text);
-    }
-    std::optional<QString> inputBoxOrCancel(const QString& prompt, const QString& title, const QString& text) override {
-        return inner().inputBoxOrCancel(prompt, title, text);
-    }
-    int showModal(QDialog* dialog) override { return inner().showModal(dialog); }
-    void showWindow(QWidget* window) override { inner().showWindow(window); }
-    QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) override {
-        return inner().getOpenFileName(title, folder, filter);
-    }
-    QString getSaveFileName(const QString& title, const QString& folder, const QString& filter) override {
-        return inner().getSaveFileName(title, folder, filter);
-    }
-    QColor chooseColor(const QColor& initial) override { return inner().chooseColor(initial); }
-    bool openWithDesktop(const QString& fileOrUrl) override { return inner().openWithDesktop(fileOrUrl); }
-    void setClipboardText(const QString& text) override { inner().setClipboardText(text); }
-    QString clipboardText() override { return inner().clipboardText(); }
-    void setClipboardImage(const QImage& image) override { inner().setClipboardImage(image); }
-    QImage clipboardImage() override { return inner().clipboardImage(); }
-    void clearClipboard() override { inner().clearClipboard(); }
-    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override {
-        return inner().startProgram(program, arguments, workingFolder);
-    }
-    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs,
-                             const QString& waitText) override {
-        return inner().runProgram(program, arguments, timeoutMs, waitText);
-    }
-    void doEvents() override { inner().doEvents(); }
-    void pause(int milliseconds) override { inner().pause(milliseconds); }
-    [[noreturn]] void endProgram(int exitCode) override {
-        inner().endProgram(exitCode);
-        throw ProgramEnded{exitCode};
-    }
-
-private:
-    static UiService& inner() { return *current(); }
 };
 
 UiService& pickUi() {

@@ -60,6 +60,14 @@ protected:
         ASSERT_TRUE(UpdateDEDefinition(dining(), "Dining Out", design, App().User));
         setOption(opt::OTConfirmation, QString(kDiningCaptions[Confirmation]));
     }
+    // The panel's Save and the entry's, as the user presses them again; the entry's ID.
+    qint32 saveAgain(frmLogbook& w) {
+        ui->messages.clear();
+        w.cmdSave_Click(2);
+        w.cmdSave_Click(0);
+        w.state().DataChanged = false;
+        return w.logId();
+    }
     bool told(const QString& words) {
         for (const ShownMessage& m : ui->messages)
             if (m.title == "Data Entry Fields Changed" && m.text.contains(words)) return true;
@@ -97,12 +105,8 @@ TEST_F(PanelAcrossDesignSaveTest, ARowTypedAfterARenameIsStoredUnderItsNewCaptio
         if (how != PanelSaveOfANewEntry) {
             EXPECT_FALSE(stored(w->logId()).contains("R-5")) << "nothing was stored";
         }
-        ui->messages.clear();
-        w->cmdSave_Click(2);
-        w->cmdSave_Click(0);
-        const qint32 id = w->logId();
+        const qint32 id = saveAgain(*w);
         ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
-        w->state().DataChanged = false;
         const QString note = stored(id);
         EXPECT_FALSE(note.contains("Confirmation #:")) << note.toStdString();
         EXPECT_EQ(note.count("Booking #: R-5\r\n"), 1) << note.toStdString();
@@ -125,12 +129,8 @@ TEST_F(PanelAcrossDesignSaveTest, AValueOfARowFreedMeanwhileIsSaidAndKeptInTheNo
     EXPECT_TRUE(told("Confirmation #: R-6")) << ui->texts().join("|").toStdString();
     EXPECT_TRUE(w->lblLabel[Confirmation]->isHidden());
     EXPECT_TRUE(w->txtDescription->note().contains("Confirmation #: R-6\r\n")) << w->txtDescription->note().toStdString();
-    ui->messages.clear();
-    w->cmdSave_Click(2);
-    w->cmdSave_Click(0);
-    const qint32 id = w->logId();
+    const qint32 id = saveAgain(*w);
     ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
-    w->state().DataChanged = false;
     EXPECT_EQ(stored(id).count("R-6"), 1) << stored(id).toStdString();
     EXPECT_EQ(readStored(id, "Restaurant:"), "Alpha Bistro");
 }
