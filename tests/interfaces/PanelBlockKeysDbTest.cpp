@@ -22,7 +22,7 @@ namespace {
 
 // A phone number typed above the block in the panel's own form, which is none of the block's rows.
 const QString kAbove = kHeading + "Phone: 555 0101\r\n";
-const QString kRemark = "Guest prefers the terrace.\r\n";
+const QString kTerraceRemark = "Guest prefers the terrace.\r\n";
 
 class PanelBlockKeysTest : public DiningEntryFixture {
 protected:
@@ -32,7 +32,7 @@ protected:
         auto w = entry();
         w->cmdSave_Click(2);
         NoteBox* note = w->txtDescription;
-        TypeInto(note, note->note().size(), kRemark + kChildrensTable);
+        TypeInto(note, note->note().size(), kTerraceRemark + kChildrensTable);
         TypeInto(note, 0, kAbove);
         return w;
     }
@@ -59,9 +59,9 @@ TEST_F(PanelBlockKeysTest, EditsThatLeaveTheBlocksLinesWholeKeepItsPlace) {
     } cases[] = {
         {"Backspace held at the start of the line below the block through its last line, then Ctrl+Z until as it was",
          [](NoteBox* box) {
-             putCursor(box, box->note().indexOf(kRemark));
+             putCursor(box, box->note().indexOf(kTerraceRemark));
              PressKey(box, Qt::Key_Backspace, Qt::NoModifier, QString("Special Instructions: quiet table").size() + 3);
-             for (int i = 0; i < 40 && box->note() != kAbove + kBlock + kRemark + kChildrensTable; ++i)
+             for (int i = 0; i < 40 && box->note() != kAbove + kBlock + kTerraceRemark + kChildrensTable; ++i)
                  PressKey(box, Qt::Key_Z, Qt::ControlModifier);
          },
          true},
@@ -69,7 +69,7 @@ TEST_F(PanelBlockKeysTest, EditsThatLeaveTheBlocksLinesWholeKeepItsPlace) {
          [](NoteBox* box) {
              putCursor(box, kAbove.size() - 2);
              PressKey(box, Qt::Key_Delete, Qt::NoModifier, 12);
-             for (int i = 0; i < 40 && box->note() != kAbove + kBlock + kRemark + kChildrensTable; ++i)
+             for (int i = 0; i < 40 && box->note() != kAbove + kBlock + kTerraceRemark + kChildrensTable; ++i)
                  PressKey(box, Qt::Key_Z, Qt::ControlModifier);
          },
          true},
@@ -156,12 +156,12 @@ TEST_F(PanelBlockKeysTest, EditsThatLeaveTheBlocksLinesWholeKeepItsPlace) {
         auto w = typedAround();
         NoteBox* note = w->txtDescription;
         const QString before = note->note();
-        ASSERT_EQ(before, kAbove + kBlock + kRemark + kChildrensTable);
+        ASSERT_EQ(before, kAbove + kBlock + kTerraceRemark + kChildrensTable);
         c.keys(note);
         if (c.sameText) {
             ASSERT_EQ(note->note(), before) << "the text is as it was";
         } else {
-            ASSERT_EQ(note->note(), kAbove + kRemark + kBlock + kChildrensTable);
+            ASSERT_EQ(note->note(), kAbove + kTerraceRemark + kBlock + kChildrensTable);
         }
         const QString typed = note->note();
         w->cmdSave_Click(0);
@@ -192,7 +192,7 @@ TEST_F(PanelBlockKeysTest, EditsThatLeaveTheBlocksLinesWholeKeepItsPlace) {
         const QString table = QString(kChildrensTable);
         EXPECT_EQ(after.count(kAbove), 1) << "the phone line above as typed: " << after.toStdString();
         EXPECT_EQ(after.count(table), 1) << "the children's table as typed: " << after.toStdString();
-        EXPECT_EQ(after.count(kRemark), 1) << after.toStdString();
+        EXPECT_EQ(after.count(kTerraceRemark), 1) << after.toStdString();
         for (const char* once : {"Restaurant: ", "Special Instructions: window seat\r\n", "Confirmation #: R-71\r\n",
                                  "Phone: 555 0199\r\n"})
             EXPECT_EQ(after.count(once), once == QString("Restaurant: ") ? 2 : 1) << once << " in " << after.toStdString();
