@@ -1,5 +1,6 @@
 #include "support/ScriptedUi.h"
 
+#include "platform/RaisedWindows.h"
 #include "platform/RunningHandlers.h"
 
 #include <QTimer>
@@ -9,7 +10,7 @@ namespace brv::test {
 
 int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
     const WaitStanding waiting;
-    messages.push_back({text, style, title});
+    messages.push_back({text, style, title, RaisingUnbidden()});
     if (whileBoxShows) {
         const ShownMessage shown = messages.back();
         ++boxesStanding;
@@ -61,6 +62,8 @@ int ScriptedUi::showModal(QDialog* dialog) {
     }
     auto handler = std::move(modalHandlers.front());
     modalHandlers.pop_front();
+    // As the desk's own service shows it.
+    if (RaisingUnbidden()) KeepKeysUntilBroughtForward(dialog);
     ++modalsStanding;
     const int result = handler(dialog);
     --modalsStanding;
