@@ -1,5 +1,6 @@
 #include "platform/QtUiService.h"
 
+#include "platform/ComboWidths.h"
 #include "platform/RaisedWindows.h"
 #include "platform/RunningHandlers.h"
 #include "platform/ScreenColormap.h"
@@ -208,7 +209,10 @@ void QtUiService::pause(int milliseconds) {
 
 void QtUiService::endProgram(int exitCode) { throw ProgramEnded{exitCode}; }
 
-DeskApplication::DeskApplication(int& argc, char** argv) : QApplication(argc, argv) { UseScreenColormaps(*this); }
+DeskApplication::DeskApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    UseScreenColormaps(*this);
+    KeepCombosWithinTheirWindows(*this);
+}
 
 namespace {
 

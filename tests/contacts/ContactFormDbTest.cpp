@@ -9,10 +9,12 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "contacts/ContactFormShared.h"
 #include "contacts/ContactItems.h"
 #include "contacts/ContactSeed.h"
 #include "contacts/Keywords.h"
 #include "contacts/frmContactForm.h"
+#include "common/frmOtherData.h"
 #include "contacts/frmContactType.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -36,6 +38,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -976,7 +980,7 @@ TEST_P(ContactFormTest, TheMainListNavigatorTouchesOnlyTheRowOfTheContact) {
     EXPECT_EQ(GetContactForMap(12345, 0), "");
 }
 
-TEST_P(ContactFormTest, EditsMarkTheContactAndClearCloseAndTheCloseBoxAskFirst) {
+TEST_P(ContactFormTest, EditsMarkTheContactAndClearCloseEscapeAndTheCloseBoxAskFirst) {
     InsertKeyword("Late Night");
     InsertKeyword("Dining");
     auto f = open(roma);
@@ -1004,9 +1008,59 @@ TEST_P(ContactFormTest, EditsMarkTheContactAndClearCloseAndTheCloseBoxAskFirst) 
     emit f->txtAddress->textEdited("1 Main St");
     EXPECT_TRUE(f->RecordChanged);
     EXPECT_TRUE(f->cmdSave->isEnabled());
+    // Escape closes the window as its close box does, asking first.
+    const auto escape = [&] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(f->txtAddress, &key);
+    };
+    ui->answers.push_back(vb::vbYes);  // save: refused for the blank name, the window stays
+    escape();
+    EXPECT_TRUE(f->isVisible());
     ui->answers.push_back(vb::vbNo);
-    EXPECT_TRUE(f->close());
+    escape();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(ui->messages.back().text, contact_form::kSaveQuestion);
     EXPECT_EQ(GetTheContact(roma)->ContactName, "Cafe Roma");  // the refused save stored nothing
+}
+
+// Lists the window offers are the users' own: an area and a contact type typed at the whole length
+// their columns take, while the window is open, leave it within the screen (1366 x 768 with a
+// desktop's frame), as does opening it anew with them.
+TEST_P(ContactFormTest, AreasAndContactTypesAsLongAsTheirColumnsKeepTheWindowWithinTheScreen) {
+    const auto fits = [](QWidget& w, const char* when) {
+        QApplication::processEvents();
+        EXPECT_LE(w.width() + 16, 1366) << when;
+        EXPECT_LE(w.layout()->totalMinimumSize().width() + 16, 1366) << when;
+    };
+    const QString area = QStringLiteral("Waterfront and Harbour District, ").repeated(8).left(250);
+    const QString type = QStringLiteral("After-Hours Reservations Line of the ").repeated(2).left(50);
+    auto f = open(roma);
+    f->show();
+    fits(*f, "as opened");
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* list = qobject_cast<frmOtherData*>(d);
+        test::TypeKeys(list->txtOtherValue, area);
+        list->cmdAdd_Click();
+        list->cmdClose_Click();
+        return list->result();
+    });
+    f->cmdOther_Click();
+    EXPECT_GE(f->cboArea->findText(area), 0);
+    fits(*f, "with the long area");
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* types = qobject_cast<frmContactType*>(d);
+        types->txtType->setText(type);
+        types->txtSequence->setText("7");
+        EXPECT_TRUE(types->cmdSave_Click());
+        types->cmdExit_Click();
+        return types->result();
+    });
+    f->cmdTypeMnt_Click();
+    EXPECT_GE(f->cboContactType->findText(type), 0);
+    fits(*f, "with the long contact type");
+    f = open(roma);
+    f->show();
+    fits(*f, "opened anew");
 }
 
 TEST_P(ContactFormTest, AKeywordHoldingACommaStaysWholeThroughTheKeywordList) {
