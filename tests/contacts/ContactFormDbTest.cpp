@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/modDatabaseOther.h"
 #include "common/SaveChecks.h"
+#include "platform/Characters.h"
 #include "requests/Opener.h"
 #include "support/RefusingTrigger.h"
 #include "app/OptionState.h"
@@ -257,6 +258,48 @@ TEST_P(ContactFormTest, ACleanedTextLongerThanItsColumnIsRefusedBeforeAnythingIs
 
 // A contact another desk deleted since it was opened: the plain words, nothing written, the
 // window keeps what was typed.
+// An area the list holds longer than a contact keeps (written before the list took no more, or by
+// another program): choosing it, the save is refused in words that name the Area and say what to
+// do, before anything is written, for a new contact and a stored one alike, and again at every
+// press; the support log has no data-layer error. The area list itself takes no such entry.
+TEST_P(ContactFormTest, AnAreaLongerThanAContactKeepsIsRefusedInWordsBeforeAnythingIsWritten) {
+    const QString area = QStringLiteral("Waterfront and Harbour District, ").repeated(5).left(150).trimmed();
+    ASSERT_TRUE(InsertOtherData("Area", area));
+    ASSERT_TRUE(InsertOtherData("Area", "Harbour"));
+    int contacts = count(*shared, "Contact");
+    const QString refusal = TooLongChoiceText("Area", CharacterCount(area), 100);
+    for (const qint32 id : {0, roma}) {
+        SCOPED_TRACE(id == 0 ? "a new contact" : "a stored contact");
+        auto f = open(id);
+        if (id == 0) {
+            f->txtName->setText("Harbour Deli");
+            f->txtKeywordSet->setText("Dining");
+        }
+        f->cboArea->setCurrentIndex(f->cboArea->findText(area));
+        f->markChanged();
+        ui->messages.clear();
+        for (int press = 0; press < 2; ++press) {
+            f->cmdSave_Click();
+            ASSERT_EQ(ui->messages.size(), size_t(press + 1));
+            EXPECT_EQ(ui->messages.back().text, refusal);
+        }
+        EXPECT_EQ(f->cboArea->currentText(), area) << "the window keeps the choice";
+        EXPECT_EQ(count(*shared, "Contact"), contacts);
+        if (id != 0) EXPECT_EQ(GetTheContact(roma)->DocumentLink, QString());
+        // Another area, and the save goes through.
+        f->cboArea->setCurrentIndex(f->cboArea->findText("Harbour"));
+        f->cmdSave_Click();
+        EXPECT_EQ(ui->messages.size(), 2u);
+        EXPECT_EQ(GetTheContact(f->contactId())->DocumentLink, "Harbour");
+        contacts = count(*shared, "Contact");
+    }
+    QFile log(ErrorLogPath());
+    EXPECT_FALSE(log.open(QIODevice::ReadOnly) && log.readAll().contains("Contact")) << "no data-layer error";
+
+    frmOtherData list(std::make_shared<OtherDataRequest>(OtherDataRequest{"Area"}));
+    EXPECT_EQ(test::PasteIntoEmptied(list.txtOtherValue, area).size(), 100) << "the list takes what a contact keeps";
+}
+
 TEST_P(ContactFormTest, ASaveOverAContactDeletedElsewhereSaysSo) {
     auto f = open(roma);
     f->txtProximity->setText("Across the square");
@@ -1024,15 +1067,16 @@ TEST_P(ContactFormTest, EditsMarkTheContactAndClearCloseEscapeAndTheCloseBoxAskF
 }
 
 // Lists the window offers are the users' own: an area and a contact type typed at the whole length
-// their columns take, while the window is open, leave it within the screen (1366 x 768 with a
-// desktop's frame), as does opening it anew with them.
+// their lists take, while the window is open, leave it within the screen (1366 x 768 with a
+// desktop's frame), as does opening it anew with them and an area an older version left longer.
 TEST_P(ContactFormTest, AreasAndContactTypesAsLongAsTheirColumnsKeepTheWindowWithinTheScreen) {
     const auto fits = [](QWidget& w, const char* when) {
         QApplication::processEvents();
         EXPECT_LE(w.width() + 16, 1366) << when;
         EXPECT_LE(w.layout()->totalMinimumSize().width() + 16, 1366) << when;
     };
-    const QString area = QStringLiteral("Waterfront and Harbour District, ").repeated(8).left(250);
+    // The area list takes what a contact keeps (100 characters); an older one may hold 250.
+    const QString area = QStringLiteral("Waterfront and Harbour District, ").repeated(4).left(100);
     const QString type = QStringLiteral("After-Hours Reservations Line of the ").repeated(2).left(50);
     auto f = open(roma);
     f->show();
@@ -1058,6 +1102,7 @@ TEST_P(ContactFormTest, AreasAndContactTypesAsLongAsTheirColumnsKeepTheWindowWit
     f->cmdTypeMnt_Click();
     EXPECT_GE(f->cboContactType->findText(type), 0);
     fits(*f, "with the long contact type");
+    InsertOtherData("Area", QStringLiteral("Old Town and Cathedral Quarter, ").repeated(8).left(250));
     f = open(roma);
     f->show();
     fits(*f, "opened anew");
