@@ -17,8 +17,9 @@ namespace brv {
 frmWarning::frmWarning(QWidget* parent) : QDialog(parent) {
     setObjectName("frmWarning");
     setWindowTitle("Impending Logoff Warning");
-    // The nearest thing to a top-most window: it stays above the program's other windows.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    // The nearest thing to a top-most window: it stays above the program's other windows. It
+    // never takes the keyboard (a click on OK answers it), so a desktop gives it no focus.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     // Only OK answers it: a key pressed on it (a stray key, a function key) is no sign of the
     // user, and opens nothing over it.
     setProperty(kKeepsFunctionKeys, true);

@@ -637,6 +637,7 @@ TEST_F(IdleLogoffTest, KeysTypedForAnotherWindowNeverAnswerTheWarning) {
         ui->modalHandlers.push_back([&keys, clickOk](QDialog* d) {
             auto* w = qobject_cast<frmWarning*>(d);
             EXPECT_TRUE(d->testAttribute(Qt::WA_ShowWithoutActivating));
+            EXPECT_TRUE(d->windowFlags() & Qt::WindowDoesNotAcceptFocus);
             d->show();
             QApplication::processEvents();
             // One key a second, to whatever holds the keyboard now.
