@@ -2,8 +2,11 @@
 # Installs the Debian packages that building, running and testing the desk need. The fonts
 # draw guests' names in other scripts on the printed documents: DejaVu (Arabic, Hebrew, Greek,
 # Cyrillic), GNU FreeFont (Indic scripts, Thai and others) and WenQuanYi Micro Hei (Chinese,
-# Japanese, Korean), 15 MB in all. None of them becomes the system's default font, as the
-# Noto families (133 MB with their CJK fonts) would, making every window's text larger.
+# Japanese, Korean), 15 MB in all; Symbola (3 MB) draws the emoji users type, on the screen and
+# in the PDFs, as outlines: a colour emoji font (Noto Color Emoji) would be chosen for them
+# first and leave them blank in every PDF, which cannot embed its bitmaps. None of them becomes
+# the system's default font, as the Noto families (133 MB with their CJK fonts) would, making
+# every window's text larger.
 # Idempotent and quiet: does nothing when every package is already present.
 set -euo pipefail
 
@@ -17,7 +20,7 @@ PACKAGES=(
   postgresql postgresql-contrib
   libxcb1-dev xvfb xauth
   poppler-utils
-  fonts-dejavu-core fonts-freefont-ttf fonts-wqy-microhei
+  fonts-dejavu-core fonts-freefont-ttf fonts-wqy-microhei fonts-symbola
 )
 
 missing=()

@@ -35,6 +35,27 @@ bool TextsFitColumns(const std::vector<TextToStore>& texts) {
     return true;
 }
 
+QString TooLongChoiceText(const QString& caption, qsizetype length, int width) {
+    return QStringLiteral("The \"%1\" chosen is too long to be saved: it has %2 characters, and no more than %3 can be "
+                          "stored.  Nothing was saved; please choose another, or shorten its name in its list, and save "
+                          "again.")
+        .arg(BoxName(caption))
+        .arg(length)
+        .arg(width);
+}
+
+bool ChoicesFitColumns(const std::vector<TextToStore>& choices) {
+    for (const TextToStore& t : choices) {
+        const int width = db::declaredWidth(t.table, t.column);
+        const qsizetype length = CharacterCount(t.text);
+        if (width <= 0 || length <= width) continue;
+        if (t.reveal) t.reveal();
+        refuseBox(TooLongChoiceText(t.caption, length, width), t.box);
+        return false;
+    }
+    return true;
+}
+
 bool CleanedTextsFit(const std::vector<TextToStore>& texts) {
     if (!TextsFitColumns(texts)) return false;
     for (const TextToStore& t : texts)

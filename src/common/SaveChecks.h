@@ -34,6 +34,12 @@ bool TextsFitColumns(const std::vector<TextToStore>& texts);
 // takes its cleaned text, as the save then reads it; else the boxes stay as typed.
 bool CleanedTextsFit(const std::vector<TextToStore>& texts);
 
+// The same for entries chosen from a list (a combo of areas): one longer than its column cannot
+// be shortened in the window, so the refusal asks for another entry, or for the entry's name
+// to be shortened in its list.
+bool ChoicesFitColumns(const std::vector<TextToStore>& choices);
+QString TooLongChoiceText(const QString& caption, qsizetype length, int width);
+
 // A box for a whole number: typed keys other than digits go nowhere (a paste, a drop or a
 // text the program puts in is weighed by WholeNumberIn at the save).
 void AcceptDigitsOnly(QLineEdit* box);

@@ -77,7 +77,10 @@ frmOtherData::frmOtherData(std::shared_ptr<OtherDataRequest> request, QWidget* p
 
     txtOtherValue = new QLineEdit(this);
     txtOtherValue->setObjectName("txtOtherValue");
-    LimitToColumn(txtOtherValue, kTable, QStringLiteral("OtherValue"));
+    // An entry is stored once more wherever a window chooses it: it takes no more than the
+    // narrowest of those columns holds.
+    const auto [valueTable, valueColumn] = NarrowestColumnOf(m_request ? m_request->list : QString());
+    LimitToColumn(txtOtherValue, valueTable, valueColumn);
 
     lblOtherValue1 = new QLabel(QStringLiteral("Abbreviation:"), this);
     lblOtherValue1->setObjectName("lblOtherValue1");
@@ -294,6 +297,8 @@ void frmOtherData::cmdDelete_Click() {
 
 bool frmOtherData::fitsColumns(const QString& storedValue) {
     std::vector<TextToStore> texts{{txtOtherValue, lblTitle->text(), kTable, QStringLiteral("OtherValue"), storedValue}};
+    for (const auto& [table, column] : ColumnsStoringEntriesOf(m_listType))
+        texts.push_back({txtOtherValue, lblTitle->text(), table, column, storedValue});
     if (m_abbreviations)
         texts.push_back({txtOtherValue1, lblOtherValue1->text(), kTable, QStringLiteral("OtherValue1"),
                          txtOtherValue1->text().trimmed()});

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "common/modCommonKeys.h"
 #include "platform/Clock.h"
+#include "platform/RaisedWindows.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,10 +17,11 @@ namespace brv {
 frmWarning::frmWarning(QWidget* parent) : QDialog(parent) {
     setObjectName("frmWarning");
     setWindowTitle("Impending Logoff Warning");
-    // The nearest thing to a top-most window: it stays above the program's other windows.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-    // Only OK answers it: a key pressed on it (a stray key, one meant for another program's
-    // window, a function key) is no sign of the user, and opens nothing over it.
+    // The nearest thing to a top-most window: it stays above the program's other windows. It
+    // never takes the keyboard (a click on OK answers it), so a desktop gives it no focus.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    // Only OK answers it: a key pressed on it (a stray key, a function key) is no sign of the
+    // user, and opens nothing over it.
     setProperty(kKeepsFunctionKeys, true);
     auto* layout = new QVBoxLayout(this);
 
@@ -60,6 +62,8 @@ frmWarning::frmWarning(QWidget* parent) : QDialog(parent) {
 
     cmdResponse = new QPushButton("OK", this);
     cmdResponse->setObjectName("cmdResponse");
+    // No key answers it by default: Return or Enter meant for another window is not an OK.
+    cmdResponse->setAutoDefault(false);
     layout->addWidget(cmdResponse, 0, Qt::AlignHCenter);
 
     tmrTimer = new QTimer(this);
@@ -67,6 +71,10 @@ frmWarning::frmWarning(QWidget* parent) : QDialog(parent) {
     tmrTimer->setInterval(1000);
     connect(tmrTimer, &QTimer::timeout, this, [this] { tmrTimer_Timer(); });
     connect(cmdResponse, &QPushButton::clicked, this, [this] { cmdResponse_Click(); });
+    // It comes while the desk is idle, when somebody may be typing in another program on the
+    // same display: it takes no keyboard from that program, and its keys are its own only once
+    // the user has brought it forward (a click on it), so that nothing typed elsewhere answers it.
+    KeepKeysUntilBroughtForward(this);
     Form_Load();
 }
 

@@ -693,7 +693,11 @@ void frmContactForm::keyPressEvent(QKeyEvent* event) {
     int key = event->key();
     HandleFunctionKeys(key, this);
     if (key == 0) return;
-    if (event->key() == Qt::Key_Escape) return;  // the window closes through Close or its close box
+    // Escape closes the window as Close and the close box do, asking first about unsaved changes.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

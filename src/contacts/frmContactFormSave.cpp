@@ -126,6 +126,12 @@ bool frmContactForm::cleanFields() {
                                                                         {txtOTHost, "Host:", "OTHost"}};
     for (const auto& [box, caption, column] : partner) texts.push_back(stored(box, caption, column, box->text(), 7));
     if (!TextsFitColumns(texts)) return false;
+    // The area and log type are entries of lists other windows write: one longer than the
+    // contact keeps is refused here, in words, rather than by the database.
+    const auto chosen = [](const QComboBox* box) { return box->currentIndex() >= 0 ? box->currentText() : QString(); };
+    if (!ChoicesFitColumns({stored(cboArea, "Area", "DocumentLink", chosen(cboArea)),
+                            stored(cboLogType, "Log Type", "Affiliation", chosen(cboLogType))}))
+        return false;
     LoadingFlag = true;
     for (size_t i = 0; i < cleanedCount; ++i) {
         if (auto* box = qobject_cast<QLineEdit*>(texts[i].box)) {

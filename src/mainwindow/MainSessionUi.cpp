@@ -29,6 +29,8 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 namespace brv {
 
@@ -106,7 +108,12 @@ void MainSession::runLogon() {
         // The window is logged off while the dialog is open, and a cancel leaves it so.
         endSession();
         const quint64 session = m_sessions;
+        // After an idle log-off the dialog comes by itself, maybe while somebody types in another
+        // program: it takes no keyboard from it until the user brings it forward.
+        std::optional<RaisedByTheDesk> unbidden;
+        if (std::exchange(m_logonAfterIdle, false) && !DeliveringUserInput()) unbidden.emplace();
         const auto result = OpenModal(win::frmLogon, window);
+        unbidden.reset();
         // Only a dialog that ended in a logon logs anybody on.
         if (!result || *result != QDialog::Accepted) app.User = UserState{};
         if (app.User.CurrentConcierge.isEmpty()) {
@@ -183,8 +190,13 @@ void MainSession::startWaitingWork() {
     if (m_logonWanted) {
         m_logonWanted = false;
         if (App().User.CurrentConcierge.isEmpty()) {
-            if (m_host.window()->isMinimized()) LogonOnRestore = true;
-            else runLogon();
+            if (m_host.window()->isMinimized()) {
+                // The user restoring the window asks for the logon.
+                m_logonAfterIdle = false;
+                LogonOnRestore = true;
+            } else {
+                runLogon();
+            }
         }
     } else if (m_giveBackWanted) {
         m_giveBackWanted = false;
@@ -199,6 +211,8 @@ void MainSession::tmrTimer_Timer() {
     // program ends at a user's word or names the entries it discards: its boxes stand for
     // whoever is at the desk, and nobody is logged off under them.
     if (m_idleStepRunning || ending()) return;
+    // Whatever the tick shows (the warning, the staff messages, their notices) comes by itself.
+    const RaisedByTheDesk unbidden;
     // The areas' tasks (the staff messages), unless the tick logged the user off. Nor while work
     // holds the log-off (a partner's request, the storing of what came of it): a window they
     // open there would wait for its reader inside the hold, and nobody would be logged off
@@ -232,6 +246,7 @@ bool MainSession::idleStep() {
         bool& flag;
         ~Done() { flag = false; }
     } done{m_idleStepRunning};
+    const RaisedByTheDesk unbidden;
     try {
         return IdleLogoffCheck([this] { idleLogOff(); });
     } catch (const std::exception&) {
@@ -256,6 +271,7 @@ void MainSession::idleLogOff() {
     endSession();
     dressLoggedOff();
     // The next logon begins once everything of the session that ended has returned.
+    m_logonAfterIdle = true;
     wantWork(true, false);
 }
 

@@ -89,6 +89,8 @@ private:
     bool m_logonRunning = false;
     bool m_idleStepRunning = false;
     bool m_logonWanted = false;
+    // The next logon dialog follows an idle log-off: nobody asked for it at that moment.
+    bool m_logonAfterIdle = false;
     bool m_giveBackWanted = false;
     bool m_stopped = false;
     int m_logonsBegunInside = 0;

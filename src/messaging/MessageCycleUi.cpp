@@ -141,10 +141,11 @@ void MessageCycle::countStep() {
 
 void MessageCycle::bringForward() {
     if (!m_main || !m_main->isMinimized()) return;
+    // Restored and raised, never activated: the messages come by themselves, maybe while
+    // somebody types in another program, which keeps the keyboard; the task bar entry asks for
+    // attention instead.
     m_main->showNormal();
     m_main->raise();
-    m_main->activateWindow();
-    // The desktop may refuse to hand over the focus: the task bar entry asks for attention.
     if (!m_main->isActiveWindow()) QApplication::alert(m_main);
 }
 

@@ -1,5 +1,7 @@
 #include "messaging/frmFakeMsgbox.h"
 
+#include "platform/RaisedWindows.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +46,9 @@ frmFakeMsgbox::frmFakeMsgbox(int count, QWidget* parent) : QDialog(parent) {
     tmrTimer->setSingleShot(true);
     connect(tmrTimer, &QTimer::timeout, this, &frmFakeMsgbox::tmrTimer_Timer);
     tmrTimer->start();
+    // The count's question comes by itself: it takes no keyboard from another program, and no
+    // key typed there answers it (Yes is its default only once the user has brought it forward).
+    KeepKeysUntilBroughtForward(this);
 }
 
 void frmFakeMsgbox::cmdResponse_Click(int index) {

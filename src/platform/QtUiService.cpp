@@ -1,5 +1,7 @@
 #include "platform/QtUiService.h"
 
+#include "platform/ComboWidths.h"
+#include "platform/RaisedWindows.h"
 #include "platform/RunningHandlers.h"
 #include "platform/ScreenColormap.h"
 
@@ -20,6 +22,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace brv {
 
@@ -100,6 +103,7 @@ int QtUiService::msgBox(const QString& text, int style, const QString& title) {
     box.setStandardButtons(all);
     int defaultIndex = (style & vb::vbDefaultButton3) ? 2 : (style & vb::vbDefaultButton2) ? 1 : 0;
     if (defaultIndex < int(buttons.size())) box.setDefaultButton(buttons[size_t(defaultIndex)].qt);
+    if (RaisingUnbidden()) KeepKeysUntilBroughtForward(&box);
     const int clicked = box.exec();
     if (!owned) return vb::buttonsOf(style) == vb::vbOKOnly ? vb::vbOK : vb::vbCancel;
     for (const auto& b : buttons)
@@ -128,6 +132,7 @@ std::optional<QString> QtUiService::inputBoxOrCancel(const QString& prompt, cons
 
 int QtUiService::showModal(QDialog* dialog) {
     const WaitStanding waiting;
+    if (RaisingUnbidden()) KeepKeysUntilBroughtForward(dialog);
     return dialog->exec();
 }
 
@@ -204,11 +209,35 @@ void QtUiService::pause(int milliseconds) {
 
 void QtUiService::endProgram(int exitCode) { throw ProgramEnded{exitCode}; }
 
-DeskApplication::DeskApplication(int& argc, char** argv) : QApplication(argc, argv) { UseScreenColormaps(*this); }
+DeskApplication::DeskApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    UseScreenColormaps(*this);
+    KeepCombosWithinTheirWindows(*this);
+}
+
+namespace {
+
+// The events by which the user asks for something: a key, a shortcut, a mouse button.
+bool UserInput(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 bool DeskApplication::notify(QObject* receiver, QEvent* event) {
     // The delivery runs a handler of its receiver, counted until it ends.
     const HandlerFrame handler(receiver);
+    std::optional<UserInputFrame> input;
+    if (UserInput(event)) input.emplace();
     try {
         return QApplication::notify(receiver, event);
     } catch (const ProgramEnded& ended) {

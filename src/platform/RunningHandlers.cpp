@@ -36,6 +36,17 @@ int& waitsStanding() {
     return waits;
 }
 
+int& userInputs() {
+    thread_local int inputs = 0;
+    return inputs;
+}
+
+// For each work of the desk's own that stands, the user's inputs being delivered as it began.
+std::vector<int>& raisedByTheDesk() {
+    thread_local std::vector<int> stack;
+    return stack;
+}
+
 // The session a window the log-off ended or held belongs to, beside the window.
 const char* const kWindowSession = "brvWindowSession";
 
@@ -103,5 +114,21 @@ bool AtOutermostLevel() {
 }
 
 quint64 SessionsEnded() { return session(); }
+
+UserInputFrame::UserInputFrame() { ++userInputs(); }
+
+UserInputFrame::~UserInputFrame() { --userInputs(); }
+
+bool DeliveringUserInput() { return userInputs() > 0; }
+
+RaisedByTheDesk::RaisedByTheDesk() { raisedByTheDesk().push_back(userInputs()); }
+
+RaisedByTheDesk::~RaisedByTheDesk() { raisedByTheDesk().pop_back(); }
+
+bool RaisingUnbidden() {
+    // A key or click delivered inside the desk's own work (a button of a message it showed) is
+    // the user's word for what it opens.
+    return !raisedByTheDesk().empty() && raisedByTheDesk().back() == userInputs();
+}
 
 } // namespace brv

@@ -66,4 +66,32 @@ bool AtOutermostLevel();
 // The sessions ended so far: a wait that must not outlive its session compares it.
 quint64 SessionsEnded();
 
+// A key or click of the user being delivered, counted while its delivery lasts
+// (DeskApplication::notify makes one for each key, shortcut and mouse button).
+class UserInputFrame {
+public:
+    UserInputFrame();
+    ~UserInputFrame();
+    UserInputFrame(const UserInputFrame&) = delete;
+    UserInputFrame& operator=(const UserInputFrame&) = delete;
+};
+// Whether a key or click of the user is being delivered now (at any depth).
+bool DeliveringUserInput();
+
+// Work of the desk's own that nobody asked for at that moment (the minute timer's tick: the idle
+// warning, the staff messages, a notice of theirs; the logon dialog after an idle log-off):
+// while one lives, and no key or click of the user is delivered inside it, whatever the UI
+// service shows was raised by the desk itself. Such a window never takes the keyboard from
+// another program and no key answers it until the user brings it forward (RaisedWindows.h).
+// A button of such a window that the user clicks raises what it opens at the user's word again.
+class RaisedByTheDesk {
+public:
+    RaisedByTheDesk();
+    ~RaisedByTheDesk();
+    RaisedByTheDesk(const RaisedByTheDesk&) = delete;
+    RaisedByTheDesk& operator=(const RaisedByTheDesk&) = delete;
+};
+// Whether what is shown now is raised by the desk itself (above).
+bool RaisingUnbidden();
+
 } // namespace brv

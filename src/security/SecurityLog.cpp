@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "platform/Clock.h"
+#include "platform/ProcessWide.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 
@@ -9,12 +10,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <utility>
 
 namespace brv {
 
 namespace {
 // How long a workstation waits for another one's append before it gives the line up.
 constexpr int kLockWaitMs = 10000;
+
+// The line held for what has not come about yet (HoldSecurityLogLine).
+QString& heldLine() {
+    static ProcessWide<QString> line;
+    return *line;
+}
+
+bool appendLine(const QString& text);
 } // namespace
 
 QString SecurityLogPath() {
@@ -24,6 +34,22 @@ QString SecurityLogPath() {
 }
 
 bool WriteSecurityLog(const QString& text) {
+    // A line held for what has come about meanwhile goes first, in the order things happened.
+    WriteHeldSecurityLogLine();
+    return appendLine(text);
+}
+
+void HoldSecurityLogLine(const QString& text) { heldLine() = text; }
+
+void WriteHeldSecurityLogLine() {
+    if (!heldLine().isEmpty()) appendLine(std::exchange(heldLine(), QString()));
+}
+
+void DropHeldSecurityLogLine() { heldLine().clear(); }
+
+namespace {
+
+bool appendLine(const QString& text) {
     try {
         const QString path = SecurityLogPath();
         if (path.isEmpty() || !QFileInfo(path).dir().exists()) return false;
@@ -45,6 +71,8 @@ bool WriteSecurityLog(const QString& text) {
         return false;
     }
 }
+
+} // namespace
 
 const QString kDeletionNotLoggedText =
     QStringLiteral("The deletion was made, but its line could not be written to the security log.  Please tell your "

@@ -14,6 +14,13 @@ QString SecurityLogPath();
 // line is written once. Line breaks inside the text become blanks. True when the line is in
 // the log; a failure is silent (the line is lost) and the caller carries on.
 bool WriteSecurityLog(const QString& text);
+// A line of something that comes about only once what follows it is over (a logon whose own
+// questions and windows are still to come): held, and written before the next line of the log
+// or when WriteHeldSecurityLogLine confirms it; dropped when it did not come about (a log-off
+// ended the logon meanwhile). One line is held at a time.
+void HoldSecurityLogLine(const QString& text);
+void WriteHeldSecurityLogLine();
+void DropHeldSecurityLogLine();
 // The line of a deletion or purge that was made: when it cannot be written, the user is told
 // that the deletion stands without its line in the security log.
 void WriteDeletionLogLine(const QString& text);

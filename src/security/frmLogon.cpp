@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace brv {
 
@@ -42,10 +43,24 @@ void message(const QString& text, int style = vb::vbOKOnly, const QString& title
 // no record, no page. The log-off has ended the logon dialog too; the next one follows it.
 bool loggedOffSince(quint64 since) { return SessionsEnded() != since; }
 
+// The check's audit line, held until the logon's handler is over (whatever way it ends, the
+// program's end included; a line written meanwhile, the password change's, follows it), and
+// dropped when a log-off ended the logon meanwhile: then nothing of it came about, and the
+// line would say a logon nobody made.
+struct AuditWhenDone {
+    quint64 since;
+    // An account refused at the check (inactive) is what happened, whatever its notice meets.
+    void now() { WriteHeldSecurityLogLine(); }
+    ~AuditWhenDone() {
+        if (loggedOffSince(since)) DropHeldSecurityLogLine();
+        else WriteHeldSecurityLogLine();
+    }
+};
+
 } // namespace
 
 qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner, bool auditLine, bool forcedChange,
-               bool* changedHere) {
+               bool* changedHere, bool holdAudit) {
     AppState& app = App();
     if (changedHere) *changedHere = false;
     if (logonName.toUpper() == "GUEST") {
@@ -58,7 +73,10 @@ qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner
     try {
         if (const auto row = FindLogonRow(name, password)) {
             const auto audit = [&] {
-                if (auditLine) WriteSecurityLog(SecurityLogLine(name, " Successful Logon. User Status: '" + row->Status + "'"));
+                if (!auditLine) return;
+                const QString line = SecurityLogLine(name, " Successful Logon. User Status: '" + row->Status + "'");
+                if (holdAudit) HoldSecurityLogLine(line);
+                else WriteSecurityLog(line);
             };
             qint32 result = logon::Ok;
             if (row->Status == "A") {
@@ -68,10 +86,10 @@ qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner
                 if (row->UserProfile.trimmed().toUpper() == password.trimmed().toUpper()) {
                     const quint64 since = SessionsEnded();
                     const auto done = OpenModal(win::frmChangePW, owner, {logonName, password, {}, true});
-                    // Ended by a log-off: nobody chose anything, and nobody is logged on.
+                    // Ended by a log-off: nobody chose anything, and nobody is logged on. The
+                    // check's line would say a logon that never came about: none is written.
                     if (loggedOffSince(since)) {
                         ClearCurrentUser(App().User);
-                        audit();
                         return logon::Refused;
                     }
                     changed = done && *done == QDialog::Accepted;
@@ -212,12 +230,14 @@ void frmLogon::cmdOK_Click() {
             return;
         }
         const qint16 before = *m_failedAttempts;
-        const qint32 r = DoLogon(txtLogonName->text(), txtPassword->text(), this);
+        AuditWhenDone audit{session};
+        const qint32 r = DoLogon(txtLogonName->text(), txtPassword->text(), this, true, false, nullptr, true);
         if (loggedOffSince(session)) return;
         switch (r) {
         case logon::Ok:
             break;
         case logon::Inactive:
+            audit.now();
             message(kInactive);
             done(QDialog::Rejected);
             return;
@@ -330,7 +350,8 @@ void frmLogon::cmdChangePassword_Click() {
         // A password that was its logon name has been changed by the check itself: that is the
         // change asked for.
         bool changedInCheck = false;
-        const qint32 r = DoLogon(txtLogonName->text(), txtPassword->text(), this, true, false, &changedInCheck);
+        AuditWhenDone audit{session};
+        const qint32 r = DoLogon(txtLogonName->text(), txtPassword->text(), this, true, false, &changedInCheck, true);
         if (loggedOffSince(session)) return;
         switch (r) {
         case logon::Ok:
@@ -345,6 +366,7 @@ void frmLogon::cmdChangePassword_Click() {
             break;
         }
         case logon::Inactive:
+            audit.now();
             message(kInactive);
             break;
         default:

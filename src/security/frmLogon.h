@@ -24,9 +24,11 @@ namespace brv {
 // audit line, unless `auditLine` is false (a check of a logon that has just been recorded);
 // no account found, or an error, records a failed logon with the texts as typed. A password
 // changed by the check itself is new: no expiry and no second change follow (`changedHere` set).
-// A change the log-off ended leaves nobody logged on (Refused).
+// A change the log-off ended leaves nobody logged on (Refused) and writes no audit line. With
+// `holdAudit`, the audit line is held (HoldSecurityLogLine): the logon window has it written once
+// the logon's own questions and windows are over, and dropped when a log-off ended one of them.
 qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner = nullptr, bool auditLine = true,
-              bool forcedChange = false, bool* changedHere = nullptr);
+              bool forcedChange = false, bool* changedHere = nullptr, bool holdAudit = false);
 
 class frmLogon : public QDialog {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include "requests/frmGetProfile.h"
 #include "requests/frmLanguage.h"
 #include "requests/frmMTime.h"
+#include "support/Controls.h"
 #include "support/ScriptedUi.h"
 
 #include <QApplication>
@@ -594,6 +595,72 @@ TEST_F(IdleLogoffTest, KeysPressedOnTheWarningAreNotItsAnswer) {
     EXPECT_TRUE(tick());
     EXPECT_EQ(logOffs, 1);
     EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmWarning"});
+}
+
+// The warning comes while somebody types in another window of the display (a colleague in the
+// mail program, a second desk): it asks the display to leave the keyboard with that window, and
+// nothing typed answers it wherever the display sends the keys (here it hands the new window the
+// keyboard all the same, as some desktops do): "good morning", Space, Return and Enter, and the
+// count runs out and logs the user off. A click on OK still answers it.
+TEST_F(IdleLogoffTest, KeysTypedForAnotherWindowNeverAnswerTheWarning) {
+    QWidget mail;
+    mail.setObjectName("mailProgram");
+    auto* typing = new QLineEdit(&mail);
+    mail.show();
+    mail.activateWindow();
+    typing->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), typing);
+    struct Key {
+        int key;
+        QString text;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    std::vector<Key> keys;
+    for (const QChar c : QStringLiteral("good morning"))
+        keys.push_back({c == u' ' ? int(Qt::Key_Space) : int(Qt::Key_A) + (c.unicode() - 'a'), QString(c)});
+    keys.push_back({Qt::Key_Space, QStringLiteral(" ")});
+    keys.push_back({Qt::Key_Return, QStringLiteral("\r")});
+    keys.push_back({Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier});
+    const struct {
+        const char* what;
+        bool clickOk;
+        bool logsOff;
+    } cases[] = {{"keys only", false, true}, {"keys, then a click on OK", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        logOffs = 0;
+        App().LastActivityTime = QDateTime(QDate(2009, 3, 15), QTime(9, 20, 15));
+        App().IdleWarningShownFor = {};
+        Clock::set(QDateTime(QDate(2009, 3, 15), QTime(9, 30, 5)));
+        const bool clickOk = c.clickOk;
+        ui->modalHandlers.push_back([&keys, clickOk](QDialog* d) {
+            auto* w = qobject_cast<frmWarning*>(d);
+            EXPECT_TRUE(d->testAttribute(Qt::WA_ShowWithoutActivating));
+            EXPECT_TRUE(d->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+            d->show();
+            QApplication::processEvents();
+            // One key a second, to whatever holds the keyboard now.
+            for (const Key& k : keys) {
+                Clock::advance(1);
+                w->tmrTimer_Timer();
+                QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent key(type, k.key, k.modifiers, k.text);
+                    QApplication::sendEvent(to, &key);
+                }
+                QApplication::processEvents();
+                EXPECT_FALSE(w->unloaded()) << k.text.toStdString();
+            }
+            EXPECT_EQ(App().LastActivityTime, QDateTime(QDate(2009, 3, 15), QTime(9, 20, 15)));
+            if (!clickOk) return runOut(d);
+            test::MouseClick(w->cmdResponse);
+            EXPECT_TRUE(w->unloaded());
+            return w->result();
+        });
+        EXPECT_EQ(tick(), c.logsOff);
+        EXPECT_EQ(logOffs, c.logsOff ? 1 : 0);
+    }
 }
 
 TEST_F(IdleLogoffTest, NoWarningBeforeTheLimitOrWhenOffOrNobodyIsLoggedOn) {

@@ -4,15 +4,18 @@
 #include "app/ErrorBoxes.h"
 #include "app/modDatabaseOther.h"
 #include "common/SaveChecks.h"
+#include "platform/Characters.h"
 #include "requests/Opener.h"
 #include "support/RefusingTrigger.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "contacts/ContactFormShared.h"
 #include "contacts/ContactItems.h"
 #include "contacts/ContactSeed.h"
 #include "contacts/Keywords.h"
 #include "contacts/frmContactForm.h"
+#include "common/frmOtherData.h"
 #include "contacts/frmContactType.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -36,6 +39,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -253,6 +258,48 @@ TEST_P(ContactFormTest, ACleanedTextLongerThanItsColumnIsRefusedBeforeAnythingIs
 
 // A contact another desk deleted since it was opened: the plain words, nothing written, the
 // window keeps what was typed.
+// An area the list holds longer than a contact keeps (written before the list took no more, or by
+// another program): choosing it, the save is refused in words that name the Area and say what to
+// do, before anything is written, for a new contact and a stored one alike, and again at every
+// press; the support log has no data-layer error. The area list itself takes no such entry.
+TEST_P(ContactFormTest, AnAreaLongerThanAContactKeepsIsRefusedInWordsBeforeAnythingIsWritten) {
+    const QString area = QStringLiteral("Waterfront and Harbour District, ").repeated(5).left(150).trimmed();
+    ASSERT_TRUE(InsertOtherData("Area", area));
+    ASSERT_TRUE(InsertOtherData("Area", "Harbour"));
+    int contacts = count(*shared, "Contact");
+    const QString refusal = TooLongChoiceText("Area", CharacterCount(area), 100);
+    for (const qint32 id : {0, roma}) {
+        SCOPED_TRACE(id == 0 ? "a new contact" : "a stored contact");
+        auto f = open(id);
+        if (id == 0) {
+            f->txtName->setText("Harbour Deli");
+            f->txtKeywordSet->setText("Dining");
+        }
+        f->cboArea->setCurrentIndex(f->cboArea->findText(area));
+        f->markChanged();
+        ui->messages.clear();
+        for (int press = 0; press < 2; ++press) {
+            f->cmdSave_Click();
+            ASSERT_EQ(ui->messages.size(), size_t(press + 1));
+            EXPECT_EQ(ui->messages.back().text, refusal);
+        }
+        EXPECT_EQ(f->cboArea->currentText(), area) << "the window keeps the choice";
+        EXPECT_EQ(count(*shared, "Contact"), contacts);
+        if (id != 0) EXPECT_EQ(GetTheContact(roma)->DocumentLink, QString());
+        // Another area, and the save goes through.
+        f->cboArea->setCurrentIndex(f->cboArea->findText("Harbour"));
+        f->cmdSave_Click();
+        EXPECT_EQ(ui->messages.size(), 2u);
+        EXPECT_EQ(GetTheContact(f->contactId())->DocumentLink, "Harbour");
+        contacts = count(*shared, "Contact");
+    }
+    QFile log(ErrorLogPath());
+    EXPECT_FALSE(log.open(QIODevice::ReadOnly) && log.readAll().contains("Contact")) << "no data-layer error";
+
+    frmOtherData list(std::make_shared<OtherDataRequest>(OtherDataRequest{"Area"}));
+    EXPECT_EQ(test::PasteIntoEmptied(list.txtOtherValue, area).size(), 100) << "the list takes what a contact keeps";
+}
+
 TEST_P(ContactFormTest, ASaveOverAContactDeletedElsewhereSaysSo) {
     auto f = open(roma);
     f->txtProximity->setText("Across the square");
@@ -976,7 +1023,7 @@ TEST_P(ContactFormTest, TheMainListNavigatorTouchesOnlyTheRowOfTheContact) {
     EXPECT_EQ(GetContactForMap(12345, 0), "");
 }
 
-TEST_P(ContactFormTest, EditsMarkTheContactAndClearCloseAndTheCloseBoxAskFirst) {
+TEST_P(ContactFormTest, EditsMarkTheContactAndClearCloseEscapeAndTheCloseBoxAskFirst) {
     InsertKeyword("Late Night");
     InsertKeyword("Dining");
     auto f = open(roma);
@@ -1004,9 +1051,61 @@ TEST_P(ContactFormTest, EditsMarkTheContactAndClearCloseAndTheCloseBoxAskFirst) 
     emit f->txtAddress->textEdited("1 Main St");
     EXPECT_TRUE(f->RecordChanged);
     EXPECT_TRUE(f->cmdSave->isEnabled());
+    // Escape closes the window as its close box does, asking first.
+    const auto escape = [&] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(f->txtAddress, &key);
+    };
+    ui->answers.push_back(vb::vbYes);  // save: refused for the blank name, the window stays
+    escape();
+    EXPECT_TRUE(f->isVisible());
     ui->answers.push_back(vb::vbNo);
-    EXPECT_TRUE(f->close());
+    escape();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(ui->messages.back().text, contact_form::kSaveQuestion);
     EXPECT_EQ(GetTheContact(roma)->ContactName, "Cafe Roma");  // the refused save stored nothing
+}
+
+// Lists the window offers are the users' own: an area and a contact type typed at the whole length
+// their lists take, while the window is open, leave it within the screen (1366 x 768 with a
+// desktop's frame), as does opening it anew with them and an area an older version left longer.
+TEST_P(ContactFormTest, AreasAndContactTypesAsLongAsTheirColumnsKeepTheWindowWithinTheScreen) {
+    const auto fits = [](QWidget& w, const char* when) {
+        QApplication::processEvents();
+        EXPECT_LE(w.width() + 16, 1366) << when;
+        EXPECT_LE(w.layout()->totalMinimumSize().width() + 16, 1366) << when;
+    };
+    // The area list takes what a contact keeps (100 characters); an older one may hold 250.
+    const QString area = QStringLiteral("Waterfront and Harbour District, ").repeated(4).left(100);
+    const QString type = QStringLiteral("After-Hours Reservations Line of the ").repeated(2).left(50);
+    auto f = open(roma);
+    f->show();
+    fits(*f, "as opened");
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* list = qobject_cast<frmOtherData*>(d);
+        test::TypeKeys(list->txtOtherValue, area);
+        list->cmdAdd_Click();
+        list->cmdClose_Click();
+        return list->result();
+    });
+    f->cmdOther_Click();
+    EXPECT_GE(f->cboArea->findText(area), 0);
+    fits(*f, "with the long area");
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* types = qobject_cast<frmContactType*>(d);
+        types->txtType->setText(type);
+        types->txtSequence->setText("7");
+        EXPECT_TRUE(types->cmdSave_Click());
+        types->cmdExit_Click();
+        return types->result();
+    });
+    f->cmdTypeMnt_Click();
+    EXPECT_GE(f->cboContactType->findText(type), 0);
+    fits(*f, "with the long contact type");
+    InsertOtherData("Area", QStringLiteral("Old Town and Cathedral Quarter, ").repeated(8).left(250));
+    f = open(roma);
+    f->show();
+    fits(*f, "opened anew");
 }
 
 TEST_P(ContactFormTest, AKeywordHoldingACommaStaysWholeThroughTheKeywordList) {

@@ -9,6 +9,7 @@
 #include "app/UserState.h"
 #include "common/frmWarning.h"
 #include "mainwindow/MainCommands.h"
+#include "platform/RaisedWindows.h"
 #include "platform/Vb.h"
 #include "requests/MainTimerTasksUi.h"
 #include "support/MainWindowFixture.h"
@@ -105,9 +106,12 @@ TEST_F(IdleLogoff, WarnsAtTheLimitAndLogsOffAfterIt) {
     EXPECT_EQ(App().User.CurrentConcierge, "Sam User") << "at the limit the user is only warned";
 
     QString captionDuringLogon;
+    bool keysKeptAfterTheLogoff = false;
     ui->modalHandlers.push_back([&](QDialog* d) {
         EXPECT_EQ(d->objectName(), "frmLogon");
         captionDuringLogon = w.windowTitle();
+        // It comes by itself, maybe while somebody types in another program: no keyboard taken.
+        keysKeptAfterTheLogoff = KeysKeptFrom(d);
         EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
         return QDialog::Rejected;
     });
@@ -119,6 +123,17 @@ TEST_F(IdleLogoff, WarnsAtTheLimitAndLogsOffAfterIt) {
     EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
     EXPECT_TRUE(App().Handover.SkipNextLogon) << "the activation after the dialog does not open another";
     EXPECT_TRUE(w.commandShown(cmd::Logon));
+    EXPECT_TRUE(keysKeptAfterTheLogoff);
+
+    // The logon the user asks for later is shown as any window.
+    bool keysKeptAtTheCommand = true;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        keysKeptAtTheCommand = KeysKeptFrom(d);
+        return QDialog::Rejected;
+    });
+    w.session.Logon(true);
+    settle();
+    EXPECT_FALSE(keysKeptAtTheCommand);
 }
 
 TEST_F(IdleLogoff, TheAreasTasksRunAfterTheIdleCheckUnlessItLoggedTheUserOff) {

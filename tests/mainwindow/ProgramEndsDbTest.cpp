@@ -13,6 +13,7 @@
 #include "security/InstallSecurityUi.h"
 #include "security/frmChangePW.h"
 #include "security/frmLogon.h"
+#include "security/SecurityLog.h"
 #include "security/modCryption.h"
 #include "support/MainWindowFixture.h"
 
@@ -341,6 +342,10 @@ protected:
                             .arg(held())
                             .arg(endedCode())
                             .arg(record && record->text("OffDateTime").isEmpty() ? "'" + record->text("Concierge") + "'" : "none"));
+                    // The security log says only what happened: nobody logged on.
+                    QFile log(SecurityLogPath());
+                    const QString lines = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+                    say(QStringLiteral("logons in the security log: %1").arg(lines.count(QStringLiteral("Successful Logon"))));
                     std::_Exit(0);
                 }
                 logon->txtLogonName->setText(name);
@@ -381,7 +386,8 @@ TEST_F(ChangeLeftStanding, DISABLED_OkPasswordIsTheLogonName) {
 }
 
 // A change window the idle log-off ends is nobody's answer: the program goes on at a new logon
-// dialog with nobody logged on, and both entries stay held, none discarded.
+// dialog with nobody logged on (and no logon of Bob's in the security log), and both entries stay
+// held, none discarded.
 TEST_F(ChangeLeftStanding, AChangeWindowTheIdleLogoffEndsLeavesTheProgramRunningAndTheEntriesHeld) {
     const struct {
         const char* test;
@@ -396,6 +402,7 @@ TEST_F(ChangeLeftStanding, AChangeWindowTheIdleLogoffEndsLeavesTheProgramRunning
         const std::string all = told.join("\n").toStdString();
         EXPECT_EQ(told.filter(QStringLiteral("left standing: the change window, Cancel ") + c.cancel).size(), 1) << all;
         EXPECT_EQ(told.filter("the logon dialog again: logged on '', held 2, the end -1, a logon record left open: none").size(), 1) << all;
+        EXPECT_EQ(told.filter("logons in the security log: 0").size(), 1) << all;
         EXPECT_TRUE(told.filter("is discarded").isEmpty()) << all;
     }
 }

@@ -51,6 +51,7 @@
 #include "requests/frmTimedService.h"
 #include "requests/frmVenCom.h"
 #include "support/AccessKeys.h"
+#include "support/Controls.h"
 #include "support/MainWindowFixture.h"
 #include "timedservices/frmTimedService.h"
 
@@ -69,10 +70,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextEdit>
 
 using namespace brv;
 using namespace brv::test;
@@ -192,6 +195,42 @@ void checkWindow(QWidget& w, const QString& name) {
     }
 }
 
+// What a user may type or paste into a box: a long text with line ends, Tabs, a word longer than
+// any line and emoji.
+QString longTypedText() {
+    return QStringLiteral("Room 1204, after 6 pm\r\nA table by the window\tplease \U0001F377 ") +
+           QString(300, QLatin1Char('W')) + QStringLiteral(" ") +
+           QStringLiteral("Lorem ipsum dolor sit amet, consectetur adipiscing elit. ").repeated(30);
+}
+
+// Pastes that text into every text box of the window that takes input, and types a line of it
+// into each, as a user would; whatever the boxes then show, the window keeps to the screen.
+void fillEveryTextBox(QWidget& w, const QString& name) {
+    SCOPED_TRACE((name + " with long texts").toStdString());
+    const QString text = longTypedText();
+    for (QWidget* box : w.findChildren<QWidget*>()) {
+        if (!box->isEnabled()) continue;
+        if (auto* combo = qobject_cast<QComboBox*>(box)) {
+            if (!combo->isEditable()) continue;
+            box = combo->lineEdit();
+        }
+        auto* line = qobject_cast<QLineEdit*>(box);
+        auto* rich = qobject_cast<QTextEdit*>(box);
+        auto* plain = qobject_cast<QPlainTextEdit*>(box);
+        if ((line && line->isReadOnly()) || (rich && rich->isReadOnly()) || (plain && plain->isReadOnly()) ||
+            (!line && !rich && !plain))
+            continue;
+        PasteIntoEmptied(box, text);
+        TypeKeys(box, text.left(80).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+    }
+    QApplication::processEvents();
+    const QSize layoutMinimum = w.layout() ? w.layout()->totalMinimumSize() : w.minimumSizeHint();
+    EXPECT_LE(w.width() + kFrame.width(), kScreen.width()) << "grows wider than the screen";
+    EXPECT_LE(w.height() + kFrame.height(), kScreen.height()) << "grows taller than the screen";
+    EXPECT_LE(layoutMinimum.width() + kFrame.width(), kScreen.width()) << "its layout then needs more than the screen";
+    EXPECT_LE(layoutMinimum.height() + kFrame.height(), kScreen.height()) << "its layout then needs more than the screen";
+}
+
 } // namespace
 
 class ScreensTest : public MainWindowFixture {
@@ -225,6 +264,19 @@ TEST_F(ScreensTest, TheMainWindowOnEveryTab) {
 }
 
 TEST_F(ScreensTest, EveryRegisteredWindow) {
+    // The lists users write hold entries as long as their columns take (an area, a category, a
+    // contact type, a staff member's name): every window that offers them still fits.
+    const auto longEntry = [](int width) {
+        return QStringLiteral("Grand Ballroom of the Northern Harbour Conference Centre, ").repeated(6).left(width).trimmed();
+    };
+    QStringList listTypes{"Area"};
+    for (const auto& row : conn->select("SELECT DISTINCT OtherType FROM Other"))
+        if (!listTypes.contains(row.text("OtherType"))) listTypes << row.text("OtherType");
+    for (const QString& type : listTypes)
+        conn->insert("Other", "OtherID", {{"OtherType", type}, {"OtherValue", longEntry(db::declaredWidth("Other", "OtherValue"))}});
+    conn->insert("ContactType", "TypeID", {{"ContactType", longEntry(50)}, {"TypeOfType", "T"}, {"Sequence", 99}});
+    LogbookSeed(conn).category(longEntry(50));
+    addStaff("LONGNAME", longEntry(50), "LN", Kind::User);
     // The windows that open only for a record they are given.
     const QString page = App().DatabaseFolder + "WebPages/Messages.htm";
     QDir().mkpath(App().DatabaseFolder + "WebPages");
@@ -280,6 +332,7 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
             d->show();
             checkWindow(*d, name);
             EXPECT_EQ(sharedAccessKeysOnEveryPage(*d), QStringList()) << "one access key for two controls on a page";
+            fillEveryTextBox(*d, name);
             return QDialog::Rejected;
         });
         std::optional<int> result;
@@ -293,6 +346,7 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
                 w->show();
                 checkWindow(*w, name);
                 EXPECT_EQ(sharedAccessKeysOnEveryPage(*w), QStringList()) << "one access key for two controls on a page";
+                fillEveryTextBox(*w, name);
                 w->close();
             }
         }

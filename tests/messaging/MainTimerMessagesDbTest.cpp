@@ -4,11 +4,15 @@
 #include "app/OptionState.h"
 #include "messaging/MessagesPageUi.h"
 #include "messaging/MessageCycleUi.h"
+#include "messaging/frmFakeMsgbox.h"
 #include "messaging/frmPresentMsg.h"
 #include "platform/FlexGrid.h"
+#include "platform/RaisedWindows.h"
 #include "platform/Vb.h"
+#include "support/Controls.h"
 #include "support/MainWindowFixture.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -61,4 +65,90 @@ TEST_F(MainTimerMessages, TheRetrieveButtonAsksForTheMessagesRight) {
     logOn(addStaff("KIM", "Kim Lee", "KL", Kind::User, {{"Messages", "1"}}));
     tabPage<MessagesPage>(MainList::Messages)->pbMailAlert->click();
     EXPECT_EQ(ui->last().text, "You have no messages at this time.");
+}
+
+// What a tick raises comes by itself, maybe while somebody types in another program on the same
+// display: the messenger and the count's question take no keyboard from it, and the keys that
+// reach them all the same (Space, Return, Enter, a letter, Tab: the display here hands a new window
+// the keyboard, as some desktops do) answer nothing. A click in them is the user's, and their
+// buttons work as ever.
+TEST_F(MainTimerMessages, WhatATickRaisesAnswersNoKeyTypedForAnotherWindow) {
+    frmSearch& w = load();
+    logOn(addStaff("SAM", "Sam User", "SU", Kind::User));
+    const auto typed = [](QWidget* window) {
+        window->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating)) << window->objectName().toStdString();
+        const std::pair<int, const char*> keys[] = {{Qt::Key_Space, " "}, {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"},
+                                                    {Qt::Key_R, "r"},     {Qt::Key_Tab, "\t"},    {Qt::Key_Space, " "},
+                                                    {Qt::Key_Tab, "\t"},  {Qt::Key_Return, "\r"}};
+        for (const auto& [key, text] : keys) {
+            QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, QString::fromLatin1(text));
+                QApplication::sendEvent(to, &event);
+            }
+            QApplication::processEvents();
+        }
+    };
+    // An urgent message about an entry: its messenger offers to tell the others it is done.
+    const auto entry = qint32(conn->insert("LogBook", "LogID", {{"FirstName", "Jo"}, {"LastName", "Smith"},
+                                                                 {"EntryType", "Dinner"}, {"ReferDate", "2026/12/14"}}));
+    const qint32 urgent = urgentFor("Sam User");
+    conn->execute("UPDATE MsgTimer SET LogbookID = ? WHERE TimerID = ?", {entry, urgent});
+    frmPresentMsg::Disposition afterKeys = frmPresentMsg::Disposition::Read, afterClick = {};
+    QString afterKeysShown;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* m = qobject_cast<frmPresentMsg*>(d);
+        typed(m);
+
+        afterKeys = m->disposition();
+        afterKeysShown = (m->replyPanelOpen() ? QStringLiteral("the reply panel open: ") : QString()) + m->txtMessageText->toPlainText();
+        test::MouseClick(m->cmdRead);
+        afterClick = m->disposition();
+        return m->result();
+    });
+    w.session.tmrTimer_Timer();
+    EXPECT_EQ(afterKeys, frmPresentMsg::Disposition::None);
+    EXPECT_EQ(afterKeysShown, QString()) << "the keys did nothing in the messenger";
+    EXPECT_EQ(afterClick, frmPresentMsg::Disposition::Read);
+
+    // The fifth tick's question with two messages waiting: left to its minute, it is No.
+    for (const char* due : {"2026/12/13 08:00", "2026/12/13 08:10"})
+        conn->insert("MsgTimer", "TimerID", {{"MsgDateTime", QString(due)}, {"ConciergeName", "Sam User"}, {"SentFrom", "Bob Kent"}});
+    MessageCycle::of(&w).MessageTickCount = 4;
+    QString answer;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* p = qobject_cast<frmFakeMsgbox*>(d);
+        typed(p);
+        answer = p->answer();
+        p->tmrTimer_Timer();
+        return p->result();
+    });
+    w.session.tmrTimer_Timer();
+    EXPECT_EQ(answer, QString());
+    EXPECT_EQ(ui->modalsShown.back(), "frmFakeMsgbox") << "nothing presented after the question";
+}
+
+// A box or window the user asks for from such a window (a click on one of its buttons) is the
+// user's: it is shown as any other.
+TEST_F(MainTimerMessages, AWindowOpenedByAClickInARaisedOneIsTheUsers) {
+    frmSearch& w = load();
+    logOn(addStaff("SAM", "Sam User", "SU", Kind::User));
+    urgentFor("Sam User");
+    bool keptInTheMessenger = false, keptFromTheReply = true;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* m = qobject_cast<frmPresentMsg*>(d);
+        m->show();
+        keptInTheMessenger = KeysKeptFrom(m);
+        test::MouseClick(m->cmdReply);
+        test::MouseClick(m->cmdSendReply);  // no reply typed: a box says so
+        keptFromTheReply = ui->last().unbidden;
+        m->cmdRead_Click();
+        return m->result();
+    });
+    w.session.tmrTimer_Timer();
+    EXPECT_TRUE(keptInTheMessenger);
+    EXPECT_EQ(ui->last().text, "Please enter your reply.");
+    EXPECT_FALSE(keptFromTheReply);
 }

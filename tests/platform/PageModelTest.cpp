@@ -8,7 +8,11 @@
 #include "support/PrintCapture.h"
 
 #include <QFile>
+#include <QGlyphRun>
 #include <QImage>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -937,6 +941,64 @@ TEST(PdfWriter, NamesInOtherScriptsComeBackFromThePdf) {
         // once in the paragraph, which may wrap between a name's words, and once in its cell
         EXPECT_EQ(text.simplified().count(name), 2) << name.toStdString() << "\n" << text.toStdString();
     }
+}
+
+// Emoji a user typed (a guest's name, a note) show and print as typed: the font the desk falls
+// back to for them draws each one as an outline (a real glyph, not the missing-glyph box, and no
+// colour bitmap, which the PDF writer cannot embed and leaves blank), that font is embedded in the
+// PDF, and the page read back draws them. (The PDF's text map holds the first plane only, so
+// pdftotext gives back the emoji of the first plane and leaves the others out.)
+TEST(PdfWriter, EmojiPrintFromAFontThatDrawsThem) {
+    const QStringList texts = {QStringLiteral("Ana \U0001F600"), QStringLiteral("\U0001F382 Birthday dinner"),
+                               QStringLiteral("Wine \U0001F377 and coffee \u2615"),
+                               QStringLiteral("\U0001F44D \U0001F697 \u2764")};
+    QStringList families;
+    for (const QString& text : texts) {
+        for (const QFont& font : {FontSpec{}.toFont(), QFont()}) {
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                const QRawFont raw = run.rawFont();
+                for (const quint32 glyph : run.glyphIndexes()) {
+                    EXPECT_NE(glyph, 0u) << text.toStdString() << " in " << raw.familyName().toStdString();
+                    if (raw.boundingRect(glyph).isEmpty()) continue; // a blank
+                    EXPECT_FALSE(raw.pathForGlyph(glyph).isEmpty())
+                        << text.toStdString() << ": " << raw.familyName().toStdString() << " has no outline";
+                }
+                if (!families.contains(raw.familyName())) families << raw.familyName();
+            }
+        }
+    }
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QStringList& paragraphs, double size = 10) {
+        PageModel m;
+        m.setFontSize(size);
+        m.startDoc();
+        for (const QString& p : paragraphs) m.paragraph(p);
+        m.endDoc();
+        const QString path = dir.filePath(name + ".pdf");
+        QString error;
+        EXPECT_TRUE(WritePdf(m.pages(), path, &error)) << error.toStdString();
+        return path;
+    };
+    const QString all = write("all", texts);
+    const QString fonts = test::RunTool("pdffonts", {all});
+    for (const QString& family : families)
+        EXPECT_TRUE(fonts.contains(QString(family).remove(QLatin1Char(' ')))) << family.toStdString() << "\n" << fonts.toStdString();
+    const QString text = test::RunTool("pdftotext", {"-layout", all, "-"});
+    EXPECT_EQ(text.count(QStringLiteral("coffee \u2615")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("\u2764")), 1) << text.toStdString();
+    // A page of emoji beyond the first plane alone: read back, it holds their ink.
+    const QString beyond = write("beyond", {QStringLiteral("\U0001F600 \U0001F382 \U0001F377 \U0001F44D \U0001F697")}, 24);
+    test::RunTool("pdftoppm", {"-gray", "-r", "100", beyond, dir.filePath("beyond")});
+    const QImage page(dir.filePath("beyond-1.pgm"));
+    ASSERT_FALSE(page.isNull());
+    int ink = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) ink += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(ink, 400) << "the emoji drew nothing";
 }
 
 // A word wider than its column breaks between characters as a reader sees them: never inside

@@ -7,6 +7,8 @@
 #include "platform/StartupSource.h"
 #include "platform/SystemInfo.h"
 #include "platform/QtUiService.h"
+#include "platform/RaisedWindows.h"
+#include "platform/RunningHandlers.h"
 #include "support/NamedPipe.h"
 #include "support/TestDb.h"
 
@@ -25,6 +27,10 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -252,6 +258,78 @@ TEST(QtUiService, AMessageShowsEachOfItsLinesOnALineOfItsOwn) {
         EXPECT_GE(rows, 3) << "the two sentences and the empty line between them";
         EXPECT_EQ(read.toStdString(), "Your changes are still on the screen.\n\nReload the entry now?");
     }
+}
+
+namespace {
+
+void pressKey(int key) {
+    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeModalWidget();
+    if (!to) return;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
+        QApplication::sendEvent(to, &event);
+    }
+    QApplication::processEvents();
+}
+
+void clickOn(QWidget* w) {
+    const QPointF at = QRectF(w->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+} // namespace
+
+// A box the desk raises by itself (a notice of the minute timer) comes while somebody may type in
+// another window: it asks not to be activated, and the keys that reach it all the same (the
+// display here hands it the keyboard, as some desktops do) answer nothing, until the user goes to
+// it: once it has lost the keyboard and been given it back, its default button is its own again.
+// A box a click of the user asks for inside such work is the user's, shown as any other.
+TEST(QtUiService, ABoxTheDeskRaisesItselfTakesNoKeyUntilTheUserGoesToIt) {
+    QtUiService service;
+    QWidget other;
+    auto* typing = new QLineEdit(&other);
+    other.show();
+    other.activateWindow();
+    typing->setFocus();
+    QApplication::processEvents();
+    const RaisedByTheDesk unbidden;
+    bool askedNotToActivate = false, upAfterKeys = false;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        askedNotToActivate = box->testAttribute(Qt::WA_ShowWithoutActivating);
+        for (const int key : {int(Qt::Key_Return), int(Qt::Key_Space), int(Qt::Key_Enter)}) pressKey(key);
+        upAfterKeys = box->isVisible();
+        if (!upAfterKeys) return;
+        other.activateWindow();
+        QApplication::processEvents();
+        box->activateWindow();
+        QApplication::processEvents();
+        pressKey(Qt::Key_Return);
+        if (box->isVisible()) box->reject();
+    });
+    EXPECT_EQ(service.msgBox("Reload the entry now?", vb::vbYesNo | vb::vbDefaultButton2, QString()), vb::vbNo);
+    EXPECT_TRUE(askedNotToActivate);
+    EXPECT_TRUE(upAfterKeys);
+
+    QPushButton button("Open", &other);
+    bool keptFromTheUsersBox = true;
+    QObject::connect(&button, &QPushButton::clicked, [&] {
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            keptFromTheUsersBox = KeysKeptFrom(box);
+            box->accept();
+        });
+        service.msgBox("Asked for", vb::vbOKOnly, QString());
+    });
+    button.show();
+    clickOn(&button);
+    EXPECT_FALSE(keptFromTheUsersBox);
 }
 
 TEST(RunningCopy, EveryShownWindowWithThePrefixComesForward) {

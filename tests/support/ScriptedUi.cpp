@@ -1,6 +1,7 @@
 #include "support/ScriptedUi.h"
 
 #include "platform/Db.h"
+#include "platform/RaisedWindows.h"
 #include "platform/RunningHandlers.h"
 
 #include <QTimer>
@@ -19,7 +20,7 @@ void noTransactionOpen(const char* what, const QString& text) {
 int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
     noTransactionOpen("A message box", text);
     const WaitStanding waiting;
-    messages.push_back({text, style, title});
+    messages.push_back({text, style, title, RaisingUnbidden()});
     if (whileBoxShows) {
         const ShownMessage shown = messages.back();
         ++boxesStanding;
@@ -74,6 +75,8 @@ int ScriptedUi::showModal(QDialog* dialog) {
     }
     auto handler = std::move(modalHandlers.front());
     modalHandlers.pop_front();
+    // As the desk's own service shows it.
+    if (RaisingUnbidden()) KeepKeysUntilBroughtForward(dialog);
     ++modalsStanding;
     const int result = handler(dialog);
     --modalsStanding;

@@ -18,6 +18,7 @@ struct ShownMessage {
     QString text;
     int style = 0;
     QString title;
+    bool unbidden = false; // raised by the desk itself: it takes no keyboard (RaisedWindows.h)
     int buttons() const { return vb::buttonsOf(style); }
     int icon() const { return vb::iconOf(style); }
 };

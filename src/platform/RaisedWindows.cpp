@@ -1,0 +1,100 @@
+#include "platform/RaisedWindows.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+#include <vector>
+
+namespace brv {
+
+namespace {
+
+const char* const kGateName = "brvKeysKeptUntilForward";
+
+// Watches every event of the application for those of its window: keys go nowhere until the
+// user brings the window forward.
+class KeyGate : public QObject {
+public:
+    explicit KeyGate(QWidget* window) : QObject(window), m_window(window) {
+        setObjectName(QLatin1String(kGateName));
+        for (QPushButton* b : window->findChildren<QPushButton*>()) {
+            m_buttons.push_back({b, b->isDefault(), b->autoDefault()});
+            b->setDefault(false);
+            b->setAutoDefault(false);
+        }
+        qApp->installEventFilter(this);
+    }
+    bool kept() const { return !m_forward; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (m_forward || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() != m_window) return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+            bringForward();
+            return false;
+        case QEvent::WindowDeactivate:
+            if (widget == m_window) m_lostActivation = true;
+            return false;
+        case QEvent::WindowActivate:
+            // The display may hand a new window the keyboard whatever it was asked: only an
+            // activation that follows a loss of it is the user's going to the window.
+            if (widget == m_window && m_lostActivation) bringForward();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void bringForward() {
+        m_forward = true;
+        qApp->removeEventFilter(this);
+        for (const Button& b : m_buttons) {
+            if (!b.button) continue;
+            b.button->setAutoDefault(b.autoDefault);
+            if (b.isDefault) b.button->setDefault(true);
+        }
+    }
+    struct Button {
+        QPointer<QPushButton> button;
+        bool isDefault = false;
+        bool autoDefault = false;
+    };
+    QWidget* m_window;
+    std::vector<Button> m_buttons;
+    bool m_forward = false;
+    bool m_lostActivation = false;
+};
+
+KeyGate* gateOf(const QWidget* window) {
+    return static_cast<KeyGate*>(window ? window->findChild<QObject*>(QLatin1String(kGateName), Qt::FindDirectChildrenOnly)
+                                        : nullptr);
+}
+
+} // namespace
+
+void KeepKeysUntilBroughtForward(QWidget* window) {
+    if (!window || gateOf(window)) return;
+    window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    new KeyGate(window);
+}
+
+bool KeysKeptFrom(const QWidget* window) {
+    const KeyGate* gate = gateOf(window);
+    return gate && gate->kept();
+}
+
+} // namespace brv
