@@ -285,7 +285,9 @@ TEST_P(ContactFormTest, AnAreaLongerThanAContactKeepsIsRefusedInWordsBeforeAnyth
         }
         EXPECT_EQ(f->cboArea->currentText(), area) << "the window keeps the choice";
         EXPECT_EQ(count(*shared, "Contact"), contacts);
-        if (id != 0) EXPECT_EQ(GetTheContact(roma)->DocumentLink, QString());
+        if (id != 0) {
+            EXPECT_EQ(GetTheContact(roma)->DocumentLink, QString());
+        }
         // Another area, and the save goes through.
         f->cboArea->setCurrentIndex(f->cboArea->findText("Harbour"));
         f->cmdSave_Click();
