@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 namespace brv {
@@ -62,6 +63,10 @@ private:
     void bringForward() {
         m_forward = true;
         qApp->removeEventFilter(this);
+        // The user went to it: it takes the keyboard from now on.
+        if (QWindow* native = m_window->windowHandle()) native->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+        m_window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        m_window->activateWindow();
         for (const Button& b : m_buttons) {
             if (!b.button) continue;
             b.button->setAutoDefault(b.autoDefault);
@@ -88,7 +93,11 @@ KeyGate* gateOf(const QWidget* window) {
 
 void KeepKeysUntilBroughtForward(QWidget* window) {
     if (!window || gateOf(window)) return;
+    // A window manager may give a new window the keyboard whatever it was asked (a modal one
+    // above all): one that takes no focus leaves it where it is until the user goes to it.
     window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    if (QWindow* native = window->windowHandle()) native->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    else window->setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
     new KeyGate(window);
 }
 

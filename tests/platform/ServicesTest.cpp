@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <QAccessible>
 #include <QTimer>
+#include <QWindow>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -297,23 +298,31 @@ TEST(QtUiService, ABoxTheDeskRaisesItselfTakesNoKeyUntilTheUserGoesToIt) {
     typing->setFocus();
     QApplication::processEvents();
     const RaisedByTheDesk unbidden;
-    bool askedNotToActivate = false, upAfterKeys = false;
+    bool askedNotToActivate = false, upAfterKeys = false, tookNoFocus = false, takesFocusOnceForward = false;
+    auto takesNoFocus = [](QWidget* w) {
+        return w->windowHandle() && w->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    };
     QTimer::singleShot(50, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         askedNotToActivate = box->testAttribute(Qt::WA_ShowWithoutActivating);
+        // A window manager that hands a new modal window the keyboard whatever it is asked gets a
+        // window that takes none.
+        tookNoFocus = takesNoFocus(box);
         for (const int key : {int(Qt::Key_Return), int(Qt::Key_Space), int(Qt::Key_Enter)}) pressKey(key);
         upAfterKeys = box->isVisible();
         if (!upAfterKeys) return;
-        other.activateWindow();
+        // The user clicks into the box: it is theirs from now on.
+        clickOn(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
         QApplication::processEvents();
-        box->activateWindow();
-        QApplication::processEvents();
+        takesFocusOnceForward = !takesNoFocus(box);
         pressKey(Qt::Key_Return);
         if (box->isVisible()) box->reject();
     });
     EXPECT_EQ(service.msgBox("Reload the entry now?", vb::vbYesNo | vb::vbDefaultButton2, QString()), vb::vbNo);
     EXPECT_TRUE(askedNotToActivate);
+    EXPECT_TRUE(tookNoFocus);
+    EXPECT_TRUE(takesFocusOnceForward);
     EXPECT_TRUE(upAfterKeys);
 
     QPushButton button("Open", &other);
