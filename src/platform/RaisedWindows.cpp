@@ -46,14 +46,8 @@ protected:
         case QEvent::NonClientAreaMouseButtonPress:
             bringForward();
             return false;
-        case QEvent::WindowDeactivate:
-            if (widget == m_window) m_lostActivation = true;
-            return false;
-        case QEvent::WindowActivate:
-            // The display may hand a new window the keyboard whatever it was asked: only an
-            // activation that follows a loss of it is the user's going to the window.
-            if (widget == m_window && m_lostActivation) bringForward();
-            return false;
+        // An activation is not the user's going to the window: the display may hand it the
+        // keyboard whatever it was asked (when the window that had it closes, say).
         default:
             return false;
         }
@@ -81,7 +75,6 @@ private:
     QWidget* m_window;
     std::vector<Button> m_buttons;
     bool m_forward = false;
-    bool m_lostActivation = false;
 };
 
 KeyGate* gateOf(const QWidget* window) {

@@ -2,10 +2,12 @@
 // question, a notice of the minute timer, the logon dialog after an idle log-off): somebody may
 // be typing in another program's window on the same display as one comes, and a key meant for
 // that window must neither be lost to it nor answer it. Such a window is shown without
-// activation (the display leaves the keyboard where it is), no button of it is a default for
-// Return or Enter, and no key reaches it, whatever the display does with the keyboard, until
-// the user has brought it forward: a click in it, or its activation after it had lost it once
-// (the user going to it). From then on its keys and its default button are its own again.
+// activation and takes no keyboard focus (a window manager may hand a new modal window the
+// keyboard whatever it is asked), no button of it is a default for Return or Enter, and no key
+// reaches it, whatever the display does with the keyboard, until the user has brought it
+// forward with a click in it (an activation is no sign of the user: the display gives the
+// keyboard to a window when the one that had it closes). From then on it takes the focus, and
+// its keys and its default button are its own again.
 #pragma once
 
 class QWidget;

@@ -5,6 +5,7 @@
 // under the caption the partner's options now name.
 #include "DiningEntryFixture.h"
 #include "app/Options.h"
+#include "interfaces/frmOTCancel.h"
 #include "itineraries/DesignStore.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/EntryBookingLinksUi.h"
@@ -14,6 +15,7 @@
 #include "logbook/frmLogbook.h"
 #include "support/TestDb.h"
 
+#include <QCheckBox>
 #include <QJsonObject>
 #include <QLabel>
 #include <atomic>
@@ -217,4 +219,60 @@ TEST_F(PanelAcrossDesignSaveTest, AStoreMeetingADesignSaveAtThatMomentIsRefused)
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
     EXPECT_FALSE(stored(id).contains("R-9")) << "nothing written";
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookHistory WHERE LogbookID = ?", {id}).toInt(), 0);
+}
+
+// The design is saved anew while the partner cancels the entry's booking: the entry, booked and
+// opened with its panel, gets a phone typed into its row and composed by the panel's Save, is marked
+// cancelled and saved; "Phone:" is renamed "Telephone:" while the partner answers. The store that
+// follows the partner's answer meets the rename: what is stored then is composed under the design as
+// it stands, no line under "Phone:", and the window shows none either.
+TEST_F(PanelAcrossDesignSaveTest, ACancellationWhoseAnswerMeetsARenameStoresNoLineUnderTheOldCaption) {
+    auto first = entry();
+    bookWhenShown("R-7");
+    first->booking().imgOpenTable_DblClick();
+    const qint32 id = first->logId();
+    first->state().DataChanged = false;
+    first.reset();
+    ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
+    ASSERT_EQ(column(id, "OpenTableID"), "R-7");
+    auto w = openStored(id);
+    w->panel().imgShowForm_Click();
+    row(*w, Phone)->setNote("555 0101");
+    w->cmdSave_Click(2);
+    site.reply(200, "<html>Your reservation is cancelled</html>");
+    ui->modalHandlers.push_back([this](QDialog* d) {
+        DataEntryDesign design = GetDEEditDefinition(dining());
+        design[Phone].label = "Telephone:";
+        EXPECT_TRUE(UpdateDEDefinition(dining(), "Dining Out", design, App().User));
+        auto* cancel = static_cast<frmOTCancel*>(d);
+        cancel->Form_Activate();
+        return cancel->cancelled() ? 1 : 0;
+    });
+    ui->messages.clear();
+    w->chkCancelled->click();
+    w->cmdSave_Click(0);
+    const QString note = stored(id);
+    EXPECT_EQ(column(id, "COALESCE(OpenTableID, '')"), "") << ui->texts().join("|").toStdString();
+    EXPECT_FALSE(note.contains("Phone: 555")) << note.toStdString() << "\n" << ui->texts().join("|").toStdString();
+    EXPECT_FALSE(w->txtLogEntry->note().contains("\nPhone:")) << w->txtLogEntry->note().toStdString();
+    w->state().DataChanged = false;
+}
+
+// The category's design cannot be read for a moment as the panel's Save looks for a design saved
+// anew (the server out of reach, the table locked): nothing tells that the design changed, so the
+// rows stand as laid out, with their values, and nothing of them is moved into the note.
+TEST_F(PanelAcrossDesignSaveTest, ADesignThatCannotBeReadIsNoDesignThatFreedEveryRow) {
+    auto w = entry();
+    row(*w, Phone)->setNote("555 0101");
+    ui->messages.clear();
+    execute("ALTER TABLE DEDesign RENAME TO DEDesignAway");
+    w->cmdSave_Click(2);
+    execute("ALTER TABLE DEDesignAway RENAME TO DEDesign");
+    EXPECT_FALSE(told("was removed")) << ui->texts().join("|").toStdString();
+    EXPECT_FALSE(w->lblLabel[Restaurant]->isHidden()) << "the rows stand as laid out";
+    EXPECT_EQ(row(*w, Restaurant)->note(), "Alpha Bistro");
+    EXPECT_EQ(row(*w, Phone)->note(), "555 0101");
+    EXPECT_FALSE(w->txtDescription->note().contains("Restaurant: Alpha Bistro\r\nParty Size: 4\r\nTime: 7:30 pm\r\nPhone: 555 0101"))
+        << "the values moved into the note as the user's words: " << w->txtDescription->note().toStdString();
+    w->state().DataChanged = false;
 }

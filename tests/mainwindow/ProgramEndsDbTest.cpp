@@ -407,6 +407,104 @@ TEST_F(ChangeLeftStanding, AChangeWindowTheIdleLogoffEndsLeavesTheProgramRunning
     }
 }
 
+// Bob, at the logon dialog, opens a password change and types a new password that his earlier
+// ones refuse (the check of his name and password comes first); he answers the refusal and is
+// called away, the change window left standing past the idle limit.
+class ChangeRefusedLeftStanding : public ChangeLeftStanding {
+protected:
+    void typeARefusedPasswordAndLeave(bool throughChangePassword) {
+        App().Options.StrongPasswordsFlag = true;
+        execute("UPDATE Concierge SET PriorPwd1 = ? WHERE ConciergeID = ?", {HashPassword("Reused77"), bob});
+        bobLoggedOffWithSamsEntriesHeld({QStringLiteral("Lind, Dining Out"), QStringLiteral("Berg, Theatre")});
+        answerEachOnce([this, throughChangePassword](QWidget* top) {
+            if (auto* change = qobject_cast<frmChangePW*>(top)) {
+                change->txtNewPassword->setText("Reused77");
+                change->txtVerify->setText("Reused77");
+                click(change->cmdOK); // refused; its box is answered below
+                say(QStringLiteral("left standing: the change window after its refusal"));
+                Clock::set(Clock::now().addSecs(15 * 60));
+                window->tmrTimer->setInterval(50);
+                window->tmrTimer->start();
+            } else if (auto* logon = qobject_cast<frmLogon*>(top)) {
+                static bool once = false;
+                if (std::exchange(once, true)) {
+                    QFile log(SecurityLogPath());
+                    const QString lines = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+                    say(QStringLiteral("the logon dialog again: logged on '%1'").arg(App().User.CurrentConcierge));
+                    say(QStringLiteral("logons in the security log: %1").arg(lines.count(QStringLiteral("Successful Logon"))));
+                    std::_Exit(0);
+                }
+                logon->txtLogonName->setText("BOB");
+                logon->txtPassword->setText("Secret9");
+                click(throughChangePassword ? logon->cmdChangePassword : logon->cmdOk);
+            } else if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                say("box: " + box->text().section('\n', 0, 0));
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                click(yes ? yes : box->button(QMessageBox::Ok));
+            }
+        });
+        logOnAndSay([this] { return QStringLiteral("logged on '%1'").arg(App().User.CurrentConcierge); });
+    }
+};
+
+TEST_F(ChangeRefusedLeftStanding, DISABLED_ChangePassword) { typeARefusedPasswordAndLeave(true); }
+TEST_F(ChangeRefusedLeftStanding, DISABLED_OkExpired) {
+    App().Options.PasswordExpiryFlag = true;
+    App().Options.PasswordMaxDays = 90;
+    execute("UPDATE Concierge SET LastPWChange = ? WHERE ConciergeID = ?", {vb::dateText(Clock::today().addDays(-120)), bob});
+    typeARefusedPasswordAndLeave(false);
+}
+
+// Bob's password has expired; at its change window he presses Cancel: the program ends with
+// nobody logged on. Says how many logons the security log then holds.
+TEST_F(ChangeRefusedLeftStanding, DISABLED_OkExpiredChangeCancelled) {
+    App().Options.PasswordExpiryFlag = true;
+    App().Options.PasswordMaxDays = 90;
+    execute("UPDATE Concierge SET LastPWChange = ? WHERE ConciergeID = ?", {vb::dateText(Clock::today().addDays(-120)), bob});
+    bobLoggedOffWithSamsEntriesHeld({QStringLiteral("Lind, Dining Out")});
+    answerEachOnce([](QWidget* top) {
+        if (auto* change = qobject_cast<frmChangePW*>(top)) {
+            click(change->cmdCancel);
+        } else if (auto* logon = qobject_cast<frmLogon*>(top)) {
+            logon->txtLogonName->setText("BOB");
+            logon->txtPassword->setText("Secret9");
+            click(logon->cmdOk);
+        } else if (auto* box = qobject_cast<QMessageBox*>(top)) {
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            click(yes ? yes : box->button(QMessageBox::Ok));
+        }
+    });
+    logOnAndSay([] {
+        QFile log(SecurityLogPath());
+        const QString lines = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+        return QStringLiteral("logged on '%1', the end %2, logons in the security log: %3")
+            .arg(App().User.CurrentConcierge)
+            .arg(endedCode())
+            .arg(lines.count(QStringLiteral("Successful Logon")));
+    });
+}
+
+// An expired password whose change is cancelled ends the program with nobody logged on: the
+// security log holds no logon either.
+TEST_F(ChangeRefusedLeftStanding, NoLogonInTheSecurityLogWhenAnExpiredPasswordsChangeIsCancelled) {
+    const QStringList told = RunTestAlone(QStringLiteral("ChangeRefusedLeftStanding.DISABLED_OkExpiredChangeCancelled"));
+    const std::string all = told.join("\n").toStdString();
+    EXPECT_EQ(told.filter("logged on '', the end 0, logons in the security log: 0").size(), 1) << all;
+}
+
+// A change window the idle log-off ends after its own check of the name and password (a new
+// password refused, the window left standing) logs nobody on: the security log holds no logon.
+TEST_F(ChangeRefusedLeftStanding, NoLogonInTheSecurityLogWhenTheIdleLogoffEndsTheChangeAfterItsCheck) {
+    for (const char* test : {"ChangePassword", "OkExpired"}) {
+        SCOPED_TRACE(test);
+        const QStringList told = RunTestAlone(QStringLiteral("ChangeRefusedLeftStanding.DISABLED_") + test);
+        const std::string all = told.join("\n").toStdString();
+        EXPECT_EQ(told.filter("left standing: the change window after its refusal").size(), 1) << all;
+        EXPECT_EQ(told.filter("the logon dialog again: logged on ''").size(), 1) << all;
+        EXPECT_EQ(told.filter("logons in the security log: 0").size(), 1) << all;
+    }
+}
+
 // File > Exit with two entries held: the first box that names a discarded entry is left standing
 // past the idle limit, the minute timer ticking; then it is answered.
 TEST_F(ProgramEnds, DISABLED_ExitsFirstBoxLeftStanding) {

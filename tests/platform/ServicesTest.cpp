@@ -312,6 +312,14 @@ TEST(QtUiService, ABoxTheDeskRaisesItselfTakesNoKeyUntilTheUserGoesToIt) {
         for (const int key : {int(Qt::Key_Return), int(Qt::Key_Space), int(Qt::Key_Enter)}) pressKey(key);
         upAfterKeys = box->isVisible();
         if (!upAfterKeys) return;
+        // The display hands it the keyboard by itself (the window that had it closed): no sign of
+        // the user, and a key still answers nothing.
+        QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
+        QApplication::sendEvent(box, &deactivate);
+        QApplication::sendEvent(box, &activate);
+        pressKey(Qt::Key_Return);
+        upAfterKeys = box->isVisible();
+        if (!upAfterKeys) return;
         // The user clicks into the box: it is theirs from now on.
         clickOn(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
         QApplication::processEvents();
