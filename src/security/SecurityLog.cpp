@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStringList>
 #include <utility>
 
 namespace brv {
@@ -18,10 +19,15 @@ namespace {
 // How long a workstation waits for another one's append before it gives the line up.
 constexpr int kLockWaitMs = 10000;
 
-// The line held for what has not come about yet (HoldSecurityLogLine).
+// The line held for what has not come about yet (HoldSecurityLogLine), and the lines written
+// since, which follow it.
 QString& heldLine() {
     static ProcessWide<QString> line;
     return *line;
+}
+QStringList& linesBehind() {
+    static ProcessWide<QStringList> lines;
+    return *lines;
 }
 
 bool appendLine(const QString& text);
@@ -34,18 +40,27 @@ QString SecurityLogPath() {
 }
 
 bool WriteSecurityLog(const QString& text) {
-    // A line held for what has come about meanwhile goes first, in the order things happened.
-    WriteHeldSecurityLogLine();
+    // Behind a held line, in the order things happened, until it is known whether it came about.
+    if (!heldLine().isEmpty()) {
+        linesBehind().append(text);
+        return true;
+    }
     return appendLine(text);
 }
 
 void HoldSecurityLogLine(const QString& text) { heldLine() = text; }
 
+bool SecurityLogLineHeld() { return !heldLine().isEmpty(); }
+
 void WriteHeldSecurityLogLine() {
     if (!heldLine().isEmpty()) appendLine(std::exchange(heldLine(), QString()));
+    for (const QString& line : std::exchange(linesBehind(), QStringList())) appendLine(line);
 }
 
-void DropHeldSecurityLogLine() { heldLine().clear(); }
+void DropHeldSecurityLogLine() {
+    heldLine().clear();
+    for (const QString& line : std::exchange(linesBehind(), QStringList())) appendLine(line);
+}
 
 namespace {
 

@@ -15,10 +15,12 @@ QString SecurityLogPath();
 // the log; a failure is silent (the line is lost) and the caller carries on.
 bool WriteSecurityLog(const QString& text);
 // A line of something that comes about only once what follows it is over (a logon whose own
-// questions and windows are still to come): held, and written before the next line of the log
-// or when WriteHeldSecurityLogLine confirms it; dropped when it did not come about (a log-off
-// ended the logon meanwhile). One line is held at a time.
+// questions and windows are still to come): held, with every line written meanwhile behind it,
+// in order; WriteHeldSecurityLogLine writes them all once it came about, DropHeldSecurityLogLine
+// writes the lines behind it alone when it did not (a log-off ended the logon, or its password's
+// change was given up). One line is held at a time: a second takes its place.
 void HoldSecurityLogLine(const QString& text);
+bool SecurityLogLineHeld();
 void WriteHeldSecurityLogLine();
 void DropHeldSecurityLogLine();
 // The line of a deletion or purge that was made: when it cannot be written, the user is told

@@ -7,6 +7,7 @@
 #include "security/Logon.h"
 #include "security/Passwords.h"
 #include "security/PasswordFormUi.h"
+#include "security/SecurityLog.h"
 #include "security/frmLogon.h"
 
 #include <QCloseEvent>
@@ -161,7 +162,9 @@ bool frmChangePW::VerifyPassword() {
             // The first-run account's change follows the logon that has just recorded it: the
             // same name and password are checked again without a second logon line.
             const bool justLoggedOn = Tag == "FORCE" && logonName == m_logonName && oldPassword == m_password;
-            const qint32 r = DoLogon(logonName, oldPassword, this, !justLoggedOn, Forced);
+            // Inside a logon whose line waits to be known (a change it asked for), this line takes
+            // its place: one logon line, written only when the logon comes about.
+            const qint32 r = DoLogon(logonName, oldPassword, this, !justLoggedOn, Forced, nullptr, SecurityLogLineHeld());
             if (r == logon::Inactive) {
                 Ui().msgBox(QStringLiteral("Sorry, Your User Profile has been flagged as INACTIVE.\n\n"
                                            "Please check with your supervisor."));

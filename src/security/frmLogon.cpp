@@ -254,9 +254,11 @@ void frmLogon::cmdOK_Click() {
             message(QStringLiteral("Your password has expired.\nPlease change it now."));
             const bool changed = changePassword({}, false, true);
             if (loggedOffSince(session)) return;
-            // Only a changed password lets the user in.
+            // Only a changed password lets the user in. Given up, the change leaves nobody logged
+            // on: the check's logon line says nothing that came about.
             if (!changed || app.User.CurrentConcierge.isEmpty()) {
                 ClearCurrentUser(App().User);
+                DropHeldSecurityLogLine();
                 endProgram();
                 return;
             }
@@ -376,6 +378,8 @@ void frmLogon::cmdChangePassword_Click() {
         }
         if (loggedOffSince(session)) return;
         if (app.User.CurrentConcierge.isEmpty()) {
+            // Nobody was let in (an expired password's change given up): no logon line either.
+            DropHeldSecurityLogLine();
             endProgram();
             return;
         }
