@@ -1,5 +1,6 @@
 #include "itineraries/InstallItinerariesUi.h"
 
+#include "app/MainConnection.h"
 #include "itineraries/DesignStore.h"
 #include "itineraries/FormStore.h"
 #include "itineraries/GuestItineraryUi.h"
@@ -30,6 +31,13 @@ void InstallItineraries() {
     DataEntryDesignReads reads;
     reads.CheckForAnyDE = CheckForAnyDE;
     reads.GetDEDesign = [](qint32 logTypeId) { return GetDEDesign(logTypeId); };
+    reads.ReadDEDesign = [](qint32 logTypeId) -> std::optional<std::vector<DEDesignRow>> {
+        try {
+            return GetDEDesign(RequireMainConnection(), logTypeId);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
     reads.HasDEFormS = HasDEFormS;
     reads.GetFormSettings = GetFormSettings;
     reads.GetDEFormElements = GetDEFormElements;

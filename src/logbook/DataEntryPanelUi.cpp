@@ -54,7 +54,11 @@ int LayOutDataEntryRows(const DataEntryPanelRows& rows, qint32 logTypeId, const 
 RowsRelaid RelayRowsUnderDesign(const DataEntryPanelRows& rows, qint32 logTypeId, const QColor& textColour) {
     RowsRelaid relaid;
     if (logTypeId <= 0) return relaid;
-    relaid.now = DesignRows(DesignReads().GetDEDesign(logTypeId));
+    // A design that cannot be read just now tells nothing: the rows stay as laid out (the store
+    // checks the design again as it writes).
+    const auto design = DesignReads().ReadDEDesign(logTypeId);
+    if (!design) return relaid;
+    relaid.now = DesignRows(*design);
     relaid.before = DataEntryPanelValues(rows);
     if (SlotCaptions(relaid.before) == SlotCaptions(relaid.now)) return relaid;
     relaid.changed = true;

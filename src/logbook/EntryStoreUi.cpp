@@ -266,6 +266,9 @@ bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
             history = history.trimmed().isEmpty() ? typed + stamp : history + QStringLiteral(" ~~~ ") + typed + stamp;
         }
         if (history.trimmed().isEmpty()) history = stamp;
+        // The captions the note's block was composed with, as it is taken from the window: a write
+        // after a wait (the partner's cancellation) goes by them, not by a layout made since.
+        block.design = m_host.laidOutDesign();
         // Stored under another category, the block's lines are the user's words: the new
         // category's rows begin at its start.
         const QString category = m_c.cboTypes->currentIndex() >= 0 ? m_c.cboTypes->itemText(m_c.cboTypes->currentIndex()) : QString();
@@ -299,11 +302,16 @@ bool EntryStore::writeEntry(bool isNew, const QString& history, const KeptBlock&
         entry.NoteText = history;
         entry.DEBlock = block.written ? block.place : DESpan{};
         // The fields the rows were composed with must still stand as the entry is written.
-        entry.Design = m_host.laidOutDesign();
-        // A design saved anew meanwhile: the rows laid out again, told, and nothing stored.
+        entry.Design = block.design;
+        // A design saved anew meanwhile: the rows laid out again, told, and nothing stored. Laid out
+        // again already (at a store made while nobody could be asked), the words are said all the same.
         auto designMoved = [&] {
             if (!entry.DesignChanged) return false;
-            m_host.followDesign();
+            if (!m_host.followDesign())
+                Ui().msgBox(QStringLiteral("The fields of this entry's category were changed at another workstation while "
+                                           "it was being saved, so it was not saved.  The panel now shows the fields as "
+                                           "they stand; please check them and save again."),
+                            vb::vbExclamation, QStringLiteral("Data Entry Fields Changed"));
             return true;
         };
         const MainList list = CurrentMainList();

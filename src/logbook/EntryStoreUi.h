@@ -113,6 +113,8 @@ private:
     struct KeptBlock {
         DESpan place;
         bool written = false;
+        // The fields the panel's rows were laid out with as the note was taken from the window.
+        std::optional<LaidOutDesign> design;
     };
     // Writes the entry, its typed note joined to the history given with the panel's block where it
     // stands in it; the rest of SaveLogEntry once its checks are passed.

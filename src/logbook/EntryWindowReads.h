@@ -53,6 +53,11 @@ struct DataEntryDesignReads {
     std::function<std::vector<DEDesignRow>(qint32 logTypeId)> GetDEDesign = [](qint32) {
         return std::vector<DEDesignRow>{};
     };
+    // The design as GetDEDesign reads it, or nothing when it could not be read (a design with no
+    // rows is an empty one).
+    std::function<std::optional<std::vector<DEDesignRow>>(qint32 logTypeId)> ReadDEDesign = [](qint32) {
+        return std::optional<std::vector<DEDesignRow>>{};
+    };
     std::function<bool(qint32 logTypeId)> HasDEFormS = [](qint32) { return false; };
     std::function<DEFormSettings(qint32 logTypeId)> GetFormSettings = [](qint32) { return DEFormSettings{}; };
     std::function<std::vector<QString>(qint32 formId)> GetDEFormElements = [](qint32) {

@@ -272,7 +272,12 @@ TEST_F(PanelAcrossDesignSaveTest, ADesignThatCannotBeReadIsNoDesignThatFreedEver
     EXPECT_FALSE(w->lblLabel[Restaurant]->isHidden()) << "the rows stand as laid out";
     EXPECT_EQ(row(*w, Restaurant)->note(), "Alpha Bistro");
     EXPECT_EQ(row(*w, Phone)->note(), "555 0101");
-    EXPECT_FALSE(w->txtDescription->note().contains("Restaurant: Alpha Bistro\r\nParty Size: 4\r\nTime: 7:30 pm\r\nPhone: 555 0101"))
-        << "the values moved into the note as the user's words: " << w->txtDescription->note().toStdString();
+    // The panel's Save went on under the design as laid out: its lines are the desk's block, once.
+    const QString note = w->txtDescription->note();
+    const DESpan block = w->txtDescription->keptSpan();
+    EXPECT_EQ(note.mid(block.start, block.length()),
+              "Restaurant: Alpha Bistro\r\nParty Size: 4\r\nTime: 7:30 pm\r\nPhone: 555 0101\r\nSpecial Instructions: quiet table\r\n")
+        << note.toStdString();
+    EXPECT_EQ(note.count("Restaurant:"), 1) << note.toStdString();
     w->state().DataChanged = false;
 }
