@@ -10,16 +10,25 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace brv {
 
-RenamedNote ReplaceCaptions(const QString& text, const DESpan& block, const std::vector<CaptionChange>& changes,
-                            const std::vector<QString>& captions) {
+namespace {
+
+// The rows of the block as the design had them before the change: by slot, or the changes' old
+// captions alone.
+std::vector<DERow> rowsBefore(const std::vector<CaptionChange>& changes, const std::vector<QString>& captions) {
     std::vector<DERow> rows;
     if (captions.empty())
         for (const CaptionChange& change : changes) rows.push_back({change.oldLabel, QString(), !change.oldLabel.isEmpty()});
     else
         for (const QString& caption : captions) rows.push_back({caption, QString(), !caption.trimmed().isEmpty()});
+    return rows;
+}
+
+RenamedNote renamedNote(const QString& text, const DESpan& block, const std::vector<CaptionChange>& changes,
+                        const std::vector<DERow>& rows) {
     // Where each renamed caption stands: its row's line in the known block, else its first line.
     struct Renamed {
         qsizetype at;
@@ -52,6 +61,9 @@ RenamedNote ReplaceCaptions(const QString& text, const DESpan& block, const std:
     }
     if (renamed.empty()) return {text, known};
     RenamedNote out;
+    qsizetype grown = 0;
+    for (const Renamed& r : renamed) grown += r.change->newLabel.size() - r.change->oldLabel.size();
+    out.text.reserve(text.size() + std::max<qsizetype>(grown, 0));
     qsizetype from = 0;
     for (const Renamed& r : renamed) {
         out.text += QStringView(text).mid(from, r.at - from);
@@ -63,54 +75,76 @@ RenamedNote ReplaceCaptions(const QString& text, const DESpan& block, const std:
     return out;
 }
 
+} // namespace
+
+RenamedNote ReplaceCaptions(const QString& text, const DESpan& block, const std::vector<CaptionChange>& changes,
+                            const std::vector<QString>& captions) {
+    return renamedNote(text, block, changes, rowsBefore(changes, captions));
+}
+
 namespace {
 
 struct Rewrite {
     qint32 logId = 0;
     QString note;
-    DESpan block; // the place of its block in the note as stored
+    DESpan block;            // the place of its block in the note as stored
+    bool placeMoved = false; // the place stored with the entry changes with its note
 };
 
-// The notes of one table's entries of the category that hold an old caption, rewritten. The
-// text rows of the category come in one read beside the entries, so that a busy category
-// costs two reads, not one per entry.
+// A stored place's number, read as strictly as a row's whole number; nothing for NULL.
+std::optional<qint32> placeNumber(const db::RowValues& q, int column) {
+    if (q.isNull(column)) return std::nullopt;
+    return db::int32Of(q.value(column));
+}
+
+// The notes of one table's entries of the category that hold an old caption, rewritten, with
+// their blocks' places. The text rows of the category come in one read beside the entries, so
+// that a busy category costs two reads, not one per entry.
 std::vector<Rewrite> changedNotes(db::Connection& c, const QString& entryTable, const QString& textTable,
                                   const QString& categoryName, const std::vector<CaptionChange>& changes,
-                                  const std::vector<QString>& captions) {
-    // The category's entries are held to the rewrite first: another desk's save of one at this
-    // moment is waited for, and its note is the one read and renamed, never written back over
-    // (SQLite's write lock holds the whole database already). A save that comes after waits in
-    // turn, and meets the moved change stamp.
-    if (c.engine() == db::Engine::PostgreSQL)
-        c.forEach(QStringLiteral("SELECT LogID FROM %1 WHERE EntryType = ? FOR UPDATE").arg(entryTable), {categoryName},
-                  [](const db::Row&) {});
+                                  const std::vector<DERow>& rows) {
+    // The category's entries are held to the rewrite by the read that takes their notes, before
+    // their text rows are read: another desk's save of one at this moment is waited for, and its
+    // note is the one read and renamed, never written back over (SQLite's write lock holds the
+    // whole database already). A save that comes after waits in turn, and meets the moved
+    // change stamp.
+    struct Stored {
+        qint32 logId;
+        QString first;
+        std::optional<qint32> start, length;
+    };
+    std::vector<Stored> entries;
+    c.forEachValues(QStringLiteral("SELECT LogID, NoteField, DEBlockStart, DEBlockLength FROM %1 WHERE EntryType = ?").arg(entryTable) +
+                        (c.engine() == db::Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString()),
+                    {categoryName}, [&](const db::RowValues& q) {
+                        entries.push_back({qint32(q.integer(0)), q.text(1), placeNumber(q, 2), placeNumber(q, 3)});
+                    });
     QHash<qint32, QString> rest;
-    c.forEach(QStringLiteral("SELECT t.LogID, t.NoteField FROM %1 t INNER JOIN %2 e ON e.LogID = t.LogID "
-                             "WHERE e.EntryType = ? ORDER BY t.LogID, t.Sequence")
-                  .arg(textTable, entryTable),
-              {categoryName}, [&](const db::Row& r) { rest[r.int32(QStringLiteral("LogID"))] += r.text(QStringLiteral("NoteField")); });
+    c.forEachValues(QStringLiteral("SELECT t.LogID, t.NoteField FROM %1 t INNER JOIN %2 e ON e.LogID = t.LogID "
+                                   "WHERE e.EntryType = ? ORDER BY t.LogID, t.Sequence")
+                        .arg(textTable, entryTable),
+                    {categoryName}, [&](const db::RowValues& q) { rest[qint32(q.integer(0))] += q.text(1); });
     std::vector<Rewrite> out;
-    c.forEach(QStringLiteral("SELECT LogID, NoteField, DEBlockStart, DEBlockLength FROM %1 WHERE EntryType = ?").arg(entryTable),
-              {categoryName}, [&](const db::Row& r) {
-                  const qint32 logId = r.int32(QStringLiteral("LogID"));
-                  const QString note = r.text(QStringLiteral("NoteField")) + rest.value(logId);
-                  const auto number = [&](const char* column, qint64 none) {
-                      return r.isNull(QLatin1String(column)) ? none : qint64(r.int32(QLatin1String(column)));
-                  };
-                  const DESpan block = StoredPlace(number("DEBlockStart", -1), number("DEBlockLength", 0));
-                  const RenamedNote changed = ReplaceCaptions(note, block, changes, captions);
-                  if (changed.text != note) out.push_back({logId, changed.text, PlaceAsStored(changed.text, changed.block)});
-              });
+    for (Stored& e : entries) {
+        QString note = std::move(e.first);
+        if (const auto more = rest.constFind(e.logId); more != rest.constEnd()) note += *more;
+        const RenamedNote changed = renamedNote(note, StoredPlace(e.start.value_or(-1), e.length.value_or(0)), changes, rows);
+        if (changed.text == note) continue;
+        const DESpan block = PlaceAsStored(changed.text, changed.block);
+        const bool same = e.start == block.start && e.length == block.length();
+        out.push_back({e.logId, changed.text, block, !same});
+    }
     return out;
 }
 
 // Rows per statement of the batched writes: SQLite binds at most 999 values in a statement
 // (the limit of older libraries). On PostgreSQL each statement is a round trip; a thousand
 // entries an update keep the plan on the key's index rather than a scan of the whole table
-// for each statement, and a few hundred statements cost little beside the rows' writes.
+// for each statement, and a few hundred statements cost little beside the rows' writes. Its
+// limit of 65,535 bound values is far beyond a thousand rows of a few values each.
 int rowsPerStatement(const db::Connection& c, int valuesPerRow, int sharedValues) {
-    const int values = c.engine() == db::Engine::SQLite ? 999 : 2000;
-    return (values - sharedValues) / valuesPerRow;
+    if (c.engine() == db::Engine::SQLite) return (999 - sharedValues) / valuesPerRow;
+    return std::min(1000, (65535 - sharedValues) / valuesPerRow);
 }
 
 // " (row), (row), ..." for a statement of many rows.
@@ -153,34 +187,40 @@ void storeNotes(db::Connection& c, const QString& entryTable, const QString& tex
         QString text;
         DESpan block;
     };
-    std::vector<First> firsts;
+    // Both engines name the columns of a VALUES list column1, column2 ...; the cast gives
+    // PostgreSQL the type of the key, which a bound value alone leaves open. A place that stays
+    // as stored (a note an older desk wrote keeps its place not known) is not bound again.
+    std::vector<First> same, moved;
     std::vector<Piece> pieces;
-    firsts.reserve(rewrites.size());
     for (const Rewrite& w : rewrites) {
         const NoteParts parts = SplitNoteText(w.note);
-        firsts.push_back({w.logId, parts.first, w.block});
+        (w.placeMoved ? moved : same).push_back({w.logId, parts.first, w.block});
         const QStringList rest = NoteTextPieces(parts.rest);
         for (int i = 0; i < rest.size(); ++i) pieces.push_back({w.logId, i + 1, rest[i]});
     }
-    // Both engines name the columns of a VALUES list column1, column2 ...; the cast gives
-    // PostgreSQL the type of the key, which a bound value alone leaves open.
-    inBatches(c, firsts, 4,
+    const QString set = QStringLiteral("UPDATE %1 SET NoteField = v.column2, ").arg(entryTable);
+    const QString where = QStringLiteral(") AS v WHERE %1.LogID = v.column1").arg(entryTable);
+    inBatches(c, same, 2,
               [&](int rows) {
-                  return QStringLiteral("UPDATE %1 SET NoteField = v.column2, DEBlockStart = v.column3, DEBlockLength = v.column4, ")
-                             .arg(entryTable) +
-                         db::kMoveChangeStamp + QStringLiteral(" FROM (VALUES ") +
-                         rowMarks(QStringLiteral("(CAST(? AS INTEGER), ?, CAST(? AS INTEGER), CAST(? AS INTEGER))"), rows) +
-                         QStringLiteral(") AS v WHERE %1.LogID = v.column1").arg(entryTable);
+                  return set + db::kMoveChangeStamp + QStringLiteral(" FROM (VALUES ") +
+                         rowMarks(QStringLiteral("(CAST(? AS INTEGER), ?)"), rows) + where;
+              },
+              [](const First& f, db::Params& p) { p.insert(p.end(), {f.logId, f.text}); });
+    inBatches(c, moved, 4,
+              [&](int rows) {
+                  return set + QStringLiteral("DEBlockStart = v.column3, DEBlockLength = v.column4, ") + db::kMoveChangeStamp +
+                         QStringLiteral(" FROM (VALUES ") +
+                         rowMarks(QStringLiteral("(CAST(? AS INTEGER), ?, CAST(? AS INTEGER), CAST(? AS INTEGER))"), rows) + where;
               },
               [](const First& f, db::Params& p) {
                   p.insert(p.end(), {f.logId, f.text, qint64(f.block.start), qint64(f.block.length())});
               });
-    inBatches(c, firsts, 1,
+    inBatches(c, rewrites, 1,
               [&](int rows) {
                   return QStringLiteral("DELETE FROM %1 WHERE LogID IN (").arg(textTable) +
                          rowMarks(QStringLiteral("?"), rows) + QStringLiteral(")");
               },
-              [](const First& f, db::Params& p) { p.push_back(f.logId); });
+              [](const Rewrite& w, db::Params& p) { p.push_back(w.logId); });
     const QString procedure = entryTable == QLatin1String("LogBook") ? QStringLiteral("InsertLogText") : QStringLiteral("InsertLogTextA");
     try {
         inBatches(c, pieces, 3,
@@ -200,7 +240,8 @@ int UpdateDEDesign(db::Connection& c, const QString& categoryName, const std::ve
                    const QString& initials, const QDateTime& now, const std::vector<QString>& captions) {
     if (changes.empty()) return 0;
     const QString stamp = vb::stampText(now);
-    const std::vector<Rewrite> current = changedNotes(c, QStringLiteral("LogBook"), QStringLiteral("LogText"), categoryName, changes, captions);
+    const std::vector<DERow> rows = rowsBefore(changes, captions);
+    const std::vector<Rewrite> current = changedNotes(c, QStringLiteral("LogBook"), QStringLiteral("LogText"), categoryName, changes, rows);
     storeNotes(c, QStringLiteral("LogBook"), QStringLiteral("LogText"), current);
     // A history row per entry, in the entries' order; the initials, time and reason are the
     // same for all, bound once a statement rather than once a row, and checked against their
@@ -218,7 +259,7 @@ int UpdateDEDesign(db::Connection& c, const QString& categoryName, const std::ve
               [](const Rewrite& w, db::Params& p) { p.push_back(w.logId); },
               {initials, stamp, reason});
     const std::vector<Rewrite> archived =
-        changedNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), categoryName, changes, captions);
+        changedNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), categoryName, changes, rows);
     storeNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), archived);
     return int(current.size() + archived.size());
 }
