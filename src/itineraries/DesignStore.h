@@ -12,6 +12,7 @@
 #include <QtGlobal>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -105,6 +106,9 @@ std::vector<DEDesignRow> GetDEDesign(qint32 logTypeId);
 // The same on a connection of the caller's (a save that reads the design inside its own
 // transaction); errors reach the caller.
 std::vector<DEDesignRow> GetDEDesign(db::Connection& c, qint32 logTypeId);
+// Every category's design rows, by category ID, in one read: each category's as GetDEDesign
+// reads it (a category whose rows cannot be read has none; nothing when the read fails).
+std::map<qint32, std::vector<DEDesignRow>> GetDEDesigns();
 // Whether any field of the category links a contact datum (the codes add up above 0).
 bool CheckForContact2DE(qint32 logTypeId);
 

@@ -29,6 +29,7 @@ void InstallItineraries() {
     DataEntryDesignReads reads;
     reads.CheckForAnyDE = CheckForAnyDE;
     reads.GetDEDesign = [](qint32 logTypeId) { return GetDEDesign(logTypeId); };
+    reads.GetDEDesigns = GetDEDesigns;
     reads.HasDEFormS = HasDEFormS;
     reads.GetFormSettings = GetFormSettings;
     reads.GetDEFormElements = GetDEFormElements;

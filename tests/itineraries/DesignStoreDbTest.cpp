@@ -141,6 +141,21 @@ TEST_F(DesignStoreTest, ReadersGiveTheirOrdersAndForms) {
     EXPECT_EQ(items[2].SequenceNo, 5);
     EXPECT_EQ(items[2].LogTypeID, dinner);
     EXPECT_TRUE(GetLogbookBackPanelItems(seed.category("Breakfast")).empty());
+
+    // Every category's design in one read, each as its own read gives it; one without is absent.
+    auto texts = [](const std::vector<DEDesignRow>& design) {
+        QStringList out;
+        for (const DEDesignRow& d : design)
+            out << QStringLiteral("%1 %2 %3 %4%5").arg(d.sequence).arg(d.labelText, d.contactCode).arg(d.numbersOnly).arg(d.doNotPrint);
+        return out;
+    };
+    const auto all = GetDEDesigns();
+    EXPECT_EQ(all.size(), 2u);
+    for (const qint32 id : {dinner, lunch}) {
+        ASSERT_TRUE(all.count(id)) << id;
+        EXPECT_EQ(texts(all.at(id)), texts(GetDEDesign(id)));
+    }
+    EXPECT_EQ(texts(all.at(dinner)).size(), 4);
 }
 
 // One save's renames carried into current and archived notes.
