@@ -341,13 +341,16 @@ std::vector<DERow> DesignRows(const std::vector<DEDesignRow>& design) {
 }
 
 DENote::DENote(const QString& text, const DESpan& place, const std::vector<DERow>& rows)
-    : m_text(text), m_rows(rows), m_block(CheckedBlock(text, place, rows)) {
-    if (m_block.known()) m_read = ReadDEFromText(text, rows, std::nullopt, m_block);
+    : DENote(std::make_shared<const std::vector<DERow>>(rows), text, place) {}
+
+DENote::DENote(std::shared_ptr<const std::vector<DERow>> rows, const QString& text, const DESpan& place)
+    : m_text(text), m_rows(std::move(rows)), m_block(CheckedBlock(text, place, *m_rows)) {
+    if (m_block.known()) m_read = ReadDEFromText(text, *m_rows, std::nullopt, m_block);
 }
 
 const DELine* DENote::lineOf(const QString& caption, Qt::CaseSensitivity cs) const {
     for (const DELine& line : m_read.lines)
-        if (m_rows[size_t(line.row)].caption.compare(caption, cs) == 0) return &line;
+        if ((*m_rows)[size_t(line.row)].caption.compare(caption, cs) == 0) return &line;
     return nullptr;
 }
 
