@@ -345,7 +345,9 @@ DENote::DENote(const QString& text, const DESpan& place, const std::vector<DERow
 
 DENote::DENote(std::shared_ptr<const std::vector<DERow>> rows, const QString& text, const DESpan& place)
     : m_text(text), m_rows(std::move(rows)), m_block(CheckedBlock(text, place, *m_rows)) {
-    if (m_block.known()) m_read = ReadDEFromText(text, *m_rows, std::nullopt, m_block);
+    // The block's lines at the checked place, as ReadDEFromText reads them there; the readers
+    // take each value from its line, so the values are not copied out for every note.
+    if (m_block.known()) m_read.lines = blockAt(text, m_block, *m_rows).lines;
 }
 
 const DELine* DENote::lineOf(const QString& caption, Qt::CaseSensitivity cs) const {
