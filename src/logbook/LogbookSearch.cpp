@@ -554,7 +554,8 @@ public:
         }
         const DESpan place = StoredPlace(q.isNull(m_placeField) ? -1 : q.integer(m_placeField),
                                          q.isNull(m_placeField + 1) ? 0 : q.integer(m_placeField + 1));
-        return DENote(*rows, noteField + m_continuations.value(number(q, fLogID)), place);
+        const auto more = m_continuations.constFind(number(q, fLogID));
+        return DENote(*rows, more == m_continuations.constEnd() ? noteField : noteField + *more, place);
     }
 
 private:
