@@ -428,6 +428,7 @@ int main(int argc, char** argv) {
     // The categories' designs as the desk reads them once its itineraries are installed.
     DataEntryDesignReads reads;
     reads.GetDEDesign = [](qint32 logTypeId) { return GetDEDesign(logTypeId); };
+    reads.GetDEDesigns = GetDEDesigns;
     SetDataEntryDesignReads(std::move(reads));
 
     std::vector<std::shared_ptr<db::Connection>> kept;
