@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace brv {
@@ -89,6 +90,7 @@ struct Rewrite {
     QString note;
     DESpan block;            // the place of its block in the note as stored
     bool placeMoved = false; // the place stored with the entry changes with its note
+    bool hadPieces = false;  // the entry had text rows, which go
 };
 
 // A stored place's number, read as strictly as a row's whole number; nothing for NULL.
@@ -127,12 +129,13 @@ std::vector<Rewrite> changedNotes(db::Connection& c, const QString& entryTable, 
     std::vector<Rewrite> out;
     for (Stored& e : entries) {
         QString note = std::move(e.first);
-        if (const auto more = rest.constFind(e.logId); more != rest.constEnd()) note += *more;
+        const auto more = rest.constFind(e.logId);
+        if (more != rest.constEnd()) note += *more;
         const RenamedNote changed = renamedNote(note, StoredPlace(e.start.value_or(-1), e.length.value_or(0)), changes, rows);
         if (changed.text == note) continue;
         const DESpan block = PlaceAsStored(changed.text, changed.block);
         const bool same = e.start == block.start && e.length == block.length();
-        out.push_back({e.logId, changed.text, block, !same});
+        out.push_back({e.logId, changed.text, block, !same, more != rest.constEnd()});
     }
     return out;
 }
@@ -140,11 +143,11 @@ std::vector<Rewrite> changedNotes(db::Connection& c, const QString& entryTable, 
 // Rows per statement of the batched writes: SQLite binds at most 999 values in a statement
 // (the limit of older libraries). On PostgreSQL each statement is a round trip; a thousand
 // entries an update keep the plan on the key's index rather than a scan of the whole table
-// for each statement, and a few hundred statements cost little beside the rows' writes. Its
-// limit of 65,535 bound values is far beyond a thousand rows of a few values each.
+// for each statement, and a few hundred statements cost little beside the rows' writes (its
+// 65,535 bound values hold a thousand rows of the text rows' three values many times over).
 int rowsPerStatement(const db::Connection& c, int valuesPerRow, int sharedValues) {
     if (c.engine() == db::Engine::SQLite) return (999 - sharedValues) / valuesPerRow;
-    return std::min(1000, (65535 - sharedValues) / valuesPerRow);
+    return 1000;
 }
 
 // " (row), (row), ..." for a statement of many rows.
@@ -157,17 +160,75 @@ QString rowMarks(const QString& row, int rows) {
 
 // Runs a statement of many rows over all the items, as few statements as the limit allows;
 // `head` takes the number of rows and gives the statement, `bind` adds one item's values.
-// `shared` are values every row has alike, bound once before the rows' own.
 template <typename Item, typename Head, typename Bind>
-void inBatches(db::Connection& c, const std::vector<Item>& items, int valuesPerRow, const Head& head, const Bind& bind,
-               const db::Params& shared = {}) {
-    const int perStatement = rowsPerStatement(c, valuesPerRow, int(shared.size()));
+void inBatches(db::Connection& c, const std::vector<Item>& items, int valuesPerRow, const Head& head, const Bind& bind) {
+    const int perStatement = rowsPerStatement(c, valuesPerRow, 0);
     for (size_t from = 0; from < items.size(); from += size_t(perStatement)) {
         const int rows = int(std::min(items.size() - from, size_t(perStatement)));
-        db::Params params = shared;
-        params.reserve(shared.size() + size_t(rows) * size_t(valuesPerRow));
+        db::Params params;
+        params.reserve(size_t(rows) * size_t(valuesPerRow));
         for (size_t i = from; i < from + size_t(rows); ++i) bind(items[i], params);
         c.execute(head(rows), params);
+    }
+}
+
+// A column of the rows a statement reads from its source `v`: whole numbers or texts, one
+// value per item.
+struct Column {
+    bool number;
+    std::function<QVariant(size_t item)> value;
+};
+
+// PostgreSQL's text of an array: a text quoted, its quotes and backslashes escaped, and a null
+// text NULL, as a null text binds as NULL.
+QString arrayText(const Column& column, size_t from, size_t to) {
+    QString text = QStringLiteral("{");
+    for (size_t i = from; i < to; ++i) {
+        if (i > from) text += QLatin1Char(',');
+        const QVariant v = column.value(i);
+        if (column.number) {
+            text += QString::number(v.toLongLong());
+        } else if (v.toString().isNull()) {
+            text += QStringLiteral("NULL");
+        } else {
+            QString element = v.toString();
+            element.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            text += QLatin1Char('"') + element + QLatin1Char('"');
+        }
+    }
+    return text + QLatin1Char('}');
+}
+
+// Runs a statement over all the items in batches, each batch's rows its source `v` with the
+// columns column1, column2 ...: on SQLite a VALUES list binding every row's values (the names are
+// the engine's own for such a list; the cast gives PostgreSQL's the type a bound value leaves
+// open); on PostgreSQL one array per column, bound once a statement and read row by row by
+// unnest, so that a thousand rows bind a value a column rather than a value a row. `statement`
+// takes the source; `shared` are values every row has alike, bound once, before the source's.
+void inRowBatches(db::Connection& c, size_t items, const std::vector<Column>& columns,
+                  const std::function<QString(const QString& source)>& statement, const db::Params& shared = {}) {
+    const bool arrays = c.engine() == db::Engine::PostgreSQL;
+    const size_t perStatement = size_t(rowsPerStatement(c, int(columns.size()), int(shared.size())));
+    for (size_t from = 0; from < items; from += perStatement) {
+        const size_t to = std::min(items, from + perStatement);
+        db::Params params = shared;
+        QStringList marks, names;
+        if (arrays) {
+            for (size_t k = 0; k < columns.size(); ++k) {
+                marks << (columns[k].number ? QStringLiteral("CAST(? AS integer[])") : QStringLiteral("CAST(? AS text[])"));
+                names << QStringLiteral("column%1").arg(k + 1);
+                params.push_back(arrayText(columns[k], from, to));
+            }
+            c.execute(statement(QStringLiteral("unnest(%1) AS v(%2)").arg(marks.join(QStringLiteral(", ")), names.join(QStringLiteral(", ")))),
+                      params);
+            continue;
+        }
+        for (const Column& column : columns) marks << (column.number ? QStringLiteral("CAST(? AS INTEGER)") : QStringLiteral("?"));
+        const QString row = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        params.reserve(shared.size() + (to - from) * columns.size());
+        for (size_t i = from; i < to; ++i)
+            for (const Column& column : columns) params.push_back(column.value(i));
+        c.execute(statement(QStringLiteral("(VALUES ") + rowMarks(row, int(to - from)) + QStringLiteral(") AS v")), params);
     }
 }
 
@@ -187,40 +248,37 @@ void storeNotes(db::Connection& c, const QString& entryTable, const QString& tex
         QString text;
         DESpan block;
     };
-    // Both engines name the columns of a VALUES list column1, column2 ...; the cast gives
-    // PostgreSQL the type of the key, which a bound value alone leaves open. A place that stays
-    // as stored (a note an older desk wrote keeps its place not known) is not bound again.
+    // A place that stays as stored (a note an older desk wrote keeps its place not known) is not
+    // bound again; an entry that had no text rows has none to remove.
     std::vector<First> same, moved;
+    std::vector<qint32> pieced;
     std::vector<Piece> pieces;
     for (const Rewrite& w : rewrites) {
         const NoteParts parts = SplitNoteText(w.note);
         (w.placeMoved ? moved : same).push_back({w.logId, parts.first, w.block});
+        if (w.hadPieces) pieced.push_back(w.logId);
         const QStringList rest = NoteTextPieces(parts.rest);
         for (int i = 0; i < rest.size(); ++i) pieces.push_back({w.logId, i + 1, rest[i]});
     }
-    const QString set = QStringLiteral("UPDATE %1 SET NoteField = v.column2, ").arg(entryTable);
-    const QString where = QStringLiteral(") AS v WHERE %1.LogID = v.column1").arg(entryTable);
-    inBatches(c, same, 2,
-              [&](int rows) {
-                  return set + db::kMoveChangeStamp + QStringLiteral(" FROM (VALUES ") +
-                         rowMarks(QStringLiteral("(CAST(? AS INTEGER), ?)"), rows) + where;
-              },
-              [](const First& f, db::Params& p) { p.insert(p.end(), {f.logId, f.text}); });
-    inBatches(c, moved, 4,
-              [&](int rows) {
-                  return set + QStringLiteral("DEBlockStart = v.column3, DEBlockLength = v.column4, ") + db::kMoveChangeStamp +
-                         QStringLiteral(" FROM (VALUES ") +
-                         rowMarks(QStringLiteral("(CAST(? AS INTEGER), ?, CAST(? AS INTEGER), CAST(? AS INTEGER))"), rows) + where;
-              },
-              [](const First& f, db::Params& p) {
-                  p.insert(p.end(), {f.logId, f.text, qint64(f.block.start), qint64(f.block.length())});
-              });
-    inBatches(c, rewrites, 1,
-              [&](int rows) {
-                  return QStringLiteral("DELETE FROM %1 WHERE LogID IN (").arg(textTable) +
-                         rowMarks(QStringLiteral("?"), rows) + QStringLiteral(")");
-              },
-              [](const Rewrite& w, db::Params& p) { p.push_back(w.logId); });
+    const auto update = [&](const std::vector<First>& firsts, bool withPlace) {
+        std::vector<Column> columns{{true, [&](size_t i) { return QVariant(firsts[i].logId); }},
+                                    {false, [&](size_t i) { return QVariant(firsts[i].text); }}};
+        QString set = QStringLiteral("UPDATE %1 SET NoteField = v.column2, ").arg(entryTable);
+        if (withPlace) {
+            columns.push_back({true, [&](size_t i) { return QVariant(qint64(firsts[i].block.start)); }});
+            columns.push_back({true, [&](size_t i) { return QVariant(qint64(firsts[i].block.length())); }});
+            set += QStringLiteral("DEBlockStart = v.column3, DEBlockLength = v.column4, ");
+        }
+        inRowBatches(c, firsts.size(), columns, [&](const QString& source) {
+            return set + db::kMoveChangeStamp + QStringLiteral(" FROM ") + source +
+                   QStringLiteral(" WHERE %1.LogID = v.column1").arg(entryTable);
+        });
+    };
+    update(same, false);
+    update(moved, true);
+    inRowBatches(c, pieced.size(), {{true, [&](size_t i) { return QVariant(pieced[i]); }}}, [&](const QString& source) {
+        return QStringLiteral("DELETE FROM %1 WHERE LogID IN (SELECT v.column1 FROM %2)").arg(textTable, source);
+    });
     const QString procedure = entryTable == QLatin1String("LogBook") ? QStringLiteral("InsertLogText") : QStringLiteral("InsertLogTextA");
     try {
         inBatches(c, pieces, 3,
@@ -250,14 +308,14 @@ int UpdateDEDesign(db::Connection& c, const QString& categoryName, const std::ve
     if (!current.empty())
         c.checkWidths(QStringLiteral("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)"),
                       {current.front().logId, initials, stamp, reason});
-    inBatches(c, current, 1,
-              [](int rows) {
-                  return QStringLiteral("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) "
-                                        "SELECT v.column1, CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT) FROM (VALUES ") +
-                         rowMarks(QStringLiteral("(CAST(? AS INTEGER))"), rows) + QStringLiteral(") AS v");
-              },
-              [](const Rewrite& w, db::Params& p) { p.push_back(w.logId); },
-              {initials, stamp, reason});
+    inRowBatches(
+        c, current.size(), {{true, [&](size_t i) { return QVariant(current[i].logId); }}},
+        [](const QString& source) {
+            return QStringLiteral("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) "
+                                  "SELECT v.column1, CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT) FROM ") +
+                   source;
+        },
+        {initials, stamp, reason});
     const std::vector<Rewrite> archived =
         changedNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), categoryName, changes, rows);
     storeNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), archived);

@@ -345,6 +345,8 @@ TEST_F(DesignStoreTest, TheBatchedRewriteStoresWhatTheOneAtATimeRewriteStored) {
         cyr + QString::fromUtf8(" Пётр") + crlf + "Guests: " + QString::fromUtf8("😀👍 中文"),
         QString(254, 'w') + QString::fromUtf8("😀") + crlf + cyr + " x",  // a pair of UTF-16 units at the cut
         "Guests: Table:" + crlf + "Table: Guests:",               // a new caption is not looked at again
+        "Table: \"Quiet\" corner, {by} the window" + crlf + "Guests: a \\ b", // quotes, braces, a backslash
+        QString(250, '\\') + crlf + "Table: \"7\"\\",                 // backslashes across the note field's end
         "Table:",                                                 // the caption alone
         "nothing to change",
         "   ",
