@@ -530,6 +530,8 @@ ListStatement listStatement(const LogbookSearch& search, const QString& table, c
 // made once and shared by its notes.
 class ListedNotes {
 public:
+    using Rows = std::shared_ptr<const std::vector<DERow>>;
+
     ListedNotes(db::Connection& c, const Tables& tables, const db::Where& where, int placeField)
         : m_none(std::make_shared<const std::vector<DERow>>()), m_placeField(placeField) {
         const auto stored = DesignReads().GetDEDesigns();
@@ -545,24 +547,23 @@ public:
         readRows(c, sql, where.params(), [&](const db::RowValues& q) { m_continuations[qint32(q.integer(0))] += text(q, Field(1)); });
     }
 
-    // The listed row's note, of its category (as the row holds it) and its note field.
-    DENote of(const db::RowValues& q, const QString& category, const QString& noteField) {
-        auto rows = m_categories.constFind(category);
-        if (rows == m_categories.constEnd()) {
-            const auto design = m_designs.constFind(db::LowerCased(category.trimmed()));
-            rows = m_categories.insert(category, design == m_designs.constEnd() ? m_none : *design);
-        }
+    // The rows of a category's design, by the category as a row holds it.
+    Rows rowsOf(const QString& category) const {
+        const auto design = m_designs.constFind(db::LowerCased(category.trimmed()));
+        return design == m_designs.constEnd() ? m_none : *design;
+    }
+
+    // The listed row's note, read with its category's rows, of its note field.
+    DENote of(const db::RowValues& q, const Rows& rows, const QString& noteField) const {
         const DESpan place = StoredPlace(q.isNull(m_placeField) ? -1 : q.integer(m_placeField),
                                          q.isNull(m_placeField + 1) ? 0 : q.integer(m_placeField + 1));
         const auto more = m_continuations.constFind(number(q, fLogID));
-        return DENote(*rows, more == m_continuations.constEnd() ? noteField : noteField + *more, place);
+        return DENote(rows, more == m_continuations.constEnd() ? noteField : noteField + *more, place);
     }
 
 private:
-    using Rows = std::shared_ptr<const std::vector<DERow>>;
     QHash<qint32, QString> m_continuations;
-    QHash<QString, Rows> m_designs;    // by the category's name as the database compares it
-    QHash<QString, Rows> m_categories; // by the category as a row holds it
+    QHash<QString, Rows> m_designs; // by the category's name as the database compares it
     Rows m_none;
     int m_placeField;
 };
@@ -607,12 +608,22 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
         // The rows gather in blocks and move into the list once: a list growing row by row
         // would move every row again each time it outgrew its room.
         std::deque<LogbookListRow> rows;
+        // Each category as a row holds it is looked at once: whether it is listed, and the rows
+        // its notes are read with.
+        struct Category {
+            bool visible;
+            ListedNotes::Rows rows;
+        };
+        QHash<QString, Category> categories;
         auto take = [&](const db::RowValues& q) {
             const QString category = writer.category(q);
-            if (!writer.visible(category)) return;
+            auto seen = categories.constFind(category);
+            if (seen == categories.constEnd())
+                seen = categories.insert(category, {writer.visible(category), notes ? notes->rowsOf(category) : nullptr});
+            if (!seen->visible) return;
             QString description = text(q, fNoteField);
             std::optional<DENote> note;
-            if (notes) note = notes->of(q, category, description);
+            if (notes) note = notes->of(q, seen->rows, description);
             if (byElement) {
                 if (!note->holdsLine(search.element, Qt::CaseSensitive)) return;
                 description = note->element(search.element).value;
