@@ -11,13 +11,17 @@
 // without BREVANE_BENCH_PG only SQLite is measured. Each database is filled once (entries
 // with continuation pieces and history rows, profiles, categories) and kept for later runs;
 // BREVANE_BENCH_REBUILD=1 fills it anew, BREVANE_BENCH_ENTRIES sets another size. The
-// PostgreSQL database must exist; its tables are made (and on a rebuild dropped) here.
+// PostgreSQL database must exist; its tables are made (and on a rebuild dropped) here. The
+// searches with a data-entry element chosen run last, on a category with a design whose
+// entries are added for them and removed after the run.
 #include "BenchLogOn.h"
 #include "BenchLogbook.h"
 #include "DeskTables.h"
 #include "app/AppState.h"
 #include "app/DeskSchema.h"
 #include "app/UserState.h"
+#include "itineraries/DesignStore.h"
+#include "logbook/EntryWindowReads.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookSearch.h"
 #include "platform/Clock.h"
@@ -36,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 
 using namespace brv;
 using namespace brv::bench;
@@ -189,6 +194,90 @@ LogbookSearch referDates(const QDate& from, const QDate& to) {
     return s;
 }
 
+// The element searches' category: a data-entry design of five rows and 20,000 entries whose
+// notes hold its lines, 2,000 of them with reference dates in the week the week's cases search
+// (which then holds 3,868 entries) and the others over the ten years before it. A fifth of the
+// notes have a heading above the block, a fifth run on into a text row, and a quarter have no
+// known place for their block (as an older desk stored them). Added when the first element
+// case runs, after every other case, and removed at the end of the run.
+const QString kElementCategory = QStringLiteral("Dining Out");
+const QStringList kElementCaptions{"Restaurant:", "Party Size:", "Time:", "Confirmation #:", "Special Instructions:"};
+constexpr qint32 kFirstElementId = 6000000; // above the kept logbook's IDs
+constexpr int kElementEntries = 20000;
+constexpr int kElementEntriesInTheWeek = 2000;
+
+void removeElementEntries(db::Connection& c) {
+    c.execute("DELETE FROM LogText WHERE LogID >= ?", {kFirstElementId});
+    c.execute("DELETE FROM LogBook WHERE LogID >= ?", {kFirstElementId});
+    c.execute("DELETE FROM DEDesign WHERE LogTypeID IN (SELECT LogTypeID FROM LogType WHERE LogType = ?)", {kElementCategory});
+    c.execute("DELETE FROM LogType WHERE LogType = ?", {kElementCategory});
+}
+
+void addElementEntries(db::Connection& c) {
+    removeElementEntries(c);
+    db::inTransaction(c, [&] {
+        const qint64 category = c.insert("LogType", "LogTypeID", {{"LogType", kElementCategory}});
+        for (int slot = 0; slot < kElementCaptions.size(); ++slot)
+            c.execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText) VALUES (?, ?, ?)",
+                      {category, slot, kElementCaptions[slot]});
+        BatchInsert logbook(c, "LogBook",
+                            {"LogID", "LastName", "FirstName", "EntryType", "Notified", "ReferDate", "ReferTime", "EntryDate",
+                             "EntryTime", "Initials", "EnteredBy", "RoomNumber", "Complete", "Cancelled", "OnHold", "Pending",
+                             "Restricted", "NoteField", "DEBlockStart", "DEBlockLength"});
+        BatchInsert texts(c, "LogText", {"LogID", "Sequence", "NoteField"});
+        for (int i = 0; i < kElementEntries; ++i) {
+            const qint32 id = kFirstElementId + i;
+            const QDate referDay = i < kElementEntriesInTheWeek ? kToday.addDays(-7 + i % 7)
+                                                                : kToday.addDays(-8 - qint64(i) * (kDays - 8) / kElementEntries);
+            const QString block = QStringLiteral("Restaurant: %1 Bistro\r\nParty Size: %2\r\nTime: %3:%4 PM\r\n"
+                                                 "Confirmation #: R-%5\r\n")
+                                      .arg(kSyllables[i % 24])
+                                      .arg(1 + i % 8)
+                                      .arg(5 + i % 5)
+                                      .arg(i % 4 * 15, 2, 10, QChar('0'))
+                                      .arg(10000 + i);
+            const QString heading = i % 5 == 1 ? QStringLiteral("Window seat, please\r\n") : QString();
+            QString remark;
+            for (int w = 0; remark.size() < (i % 5 == 0 ? 300 : 60); ++w) remark += kWords[(i + 7 * w) % kWords.size()] + " ";
+            const QString note = heading + block + remark + QStringLiteral("(BM %1 10:00)").arg(vb::dateText(referDay.addDays(-2)));
+            const bool placeKnown = i % 4 != 3;
+            const QString entryDate = vb::dateText(referDay.addDays(-2));
+            logbook.add({id, lastName(i % 24, (i / 24) % 24, (i / 576) % 24), kFirstNames[i % 20], kElementCategory,
+                         QStringLiteral("Phone"), vb::dateText(referDay), QStringLiteral("19:30"), entryDate,
+                         QStringLiteral("10:00"), QStringLiteral("BM"), QStringLiteral("Bench Manager"),
+                         QString::number(100 + i % 900), referDay < kToday && i % 3 != 0, i % 25 == 0, false, false, false,
+                         note.left(255), placeKnown ? qint32(heading.size()) : -1, placeKnown ? qint32(block.size()) : 0});
+            for (int at = 255, n = 1; at < note.size(); at += 255, ++n) texts.add({id, n, note.mid(at, 255)});
+        }
+        logbook.flush();
+        texts.flush();
+    });
+}
+
+// The element cases' entries, added once per database in a run.
+void addElementEntriesOnce(db::Connection& c) {
+    static std::set<db::Connection*> added;
+    if (added.insert(&c).second) addElementEntries(c);
+}
+
+// The week of reference dates listed with a data-entry element chosen, as the Logbook tab
+// lists it: only the entries whose notes hold the element's line, the element's value in
+// place of the note (`ElementOfAWeek`), or every entry with the element's value shown as its
+// category (`ElementAsCategoryOfAWeek`).
+void registerElementCases(const std::string& prefix, const std::shared_ptr<db::Connection>& c) {
+    LogbookSearch listed = referDates(kToday.addDays(-7), kToday.addDays(-1));
+    listed.element = kElementCaptions[0];
+    LogbookSearch shown = referDates(kToday.addDays(-7), kToday.addDays(-1));
+    shown.dataElementCaption = kElementCaptions[0];
+    for (const auto& [what, search] : {std::pair{"ElementOfAWeek", listed}, std::pair{"ElementAsCategoryOfAWeek", shown}})
+        benchmark::RegisterBenchmark((prefix + what).c_str(),
+                                     [c, search](benchmark::State& state) {
+                                         addElementEntriesOnce(*c);
+                                         measure(state, c, search);
+                                     })
+            ->Unit(benchmark::kMillisecond);
+}
+
 void registerFor(const QString& name, const std::shared_ptr<db::Connection>& c) {
     const std::string prefix = name.toStdString() + "/";
     auto add = [&](const char* what, LogbookSearch search) {
@@ -269,6 +358,8 @@ void registerFor(const QString& name, const std::shared_ptr<db::Connection>& c) 
     })->Unit(benchmark::kMillisecond);
     store("OldWayPlainEntry", [](db::Connection& c) { return storeTheOldWay(c, benchEntry(false)); });
     store("OldWayFullEntry", [](db::Connection& c) { return storeTheOldWay(c, benchEntry(true)); });
+    // Last: the stores number their entries above the highest ID before them.
+    registerElementCases(prefix, c);
 }
 
 // The ratios the store and the searches are judged by, from the runs' times (the median
@@ -303,6 +394,11 @@ public:
                     << (std::string(what).ends_with("FirstPage") ? 10 : 20) << " ms)\n";
         }
         ratio(out, "guest name: postgres / sqlite", "postgres/GuestNameContainsAllDates", "sqlite/GuestNameContainsAllDates");
+        // The element searches on SQLite beside their aim: under 20 ms.
+        for (const char* what : {"ElementOfAWeek", "ElementAsCategoryOfAWeek"}) {
+            const double ms = median(std::string("sqlite/") + what);
+            if (ms > 0) out << "  sqlite " << what << ": " << QString::number(ms, 'f', 2).toStdString() << " ms (aim: under 20 ms)\n";
+        }
     }
 
 private:
@@ -329,17 +425,24 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Clock::set(QDateTime(kToday, QTime(12, 0)));
     SetDeskTables(DeskTableList());
+    // The categories' designs as the desk reads them once its itineraries are installed.
+    DataEntryDesignReads reads;
+    reads.GetDEDesign = [](qint32 logTypeId) { return GetDEDesign(logTypeId); };
+    reads.GetDEDesigns = GetDEDesigns;
+    SetDataEntryDesignReads(std::move(reads));
 
     std::vector<std::shared_ptr<db::Connection>> kept;
     try {
         const QString file = qEnvironmentVariable("BREVANE_BENCH_SQLITE", QStringLiteral("/tmp/brevane-logbook-bench.db"));
         kept.push_back(prepare("sqlite", "Provider=SQLite;Data Source=" + file));
         removeLeftEntries(*kept.back());
+        removeElementEntries(*kept.back());
         registerFor("sqlite", kept.back());
         const QString pg = qEnvironmentVariable("BREVANE_BENCH_PG");
         if (!pg.isEmpty()) {
             kept.push_back(prepare("postgres", pg));
             removeLeftEntries(*kept.back());
+            removeElementEntries(*kept.back());
             registerFor("postgres", kept.back());
         }
     } catch (const std::exception& e) {
@@ -349,6 +452,13 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    for (const auto& c : kept) {
+        try {
+            removeElementEntries(*c);
+        } catch (const std::exception& e) {
+            err() << "The element cases' entries could not be removed: " << e.what() << "\n" << Qt::flush;
+        }
+    }
     App().MainConnection.reset();
     return 0;
 }

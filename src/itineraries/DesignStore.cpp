@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <set>
 
 namespace brv {
 
@@ -292,17 +293,23 @@ std::vector<DEDesignRow> GetDEDesign(qint32 logTypeId) {
     }
 }
 
+namespace {
+
+DEDesignRow designRowOf(const DesignFieldRow& f) {
+    DEDesignRow d;
+    d.sequence = f.SequenceNo;
+    d.labelText = f.LabelText;
+    d.contactCode = f.Contact2DE.trimmed();
+    d.numbersOnly = f.EncryptThis;
+    d.doNotPrint = f.DoNotPrint;
+    return d;
+}
+
+} // namespace
+
 std::vector<DEDesignRow> GetDEDesign(db::Connection& c, qint32 logTypeId) {
     std::vector<DEDesignRow> rows;
-    for (const DesignFieldRow& f : designFields(c, logTypeId)) {
-        DEDesignRow d;
-        d.sequence = f.SequenceNo;
-        d.labelText = f.LabelText;
-        d.contactCode = f.Contact2DE.trimmed();
-        d.numbersOnly = f.EncryptThis;
-        d.doNotPrint = f.DoNotPrint;
-        rows.push_back(d);
-    }
+    for (const DesignFieldRow& f : designFields(c, logTypeId)) rows.push_back(designRowOf(f));
     return rows;
 }
 
@@ -317,6 +324,26 @@ std::vector<DEDesignRow> GetHeldDEDesign(db::Connection& c, qint32 logTypeId) {
 
 std::vector<QString> HeldDesignCaptionsOn(db::Connection& c, qint32 logTypeId) {
     return SlotCaptions(DesignRows(GetHeldDEDesign(c, logTypeId)));
+}
+
+std::map<qint32, std::vector<DEDesignRow>> GetDEDesigns() {
+    std::map<qint32, std::vector<DEDesignRow>> designs;
+    try {
+        std::set<qint32> unreadable;
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT * FROM DEDesign ORDER BY LogTypeID, SequenceNo, DesignID"))) {
+            try {
+                const DesignFieldRow f = designFieldRow().read(r);
+                designs[f.LogTypeID].push_back(designRowOf(f));
+            } catch (const std::exception&) {
+                unreadable.insert(r.value(QStringLiteral("LogTypeID")).toInt());
+            }
+        }
+        for (const qint32 logTypeId : unreadable) designs.erase(logTypeId);
+    } catch (const std::exception&) {
+        return {};
+    }
+    return designs;
 }
 
 bool CheckForContact2DE(qint32 logTypeId) {

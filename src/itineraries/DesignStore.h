@@ -12,6 +12,7 @@
 #include <QtGlobal>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -109,6 +110,10 @@ std::vector<DEDesignRow> GetDEDesign(db::Connection& c, qint32 logTypeId);
 // transaction ends; and its captions by slot, as a panel lays them out.
 std::vector<DEDesignRow> GetHeldDEDesign(db::Connection& c, qint32 logTypeId);
 std::vector<QString> HeldDesignCaptionsOn(db::Connection& c, qint32 logTypeId);
+
+// Every category's design rows, by category ID, in one read: each category's as GetDEDesign
+// reads it (a category whose rows cannot be read has none; nothing when the read fails).
+std::map<qint32, std::vector<DEDesignRow>> GetDEDesigns();
 // Whether any field of the category links a contact datum (the codes add up above 0).
 bool CheckForContact2DE(qint32 logTypeId);
 

@@ -38,6 +38,7 @@ void InstallItineraries() {
             return std::nullopt;
         }
     };
+    reads.GetDEDesigns = GetDEDesigns;
     reads.HasDEFormS = HasDEFormS;
     reads.GetFormSettings = GetFormSettings;
     reads.GetDEFormElements = GetDEFormElements;

@@ -10,16 +10,26 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace brv {
 
-RenamedNote ReplaceCaptions(const QString& text, const DESpan& block, const std::vector<CaptionChange>& changes,
-                            const std::vector<QString>& captions) {
+namespace {
+
+// The rows of the block as the design had them before the change: by slot, or the changes' old
+// captions alone.
+std::vector<DERow> rowsBefore(const std::vector<CaptionChange>& changes, const std::vector<QString>& captions) {
     std::vector<DERow> rows;
     if (captions.empty())
         for (const CaptionChange& change : changes) rows.push_back({change.oldLabel, QString(), !change.oldLabel.isEmpty()});
     else
         for (const QString& caption : captions) rows.push_back({caption, QString(), !caption.trimmed().isEmpty()});
+    return rows;
+}
+
+RenamedNote renamedNote(const QString& text, const DESpan& block, const std::vector<CaptionChange>& changes,
+                        const std::vector<DERow>& rows) {
     // Where each renamed caption stands: its row's line in the known block, else its first line.
     struct Renamed {
         qsizetype at;
@@ -52,6 +62,9 @@ RenamedNote ReplaceCaptions(const QString& text, const DESpan& block, const std:
     }
     if (renamed.empty()) return {text, known};
     RenamedNote out;
+    qsizetype grown = 0;
+    for (const Renamed& r : renamed) grown += r.change->newLabel.size() - r.change->oldLabel.size();
+    out.text.reserve(text.size() + std::max<qsizetype>(grown, 0));
     qsizetype from = 0;
     for (const Renamed& r : renamed) {
         out.text += QStringView(text).mid(from, r.at - from);
@@ -63,54 +76,78 @@ RenamedNote ReplaceCaptions(const QString& text, const DESpan& block, const std:
     return out;
 }
 
+} // namespace
+
+RenamedNote ReplaceCaptions(const QString& text, const DESpan& block, const std::vector<CaptionChange>& changes,
+                            const std::vector<QString>& captions) {
+    return renamedNote(text, block, changes, rowsBefore(changes, captions));
+}
+
 namespace {
 
 struct Rewrite {
     qint32 logId = 0;
     QString note;
-    DESpan block; // the place of its block in the note as stored
+    DESpan block;            // the place of its block in the note as stored
+    bool placeMoved = false; // the place stored with the entry changes with its note
+    bool hadPieces = false;  // the entry had text rows, which go
 };
 
-// The notes of one table's entries of the category that hold an old caption, rewritten. The
-// text rows of the category come in one read beside the entries, so that a busy category
-// costs two reads, not one per entry.
+// A stored place's number, read as strictly as a row's whole number; nothing for NULL.
+std::optional<qint32> placeNumber(const db::RowValues& q, int column) {
+    if (q.isNull(column)) return std::nullopt;
+    return db::int32Of(q.value(column));
+}
+
+// The notes of one table's entries of the category that hold an old caption, rewritten, with
+// their blocks' places. The text rows of the category come in one read beside the entries, so
+// that a busy category costs two reads, not one per entry.
 std::vector<Rewrite> changedNotes(db::Connection& c, const QString& entryTable, const QString& textTable,
                                   const QString& categoryName, const std::vector<CaptionChange>& changes,
-                                  const std::vector<QString>& captions) {
-    // The category's entries are held to the rewrite first: another desk's save of one at this
-    // moment is waited for, and its note is the one read and renamed, never written back over
-    // (SQLite's write lock holds the whole database already). A save that comes after waits in
-    // turn, and meets the moved change stamp.
-    if (c.engine() == db::Engine::PostgreSQL)
-        c.forEach(QStringLiteral("SELECT LogID FROM %1 WHERE EntryType = ? FOR UPDATE").arg(entryTable), {categoryName},
-                  [](const db::Row&) {});
+                                  const std::vector<DERow>& rows) {
+    // The category's entries are held to the rewrite by the read that takes their notes, before
+    // their text rows are read: another desk's save of one at this moment is waited for, and its
+    // note is the one read and renamed, never written back over (SQLite's write lock holds the
+    // whole database already). A save that comes after waits in turn, and meets the moved
+    // change stamp.
+    struct Stored {
+        qint32 logId;
+        QString first;
+        std::optional<qint32> start, length;
+    };
+    std::vector<Stored> entries;
+    c.forEachValues(QStringLiteral("SELECT LogID, NoteField, DEBlockStart, DEBlockLength FROM %1 WHERE EntryType = ?").arg(entryTable) +
+                        (c.engine() == db::Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString()),
+                    {categoryName}, [&](const db::RowValues& q) {
+                        entries.push_back({qint32(q.integer(0)), q.text(1), placeNumber(q, 2), placeNumber(q, 3)});
+                    });
     QHash<qint32, QString> rest;
-    c.forEach(QStringLiteral("SELECT t.LogID, t.NoteField FROM %1 t INNER JOIN %2 e ON e.LogID = t.LogID "
-                             "WHERE e.EntryType = ? ORDER BY t.LogID, t.Sequence")
-                  .arg(textTable, entryTable),
-              {categoryName}, [&](const db::Row& r) { rest[r.int32(QStringLiteral("LogID"))] += r.text(QStringLiteral("NoteField")); });
+    c.forEachValues(QStringLiteral("SELECT t.LogID, t.NoteField FROM %1 t INNER JOIN %2 e ON e.LogID = t.LogID "
+                                   "WHERE e.EntryType = ? ORDER BY t.LogID, t.Sequence")
+                        .arg(textTable, entryTable),
+                    {categoryName}, [&](const db::RowValues& q) { rest[qint32(q.integer(0))] += q.text(1); });
     std::vector<Rewrite> out;
-    c.forEach(QStringLiteral("SELECT LogID, NoteField, DEBlockStart, DEBlockLength FROM %1 WHERE EntryType = ?").arg(entryTable),
-              {categoryName}, [&](const db::Row& r) {
-                  const qint32 logId = r.int32(QStringLiteral("LogID"));
-                  const QString note = r.text(QStringLiteral("NoteField")) + rest.value(logId);
-                  const auto number = [&](const char* column, qint64 none) {
-                      return r.isNull(QLatin1String(column)) ? none : qint64(r.int32(QLatin1String(column)));
-                  };
-                  const DESpan block = StoredPlace(number("DEBlockStart", -1), number("DEBlockLength", 0));
-                  const RenamedNote changed = ReplaceCaptions(note, block, changes, captions);
-                  if (changed.text != note) out.push_back({logId, changed.text, PlaceAsStored(changed.text, changed.block)});
-              });
+    for (Stored& e : entries) {
+        QString note = std::move(e.first);
+        const auto more = rest.constFind(e.logId);
+        if (more != rest.constEnd()) note += *more;
+        const RenamedNote changed = renamedNote(note, StoredPlace(e.start.value_or(-1), e.length.value_or(0)), changes, rows);
+        if (changed.text == note) continue;
+        const DESpan block = PlaceAsStored(changed.text, changed.block);
+        const bool same = e.start == block.start && e.length == block.length();
+        out.push_back({e.logId, changed.text, block, !same, more != rest.constEnd()});
+    }
     return out;
 }
 
 // Rows per statement of the batched writes: SQLite binds at most 999 values in a statement
 // (the limit of older libraries). On PostgreSQL each statement is a round trip; a thousand
 // entries an update keep the plan on the key's index rather than a scan of the whole table
-// for each statement, and a few hundred statements cost little beside the rows' writes.
+// for each statement, and a few hundred statements cost little beside the rows' writes (its
+// 65,535 bound values hold a thousand rows of the text rows' three values many times over).
 int rowsPerStatement(const db::Connection& c, int valuesPerRow, int sharedValues) {
-    const int values = c.engine() == db::Engine::SQLite ? 999 : 2000;
-    return (values - sharedValues) / valuesPerRow;
+    if (c.engine() == db::Engine::SQLite) return (999 - sharedValues) / valuesPerRow;
+    return 1000;
 }
 
 // " (row), (row), ..." for a statement of many rows.
@@ -123,17 +160,75 @@ QString rowMarks(const QString& row, int rows) {
 
 // Runs a statement of many rows over all the items, as few statements as the limit allows;
 // `head` takes the number of rows and gives the statement, `bind` adds one item's values.
-// `shared` are values every row has alike, bound once before the rows' own.
 template <typename Item, typename Head, typename Bind>
-void inBatches(db::Connection& c, const std::vector<Item>& items, int valuesPerRow, const Head& head, const Bind& bind,
-               const db::Params& shared = {}) {
-    const int perStatement = rowsPerStatement(c, valuesPerRow, int(shared.size()));
+void inBatches(db::Connection& c, const std::vector<Item>& items, int valuesPerRow, const Head& head, const Bind& bind) {
+    const int perStatement = rowsPerStatement(c, valuesPerRow, 0);
     for (size_t from = 0; from < items.size(); from += size_t(perStatement)) {
         const int rows = int(std::min(items.size() - from, size_t(perStatement)));
-        db::Params params = shared;
-        params.reserve(shared.size() + size_t(rows) * size_t(valuesPerRow));
+        db::Params params;
+        params.reserve(size_t(rows) * size_t(valuesPerRow));
         for (size_t i = from; i < from + size_t(rows); ++i) bind(items[i], params);
         c.execute(head(rows), params);
+    }
+}
+
+// A column of the rows a statement reads from its source `v`: whole numbers or texts, one
+// value per item.
+struct Column {
+    bool number;
+    std::function<QVariant(size_t item)> value;
+};
+
+// PostgreSQL's text of an array: a text quoted, its quotes and backslashes escaped, and a null
+// text NULL, as a null text binds as NULL.
+QString arrayText(const Column& column, size_t from, size_t to) {
+    QString text = QStringLiteral("{");
+    for (size_t i = from; i < to; ++i) {
+        if (i > from) text += QLatin1Char(',');
+        const QVariant v = column.value(i);
+        if (column.number) {
+            text += QString::number(v.toLongLong());
+        } else if (v.toString().isNull()) {
+            text += QStringLiteral("NULL");
+        } else {
+            QString element = v.toString();
+            element.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            text += QLatin1Char('"') + element + QLatin1Char('"');
+        }
+    }
+    return text + QLatin1Char('}');
+}
+
+// Runs a statement over all the items in batches, each batch's rows its source `v` with the
+// columns column1, column2 ...: on SQLite a VALUES list binding every row's values (the names are
+// the engine's own for such a list; the cast gives PostgreSQL's the type a bound value leaves
+// open); on PostgreSQL one array per column, bound once a statement and read row by row by
+// unnest, so that a thousand rows bind a value a column rather than a value a row. `statement`
+// takes the source; `shared` are values every row has alike, bound once, before the source's.
+void inRowBatches(db::Connection& c, size_t items, const std::vector<Column>& columns,
+                  const std::function<QString(const QString& source)>& statement, const db::Params& shared = {}) {
+    const bool arrays = c.engine() == db::Engine::PostgreSQL;
+    const size_t perStatement = size_t(rowsPerStatement(c, int(columns.size()), int(shared.size())));
+    for (size_t from = 0; from < items; from += perStatement) {
+        const size_t to = std::min(items, from + perStatement);
+        db::Params params = shared;
+        QStringList marks, names;
+        if (arrays) {
+            for (size_t k = 0; k < columns.size(); ++k) {
+                marks << (columns[k].number ? QStringLiteral("CAST(? AS integer[])") : QStringLiteral("CAST(? AS text[])"));
+                names << QStringLiteral("column%1").arg(k + 1);
+                params.push_back(arrayText(columns[k], from, to));
+            }
+            c.execute(statement(QStringLiteral("unnest(%1) AS v(%2)").arg(marks.join(QStringLiteral(", ")), names.join(QStringLiteral(", ")))),
+                      params);
+            continue;
+        }
+        for (const Column& column : columns) marks << (column.number ? QStringLiteral("CAST(? AS INTEGER)") : QStringLiteral("?"));
+        const QString row = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        params.reserve(shared.size() + (to - from) * columns.size());
+        for (size_t i = from; i < to; ++i)
+            for (const Column& column : columns) params.push_back(column.value(i));
+        c.execute(statement(QStringLiteral("(VALUES ") + rowMarks(row, int(to - from)) + QStringLiteral(") AS v")), params);
     }
 }
 
@@ -153,34 +248,37 @@ void storeNotes(db::Connection& c, const QString& entryTable, const QString& tex
         QString text;
         DESpan block;
     };
-    std::vector<First> firsts;
+    // A place that stays as stored (a note an older desk wrote keeps its place not known) is not
+    // bound again; an entry that had no text rows has none to remove.
+    std::vector<First> same, moved;
+    std::vector<qint32> pieced;
     std::vector<Piece> pieces;
-    firsts.reserve(rewrites.size());
     for (const Rewrite& w : rewrites) {
         const NoteParts parts = SplitNoteText(w.note);
-        firsts.push_back({w.logId, parts.first, w.block});
+        (w.placeMoved ? moved : same).push_back({w.logId, parts.first, w.block});
+        if (w.hadPieces) pieced.push_back(w.logId);
         const QStringList rest = NoteTextPieces(parts.rest);
         for (int i = 0; i < rest.size(); ++i) pieces.push_back({w.logId, i + 1, rest[i]});
     }
-    // Both engines name the columns of a VALUES list column1, column2 ...; the cast gives
-    // PostgreSQL the type of the key, which a bound value alone leaves open.
-    inBatches(c, firsts, 4,
-              [&](int rows) {
-                  return QStringLiteral("UPDATE %1 SET NoteField = v.column2, DEBlockStart = v.column3, DEBlockLength = v.column4, ")
-                             .arg(entryTable) +
-                         db::kMoveChangeStamp + QStringLiteral(" FROM (VALUES ") +
-                         rowMarks(QStringLiteral("(CAST(? AS INTEGER), ?, CAST(? AS INTEGER), CAST(? AS INTEGER))"), rows) +
-                         QStringLiteral(") AS v WHERE %1.LogID = v.column1").arg(entryTable);
-              },
-              [](const First& f, db::Params& p) {
-                  p.insert(p.end(), {f.logId, f.text, qint64(f.block.start), qint64(f.block.length())});
-              });
-    inBatches(c, firsts, 1,
-              [&](int rows) {
-                  return QStringLiteral("DELETE FROM %1 WHERE LogID IN (").arg(textTable) +
-                         rowMarks(QStringLiteral("?"), rows) + QStringLiteral(")");
-              },
-              [](const First& f, db::Params& p) { p.push_back(f.logId); });
+    const auto update = [&](const std::vector<First>& firsts, bool withPlace) {
+        std::vector<Column> columns{{true, [&](size_t i) { return QVariant(firsts[i].logId); }},
+                                    {false, [&](size_t i) { return QVariant(firsts[i].text); }}};
+        QString set = QStringLiteral("UPDATE %1 SET NoteField = v.column2, ").arg(entryTable);
+        if (withPlace) {
+            columns.push_back({true, [&](size_t i) { return QVariant(qint64(firsts[i].block.start)); }});
+            columns.push_back({true, [&](size_t i) { return QVariant(qint64(firsts[i].block.length())); }});
+            set += QStringLiteral("DEBlockStart = v.column3, DEBlockLength = v.column4, ");
+        }
+        inRowBatches(c, firsts.size(), columns, [&](const QString& source) {
+            return set + db::kMoveChangeStamp + QStringLiteral(" FROM ") + source +
+                   QStringLiteral(" WHERE %1.LogID = v.column1").arg(entryTable);
+        });
+    };
+    update(same, false);
+    update(moved, true);
+    inRowBatches(c, pieced.size(), {{true, [&](size_t i) { return QVariant(pieced[i]); }}}, [&](const QString& source) {
+        return QStringLiteral("DELETE FROM %1 WHERE LogID IN (SELECT v.column1 FROM %2)").arg(textTable, source);
+    });
     const QString procedure = entryTable == QLatin1String("LogBook") ? QStringLiteral("InsertLogText") : QStringLiteral("InsertLogTextA");
     try {
         inBatches(c, pieces, 3,
@@ -200,7 +298,8 @@ int UpdateDEDesign(db::Connection& c, const QString& categoryName, const std::ve
                    const QString& initials, const QDateTime& now, const std::vector<QString>& captions) {
     if (changes.empty()) return 0;
     const QString stamp = vb::stampText(now);
-    const std::vector<Rewrite> current = changedNotes(c, QStringLiteral("LogBook"), QStringLiteral("LogText"), categoryName, changes, captions);
+    const std::vector<DERow> rows = rowsBefore(changes, captions);
+    const std::vector<Rewrite> current = changedNotes(c, QStringLiteral("LogBook"), QStringLiteral("LogText"), categoryName, changes, rows);
     storeNotes(c, QStringLiteral("LogBook"), QStringLiteral("LogText"), current);
     // A history row per entry, in the entries' order; the initials, time and reason are the
     // same for all, bound once a statement rather than once a row, and checked against their
@@ -209,16 +308,16 @@ int UpdateDEDesign(db::Connection& c, const QString& categoryName, const std::ve
     if (!current.empty())
         c.checkWidths(QStringLiteral("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)"),
                       {current.front().logId, initials, stamp, reason});
-    inBatches(c, current, 1,
-              [](int rows) {
-                  return QStringLiteral("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) "
-                                        "SELECT v.column1, CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT) FROM (VALUES ") +
-                         rowMarks(QStringLiteral("(CAST(? AS INTEGER))"), rows) + QStringLiteral(") AS v");
-              },
-              [](const Rewrite& w, db::Params& p) { p.push_back(w.logId); },
-              {initials, stamp, reason});
+    inRowBatches(
+        c, current.size(), {{true, [&](size_t i) { return QVariant(current[i].logId); }}},
+        [](const QString& source) {
+            return QStringLiteral("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) "
+                                  "SELECT v.column1, CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT) FROM ") +
+                   source;
+        },
+        {initials, stamp, reason});
     const std::vector<Rewrite> archived =
-        changedNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), categoryName, changes, captions);
+        changedNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), categoryName, changes, rows);
     storeNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), archived);
     return int(current.size() + archived.size());
 }

@@ -363,13 +363,18 @@ std::vector<DERow> DesignRows(const std::vector<DEDesignRow>& design) {
 }
 
 DENote::DENote(const QString& text, const DESpan& place, const std::vector<DERow>& rows)
-    : m_text(text), m_rows(rows), m_block(CheckedBlock(text, place)) {
-    if (m_block.known()) m_read = ReadDEFromText(text, rows, std::nullopt, m_block);
+    : DENote(std::make_shared<const std::vector<DERow>>(rows), text, place) {}
+
+DENote::DENote(std::shared_ptr<const std::vector<DERow>> rows, const QString& text, const DESpan& place)
+    : m_text(text), m_rows(std::move(rows)), m_block(CheckedBlock(text, place)) {
+    // The block's lines at the checked place, as ReadDEFromText reads them there; the readers
+    // take each value from its line, so the values are not copied out for every note.
+    if (m_block.known()) m_read.lines = blockAt(text, m_block, *m_rows).lines;
 }
 
 const DELine* DENote::lineOf(const QString& caption, Qt::CaseSensitivity cs) const {
     for (const DELine& line : m_read.lines)
-        if (m_rows[size_t(line.row)].caption.compare(caption, cs) == 0) return &line;
+        if ((*m_rows)[size_t(line.row)].caption.compare(caption, cs) == 0) return &line;
     return nullptr;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -183,6 +184,8 @@ PanelValues ReadPanelValues(const QString& text, const std::vector<QString>& cap
 class DENote {
 public:
     DENote(const QString& text, const DESpan& place, const std::vector<DERow>& rows);
+    // The same with rows shared among many notes (a list's notes of one category), not copied.
+    DENote(std::shared_ptr<const std::vector<DERow>> rows, const QString& text, const DESpan& place);
     // Whether a line of the caption's row stands in the block (not known: the caption starts a
     // line anywhere).
     bool holdsLine(const QString& caption, Qt::CaseSensitivity cs = Qt::CaseInsensitive) const;
@@ -197,7 +200,7 @@ private:
     // The known block's line of the row whose caption the given one is, by the comparison.
     const DELine* lineOf(const QString& caption, Qt::CaseSensitivity cs) const;
     QString m_text;
-    std::vector<DERow> m_rows;
+    std::shared_ptr<const std::vector<DERow>> m_rows;
     DESpan m_block;
     DERead m_read;
 };

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -45,7 +46,8 @@ struct DEFormSettings {
 
 // The reads of the data-entry designs and custom forms, given by the itineraries area at
 // start: the number of design rows of a category (0: no data-entry panel), its design rows
-// in sequence order, whether it has a custom printed form, the form's set-up, and the
+// in sequence order, every category's design rows in one read (by category ID; for a reader of
+// many categories' entries), whether it has a custom printed form, the form's set-up, and the
 // captions of the fields a form prints in printing order. Until they are given each answers
 // its empty value (0, nothing, false, no form).
 struct DataEntryDesignReads {
@@ -57,6 +59,9 @@ struct DataEntryDesignReads {
     // rows is an empty one).
     std::function<std::optional<std::vector<DEDesignRow>>(qint32 logTypeId)> ReadDEDesign = [](qint32) {
         return std::optional<std::vector<DEDesignRow>>{};
+    };
+    std::function<std::map<qint32, std::vector<DEDesignRow>>()> GetDEDesigns = [] {
+        return std::map<qint32, std::vector<DEDesignRow>>{};
     };
     std::function<bool(qint32 logTypeId)> HasDEFormS = [](qint32) { return false; };
     std::function<DEFormSettings(qint32 logTypeId)> GetFormSettings = [](qint32) { return DEFormSettings{}; };

@@ -27,6 +27,7 @@
 #include <deque>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace brv {
@@ -228,9 +229,13 @@ const char* const kFieldNames[] = {"LogID",     "LastName",  "FirstName",   "Roo
                                    "ReferDate", "ReferTime", "Initials",    "NoteField",  "EnteredBy", "ArrivalDate",
                                    "ContactID", "ProfileID", "Complete",    "Cancelled",  "OnHold",    "Pending"};
 
+// Where a note's block stands, read after the entry date and time when those are read.
+int blockPlaceField(bool entryStamp) { return entryStamp ? fEntryTime + 1 : fEntryDate; }
+
 // The current logbook shows the type of a linked profile, the archive does not.
-// The entry date and time come only for the order by them, where a page ends.
-QString selectList(const QString& table, bool archive, bool entryStamp) {
+// The entry date and time come only for the order by them, where a page ends; the block's
+// place only for a list that reads the notes' data-entry values.
+QString selectList(const QString& table, bool archive, bool entryStamp, bool blockPlace) {
     QStringList columns;
     for (const char* name : kFieldNames) columns << table + "." + QLatin1String(name);
     // Most entries have no profile: they are not looked up.
@@ -239,6 +244,7 @@ QString selectList(const QString& table, bool archive, bool entryStamp) {
                                          "WHERE p.ProfileID = %1.ProfileID) END AS ProfileType")
                               .arg(table));
     if (entryStamp) columns << table + QStringLiteral(".EntryDate") << table + QStringLiteral(".EntryTime");
+    if (blockPlace) columns << table + QStringLiteral(".DEBlockStart") << table + QStringLiteral(".DEBlockLength");
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "));
 }
 
@@ -481,7 +487,8 @@ struct ListStatement {
 ListStatement listStatement(const LogbookSearch& search, const QString& table, const db::Where& where, bool useGuestID,
                             db::Engine engine, std::optional<int> screenRows) {
     const LogbookCriteria& c = search.criteria;
-    const QString head = selectList(table, search.archive, search.sortOrder == 10) + " FROM " + table;
+    const bool byNote = !search.element.isEmpty() || !search.dataElementCaption.isEmpty();
+    const QString head = selectList(table, search.archive, search.sortOrder == 10, byNote) + " FROM " + table;
     const bool byStatus = !c.category.isEmpty() && c.status == LogbookCriteria::Status::All &&
                           c.selectBy == SelectBy::None && (search.sortOrder == 2 || search.sortOrder == 11) &&
                           (screenRows || engine == db::Engine::SQLite);
@@ -516,6 +523,51 @@ ListStatement listStatement(const LogbookSearch& search, const QString& table, c
     return s;
 }
 
+// The notes of a list that reads their data-entry values: each note whole, its continuation
+// pieces read with the listed entries in one go, and its block read where the list's statement
+// says it stands (`placeField`), with its category's rows. The designs of every category are
+// read in one go before the list, whose rows come while it is read; each category's rows are
+// made once and shared by its notes.
+class ListedNotes {
+public:
+    using Rows = std::shared_ptr<const std::vector<DERow>>;
+
+    ListedNotes(db::Connection& c, const Tables& tables, const db::Where& where, int placeField)
+        : m_none(std::make_shared<const std::vector<DERow>>()), m_placeField(placeField) {
+        const auto stored = DesignReads().GetDEDesigns();
+        for (const db::Row& r : c.select(QStringLiteral("SELECT LogTypeID, LogType FROM LogType"))) {
+            const auto design = stored.find(r.int32(QStringLiteral("LogTypeID")));
+            m_designs.insert(db::LowerCased(r.text(QStringLiteral("LogType")).trimmed()),
+                             std::make_shared<const std::vector<DERow>>(
+                                 DesignRows(design == stored.end() ? std::vector<DEDesignRow>{} : design->second)));
+        }
+        const QString sql = QStringLiteral("SELECT x.LogID, x.NoteField FROM %1 x WHERE x.LogID IN (SELECT %2.LogID FROM %2")
+                                .arg(tables.texts, tables.entries) +
+                            where.clause() + QStringLiteral(") ORDER BY x.LogID, x.Sequence");
+        readRows(c, sql, where.params(), [&](const db::RowValues& q) { m_continuations[qint32(q.integer(0))] += text(q, Field(1)); });
+    }
+
+    // The rows of a category's design, by the category as a row holds it.
+    Rows rowsOf(const QString& category) const {
+        const auto design = m_designs.constFind(db::LowerCased(category.trimmed()));
+        return design == m_designs.constEnd() ? m_none : *design;
+    }
+
+    // The listed row's note, read with its category's rows, of its note field.
+    DENote of(const db::RowValues& q, const Rows& rows, const QString& noteField) const {
+        const DESpan place = StoredPlace(q.isNull(m_placeField) ? -1 : q.integer(m_placeField),
+                                         q.isNull(m_placeField + 1) ? 0 : q.integer(m_placeField + 1));
+        const auto more = m_continuations.constFind(number(q, fLogID));
+        return DENote(rows, more == m_continuations.constEnd() ? noteField : noteField + *more, place);
+    }
+
+private:
+    QHash<qint32, QString> m_continuations;
+    QHash<QString, Rows> m_designs; // by the category's name as the database compares it
+    Rows m_none;
+    int m_placeField;
+};
+
 } // namespace
 
 QString ProfileListMarker(qint32 profileId) {
@@ -544,47 +596,34 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
         const QString& t = tables.entries;
         const ListRules rules = readRules(c, search.archive, user);
         const db::Where where = conditionOf(c, search, t, user);
-        const QString from = " FROM " + t;
 
-        // With the element filter the whole notes count: the continuation pieces of the
-        // listed entries, read with them in one go.
+        // With the element filter the whole notes count, their blocks read with their designs.
         const bool byElement = !search.element.isEmpty();
         const bool elementAsCategory = !search.dataElementCaption.isEmpty();
-        QHash<qint32, QString> continuations;
-        // And where each note's block stands, read with its category's rows.
-        QHash<qint32, DESpan> blocks;
-        QHash<QString, std::vector<DERow>> designs; // by the category's name as the database compares it
-        auto noteOf = [&](const db::RowValues& q) {
-            const qint32 logId = number(q, fLogID);
-            return DENote(text(q, fNoteField) + continuations.value(logId), blocks.value(logId),
-                          designs.value(db::LowerCased(text(q, fEntryType).trimmed())));
-        };
-        if (byElement || elementAsCategory) {
-            // Read before the list, whose rows come while it is read.
-            for (const db::Row& r : c.select(QStringLiteral("SELECT LogTypeID, LogType FROM LogType")))
-                designs.insert(db::LowerCased(r.text(QStringLiteral("LogType")).trimmed()),
-                               DesignRows(DesignReads().GetDEDesign(r.int32(QStringLiteral("LogTypeID")))));
-            const QString sql = QStringLiteral("SELECT x.LogID, x.NoteField FROM %1 x WHERE x.LogID IN (SELECT %2.LogID")
-                                    .arg(tables.texts, t) +
-                                from + where.clause() + QStringLiteral(") ORDER BY x.LogID, x.Sequence");
-            readRows(c, sql, where.params(), [&](const db::RowValues& q) { continuations[qint32(q.integer(0))] += text(q, Field(1)); });
-            readRows(c, QStringLiteral("SELECT %1.LogID, %1.DEBlockStart, %1.DEBlockLength").arg(t) + from + where.clause(),
-                     where.params(), [&](const db::RowValues& q) {
-                         blocks.insert(qint32(q.integer(0)), StoredPlace(q.isNull(1) ? -1 : q.integer(1), q.isNull(2) ? 0 : q.integer(2)));
-                     });
-        }
+        std::optional<ListedNotes> notes;
+        if (byElement || elementAsCategory) notes.emplace(c, tables, where, blockPlaceField(search.sortOrder == 10));
 
         LogbookList list;
         ListWriter writer(rules, search.archive);
         // The rows gather in blocks and move into the list once: a list growing row by row
         // would move every row again each time it outgrew its room.
         std::deque<LogbookListRow> rows;
+        // Each category as a row holds it is looked at once: whether it is listed, and the rows
+        // its notes are read with.
+        struct Category {
+            bool visible;
+            ListedNotes::Rows rows;
+        };
+        QHash<QString, Category> categories;
         auto take = [&](const db::RowValues& q) {
             const QString category = writer.category(q);
-            if (!writer.visible(category)) return;
+            auto seen = categories.constFind(category);
+            if (seen == categories.constEnd())
+                seen = categories.insert(category, {writer.visible(category), notes ? notes->rowsOf(category) : nullptr});
+            if (!seen->visible) return;
             QString description = text(q, fNoteField);
             std::optional<DENote> note;
-            if (byElement || elementAsCategory) note = noteOf(q);
+            if (notes) note = notes->of(q, seen->rows, description);
             if (byElement) {
                 if (!note->holdsLine(search.element, Qt::CaseSensitive)) return;
                 description = note->element(search.element).value;

@@ -21,6 +21,7 @@
 #include "support/DeskRace.h"
 
 #include <QRegularExpression>
+#include <tuple>
 
 namespace brv {
 namespace {
@@ -140,6 +141,21 @@ TEST_F(DesignStoreTest, ReadersGiveTheirOrdersAndForms) {
     EXPECT_EQ(items[2].SequenceNo, 5);
     EXPECT_EQ(items[2].LogTypeID, dinner);
     EXPECT_TRUE(GetLogbookBackPanelItems(seed.category("Breakfast")).empty());
+
+    // Every category's design in one read, each as its own read gives it; one without is absent.
+    auto texts = [](const std::vector<DEDesignRow>& design) {
+        QStringList out;
+        for (const DEDesignRow& d : design)
+            out << QStringLiteral("%1 %2 %3 %4%5").arg(d.sequence).arg(d.labelText, d.contactCode).arg(d.numbersOnly).arg(d.doNotPrint);
+        return out;
+    };
+    const auto all = GetDEDesigns();
+    EXPECT_EQ(all.size(), 2u);
+    for (const qint32 id : {dinner, lunch}) {
+        ASSERT_TRUE(all.count(id)) << id;
+        EXPECT_EQ(texts(all.at(id)), texts(GetDEDesign(id)));
+    }
+    EXPECT_EQ(texts(all.at(dinner)).size(), 4);
 }
 
 // One save's renames carried into current and archived notes.
@@ -276,22 +292,28 @@ TEST_F(DesignStoreTest, ACloneSavedUnchangedRewritesNothing) {
 }
 
 // The rewrite as it was before the notes were written in batches: one entry at a time, a
-// statement for each of its writes. The batched rewrite must store the same.
+// statement for each of its writes, the block's place stored with the note. The batched
+// rewrite must store the same.
 int RewriteOneAtATime(db::Connection& c, const QString& categoryName, const std::vector<CaptionChange>& changes,
                       const QString& initials, const QString& stamp) {
     int count = 0;
     for (const bool archive : {false, true}) {
         const QString entries = archive ? "LogbookArch" : "LogBook";
-        std::vector<std::pair<qint32, QString>> notes;
-        for (const auto& r : c.select("SELECT LogID, NoteField FROM " + entries + " WHERE EntryType = ?", {categoryName}))
-            notes.push_back({r.int32("LogID"), r.text("NoteField")});
-        for (const auto& [logId, first] : notes) {
+        std::vector<std::tuple<qint32, QString, DESpan>> notes;
+        for (const auto& r : c.select("SELECT LogID, NoteField, DEBlockStart, DEBlockLength FROM " + entries + " WHERE EntryType = ?",
+                                      {categoryName}))
+            notes.push_back({r.int32("LogID"), r.text("NoteField"),
+                             StoredPlace(r.isNull("DEBlockStart") ? -1 : r.int32("DEBlockStart"),
+                                         r.isNull("DEBlockLength") ? 0 : r.int32("DEBlockLength"))});
+        for (const auto& [logId, first, place] : notes) {
             const QString note = first + ReadLogText(c, logId, archive);
-            const QString changed = ReplaceCaptions(note, {}, changes).text;
-            if (changed == note) continue;
-            const NoteParts parts = SplitNoteText(changed);
-            c.execute("UPDATE " + entries + " SET NoteField = ?, " + db::kMoveChangeStamp + " WHERE LogID = ?",
-                      {parts.first, logId});
+            const RenamedNote changed = ReplaceCaptions(note, place, changes);
+            if (changed.text == note) continue;
+            const NoteParts parts = SplitNoteText(changed.text);
+            const DESpan stored = PlaceAsStored(changed.text, changed.block);
+            c.execute("UPDATE " + entries + " SET NoteField = ?, DEBlockStart = ?, DEBlockLength = ?, " + db::kMoveChangeStamp +
+                          " WHERE LogID = ?",
+                      {parts.first, qint64(stored.start), qint64(stored.length()), logId});
             if (!archive)
                 c.execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",
                           {logId, initials, stamp, QStringLiteral("Data Entry Design Changed.")});
@@ -305,7 +327,9 @@ int RewriteOneAtATime(db::Connection& c, const QString& categoryName, const std:
 
 // Awkward notes, each stored in two categories, current and archived: one category's renamed
 // by the batched rewrite, the other's one entry at a time. Enough entries that every batch
-// of the writes runs full and partly full on either engine.
+// of the writes runs full and partly full on either engine. The notes' blocks have no known
+// place (as an older desk stored them), a place of NULL, or the place of their first line,
+// which a rename moves or which no longer holds a row's line.
 TEST_F(DesignStoreTest, TheBatchedRewriteStoresWhatTheOneAtATimeRewriteStored) {
     const QString crlf = "\r\n";
     const QString cyr = QString::fromUtf8("Имя:");
@@ -321,6 +345,8 @@ TEST_F(DesignStoreTest, TheBatchedRewriteStoresWhatTheOneAtATimeRewriteStored) {
         cyr + QString::fromUtf8(" Пётр") + crlf + "Guests: " + QString::fromUtf8("😀👍 中文"),
         QString(254, 'w') + QString::fromUtf8("😀") + crlf + cyr + " x",  // a pair of UTF-16 units at the cut
         "Guests: Table:" + crlf + "Table: Guests:",               // a new caption is not looked at again
+        "Table: \"Quiet\" corner, {by} the window" + crlf + "Guests: a \\ b", // quotes, braces, a backslash
+        QString(250, '\\') + crlf + "Table: \"7\"\\",                 // backslashes across the note field's end
         "Table:",                                                 // the caption alone
         "nothing to change",
         "   ",
@@ -336,6 +362,14 @@ TEST_F(DesignStoreTest, TheBatchedRewriteStoresWhatTheOneAtATimeRewriteStored) {
                     const QString note = copy % 2 ? text + crlf + QStringLiteral("Table: %1").arg(copy) : text;
                     const qint32 a = entry("Dinner", note, archive);
                     pairs.push_back({a, entry("Lunch", note, archive)});
+                    if (copy % 3 == 0) continue;
+                    const qsizetype firstLine = stored(note).indexOf(crlf);
+                    const QVariant start = copy % 3 == 1 ? QVariant() : QVariant(0);
+                    const QVariant length = copy % 3 == 1 ? QVariant() : QVariant(firstLine < 0 ? 0 : int(firstLine + 2));
+                    for (const qint32 id : {pairs.back().first, pairs.back().second})
+                        execute(QString("UPDATE ") + (archive ? "LogbookArch" : "LogBook") +
+                                    " SET DEBlockStart = ?, DEBlockLength = ? WHERE LogID = ?",
+                                {start, length, id});
                 }
     });
     const QDateTime now(QDate(2026, 12, 13), QTime(9, 30));
@@ -350,8 +384,9 @@ TEST_F(DesignStoreTest, TheBatchedRewriteStoresWhatTheOneAtATimeRewriteStored) {
     auto stored = [&](qint32 logId, bool archive) {
         QStringList out;
         const QString table = archive ? "LogbookArch" : "LogBook";
-        const auto row = conn->selectOne("SELECT NoteField, RowVersion FROM " + table + " WHERE LogID = ?", {logId});
-        out << row->text("NoteField") << row->text("RowVersion");
+        const auto row =
+            conn->selectOne("SELECT NoteField, RowVersion, DEBlockStart, DEBlockLength FROM " + table + " WHERE LogID = ?", {logId});
+        out << row->text("NoteField") << row->text("RowVersion") << row->text("DEBlockStart") << row->text("DEBlockLength");
         for (const auto& r : conn->select(QString("SELECT Sequence, NoteField FROM ") + (archive ? "LogTextArch" : "LogText") +
                                               " WHERE LogID = ? ORDER BY Sequence",
                                           {logId}))

@@ -16,6 +16,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <map>
 
 using namespace brv;
 using SelectBy = LogbookCriteria::SelectBy;
@@ -388,6 +389,42 @@ TEST_F(LogbookSearchTest, ElementFilterReadsAKeptBlockAlone) {
     conn->execute("UPDATE LogBook SET DEBlockStart = -1 WHERE LogID = ?", {ids[5]});
     s.element = "Time";
     EXPECT_EQ(listed(s), V({6})) << "not known: by caption";
+}
+
+// Each listed note's kept block is read with its own category's design, the entry's category
+// found whatever its letter case and outer blanks: in the element filter and in the element
+// shown as the category alike. An older desk's note is read by caption beside them.
+TEST_F(LogbookSearchTest, EachKeptBlockIsReadWithItsOwnCategorysDesign) {
+    test::LogbookSeed seed(conn);
+    seed.designField(scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Tours'").toInt(), "Restaurant", {{"SequenceNo", 0}});
+    seed.designField(scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Transport'").toInt(), "Time", {{"SequenceNo", 0}});
+    const QString block = "Restaurant Quay Cafe\r\nTime 17:00\r\n";
+    for (const auto& [n, category] : {std::pair{3, "Tours"}, std::pair{5, "TRANSPORT "}})
+        conn->execute("UPDATE LogBook SET EntryType = ?, NoteField = ?, DEBlockStart = 0, DEBlockLength = ? WHERE LogID = ?",
+                      {QString(category), block + " (AB 2026/12/01 09:00)", qint32(block.size()), ids[size_t(n - 1)]});
+    // Entry number -> the listed row's cell.
+    auto cells = [&](const LogbookSearch& search, int cell) {
+        std::map<int, QString> out;
+        const auto list = GetTheLogEntries(search, App().User);
+        if (!list) return out;
+        for (const auto& row : list->rows) {
+            const auto it = std::find(ids.begin(), ids.end(), row.cells[10].toInt());
+            out[it == ids.end() ? 0 : int(it - ids.begin()) + 1] = row.cells[size_t(cell)];
+        }
+        return out;
+    };
+    LogbookSearch s;
+    s.element = "Time";
+    EXPECT_EQ(cells(s, 8), (std::map<int, QString>{{5, "17:00"}, {6, "19:30"}}));
+    s.element = "Restaurant";
+    EXPECT_EQ(cells(s, 8), (std::map<int, QString>{{3, "Quay Cafe"}, {6, "Harbour Grill"}}));
+    s.element.clear();
+    s.dataElementCaption = "Time";
+    const std::map<int, QString> shown = cells(s, 3);
+    ASSERT_EQ(shown.size(), 7u);
+    EXPECT_EQ(shown.at(3), "");
+    EXPECT_EQ(shown.at(5), "17:00");
+    EXPECT_EQ(shown.at(6), "19:30");
 }
 
 TEST_F(LogbookSearchTest, CurrentRowAndCountText) {
