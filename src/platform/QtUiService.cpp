@@ -103,9 +103,12 @@ int QtUiService::msgBox(const QString& text, int style, const QString& title) {
     box.setStandardButtons(all);
     int defaultIndex = (style & vb::vbDefaultButton3) ? 2 : (style & vb::vbDefaultButton2) ? 1 : 0;
     if (defaultIndex < int(buttons.size())) box.setDefaultButton(buttons[size_t(defaultIndex)].qt);
-    if (RaisingUnbidden()) KeepKeysUntilBroughtForward(&box);
+    const bool unbidden = RaisingUnbidden();
+    if (unbidden) KeepKeysUntilBroughtForward(&box);
+    const quint64 session = SessionsEnded();
     const int clicked = box.exec();
     if (!owned) return vb::buttonsOf(style) == vb::vbOKOnly ? vb::vbOK : vb::vbCancel;
+    if (unbidden && session == SessionsEnded()) AnsweredAtTheDesk();
     for (const auto& b : buttons)
         if (b.qt == clicked) return b.answer;
     // Closed with Escape or the window's close box.
@@ -132,8 +135,12 @@ std::optional<QString> QtUiService::inputBoxOrCancel(const QString& prompt, cons
 
 int QtUiService::showModal(QDialog* dialog) {
     const WaitStanding waiting;
-    if (RaisingUnbidden()) KeepKeysUntilBroughtForward(dialog);
-    return dialog->exec();
+    const bool unbidden = RaisingUnbidden();
+    if (unbidden) KeepKeysUntilBroughtForward(dialog);
+    const quint64 session = SessionsEnded();
+    const int result = dialog->exec();
+    if (unbidden && session == SessionsEnded()) AnsweredAtTheDesk();
+    return result;
 }
 
 void QtUiService::showWindow(QWidget* window) { window->show(); }

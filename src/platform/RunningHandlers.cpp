@@ -131,4 +131,9 @@ bool RaisingUnbidden() {
     return !raisedByTheDesk().empty() && raisedByTheDesk().back() == userInputs();
 }
 
+void AnsweredAtTheDesk() {
+    // No count of deliveries is below zero: the innermost work of the desk's own is bidden from now on.
+    if (RaisingUnbidden()) raisedByTheDesk().back() = -1;
+}
+
 } // namespace brv

@@ -93,5 +93,8 @@ public:
 };
 // Whether what is shown now is raised by the desk itself (above).
 bool RaisingUnbidden();
+// A window the desk raised by itself has been answered: only the user's click brings one forward,
+// so what the same work shows after it follows the user's word.
+void AnsweredAtTheDesk();
 
 } // namespace brv

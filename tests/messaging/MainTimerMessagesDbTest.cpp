@@ -151,4 +151,27 @@ TEST_F(MainTimerMessages, AWindowOpenedByAClickInARaisedOneIsTheUsers) {
     EXPECT_TRUE(keptInTheMessenger);
     EXPECT_EQ(ui->last().text, "Please enter your reply.");
     EXPECT_FALSE(keptFromTheReply);
+
+    // The count's question answered by a click on Yes: the messages it presents are the user's.
+    for (const char* due : {"2026/12/13 08:00", "2026/12/13 08:10"})
+        conn->insert("MsgTimer", "TimerID", {{"MsgDateTime", QString(due)}, {"ConciergeName", "Sam User"}, {"SentFrom", "Bob Kent"}});
+    MessageCycle::of(&w).MessageTickCount = 4;
+    bool keptInTheQuestion = false, keptInThePresented = true;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* q = qobject_cast<frmFakeMsgbox*>(d);
+        q->show();
+        keptInTheQuestion = KeysKeptFrom(q);
+        test::MouseClick(q->cmdResponse[0]);
+        return q->result();
+    });
+    for (int i = 0; i < 2; ++i)
+        ui->modalHandlers.push_back([&](QDialog* d) {
+            auto* m = qobject_cast<frmPresentMsg*>(d);
+            keptInThePresented = keptInThePresented && KeysKeptFrom(m);
+            m->cmdRead_Click();
+            return m->result();
+        });
+    w.session.tmrTimer_Timer();
+    EXPECT_TRUE(keptInTheQuestion);
+    EXPECT_FALSE(keptInThePresented);
 }

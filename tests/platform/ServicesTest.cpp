@@ -332,6 +332,8 @@ TEST(QtUiService, ABoxTheDeskRaisesItselfTakesNoKeyUntilTheUserGoesToIt) {
     EXPECT_TRUE(tookNoFocus);
     EXPECT_TRUE(takesFocusOnceForward);
     EXPECT_TRUE(upAfterKeys);
+    // The box was the user's to answer: what the same work shows after it follows their word.
+    EXPECT_FALSE(RaisingUnbidden());
 
     QPushButton button("Open", &other);
     bool keptFromTheUsersBox = true;

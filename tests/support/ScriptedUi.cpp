@@ -21,6 +21,15 @@ int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
     noTransactionOpen("A message box", text);
     const WaitStanding waiting;
     messages.push_back({text, style, title, RaisingUnbidden()});
+    // The scripted answer is the user's click, as the desk's own service takes it.
+    const quint64 session = SessionsEnded();
+    struct Answered {
+        bool unbidden;
+        quint64 session;
+        ~Answered() {
+            if (unbidden && session == SessionsEnded()) AnsweredAtTheDesk();
+        }
+    } answered{messages.back().unbidden, session};
     if (whileBoxShows) {
         const ShownMessage shown = messages.back();
         ++boxesStanding;
@@ -76,10 +85,13 @@ int ScriptedUi::showModal(QDialog* dialog) {
     auto handler = std::move(modalHandlers.front());
     modalHandlers.pop_front();
     // As the desk's own service shows it.
-    if (RaisingUnbidden()) KeepKeysUntilBroughtForward(dialog);
+    const bool unbidden = RaisingUnbidden();
+    if (unbidden) KeepKeysUntilBroughtForward(dialog);
+    const quint64 session = SessionsEnded();
     ++modalsStanding;
     const int result = handler(dialog);
     --modalsStanding;
+    if (unbidden && session == SessionsEnded()) AnsweredAtTheDesk();
     return result;
 }
 
