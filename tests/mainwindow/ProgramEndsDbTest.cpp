@@ -79,6 +79,14 @@ protected:
         first = addStaff("WHARFEN", "Concierge Wharfen", "ZW", Kind::Admin);
         logOnWithIdleLimit(sam);
     }
+
+    // Nobody comes to the desk for a quarter of an hour, and the minute timer runs meanwhile.
+    void nobodyBackForAQuarterHour() {
+        Clock::set(Clock::now().addSecs(15 * 60));
+        window->tmrTimer->setInterval(50);
+        window->tmrTimer->start();
+    }
+
     QDialog* heldEntry(const QString& what = QStringLiteral("Lind, Dining Out")) {
         auto* d = new QDialog(window.get());
         d->setObjectName("frmEntry");
@@ -329,9 +337,7 @@ protected:
                 say(QStringLiteral("left standing: the change window, Cancel %1")
                         .arg(change->cmdCancel->isVisibleTo(change) ? "shown" : "hidden"));
                 // Nobody comes back for a quarter of an hour.
-                Clock::set(Clock::now().addSecs(15 * 60));
-                window->tmrTimer->setInterval(50);
-                window->tmrTimer->start();
+                nobodyBackForAQuarterHour();
             } else if (auto* logon = qobject_cast<frmLogon*>(top)) {
                 static bool once = false;
                 if (std::exchange(once, true)) {
@@ -422,9 +428,7 @@ protected:
                 change->txtVerify->setText("Reused77");
                 click(change->cmdOK); // refused; its box is answered below
                 say(QStringLiteral("left standing: the change window after its refusal"));
-                Clock::set(Clock::now().addSecs(15 * 60));
-                window->tmrTimer->setInterval(50);
-                window->tmrTimer->start();
+                nobodyBackForAQuarterHour();
             } else if (auto* logon = qobject_cast<frmLogon*>(top)) {
                 static bool once = false;
                 if (std::exchange(once, true)) {
@@ -523,9 +527,7 @@ TEST_F(ProgramEnds, DISABLED_ExitsFirstBoxLeftStanding) {
         box->setProperty("answeredByTheDriver", true);
         static bool first = true;
         if (box->text().startsWith("An unsaved entry") && std::exchange(first, false)) {
-            Clock::set(Clock::now().addSecs(15 * 60));
-            window->tmrTimer->setInterval(50);
-            window->tmrTimer->start();
+            nobodyBackForAQuarterHour();
             const QPointer<QMessageBox> standing(box);
             QTimer::singleShot(1500, qApp, [standing] {
                 if (standing) click(standing->button(QMessageBox::Ok));
