@@ -158,16 +158,16 @@ NoteBox::NoteBox(QWidget* parent) : PlainTextBox(parent) {
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (!m_setting) m_rawValid = false;
     });
-    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int) {
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int added) {
         if (!m_setting) {
             m_rawValid = false;
-            followChange(from, removed);
+            followChange(from, removed, added);
         }
         m_characters = document()->characterCount();
     });
 }
 
-void NoteBox::followChange(int from, int removed) {
+void NoteBox::followChange(int from, int removed, int added) {
     const bool tracking = m_spanKept || m_spanLost || m_deskHeld;
     if (!tracking) return;
     const QString text = note();
@@ -188,11 +188,20 @@ void NoteBox::followChange(int from, int removed) {
     // All of the text replaced at once (a selection of all of it typed over, cut or pasted over).
     const bool whole = from == 0 && removed > 0 && removed >= m_characters - 1;
     if (m_spanKept) {
-        // An edit wholly inside the span leaves its lines the block's, as the user mends them.
+        // An edit wholly inside the span leaves its lines the block's, as the user mends them; so
+        // does one at its edge (a line of it typed over from its start, or with its line end) that
+        // leaves a line of the block standing in it, wherever a copy of the lines stands.
         const bool inside = !whole && from > m_spanStart.position && from + removed < m_spanEnd.position;
+        const bool atEdge = !whole && !inside && from <= m_spanEnd.position && from + removed >= m_spanStart.position;
+        // What is typed over a selection that begins in the span takes the selected lines' place
+        // in it (text merely typed at an end stays outside).
+        if (!whole && removed > 0 && added > 0 && from >= m_spanStart.position && from < m_spanEnd.position) {
+            m_spanStart.cursor.setPosition(std::min(m_spanStart.cursor.position(), from));
+            m_spanEnd.cursor.setPosition(std::max(m_spanEnd.cursor.position(), from + added));
+        }
         m_spanStart.position = m_spanStart.cursor.position();
         m_spanEnd.position = m_spanEnd.cursor.position();
-        if (inside) {
+        if (inside || (atEdge && holdsALineOf(text, keptSpan()))) {
             const DESpan now = keptSpan();
             m_lines = text.mid(now.start, now.length());
             rememberText(text, false);
@@ -215,6 +224,14 @@ void NoteBox::followChange(int from, int removed) {
         }
     }
     if (m_spanKept) rememberText(text, false);
+}
+
+bool NoteBox::holdsALineOf(const QString& text, const DESpan& span) const {
+    if (!span.known() || span.length() == 0) return false;
+    const QStringList now = text.mid(span.start, span.length()).split(kNoteLineEnd);
+    for (const QString& line : m_lines.split(kNoteLineEnd))
+        if (!line.isEmpty() && now.contains(line)) return true;
+    return false;
 }
 
 qsizetype NoteBox::findLinesOnce(const QString& text) const {

@@ -55,11 +55,13 @@ public:
 
 private:
     // Follows the span through one change of the document.
-    void followChange(int from, int removed);
+    void followChange(int from, int removed, int added);
     // The cursors set on a span of note().
     void anchorSpan(const QString& text, const DESpan& span);
     // Where the lines the desk last wrote or read stand whole in the text, once; -1 elsewise.
     qsizetype findLinesOnce(const QString& text) const;
+    // Whether the span of the text still holds one of those lines whole.
+    bool holdsALineOf(const QString& text, const DESpan& span) const;
     void rememberText(const QString& text, bool replace);
 
     // The note as the box last gave it; valid until the document changes again.
