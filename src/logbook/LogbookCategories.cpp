@@ -140,9 +140,14 @@ bool MergeCategory(const QString& oldName, const QString& intoName) {
         const QString from = source->name, to = target->name;
         c.execute("UPDATE GroupLog SET EntryType = ? WHERE EntryType = ?", {to, from});
         // The moved entries are now the target's: they carry its Restricted flag as all its
-        // entries do.
+        // entries do. Their panel blocks hold the merged category's lines, now the user's words:
+        // each keeps an empty place where its block began (in front of the note where none was
+        // known), as an entry whose category is changed in its window does, so that no row of
+        // the target is read from them.
         for (const char* table : {"LogBook", "LogbookArch"})
-            c.execute(QStringLiteral("UPDATE %1 SET EntryType = ?, Restricted = ?, %2 WHERE EntryType = ?")
+            c.execute(QStringLiteral("UPDATE %1 SET EntryType = ?, Restricted = ?, "
+                                     "DEBlockStart = CASE WHEN DEBlockStart >= 0 THEN DEBlockStart ELSE 0 END, "
+                                     "DEBlockLength = 0, %2 WHERE EntryType = ?")
                           .arg(QLatin1String(table), db::kMoveChangeStamp),
                       {to, target->restricted, from});
         c.execute("UPDATE IFTranslate SET LogType = ?, " + db::kMoveChangeStamp + " WHERE LogType = ?", {to, from});
