@@ -212,6 +212,20 @@ DESpan CheckedBlock(const QString& text, const DESpan& place, bool lastLineOpen)
     return place;
 }
 
+qsizetype FindWholeLinesOnce(const QString& text, const QString& lines) {
+    if (lines.isEmpty()) return -1;
+    qsizetype found = -1;
+    const bool closed = lines.endsWith(kLineEnd);
+    for (qsizetype at = text.indexOf(lines); at >= 0; at = text.indexOf(lines, at + 1)) {
+        const bool endsLine =
+            closed || at + lines.size() == text.size() || QStringView(text).mid(at + lines.size()).startsWith(kLineEnd);
+        if (!startsLine(text, at) || !endsLine) continue;
+        if (found >= 0) return -1;
+        found = at;
+    }
+    return found;
+}
+
 DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
                       const std::optional<QString>& clearRowCaption, const DESpan& place, bool lastLineOpen) {
     DERead read;

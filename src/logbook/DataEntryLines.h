@@ -92,6 +92,10 @@ inline DESpan StoredPlace(qint64 start, qint64 length) {
 // lines are the user's words.
 DESpan CheckedBlock(const QString& text, const DESpan& place, bool lastLineOpen = false);
 
+// Where the lines stand whole in the text (beginning a line and ending one, or the text), once:
+// -1 where they stand nowhere or more than once (neither is known to be the block).
+qsizetype FindWholeLinesOnce(const QString& text, const QString& lines);
+
 // One row's whole line in a text: where it begins, where its value runs, where it ends (behind
 // its CR LF, or the text's end for a last line that lost it).
 struct DELine {

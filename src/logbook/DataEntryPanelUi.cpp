@@ -234,19 +234,11 @@ bool NoteBox::holdsALineOf(const QString& text, const DESpan& span) const {
     return false;
 }
 
-qsizetype NoteBox::findLinesOnce(const QString& text) const {
-    if (m_lines.isEmpty()) return -1;
-    qsizetype found = -1;
-    const bool closed = m_lines.endsWith(kNoteLineEnd);
-    for (qsizetype at = text.indexOf(m_lines); at >= 0; at = text.indexOf(m_lines, at + 1)) {
-        const bool startsLine = at == 0 || QStringView(text).left(at).endsWith(kNoteLineEnd);
-        const bool endsLine = closed || at + m_lines.size() == text.size() ||
-                              QStringView(text).mid(at + m_lines.size()).startsWith(kNoteLineEnd);
-        if (!startsLine || !endsLine) continue;
-        if (found >= 0) return -1; // twice: neither is known to be the block
-        found = at;
-    }
-    return found;
+qsizetype NoteBox::findLinesOnce(const QString& text) const { return FindWholeLinesOnce(text, m_lines); }
+
+bool NoteBox::spanHoldsItsLines() const {
+    const DESpan now = keptSpan();
+    return now.known() && QStringView(note()).mid(now.start, now.length()) == m_lines;
 }
 
 void NoteBox::rememberText(const QString& text, bool replace) {

@@ -52,6 +52,10 @@ public:
     // (setNote without one, a text set whole) and the new text does not hold the span's lines:
     // where the span went is not known, though the text may hold it.
     bool spanLost() const { return m_spanLost; }
+    // The lines the desk last wrote or read at the span (with the user's edits inside it), and
+    // whether the span still holds them; where it does not, they may stand in another box's text.
+    const QString& keptLines() const { return m_lines; }
+    bool spanHoldsItsLines() const;
 
 private:
     // Follows the span through one change of the document.

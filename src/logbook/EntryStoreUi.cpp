@@ -266,6 +266,11 @@ bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
             history = history.trimmed().isEmpty() ? typed + stamp : history + QStringLiteral(" ~~~ ") + typed + stamp;
         }
         if (history.trimmed().isEmpty()) history = stamp;
+        // The block's lines cut from the history and pasted into the typed note (or elsewhere in the
+        // history): where they now stand whole, once, the block is.
+        if (NoteBox* kept = m_c.txtLogEntry; block.place.known() && block.place.length() == 0 && !kept->spanHoldsItsLines())
+            if (const qsizetype at = FindWholeLinesOnce(history, kept->keptLines()); at >= 0)
+                block.place = {at, at + kept->keptLines().size()};
         // The captions the note's block was composed with, as it is taken from the window: a write
         // after a wait (the partner's cancellation) goes by them, not by a layout made since.
         block.design = m_host.laidOutDesign();
