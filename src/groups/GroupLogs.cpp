@@ -69,6 +69,24 @@ std::array<QString, 6> GroupLogPieces(const QString& text) {
     return pieces;
 }
 
+int CarryGroupLogTexts(db::Connection& c, const QString& categoryName, const std::function<QString(const QString&)>& rewrite) {
+    std::vector<std::pair<qint32, QString>> changed;
+    for (const db::Row& r : c.select(QStringLiteral("SELECT * FROM GroupLog WHERE EntryType = ?"), {categoryName})) {
+        const QString text = joined(r);
+        const QString now = rewrite(text);
+        if (now != text && CharacterCount(now) <= kGroupLogTextLimit) changed.emplace_back(r.int32("GroupLogID"), now);
+    }
+    for (const auto& [id, text] : changed) {
+        const auto pieces = GroupLogPieces(text);
+        db::ColumnValues values;
+        for (int i = 0; i < 6; ++i) values.push_back({QStringLiteral("LogData%1").arg(i + 1), stored(pieces[size_t(i)])});
+        db::Update update(QStringLiteral("GroupLog"));
+        for (const auto& [column, value] : values) update.set(column, value);
+        c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("GroupLogID"), id)));
+    }
+    return int(changed.size());
+}
+
 std::optional<std::vector<std::pair<qint32, QString>>> GetGroupLogs(qint32 groupId) {
     std::vector<std::pair<qint32, QString>> rows;
     try {

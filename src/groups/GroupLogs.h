@@ -3,6 +3,7 @@
 // A guest's profile turns the templates of its group into the guest's own logbook entries, and
 // the group's entries go out as a CSV file.
 #pragma once
+#include "platform/Db.h"
 #include "profiles/ProfileGroupLinks.h"
 
 #include <QDate>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -38,6 +40,12 @@ struct GroupLogValue {
 
 // The group's templates (ID, name) by name; nothing after a failure (its box shown).
 std::optional<std::vector<std::pair<qint32, QString>>> GetGroupLogs(qint32 groupId);
+
+// The texts of the category's entry sets (by its name, as the database compares it) taken through
+// `rewrite` (a design save's renamed captions), in the caller's transaction: a set whose text
+// changes is stored anew, unless the new text would not fit (it then keeps the old). Errors reach
+// the caller. Returns the number of sets changed.
+int CarryGroupLogTexts(db::Connection& c, const QString& categoryName, const std::function<QString(const QString&)>& rewrite);
 // One template; nothing when it is gone or the read failed (after its box).
 std::optional<GroupLogValue> GetGroupLog(qint32 groupLogId);
 // The group's templates by reference date and time, for the group itinerary.

@@ -6,6 +6,7 @@
 #include "app/OptionWriters.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "groups/GroupLogs.h"
 #include "itineraries/FormStore.h"
 #include "itineraries/ItineraryTables.h"
 #include "itineraries/Redesign.h"
@@ -245,6 +246,14 @@ db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const Q
             if (const DesignSlot& was = stored[size_t(i)]; was.designId > 0) saved.fieldIds.push_back({was.designId, id});
         }
         words << CarryFormCaptions(c, saved);
+        // The groups' entry sets of the category hold its lines as the panel writes them.
+        if (!changes.empty()) {
+            std::vector<QString> captions;
+            for (const DesignSlot& s : design) captions.push_back(s.loadedLabel);
+            CarryGroupLogTexts(c, categoryName, [&](const QString& text) {
+                return ReplaceCaptions(text, {0, text.size()}, changes, captions).text;
+            });
+        }
         for (const DesignSaveStep& step : *g_saveSteps) words << step(c, saved);
         if (untold) *untold = words;
         return true;

@@ -15,7 +15,8 @@ struct ValueAt {
 };
 
 bool startsLine(const QString& text, qsizetype at) {
-    return at == 0 || (at >= 2 && text.at(at - 2) == u'\r' && text.at(at - 1) == u'\n');
+    // A U+FEFF that leads the text (pasted from a file that begins with one) is nothing to read.
+    return at == 0 || (at == 1 && text.startsWith(QChar(0xFEFF))) || (at >= 2 && text.at(at - 2) == u'\r' && text.at(at - 1) == u'\n');
 }
 
 // The caption's first line at or after a position and the value behind it: the character
@@ -157,7 +158,9 @@ Block readBlock(const QString& text, const std::vector<DERow>& rows, bool lastLi
     Block best;
     qsizetype noteEnd = -1;
     const std::vector<bool> none(rows.size(), false);
-    for (qsizetype at = 0; at >= 0 && at < text.size();) {
+    // The first line begins behind a U+FEFF that leads the text.
+    const qsizetype first = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
+    for (qsizetype at = first; at >= 0 && at < text.size();) {
         if (noteEnd >= 0 && at > noteEnd) break;
         if (rowAt(text, at, rows, none) >= 0) {
             Block block = blockFrom(text, at, rows, lastLineOpen);
@@ -166,7 +169,7 @@ Block readBlock(const QString& text, const std::vector<DERow>& rows, bool lastLi
                     noteEnd = text.indexOf(kNoteJoin, at);
                     if (noteEnd < 0) noteEnd = text.size();
                 }
-                if (at == 0 && block.inOrder) return block;
+                if (at == first && block.inOrder) return block;
                 if (!best.span.known() || better(block, best)) best = std::move(block);
             }
         }

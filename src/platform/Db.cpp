@@ -671,6 +671,11 @@ QSqlQuery Connection::run(const QString& sql, const Params& params, bool keep) {
     // SQLite prepares a kept one again by itself after a schema change, and Qt's driver would
     // then read more columns than it made room for.
     keep = keep && !values.empty() && !(engine() == Engine::SQLite && readsEveryColumn(sql));
+    // SQLite takes a U+FEFF that begins a text bound as UTF-16 (as Qt's driver binds it) for a
+    // byte order mark and drops it: a text that begins with one goes with a second in front.
+    if (engine() == Engine::SQLite)
+        for (QVariant& v : values)
+            if (v.typeId() == QMetaType::QString && v.toString().startsWith(QChar(0xFEFF))) v = QChar(0xFEFF) + v.toString();
     auto attempt = [&](QSqlQuery& q) {
         if (keep) {
             bool prepared = false;
@@ -722,21 +727,21 @@ QSqlQuery Connection::run(const QString& sql, const Params& params, bool keep) {
 std::vector<Row> Connection::select(const QString& sql, const Params& params) {
     // A row that fails after the first is the statement's failure, never the end of its rows.
     std::vector<Row> rows;
-    readRows(sql, params, true, [&](const QSqlQuery& q) { rows.emplace_back(q.record()); });
+    readRows(sql, params, true, [&](const QSqlQuery& q) { rows.emplace_back(RecordAsStored(q)); });
     return rows;
 }
 
 std::optional<Row> Connection::selectOne(const QString& sql, const Params& params) {
     QSqlQuery q = run(sql, params, true);
     std::optional<Row> row;
-    if (q.next()) row = Row(q.record());
+    if (q.next()) row = Row(RecordAsStored(q));
     // A kept statement is done with: SQLite ends its read, PostgreSQL drops the rest.
     q.finish();
     return row;
 }
 
 qint64 Connection::forEach(const QString& sql, const Params& params, const std::function<void(const Row&)>& fn) {
-    return readRows(sql, params, false, [&](const QSqlQuery& q) { fn(Row(q.record())); });
+    return readRows(sql, params, false, [&](const QSqlQuery& q) { fn(Row(RecordAsStored(q))); });
 }
 
 qint64 Connection::forEachQuery(const QString& sql, const Params& params, const std::function<void(const QSqlQuery&)>& fn) {
@@ -777,7 +782,7 @@ qint64 Connection::readRows(const QString& sql, const Params& params, bool keep,
 QVariant Connection::scalar(const QString& sql, const Params& params) {
     QSqlQuery q = run(sql, params, true);
     QVariant value;
-    if (q.next()) value = q.value(0);
+    if (q.next()) value = ValueAsStored(q, 0);
     q.finish();
     return value;
 }

@@ -103,6 +103,13 @@ qint32 int32Of(const QVariant& v);
 double dblOf(const QVariant& v);
 
 // One row of a result, read by column name (any letter case) with the desk's conversions.
+// A row or value of a query as the database holds it: Qt's PostgreSQL driver reads a text that
+// begins with U+FEFF without that character (its UTF-8 decoding takes it for a byte order mark).
+QSqlRecord RecordAsStored(const QSqlQuery& q);
+QVariant ValueAsStored(const QSqlQuery& q, int column);
+// A text read from the engine's UTF-8, a U+FEFF at its start kept.
+QString TextOfUtf8(QByteArrayView utf8);
+
 class Row {
 public:
     Row() = default;

@@ -54,7 +54,7 @@ public:
     }
     QString text(int column) const override {
         QByteArrayView raw;
-        if (utf8(column, &raw)) return QString::fromUtf8(raw);
+        if (utf8(column, &raw)) return TextOfUtf8(raw);
         const QVariant v = m_q.value(column);
         return v.isNull() ? QString() : v.toString();
     }
@@ -97,13 +97,19 @@ const PGresult* answerOf(const QSqlQuery& q, int* row) {
     return answer;
 }
 
+// Whether the answer's value is a text whose UTF-8 begins with U+FEFF, which Qt's driver drops.
+bool beginsWithMark(const PGresult* answer, int row, int column) {
+    if (column >= PQnfields(answer) || !plainText(PQftype(answer, column)) || PQgetisnull(answer, row, column)) return false;
+    return PQgetlength(answer, row, column) >= 3 && std::memcmp(PQgetvalue(answer, row, column), "\xEF\xBB\xBF", 3) == 0;
+}
+
 class StatementValues : public RowValues {
 public:
     explicit StatementValues(sqlite3_stmt* statement) : m_st(statement) {}
     bool isNull(int column) const override { return sqlite3_column_type(m_st, column) == SQLITE_NULL; }
     QString text(int column) const override {
         const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_st, column));
-        return data ? QString::fromUtf8(data, sqlite3_column_bytes(m_st, column)) : QString();
+        return data ? TextOfUtf8(QByteArrayView(data, sqlite3_column_bytes(m_st, column))) : QString();
     }
     qint64 integer(int column) const override { return sqlite3_column_int64(m_st, column); }
     bool utf8(int column, QByteArrayView* text) const override {
@@ -154,6 +160,29 @@ int bind(sqlite3_stmt* st, int place, const QVariant& v) {
 }
 
 } // namespace
+
+QString TextOfUtf8(QByteArrayView utf8) {
+    // Qt's decoding takes a leading U+FEFF for a byte order mark and drops it.
+    const QString text = QString::fromUtf8(utf8);
+    return utf8.startsWith("\xEF\xBB\xBF") ? QChar(0xFEFF) + text : text;
+}
+
+QSqlRecord RecordAsStored(const QSqlQuery& q) {
+    QSqlRecord record = q.record();
+    int row = 0;
+    if (const PGresult* answer = answerOf(q, &row))
+        for (int i = 0; i < record.count(); ++i)
+            if (beginsWithMark(answer, row, i)) record.setValue(i, QChar(0xFEFF) + record.value(i).toString());
+    return record;
+}
+
+QVariant ValueAsStored(const QSqlQuery& q, int column) {
+    const QVariant value = q.value(column);
+    int row = 0;
+    if (const PGresult* answer = answerOf(q, &row); answer && beginsWithMark(answer, row, column))
+        return QChar(0xFEFF) + value.toString();
+    return value;
+}
 
 qint64 Connection::forEachValues(const QString& sql, const Params& params, const std::function<void(const RowValues&)>& fn) {
     if (engine() == Engine::PostgreSQL)

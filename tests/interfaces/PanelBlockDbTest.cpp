@@ -95,7 +95,9 @@ TEST_F(PanelBlockTest, ANoteLedByAByteOrderMarkKeepsOneSetOfLines) {
     const qint32 id = w->logId();
     w->state().DataChanged = false;
     w.reset();
-    execute("UPDATE LogBook SET NoteField = ? WHERE LogID = ?", {QString(QChar(0xFEFF)) + column(id), id});
+    // As an older desk stored it: no place kept for the block.
+    execute("UPDATE LogBook SET NoteField = ?, DEBlockStart = -1, DEBlockLength = 0 WHERE LogID = ?",
+            {QString(QChar(0xFEFF)) + column(id), id});
     w = openStored(id);
     w->panel().imgShowForm_Click();
     EXPECT_EQ(row(*w, Restaurant)->note(), "Alpha Bistro") << "the first row, behind the mark nobody sees";

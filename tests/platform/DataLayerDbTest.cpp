@@ -63,6 +63,20 @@ TEST_F(DbTest, ValuesStayValuesInsideStatements) {
     EXPECT_TRUE(c->tableExists("Staff"));
 }
 
+// A text that begins with U+FEFF (pasted from a file that starts with one) is a character like any
+// other: stored, compared and read back whole, by every read.
+TEST_F(DbTest, ATextBeginningWithAByteOrderMarkIsStoredAndReadWhole) {
+    const QString marked = QChar(0xFEFF) + QStringLiteral("Pasted");
+    const qint64 id = c->insert("Staff", "StaffID", {{"Logon", marked}});
+    EXPECT_EQ(c->scalar("SELECT LENGTH(Logon) FROM Staff WHERE StaffID = ?", {id}).toInt(), marked.size());
+    EXPECT_EQ(c->scalar("SELECT Logon FROM Staff WHERE StaffID = ?", {id}).toString(), marked);
+    EXPECT_EQ(c->selectOne("SELECT Logon FROM Staff WHERE StaffID = ?", {id})->text("Logon"), marked);
+    QString streamed;
+    c->forEachValues("SELECT Logon FROM Staff WHERE StaffID = ?", {id}, [&](const RowValues& q) { streamed = q.text(0); });
+    EXPECT_EQ(streamed, marked);
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM Staff WHERE Logon = ?", {marked}).toInt(), 1);
+}
+
 TEST_F(DbTest, StrictReadsRaiseNullAndOverflow) {
     c->insert("Staff", "StaffID", {{"Logon", "a"}, {"Active", QVariant()}, {"Level", 40000}});
     auto row = c->selectOne("SELECT * FROM Staff");
