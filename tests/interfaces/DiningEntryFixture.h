@@ -26,6 +26,9 @@ enum DiningRow { Restaurant, Party, Time, Phone, Notes, Confirmation, Address };
 inline const char* const kDiningCaptions[] = {"Restaurant:", "Party Size:",     "Time:",   "Phone:",
                                               "Special Instructions:", "Confirmation #:", "Address:"};
 
+// The lines the panel composes for the fixture's entry.
+inline const QString kBlock = "Restaurant: Alpha Bistro\r\nParty Size: 4\r\nTime: 7:30 pm\r\nSpecial Instructions: quiet table\r\n";
+
 // What a user types around the panel's block: a heading above it, and a second table in the
 // panel's own form, longer than the block, below it.
 inline const QString kHeading = "VIP guest, birthday\r\n";

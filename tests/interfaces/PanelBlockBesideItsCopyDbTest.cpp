@@ -15,7 +15,6 @@ using namespace brv::test;
 
 namespace {
 
-const QString kBlock = "Restaurant: Alpha Bistro\r\nParty Size: 4\r\nTime: 7:30 pm\r\nSpecial Instructions: quiet table\r\n";
 const QString kCopy = "Second night, same again:\r\n" + kBlock;
 
 class PanelBlockBesideItsCopyTest : public DiningEntryFixture {

@@ -47,7 +47,6 @@ protected:
     }
 };
 
-const QString kBlock = "Restaurant: Alpha Bistro\r\nParty Size: 4\r\nTime: 7:30 pm\r\nSpecial Instructions: quiet table\r\n";
 
 } // namespace
 
