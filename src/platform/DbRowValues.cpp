@@ -44,6 +44,12 @@ bool plainText(Oid type) {
            type >= kFirstNormal;
 }
 
+// Whether the answer's value is a text whose UTF-8 begins with U+FEFF, which Qt's driver drops.
+bool beginsWithMark(const PGresult* answer, int row, int column) {
+    if (column < 0 || column >= PQnfields(answer) || !plainText(PQftype(answer, column)) || PQgetisnull(answer, row, column)) return false;
+    return PQgetlength(answer, row, column) >= 3 && std::memcmp(PQgetvalue(answer, row, column), "\xEF\xBB\xBF", 3) == 0;
+}
+
 // A row of Qt's PostgreSQL query read from the driver's current answer, which holds the row
 // (a query read forward holds one row at a time).
 class AnswerValues : public RowValues {
@@ -68,7 +74,10 @@ public:
         const QVariant v = m_q.value(column);
         return v.isNull() ? 0 : v.toLongLong();
     }
-    QVariant value(int column) const override { return m_q.value(column); }
+    QVariant value(int column) const override {
+        const QVariant v = m_q.value(column);
+        return beginsWithMark(m_answer, m_row, column) ? QVariant(QChar(0xFEFF) + v.toString()) : v;
+    }
     bool utf8(int column, QByteArrayView* text) const override {
         if (!direct(column)) return false;
         if (PQgetisnull(m_answer, m_row, column)) *text = QByteArrayView();
@@ -95,12 +104,6 @@ const PGresult* answerOf(const QSqlQuery& q, int* row) {
     *row = q.isForwardOnly() ? 0 : q.at();
     if (!answer || *row < 0 || *row >= PQntuples(answer)) return nullptr;
     return answer;
-}
-
-// Whether the answer's value is a text whose UTF-8 begins with U+FEFF, which Qt's driver drops.
-bool beginsWithMark(const PGresult* answer, int row, int column) {
-    if (column >= PQnfields(answer) || !plainText(PQftype(answer, column)) || PQgetisnull(answer, row, column)) return false;
-    return PQgetlength(answer, row, column) >= 3 && std::memcmp(PQgetvalue(answer, row, column), "\xEF\xBB\xBF", 3) == 0;
 }
 
 class StatementValues : public RowValues {
