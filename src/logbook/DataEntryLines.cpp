@@ -203,8 +203,12 @@ Block blockAt(const QString& text, const DESpan& span, const std::vector<DERow>&
 
 } // namespace
 
+bool BlockMayStartAt(const QString& text, qsizetype at) {
+    return startsLine(text, at) || (at >= kNoteJoin.size() && QStringView(text).mid(at - kNoteJoin.size(), kNoteJoin.size()) == kNoteJoin);
+}
+
 DESpan CheckedBlock(const QString& text, const DESpan& place, bool lastLineOpen) {
-    if (!place.known() || place.end < place.start || place.end > text.size() || !startsLine(text, place.start)) return {};
+    if (!place.known() || place.end < place.start || place.end > text.size() || !BlockMayStartAt(text, place.start)) return {};
     if (place.end == place.start) return place;
     const QStringView inside = QStringView(text).mid(place.start, place.length());
     const bool endsLine = inside.endsWith(kLineEnd) || (lastLineOpen && place.end == text.size());
@@ -222,7 +226,7 @@ qsizetype FindWholeLinesOnce(const QString& text, const QString& lines) {
     for (qsizetype at = text.indexOf(lines); at >= 0; at = text.indexOf(lines, at + 1)) {
         const bool endsLine =
             closed || at + lines.size() == text.size() || QStringView(text).mid(at + lines.size()).startsWith(kLineEnd);
-        if (!startsLine(text, at) || !endsLine) continue;
+        if (!BlockMayStartAt(text, at) || !endsLine) continue;
         if (found >= 0) return -1;
         found = at;
     }

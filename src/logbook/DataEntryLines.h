@@ -91,6 +91,9 @@ inline DESpan StoredPlace(qint64 start, qint64 length) {
 // that holds no line of the rows in use (its rows freed by a design) is the block all the same: its
 // lines are the user's words.
 DESpan CheckedBlock(const QString& text, const DESpan& place, bool lastLineOpen = false);
+// Where a block may begin: the start of a line, or of a later note of the history (the panel
+// writes a block into a new note at its start).
+bool BlockMayStartAt(const QString& text, qsizetype at);
 
 // Where the lines stand whole in the text (beginning a line and ending one, or the text), once:
 // -1 where they stand nowhere or more than once (neither is known to be the block).

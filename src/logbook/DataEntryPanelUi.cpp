@@ -295,7 +295,7 @@ DESpan NoteBox::keptSpan() const {
     qsizetype start = notePosition(m_spanStart.cursor.position());
     // An end inside a line (the line end before or behind it deleted, lines joined or split)
     // takes the whole line: the span is whole lines, as the desk wrote it.
-    if (start > 0 && !QStringView(text).left(start).endsWith(lineEnd)) {
+    if (start > 0 && !BlockMayStartAt(text, start)) {
         const qsizetype before = text.lastIndexOf(lineEnd, start - 1);
         start = before < 0 ? 0 : before + lineEnd.size();
     }
