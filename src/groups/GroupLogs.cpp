@@ -69,12 +69,24 @@ std::array<QString, 6> GroupLogPieces(const QString& text) {
     return pieces;
 }
 
-int CarryGroupLogTexts(db::Connection& c, const QString& categoryName, const std::function<QString(const QString&)>& rewrite) {
+QStringList CarryGroupLogTexts(db::Connection& c, const QString& categoryName,
+                               const std::function<QString(const QString&)>& rewrite) {
     std::vector<std::pair<qint32, QString>> changed;
+    QStringList untold;
     for (const db::Row& r : c.select(QStringLiteral("SELECT * FROM GroupLog WHERE EntryType = ?"), {categoryName})) {
         const QString text = joined(r);
         const QString now = rewrite(text);
-        if (now != text && CharacterCount(now) <= kGroupLogTextLimit) changed.emplace_back(r.int32("GroupLogID"), now);
+        if (now == text) continue;
+        if (CharacterCount(now) <= kGroupLogTextLimit) {
+            changed.emplace_back(r.int32("GroupLogID"), now);
+            continue;
+        }
+        const auto group = c.scalar(QStringLiteral("SELECT GroupName FROM GroupName WHERE GroupID = ?"), {r.int32("GroupID")});
+        untold << QStringLiteral("The entry set \"%1\" of the group \"%2\" keeps the fields' old names: with the new ones its "
+                                 "text would be longer than the %3 characters a set can hold. Please shorten it and choose "
+                                 "its fields again.")
+                      .arg(r.text("LogName"), group.toString())
+                      .arg(kGroupLogTextLimit);
     }
     for (const auto& [id, text] : changed) {
         const auto pieces = GroupLogPieces(text);
@@ -84,7 +96,7 @@ int CarryGroupLogTexts(db::Connection& c, const QString& categoryName, const std
         for (const auto& [column, value] : values) update.set(column, value);
         c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("GroupLogID"), id)));
     }
-    return int(changed.size());
+    return untold;
 }
 
 std::optional<std::vector<std::pair<qint32, QString>>> GetGroupLogs(qint32 groupId) {

@@ -43,9 +43,10 @@ std::optional<std::vector<std::pair<qint32, QString>>> GetGroupLogs(qint32 group
 
 // The texts of the category's entry sets (by its name, as the database compares it) taken through
 // `rewrite` (a design save's renamed captions), in the caller's transaction: a set whose text
-// changes is stored anew, unless the new text would not fit (it then keeps the old). Errors reach
-// the caller. Returns the number of sets changed.
-int CarryGroupLogTexts(db::Connection& c, const QString& categoryName, const std::function<QString(const QString&)>& rewrite);
+// changes is stored anew, unless the new text would not fit, when it keeps the old. Errors reach
+// the caller. Returns the words for each set left so, to be said once the save is done.
+QStringList CarryGroupLogTexts(db::Connection& c, const QString& categoryName,
+                               const std::function<QString(const QString&)>& rewrite);
 // One template; nothing when it is gone or the read failed (after its box).
 std::optional<GroupLogValue> GetGroupLog(qint32 groupLogId);
 // The group's templates by reference date and time, for the group itinerary.

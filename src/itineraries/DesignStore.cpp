@@ -250,7 +250,7 @@ db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const Q
         if (!changes.empty()) {
             std::vector<QString> captions;
             for (const DesignSlot& s : design) captions.push_back(s.loadedLabel);
-            CarryGroupLogTexts(c, categoryName, [&](const QString& text) {
+            words << CarryGroupLogTexts(c, categoryName, [&](const QString& text) {
                 return ReplaceCaptions(text, {0, text.size()}, changes, captions).text;
             });
         }

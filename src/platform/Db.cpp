@@ -671,11 +671,8 @@ QSqlQuery Connection::run(const QString& sql, const Params& params, bool keep) {
     // SQLite prepares a kept one again by itself after a schema change, and Qt's driver would
     // then read more columns than it made room for.
     keep = keep && !values.empty() && !(engine() == Engine::SQLite && readsEveryColumn(sql));
-    // SQLite takes a U+FEFF that begins a text bound as UTF-16 (as Qt's driver binds it) for a
-    // byte order mark and drops it: a text that begins with one goes with a second in front.
     if (engine() == Engine::SQLite)
-        for (QVariant& v : values)
-            if (v.typeId() == QMetaType::QString && v.toString().startsWith(QChar(0xFEFF))) v = QChar(0xFEFF) + v.toString();
+        for (QVariant& v : values) v = SqliteBindable(v);
     auto attempt = [&](QSqlQuery& q) {
         if (keep) {
             bool prepared = false;

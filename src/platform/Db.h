@@ -109,6 +109,11 @@ QSqlRecord RecordAsStored(const QSqlQuery& q);
 QVariant ValueAsStored(const QSqlQuery& q, int column);
 // A text read from the engine's UTF-8, a U+FEFF at its start kept.
 QString TextOfUtf8(QByteArrayView utf8);
+// A value as Qt's SQLite driver binds it so that SQLite stores it as given: the driver binds a
+// text as UTF-16, and SQLite takes a U+FEFF or U+FFFE that begins it for a byte order mark (it
+// drops the one and reads the text byte-swapped after the other); such a text goes with a U+FEFF
+// in front, which SQLite takes as the mark instead.
+QVariant SqliteBindable(const QVariant& value);
 
 class Row {
 public:

@@ -170,6 +170,12 @@ QString TextOfUtf8(QByteArrayView utf8) {
     return utf8.startsWith("\xEF\xBB\xBF") ? QChar(0xFEFF) + text : text;
 }
 
+QVariant SqliteBindable(const QVariant& value) {
+    if (value.typeId() != QMetaType::QString) return value;
+    const QString text = value.toString();
+    return text.startsWith(QChar(0xFEFF)) || text.startsWith(QChar(0xFFFE)) ? QVariant(QChar(0xFEFF) + text) : value;
+}
+
 QSqlRecord RecordAsStored(const QSqlQuery& q) {
     QSqlRecord record = q.record();
     int row = 0;

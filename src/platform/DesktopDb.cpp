@@ -1,5 +1,7 @@
 #include "platform/DesktopDb.h"
 
+#include "platform/Db.h"
+
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
@@ -95,7 +97,7 @@ QSqlQuery DesktopDb::run(const QString& sql, const db::Params& params, bool forw
     QSqlQuery q(QSqlDatabase::database(m_name, false));
     q.setForwardOnly(forwardOnly);
     if (!q.prepare(sql)) raise(q.lastError(), sql);
-    for (const QVariant& v : params) q.addBindValue(v);
+    for (const QVariant& v : params) q.addBindValue(db::SqliteBindable(v));
     if (!q.exec()) raise(q.lastError(), sql);
     return q;
 }

@@ -63,18 +63,29 @@ TEST_F(DbTest, ValuesStayValuesInsideStatements) {
     EXPECT_TRUE(c->tableExists("Staff"));
 }
 
-// A text that begins with U+FEFF (pasted from a file that starts with one) is a character like any
-// other: stored, compared and read back whole, by every read.
+// A text that begins with U+FEFF or U+FFFE (pasted from a file that starts with one) is characters
+// like any other: stored, compared and read back whole, by every read.
 TEST_F(DbTest, ATextBeginningWithAByteOrderMarkIsStoredAndReadWhole) {
-    const QString marked = QChar(0xFEFF) + QStringLiteral("Pasted");
-    const qint64 id = c->insert("Staff", "StaffID", {{"Logon", marked}});
-    EXPECT_EQ(c->scalar("SELECT LENGTH(Logon) FROM Staff WHERE StaffID = ?", {id}).toInt(), marked.size());
-    EXPECT_EQ(c->scalar("SELECT Logon FROM Staff WHERE StaffID = ?", {id}).toString(), marked);
-    EXPECT_EQ(c->selectOne("SELECT Logon FROM Staff WHERE StaffID = ?", {id})->text("Logon"), marked);
-    QString streamed;
-    c->forEachValues("SELECT Logon FROM Staff WHERE StaffID = ?", {id}, [&](const RowValues& q) { streamed = q.text(0); });
-    EXPECT_EQ(streamed, marked);
-    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM Staff WHERE Logon = ?", {marked}).toInt(), 1);
+    const QChar mark(0xFEFF), reversed(0xFFFE);
+    for (const QString& given : {mark + QStringLiteral("Pasted"), QString(mark), QString(mark) + mark + QStringLiteral("Two"),
+                                 reversed + QStringLiteral("Pasted"), QString(mark) + reversed + QStringLiteral("Pasted"),
+                                 QStringLiteral("In") + mark + QStringLiteral("side")}) {
+        SCOPED_TRACE(given.toStdString());
+        const qint64 id = c->insert("Staff", "StaffID", {{"Logon", given}});
+        EXPECT_EQ(c->scalar("SELECT LENGTH(Logon) FROM Staff WHERE StaffID = ?", {id}).toInt(), given.size());
+        // SQLite hands its UTF-16 reads (Qt's driver's) the noncharacter U+FFFE as U+FFFD; the
+        // text is stored as given and the rest reads as given.
+        const QString read = c->engine() == Engine::SQLite ? QString(given).replace(reversed, QChar(0xFFFD)) : given;
+        EXPECT_EQ(c->scalar("SELECT Logon FROM Staff WHERE StaffID = ?", {id}).toString(), read);
+        EXPECT_EQ(c->selectOne("SELECT Logon FROM Staff WHERE StaffID = ?", {id})->text("Logon"), read);
+        QString streamed;
+        c->forEachValues("SELECT Logon FROM Staff WHERE StaffID = ?", {id}, [&](const RowValues& q) {
+            streamed = q.text(0);
+            EXPECT_EQ(q.value(0).toString(), given);
+        });
+        EXPECT_EQ(streamed, given);
+        EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM Staff WHERE Logon = ? AND StaffID = ?", {given, id}).toInt(), 1);
+    }
 }
 
 TEST_F(DbTest, StrictReadsRaiseNullAndOverflow) {
