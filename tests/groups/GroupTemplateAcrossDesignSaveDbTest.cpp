@@ -45,6 +45,12 @@ protected:
         return std::make_unique<frmGroupLog>(r, nullptr);
     }
     static NoteBox* row(frmGroupLog& w, int i) { return control<NoteBox>(&w, QStringLiteral("txtTextBox(%1)").arg(i)); }
+    // The stored set's text, its six pieces joined.
+    QString setText() {
+        QString text;
+        for (int i = 1; i <= 6; ++i) text += scalar(QStringLiteral("SELECT LogData%1 FROM GroupLog").arg(i)).toString();
+        return text;
+    }
     qint32 dinner = 0, groupId = 0;
 };
 
@@ -83,4 +89,29 @@ TEST_F(GroupTemplateAcrossDesignSaveTest, ATemplateStoredBeforeARenameFollowsIt)
     row(*w, 0)->setNote("5");
     ASSERT_TRUE(w->cmdSave_Click(0));
     EXPECT_EQ(scalar("SELECT LogData1 FROM GroupLog").toString(), "Party Size 5\r\nHour 7 pm\r\n");
+}
+
+// A set whose text the rename would carry past the 1,500 characters a set holds keeps it, and the
+// design save says so.
+TEST_F(GroupTemplateAcrossDesignSaveTest, ASetARenameWouldPushPastItsLimitKeepsItsTextAndIsSaid) {
+    auto w = open();
+    auto* box = control<QComboBox>(w.get(), "cboTypes");
+    box->setCurrentIndex(box->findText("Dinner"));
+    w->cboTypes_Click();
+    control<QLineEdit>(w.get(), "txtLogName")->setText("Welcome dinner");
+    control<QLineEdit>(w.get(), "txtSelect(0)")->setText("12/11/2026");
+    row(*w, 0)->setNote("4");
+    row(*w, 2)->setNote("7 pm");
+    // The set's text at its limit: "Party Size 4", "Time 7 pm" and the notes' line.
+    row(*w, 3)->setNote(QString(1500 - 33, QChar(0x00E9)));
+    ASSERT_TRUE(w->cmdSave_Click(0)) << ui->texts().join("|").toStdString();
+    w.reset();
+    ASSERT_EQ(setText().size(), 1500);
+    ui->messages.clear();
+
+    DataEntryDesign design = GetDEEditDefinition(dinner);
+    design[2].label = "Time of the dinner";
+    ASSERT_TRUE(UpdateDEDefinition(dinner, "Dinner", design, App().User));
+    EXPECT_TRUE(setText().contains("\r\nTime 7 pm\r\n")) << "the set as it was";
+    EXPECT_TRUE(ui->texts().join("|").contains("\"Welcome dinner\" of the group \"Acme\"")) << ui->texts().join("|").toStdString();
 }
