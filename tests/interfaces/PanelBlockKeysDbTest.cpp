@@ -239,3 +239,49 @@ TEST_F(PanelBlockKeysTest, ABookedEntrysRowsWhoseLinesAreGoneStayOpen) {
     EXPECT_EQ(row(*w, Restaurant)->note(), "Alpha Bistro");
     w->state().DataChanged = false;
 }
+
+// The block's lines selected as a mouse selects them (from the first line's start to the last
+// line's end, its line end left), cut, and pasted at the note's end below the children's table.
+TEST_F(PanelBlockKeysTest, TheBlockCutWithoutItsLastLineEndAndPastedAtTheEndIsStillTheBlock) {
+    auto w = typedAround();
+    NoteBox* note = w->txtDescription;
+    QTextCursor c = note->textCursor();
+    c.setPosition(DocumentPosition(note, kAbove.size()));
+    c.setPosition(DocumentPosition(note, kAbove.size() + kBlock.size() - 2), QTextCursor::KeepAnchor);
+    note->setTextCursor(c);
+    PressKey(note, Qt::Key_X, Qt::ControlModifier);
+    PressKey(note, Qt::Key_End, Qt::ControlModifier);
+    PressKey(note, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(note->note(), kAbove + "\r\n" + kTerraceRemark + kChildrensTable + kBlock.chopped(2));
+    w->panel().imgShowForm_Click();
+    EXPECT_EQ(shown(*w), (std::vector<QString>{"Alpha Bistro", "4", "7:30 pm", "quiet table", ""}));
+    w->state().DataChanged = false;
+}
+
+// A stored note holding U+2029 (a paragraph separator another program wrote) above the block, and
+// a line in the panel's form typed right below the block: the block is its own lines.
+TEST_F(PanelBlockKeysTest, AParagraphSeparatorAboveTheBlockLeavesTheLineBelowOutsideIt) {
+    auto w = entry();
+    w->cmdSave_Click(2);
+    NoteBox* note = w->txtDescription;
+    TypeInto(note, note->note().size(), "Phone: 555 0101\r\n");
+    TypeInto(note, 0, kHeading);
+    w->cmdSave_Click(0);
+    const qint32 id = w->logId();
+    ASSERT_GT(id, 0);
+    w->state().DataChanged = false;
+    ASSERT_EQ(execute("UPDATE LogBook SET NoteField = REPLACE(NoteField, 'VIP guest, birthday', ?) WHERE LogID = ?",
+                      {QString("VIP guest,") + QChar(0x2029) + "birthday", id}),
+              1);
+    ASSERT_TRUE(stored(id).contains(QChar(0x2029)));
+    w = openStored(id);
+    w->panel().imgShowForm_Click();
+    EXPECT_EQ(shown(*w), (std::vector<QString>{"Alpha Bistro", "4", "7:30 pm", "quiet table", ""}));
+    // The panel's Phone given and saved: the typed line below the block stays as typed.
+    row(*w, Phone)->setNote("555 0199");
+    w->cmdSave_Click(2);
+    w->cmdSave_Click(0);
+    w->state().DataChanged = false;
+    EXPECT_EQ(stored(id).count("Phone: 555 0101\r\n"), 1) << stored(id).toStdString();
+    EXPECT_EQ(stored(id).count("Phone: 555 0199\r\n"), 1) << stored(id).toStdString();
+}
