@@ -285,3 +285,23 @@ TEST_F(PanelBlockKeysTest, AParagraphSeparatorAboveTheBlockLeavesTheLineBelowOut
     EXPECT_EQ(stored(id).count("Phone: 555 0101\r\n"), 1) << stored(id).toStdString();
     EXPECT_EQ(stored(id).count("Phone: 555 0199\r\n"), 1) << stored(id).toStdString();
 }
+
+// The block the panel wrote into an empty note, its last line end taken back with Backspace at
+// the note's end: stored, the block's last row reads as typed, the author's stamp none of it.
+TEST_F(PanelBlockKeysTest, TheBlocksLastLineEndTakenBackAtTheNotesEndKeepsItsLastRow) {
+    auto w = entry();
+    w->cmdSave_Click(2);
+    NoteBox* note = w->txtDescription;
+    ASSERT_EQ(note->note(), kBlock);
+    putCursor(note, kBlock.size());
+    PressKey(note, Qt::Key_Backspace);
+    ASSERT_EQ(note->note(), kBlock.chopped(2));
+    w->cmdSave_Click(0);
+    const qint32 id = w->logId();
+    ASSERT_GT(id, 0);
+    w->state().DataChanged = false;
+    w = openStored(id);
+    w->panel().imgShowForm_Click();
+    EXPECT_EQ(shown(*w), (std::vector<QString>{"Alpha Bistro", "4", "7:30 pm", "quiet table", ""})) << stored(id).toStdString();
+    w->state().DataChanged = false;
+}
