@@ -219,16 +219,25 @@ DESpan CheckedBlock(const QString& text, const DESpan& place, bool lastLineOpen)
     return place;
 }
 
-qsizetype FindWholeLinesOnce(const QString& text, const QString& lines) {
-    if (lines.isEmpty()) return -1;
-    qsizetype found = -1;
+DESpan FindWholeLinesOnce(const QString& text, const QString& lines) {
+    if (lines.isEmpty()) return {};
+    DESpan found;
     const bool closed = lines.endsWith(kLineEnd);
     for (qsizetype at = text.indexOf(lines); at >= 0; at = text.indexOf(lines, at + 1)) {
         const bool endsLine =
             closed || at + lines.size() == text.size() || QStringView(text).mid(at + lines.size()).startsWith(kLineEnd);
         if (!BlockMayStartAt(text, at) || !endsLine) continue;
-        if (found >= 0) return -1;
-        found = at;
+        if (found.known()) return {};
+        found = {at, at + lines.size()};
+    }
+    // The lines pasted at the text's end without their last line end (a selection that left it out).
+    if (closed && lines.size() > kLineEnd.size()) {
+        const QStringView open = QStringView(lines).chopped(kLineEnd.size());
+        const qsizetype at = text.size() - open.size();
+        if (text.endsWith(open) && BlockMayStartAt(text, at)) {
+            if (found.known()) return {};
+            found = {at, text.size()};
+        }
     }
     return found;
 }

@@ -95,9 +95,10 @@ DESpan CheckedBlock(const QString& text, const DESpan& place, bool lastLineOpen 
 // writes a block into a new note at its start).
 bool BlockMayStartAt(const QString& text, qsizetype at);
 
-// Where the lines stand whole in the text (beginning a line and ending one, or the text), once:
-// -1 where they stand nowhere or more than once (neither is known to be the block).
-qsizetype FindWholeLinesOnce(const QString& text, const QString& lines);
+// Where the lines stand whole in the text (beginning a line and ending one, or the text, which may
+// end them without their last line end), once: no place where they stand nowhere or more than once
+// (neither is known to be the block).
+DESpan FindWholeLinesOnce(const QString& text, const QString& lines);
 
 // One row's whole line in a text: where it begins, where its value runs, where it ends (behind
 // its CR LF, or the text's end for a last line that lost it).

@@ -213,8 +213,8 @@ void NoteBox::followChange(int from, int removed, int added) {
         const bool holdsLines = now.known() && QStringView(text).mid(now.start, now.length()) == m_lines;
         if (!holdsLines) {
             // The block's lines moved elsewhere whole (cut and pasted): the span follows them there.
-            if (const qsizetype at = findLinesOnce(text); at >= 0) {
-                anchorSpan(text, {at, at + m_lines.size()});
+            if (const DESpan at = findLinesOnce(text); at.known()) {
+                anchorSpan(text, at);
                 m_spanKept = true;
                 m_spanLost = false;
             } else if (whole && m_spanKept) {
@@ -234,7 +234,7 @@ bool NoteBox::holdsALineOf(const QString& text, const DESpan& span) const {
     return false;
 }
 
-qsizetype NoteBox::findLinesOnce(const QString& text) const { return FindWholeLinesOnce(text, m_lines); }
+DESpan NoteBox::findLinesOnce(const QString& text) const { return FindWholeLinesOnce(text, m_lines); }
 
 bool NoteBox::spanHoldsItsLines() const {
     const DESpan now = keptSpan();
@@ -315,7 +315,9 @@ void NoteBox::forgetSpan() {
     m_held.clear();
 }
 
-// A CR LF is a paragraph of the box, a lone LF or CR a line break inside one.
+// A CR LF is a paragraph of the box; a lone LF or CR, or a character the box would take for a
+// paragraph's end (U+2029 and the two frame marks another program may have stored), a line break
+// inside one, so that every paragraph's end of the box is a CR LF of the note.
 void NoteBox::setNote(const QString& text) {
     m_spanLost = m_spanLost || m_spanKept;
     m_spanKept = false;
@@ -329,7 +331,8 @@ void NoteBox::setNote(const QString& text) {
         if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
             shown += QChar::ParagraphSeparator;
             ++i;
-        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) ||
+                   c == QChar(0xFDD1)) {
             shown += QChar::LineSeparator;
         } else {
             shown += c;

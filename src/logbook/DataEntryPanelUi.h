@@ -63,7 +63,7 @@ private:
     // The cursors set on a span of note().
     void anchorSpan(const QString& text, const DESpan& span);
     // Where the lines the desk last wrote or read stand whole in the text, once; -1 elsewise.
-    qsizetype findLinesOnce(const QString& text) const;
+    DESpan findLinesOnce(const QString& text) const;
     // Whether the span of the text still holds one of those lines whole.
     bool holdsALineOf(const QString& text, const DESpan& span) const;
     void rememberText(const QString& text, bool replace);

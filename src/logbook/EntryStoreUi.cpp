@@ -54,6 +54,16 @@ QString authorStamp() {
     return QStringLiteral(" (") + App().User.CurrentInitials + QLatin1Char(' ') + vb::stampText(Clock::now()) + QLatin1Char(')');
 }
 
+// The typed note with the author's stamp behind it. A note that ends on the last line of the
+// panel's block, its line end taken back, gets one in front of the stamp, which the block then
+// ends with: the stamp is no row's value.
+QString StampedNote(const QString& typed, DESpan& block) {
+    const QString lineEnd = QStringLiteral("\r\n");
+    if (block.length() == 0 || block.end != typed.size() || typed.endsWith(lineEnd)) return typed + authorStamp();
+    block.end += lineEnd.size();
+    return typed + lineEnd + authorStamp();
+}
+
 } // namespace
 
 EntryStore::EntryStore(EntryWindowHost& host, EntryWindowState& state, const Controls& controls, EntryFrontPage& front,
@@ -252,7 +262,6 @@ bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
 
         // The typed note joins the history with the author's stamp; the history and the note box
         // change only once the entry is stored.
-        const QString stamp = authorStamp();
         const QString typed = m_c.txtDescription->note();
         QString history = m_c.txtLogEntry->note();
         // The panel's block goes with its box's text into the history; only where the desk wrote it
@@ -261,16 +270,16 @@ bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
         if (!history.trimmed().isEmpty()) block = {m_c.txtLogEntry->keptSpan(), m_c.txtLogEntry->spanWritten()};
         if (!typed.trimmed().isEmpty()) {
             const qsizetype at = history.trimmed().isEmpty() ? 0 : history.size() + QStringLiteral(" ~~~ ").size();
-            if (const DESpan inNote = m_c.txtDescription->keptSpan(); inNote.known() && !block.place.known())
-                block = {{at + inNote.start, at + inNote.end}, m_c.txtDescription->spanWritten()};
-            history = history.trimmed().isEmpty() ? typed + stamp : history + QStringLiteral(" ~~~ ") + typed + stamp;
+            DESpan inNote = m_c.txtDescription->keptSpan();
+            const QString stamped = StampedNote(typed, inNote);
+            if (inNote.known() && !block.place.known()) block = {{at + inNote.start, at + inNote.end}, m_c.txtDescription->spanWritten()};
+            history = history.trimmed().isEmpty() ? stamped : history + QStringLiteral(" ~~~ ") + stamped;
         }
-        if (history.trimmed().isEmpty()) history = stamp;
+        if (history.trimmed().isEmpty()) history = authorStamp();
         // The block's lines cut from the history and pasted into the typed note (or elsewhere in the
         // history): where they now stand whole, once, the block is.
         if (NoteBox* kept = m_c.txtLogEntry; block.place.known() && block.place.length() == 0 && !kept->spanHoldsItsLines())
-            if (const qsizetype at = FindWholeLinesOnce(history, kept->keptLines()); at >= 0)
-                block.place = {at, at + kept->keptLines().size()};
+            if (const DESpan at = FindWholeLinesOnce(history, kept->keptLines()); at.known()) block.place = at;
         // The captions the note's block was composed with, as it is taken from the window: a write
         // after a wait (the partner's cancellation) goes by them, not by a layout made since.
         block.design = m_host.laidOutDesign();
@@ -432,7 +441,7 @@ PartnerRecord EntryStore::recordPartnerOutcome(const std::optional<QString>& num
         const bool fromTyped = TrimBlanks(m_c.txtLogEntry->note()).isEmpty() && m_c.txtDescription->keptSpan().known();
         NoteBox* source = fromTyped ? m_c.txtDescription : m_c.txtLogEntry;
         PlacedNote history = PlacePartnerLines(source->note(), source->keptSpan(), lines);
-        if (fromTyped) history.text += authorStamp();
+        if (fromTyped) history.text = StampedNote(history.text, history.block);
         // A copy says whose entry it was made from and what that one holds, for whoever opens it.
         const QString told = record.kind == Kind::Copied
                                  ? reason + QStringLiteral("  Stored on this copy of entry #") + QString::number(m_logId) +

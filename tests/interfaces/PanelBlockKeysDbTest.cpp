@@ -255,35 +255,48 @@ TEST_F(PanelBlockKeysTest, TheBlockCutWithoutItsLastLineEndAndPastedAtTheEndIsSt
     ASSERT_EQ(note->note(), kAbove + "\r\n" + kTerraceRemark + kChildrensTable + kBlock.chopped(2));
     w->panel().imgShowForm_Click();
     EXPECT_EQ(shown(*w), (std::vector<QString>{"Alpha Bistro", "4", "7:30 pm", "quiet table", ""}));
-    w->state().DataChanged = false;
-}
-
-// A stored note holding U+2029 (a paragraph separator another program wrote) above the block, and
-// a line in the panel's form typed right below the block: the block is its own lines.
-TEST_F(PanelBlockKeysTest, AParagraphSeparatorAboveTheBlockLeavesTheLineBelowOutsideIt) {
-    auto w = entry();
-    w->cmdSave_Click(2);
-    NoteBox* note = w->txtDescription;
-    TypeInto(note, note->note().size(), "Phone: 555 0101\r\n");
-    TypeInto(note, 0, kHeading);
+    // Stored, the author's stamp stays out of the block's last row, and the block is read anew.
     w->cmdSave_Click(0);
     const qint32 id = w->logId();
     ASSERT_GT(id, 0);
     w->state().DataChanged = false;
-    ASSERT_EQ(execute("UPDATE LogBook SET NoteField = REPLACE(NoteField, 'VIP guest, birthday', ?) WHERE LogID = ?",
-                      {QString("VIP guest,") + QChar(0x2029) + "birthday", id}),
-              1);
-    ASSERT_TRUE(stored(id).contains(QChar(0x2029)));
+    EXPECT_GE(column(id, "DEBlockStart").toInt(), 0) << "the block's place is stored";
     w = openStored(id);
     w->panel().imgShowForm_Click();
-    EXPECT_EQ(shown(*w), (std::vector<QString>{"Alpha Bistro", "4", "7:30 pm", "quiet table", ""}));
-    // The panel's Phone given and saved: the typed line below the block stays as typed.
-    row(*w, Phone)->setNote("555 0199");
-    w->cmdSave_Click(2);
-    w->cmdSave_Click(0);
+    EXPECT_EQ(shown(*w), (std::vector<QString>{"Alpha Bistro", "4", "7:30 pm", "quiet table", ""})) << stored(id).toStdString();
     w->state().DataChanged = false;
-    EXPECT_EQ(stored(id).count("Phone: 555 0101\r\n"), 1) << stored(id).toStdString();
-    EXPECT_EQ(stored(id).count("Phone: 555 0199\r\n"), 1) << stored(id).toStdString();
+}
+
+// A stored note holding a character the note box would take for a paragraph's end (U+2029, or a
+// frame mark, as another program may store them) above the block, and a line in the panel's form
+// typed right below the block: the block is its own lines.
+TEST_F(PanelBlockKeysTest, AParagraphSeparatorAboveTheBlockLeavesTheLineBelowOutsideIt) {
+    for (const char16_t mark : {u'\u2029', u'\uFDD0', u'\uFDD1'}) {
+        SCOPED_TRACE(int(mark));
+        auto w = entry();
+        w->cmdSave_Click(2);
+        NoteBox* note = w->txtDescription;
+        TypeInto(note, note->note().size(), "Phone: 555 0101\r\n");
+        TypeInto(note, 0, kHeading);
+        w->cmdSave_Click(0);
+        const qint32 id = w->logId();
+        ASSERT_GT(id, 0);
+        w->state().DataChanged = false;
+        ASSERT_EQ(execute("UPDATE LogBook SET NoteField = REPLACE(NoteField, 'VIP guest, birthday', ?) WHERE LogID = ?",
+                          {QString("VIP guest,") + QChar(mark) + "birthday", id}),
+                  1);
+        ASSERT_TRUE(stored(id).contains(QChar(mark)));
+        w = openStored(id);
+        w->panel().imgShowForm_Click();
+        EXPECT_EQ(shown(*w), (std::vector<QString>{"Alpha Bistro", "4", "7:30 pm", "quiet table", ""}));
+        // The panel's Phone given and saved: the typed line below the block stays as typed.
+        row(*w, Phone)->setNote("555 0199");
+        w->cmdSave_Click(2);
+        w->cmdSave_Click(0);
+        w->state().DataChanged = false;
+        EXPECT_EQ(stored(id).count("Phone: 555 0101\r\n"), 1) << stored(id).toStdString();
+        EXPECT_EQ(stored(id).count("Phone: 555 0199\r\n"), 1) << stored(id).toStdString();
+    }
 }
 
 // The block the panel wrote into an empty note, its last line end taken back with Backspace at
