@@ -45,7 +45,20 @@ protected:
         return {row(w, Restaurant)->note(), row(w, Party)->note(), row(w, Time)->note(), row(w, Notes)->note(),
                 row(w, Phone)->note()};
     }
+    // The window's entry stored, then opened anew with its panel shown (none where nothing was stored).
+    std::unique_ptr<frmLogbook> storedAndOpenedAnew(frmLogbook& w, qint32& id) {
+        w.cmdSave_Click(0);
+        id = w.logId();
+        w.state().DataChanged = false;
+        if (id <= 0) return nullptr;
+        auto again = openStored(id);
+        again->panel().imgShowForm_Click();
+        return again;
+    }
 };
+
+// The rows' values as the panel's Save wrote them.
+const std::vector<QString> kComposed{"Alpha Bistro", "4", "7:30 pm", "quiet table", ""};
 
 
 } // namespace
@@ -172,7 +185,7 @@ TEST_F(PanelBlockKeysTest, EditsThatLeaveTheBlocksLinesWholeKeepItsPlace) {
 
         w = openStored(id);
         w->panel().imgShowForm_Click();
-        EXPECT_EQ(shown(*w), (std::vector<QString>{"Alpha Bistro", "4", "7:30 pm", "quiet table", ""}));
+        EXPECT_EQ(shown(*w), kComposed);
         row(*w, Notes)->setNote("window seat");
         row(*w, Phone)->setNote("555 0199");
         w->cmdSave_Click(2);
@@ -254,16 +267,13 @@ TEST_F(PanelBlockKeysTest, TheBlockCutWithoutItsLastLineEndAndPastedAtTheEndIsSt
     PressKey(note, Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(note->note(), kAbove + "\r\n" + kTerraceRemark + kChildrensTable + kBlock.chopped(2));
     w->panel().imgShowForm_Click();
-    EXPECT_EQ(shown(*w), (std::vector<QString>{"Alpha Bistro", "4", "7:30 pm", "quiet table", ""}));
+    EXPECT_EQ(shown(*w), kComposed);
     // Stored, the author's stamp stays out of the block's last row, and the block is read anew.
-    w->cmdSave_Click(0);
-    const qint32 id = w->logId();
-    ASSERT_GT(id, 0);
-    w->state().DataChanged = false;
+    qint32 id = 0;
+    w = storedAndOpenedAnew(*w, id);
+    ASSERT_TRUE(w);
     EXPECT_GE(column(id, "DEBlockStart").toInt(), 0) << "the block's place is stored";
-    w = openStored(id);
-    w->panel().imgShowForm_Click();
-    EXPECT_EQ(shown(*w), (std::vector<QString>{"Alpha Bistro", "4", "7:30 pm", "quiet table", ""})) << stored(id).toStdString();
+    EXPECT_EQ(shown(*w), kComposed) << stored(id).toStdString();
     w->state().DataChanged = false;
 }
 
@@ -288,7 +298,7 @@ TEST_F(PanelBlockKeysTest, AParagraphSeparatorAboveTheBlockLeavesTheLineBelowOut
         ASSERT_TRUE(stored(id).contains(QChar(mark)));
         w = openStored(id);
         w->panel().imgShowForm_Click();
-        EXPECT_EQ(shown(*w), (std::vector<QString>{"Alpha Bistro", "4", "7:30 pm", "quiet table", ""}));
+        EXPECT_EQ(shown(*w), kComposed);
         // The panel's Phone given and saved: the typed line below the block stays as typed.
         row(*w, Phone)->setNote("555 0199");
         w->cmdSave_Click(2);
@@ -309,12 +319,9 @@ TEST_F(PanelBlockKeysTest, TheBlocksLastLineEndTakenBackAtTheNotesEndKeepsItsLas
     putCursor(note, kBlock.size());
     PressKey(note, Qt::Key_Backspace);
     ASSERT_EQ(note->note(), kBlock.chopped(2));
-    w->cmdSave_Click(0);
-    const qint32 id = w->logId();
-    ASSERT_GT(id, 0);
-    w->state().DataChanged = false;
-    w = openStored(id);
-    w->panel().imgShowForm_Click();
-    EXPECT_EQ(shown(*w), (std::vector<QString>{"Alpha Bistro", "4", "7:30 pm", "quiet table", ""})) << stored(id).toStdString();
+    qint32 id = 0;
+    w = storedAndOpenedAnew(*w, id);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(shown(*w), kComposed) << stored(id).toStdString();
     w->state().DataChanged = false;
 }
