@@ -51,3 +51,25 @@ TEST_F(PanelBlockAcrossCategoryMergeTest, TheMergedCategorysRowsAreNotReadFromTh
     EXPECT_EQ(note.count("Time: 7:30 pm\r\n"), 1) << "the old category's line as typed: " << note.toStdString();
     EXPECT_EQ(note.count("Time: 8:15 pm\r\n"), 1) << note.toStdString();
 }
+
+// An entry whose category an older desk stored in other letters or with an outer blank ("DINING OUT",
+// "Dining Out "): the readers of its block (prints, export, search) read it as "Dining Out", with its
+// design, and the entry window shows it so too: its category chosen, its panel's rows the block's.
+TEST_F(PanelBlockAcrossCategoryMergeTest, AnEntryOfItsCategoryInOtherLettersShowsTheBlockTheReadersRead) {
+    const qint32 id = storedEntry();
+    ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
+    const qint32 dining = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Dining Out'").toInt();
+    for (const char* spelt : {"DINING OUT", "Dining Out "}) {
+        SCOPED_TRACE(spelt);
+        execute("UPDATE LogBook SET EntryType = ? WHERE LogID = ?", {QString(spelt), id});
+        const DENote read(stored(id), StoredPlace(column(id, "DEBlockStart").toInt(), column(id, "DEBlockLength").toInt()),
+                          DesignRows(GetDEDesign(dining)));
+        ASSERT_EQ(read.element("Restaurant:").value, "Alpha Bistro");
+        auto w = openStored(id);
+        EXPECT_EQ(w->cboTypes->currentText(), "Dining Out");
+        w->panel().imgShowForm_Click();
+        EXPECT_EQ(row(*w, Restaurant)->note(), "Alpha Bistro");
+        EXPECT_EQ(row(*w, Time)->note(), "7:30 pm");
+        w->state().DataChanged = false;
+    }
+}
