@@ -1,5 +1,6 @@
 // The logbook entry window's store (EntryStoreUi.h).
 #include "logbook/EntryStoreUi.h"
+#include "platform/SqliteText.h"
 #include "common/ChangedElsewhere.h"
 #include "logbook/DataEntryPanelUi.h"
 #include "logbook/EntryBookingLinksUi.h"
@@ -140,7 +141,8 @@ void EntryStore::fillFromEntry(const LogbookEntry& e) {
     m_host.textsFilledAnew();
     // The block where the desk stored it, carried through what is typed from now on.
     m_c.txtLogEntry->keepSpan(e.DEBlock);
-    if (e.DEBlock.known()) m_state.BlockCategory = e.EntryType;
+    // The block's category as the window chose it for the stored name.
+    if (e.DEBlock.known()) m_state.BlockCategory = m_c.cboTypes->currentIndex() >= 0 ? m_c.cboTypes->currentText() : e.EntryType;
 }
 
 void EntryStore::showAuthor(const LogbookEntry& e) {
@@ -157,7 +159,11 @@ void EntryStore::showAuthor(const LogbookEntry& e) {
 }
 
 void EntryStore::selectCategoryByName(const QString& name) {
-    const int index = name.isEmpty() ? -1 : m_c.cboTypes->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int index = name.isEmpty() ? -1 : m_c.cboTypes->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A name an older desk stored in other letters or with outer blanks is the category the
+    // database and the readers of the entry's block read it as; the row spelt exactly so first.
+    for (int i = 0; index < 0 && !name.trimmed().isEmpty() && i < m_c.cboTypes->count(); ++i)
+        if (db::EqualIgnoringCase(m_c.cboTypes->itemText(i).trimmed(), name.trimmed())) index = i;
     if (index < 0) return; // a category not in the user's list leaves the selection as it is
     m_c.cboTypes->setCurrentIndex(index);
     m_c.lblLogTypeID->setText(QString::number(m_c.cboTypes->itemData(index).toInt()));
