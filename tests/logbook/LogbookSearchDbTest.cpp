@@ -427,6 +427,36 @@ TEST_F(LogbookSearchTest, EachKeptBlockIsReadWithItsOwnCategorysDesign) {
     EXPECT_EQ(shown.at(6), "19:30");
 }
 
+// An older database holds two categories of one name in other letters ("Tours" and "TOURS", its
+// unique key left out until they differ), each with a design of its own: an entry's kept block is
+// read with the design of the category spelt exactly as the entry holds it, as its window reads it.
+TEST_F(LogbookSearchTest, AKeptBlockIsReadWithTheDesignOfItsCategorySpeltSo) {
+    execute("DROP INDEX uq_logtype_logtype");
+    test::LogbookSeed seed(conn);
+    seed.designField(scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Tours'").toInt(), "Restaurant", {{"SequenceNo", 0}});
+    const qint32 upper = seed.category("TOURS");
+    seed.designField(upper, "Time", {{"SequenceNo", 0}});
+    const QString block = "Restaurant Quay Cafe\r\nTime 17:00\r\n";
+    for (const auto& [n, category] : {std::pair{3, "Tours"}, std::pair{5, "TOURS"}})
+        conn->execute("UPDATE LogBook SET EntryType = ?, NoteField = ?, DEBlockStart = 0, DEBlockLength = ? WHERE LogID = ?",
+                      {QString(category), block + " (AB 2026/12/01 09:00)", qint32(block.size()), ids[size_t(n - 1)]});
+    LogbookSearch s;
+    s.element = "Restaurant";
+    const auto restaurants = GetTheLogEntries(s, App().User);
+    ASSERT_TRUE(restaurants);
+    std::vector<qint32> listed;
+    for (const auto& row : restaurants->rows) listed.push_back(row.cells[10].toInt());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), ids[2]), listed.end()) << "the Tours entry's Restaurant row";
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), ids[4]), listed.end()) << "TOURS has no Restaurant row";
+    s.element = "Time";
+    const auto times = GetTheLogEntries(s, App().User);
+    ASSERT_TRUE(times);
+    listed.clear();
+    for (const auto& row : times->rows) listed.push_back(row.cells[10].toInt());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), ids[4]), listed.end()) << "the TOURS entry's Time row";
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), ids[2]), listed.end()) << "Tours has no Time row";
+}
+
 TEST_F(LogbookSearchTest, CurrentRowAndCountText) {
     LogbookSearch s;
     s.shownLogId = ids[2];
