@@ -9,6 +9,7 @@
 #include "interfaces/InterfaceSeed.h"
 #include "interfaces/OdsExchange.h"
 #include "interfaces/frmOdsCodes.h"
+#include "itineraries/DesignStore.h"
 #include "logbook/DataEntryPanelUi.h"
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryDataPanelUi.h"
@@ -285,5 +286,27 @@ TEST_F(OdsEntryTest, AnotherDesksConfirmationIsNeverReplacedUnseen) {
     EXPECT_TRUE(ui->texts().join("|").contains("Another workstation stored the ODS reservation #111111 on this entry meanwhile"))
         << ui->texts().join("|").toStdString();
     ui->answers.clear(); // no reload question came: the window went on with the copy
+    w->state().DataChanged = false;
+}
+
+// The dispatch's booking stands; an administrator then renames "Pickup:" "Pickup Point:" at another
+// workstation (the dispatch's mapping follows it) while the entry's window stays open. Ticking Cancel
+// sends the cancellation with the pickup as the panel holds it, never a request that leaves out a
+// field the window laid out under the caption the design gave up.
+TEST_F(OdsEntryTest, ACancellationAfterARenameOfAMappedRowSendsItsValue) {
+    dispatch->mode("ok");
+    auto w = entry();
+    w->show();
+    w->booking().imgODS_DblClick();
+    const qint32 id = w->lblLogBookID->text().toInt();
+    ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
+    ASSERT_TRUE(dispatch->request().contains("pickup:Main door\r\n"));
+    DataEntryDesign design = GetDEEditDefinition(limo);
+    design[0].label = "Pickup Point:";
+    ASSERT_TRUE(UpdateDEDefinition(limo, "Limo", design, App().User));
+    ui->messages.clear();
+    w->chkCancelled->click();
+    EXPECT_TRUE(dispatch->request().endsWith("restype:cancel\r\n")) << ui->texts().join("|").toStdString();
+    EXPECT_TRUE(dispatch->request().contains("pickup:Main door\r\n")) << dispatch->request().toStdString();
     w->state().DataChanged = false;
 }
