@@ -142,6 +142,9 @@ DataEntryPanelRows EntryDataPanel::panelRows() const {
 
 void EntryDataPanel::DoDEPanel(bool hideBackPanel, bool takeFocus) {
     m_panelBesideNote = false;
+    // Rows laid out again over the texts they were laid out with (the panel shown again, a booking
+    // read back): a design saved meanwhile first takes the block's lines to its captions.
+    if (m_linesAsLaidOut) followDesign();
     m_state.loading = true;
     m_panelCategoryId = categoryId();
     layOutDERows(m_panelCategoryId);
@@ -149,6 +152,7 @@ void EntryDataPanel::DoDEPanel(bool hideBackPanel, bool takeFocus) {
     m_c.cmdSave[2]->setVisible(m_state.WhichLog == kCurrentLog);
     m_state.loading = false;
     if (m_state.InProgressFlag) LoadDEFromText();
+    m_linesAsLaidOut = true;
     const QString category = m_c.cboTypes->currentIndex() >= 0 ? m_c.cboTypes->itemText(m_c.cboTypes->currentIndex()) : QString();
     // A contact stays chosen until the panel copies its data.
     m_c.lblEntryType->setText(DoubleAmpersands(category));
@@ -228,6 +232,11 @@ void EntryDataPanel::imgShowForm_Click() {
 void EntryDataPanel::takeNoteAsLines() { m_noteIsCopy = true; }
 
 void EntryDataPanel::forgetBlock() {
+    // Texts read anew bear the design as it stands: the rows' captions when they are laid out so.
+    m_linesAsLaidOut = false;
+    if (m_panelCategoryId > 0 && m_panelCategoryId == categoryId())
+        if (const auto design = DesignReads().ReadDEDesign(m_panelCategoryId))
+            m_linesAsLaidOut = SlotCaptions(DataEntryPanelValues(panelRows())) == SlotCaptions(DesignRows(*design));
     m_c.txtDescription->forgetSpan();
     m_c.txtLogEntry->forgetSpan();
     m_noteIsCopy = false;

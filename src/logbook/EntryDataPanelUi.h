@@ -179,6 +179,9 @@ private:
     std::array<QString, kRows> m_linesWritten;
     qint32 m_linesWrittenCategory = -1;
     qint32 m_panelCategoryId = 0;   // the category the rows were laid out for
+    // The block's lines in the note boxes bear the captions the rows were laid out with, so that a
+    // design saved since renames them before the rows are read from them again.
+    bool m_linesAsLaidOut = false;
     bool m_limitShown = false;      // the daily-limit notice was shown for m_limitKey
     QString m_limitKey;
 };

@@ -535,11 +535,13 @@ public:
     ListedNotes(db::Connection& c, const Tables& tables, const db::Where& where, int placeField)
         : m_none(std::make_shared<const std::vector<DERow>>()), m_placeField(placeField) {
         const auto stored = DesignReads().GetDEDesigns();
-        for (const db::Row& r : c.select(QStringLiteral("SELECT LogTypeID, LogType FROM LogType"))) {
+        for (const db::Row& r : c.select(QStringLiteral("SELECT LogTypeID, LogType FROM LogType ORDER BY LogTypeID"))) {
             const auto design = stored.find(r.int32(QStringLiteral("LogTypeID")));
-            m_designs.insert(db::LowerCased(r.text(QStringLiteral("LogType")).trimmed()),
-                             std::make_shared<const std::vector<DERow>>(
-                                 DesignRows(design == stored.end() ? std::vector<DEDesignRow>{} : design->second)));
+            const QString name = r.text(QStringLiteral("LogType"));
+            const Rows rows = std::make_shared<const std::vector<DERow>>(
+                DesignRows(design == stored.end() ? std::vector<DEDesignRow>{} : design->second));
+            m_exact.insert(name, rows);
+            if (const QString folded = db::LowerCased(name.trimmed()); !m_designs.contains(folded)) m_designs.insert(folded, rows);
         }
         const QString sql = QStringLiteral("SELECT x.LogID, x.NoteField FROM %1 x WHERE x.LogID IN (SELECT %2.LogID FROM %2")
                                 .arg(tables.texts, tables.entries) +
@@ -548,7 +550,9 @@ public:
     }
 
     // The rows of a category's design, by the category as a row holds it.
+    // The category spelt exactly so first: an older database may hold two of one name in other letters.
     Rows rowsOf(const QString& category) const {
+        if (const auto exact = m_exact.constFind(category); exact != m_exact.constEnd()) return *exact;
         const auto design = m_designs.constFind(db::LowerCased(category.trimmed()));
         return design == m_designs.constEnd() ? m_none : *design;
     }
@@ -563,7 +567,8 @@ public:
 
 private:
     QHash<qint32, QString> m_continuations;
-    QHash<QString, Rows> m_designs; // by the category's name as the database compares it
+    QHash<QString, Rows> m_exact;   // by the category's name as it is spelt
+    QHash<QString, Rows> m_designs; // by the category's name as the database compares it (the first of a name)
     Rows m_none;
     int m_placeField;
 };

@@ -305,8 +305,14 @@ TEST_F(OdsEntryTest, ACancellationAfterARenameOfAMappedRowSendsItsValue) {
     design[0].label = "Pickup Point:";
     ASSERT_TRUE(UpdateDEDefinition(limo, "Limo", design, App().User));
     ui->messages.clear();
+    // The design save rewrote the entry's pickup line: the window's own save after the answer meets
+    // the reload question, the cancellation already stored on the entry's row.
+    ui->answers.push_back(vb::vbNo);
     w->chkCancelled->click();
     EXPECT_TRUE(dispatch->request().endsWith("restype:cancel\r\n")) << ui->texts().join("|").toStdString();
     EXPECT_TRUE(dispatch->request().contains("pickup:Main door\r\n")) << dispatch->request().toStdString();
+    EXPECT_TRUE(ui->answers.empty()) << "the reload question came";
+    EXPECT_EQ(column(id, "Cancelled").toInt(), 1) << ui->texts().join("|").toStdString();
+    EXPECT_TRUE(column(id, "NoteField").contains("Pickup Point: Main door")) << column(id, "NoteField").toStdString();
     w->state().DataChanged = false;
 }

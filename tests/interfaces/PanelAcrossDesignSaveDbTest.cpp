@@ -281,3 +281,22 @@ TEST_F(PanelAcrossDesignSaveTest, ADesignThatCannotBeReadIsNoDesignThatFreedEver
     EXPECT_EQ(note.count("Restaurant:"), 1) << note.toStdString();
     w->state().DataChanged = false;
 }
+
+// The panel shown again (its button, as the user goes back to it) after the design renamed a row
+// whose line the note holds: the row shows its value under the new caption, and the panel's Save
+// stores it there.
+TEST_F(PanelAcrossDesignSaveTest, APanelShownAgainAfterARenameShowsTheRowsValue) {
+    auto w = entry();
+    w->cmdSave_Click(2);
+    ASSERT_TRUE(w->txtDescription->note().contains("Restaurant: Alpha Bistro"));
+    DataEntryDesign design = GetDEEditDefinition(dining());
+    design[Restaurant].label = "Venue:";
+    ASSERT_TRUE(UpdateDEDefinition(dining(), "Dining Out", design, App().User));
+    w->panel().imgShowForm_Click();
+    EXPECT_EQ(w->lblLabel[Restaurant]->text(), "Venue:");
+    EXPECT_EQ(row(*w, Restaurant)->note(), "Alpha Bistro");
+    const qint32 id = saveAgain(*w);
+    ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(stored(id).count("Venue: Alpha Bistro\r\n"), 1) << stored(id).toStdString();
+    EXPECT_FALSE(stored(id).contains("Restaurant:")) << stored(id).toStdString();
+}
