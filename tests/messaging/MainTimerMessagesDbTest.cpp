@@ -12,9 +12,18 @@
 #include "support/Controls.h"
 #include "support/MainWindowFixture.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QDeadlineTimer>
+#include <QWindow>
+#include <cstdio>
 
 using namespace brv;
 using namespace brv::test;
@@ -174,4 +183,101 @@ TEST_F(MainTimerMessages, AWindowOpenedByAClickInARaisedOneIsTheUsers) {
     w.session.tmrTimer_Timer();
     EXPECT_TRUE(keptInTheQuestion);
     EXPECT_FALSE(keptInThePresented);
+}
+
+namespace {
+
+void runEventsFor(int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Whether a window manager runs on the X display (it decides who gets the keyboard).
+bool WindowManagerRuns() {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    if (!xprop.waitForFinished(5000)) return false;
+    return xprop.readAllStandardOutput().contains("window id");
+}
+
+const QByteArray kOtherProgramReady = "other program typing";
+
+} // namespace
+
+// The other program: a window with a text box that holds the keyboard until a line comes on its
+// input. Run only by the test below, as a program of its own.
+TEST(AnotherProgramOnTheDisplay, DISABLED_Types) {
+    if (!qEnvironmentVariableIsSet("BREVANE_OTHER_PROGRAM")) GTEST_SKIP() << "run by the test below";
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Another program"));
+    auto* typing = new QLineEdit(&window);
+    window.resize(300, 80);
+    window.show();
+    window.activateWindow();
+    typing->setFocus();
+    runEventsFor(500);
+    std::printf("%s\n", kOtherProgramReady.constData());
+    std::fflush(stdout);
+    QEventLoop loop;
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The count of messages comes while the desk's window is minimized and somebody types in another
+// program on the same display: the window is restored for the question, but the keyboard stays
+// with that program, before, during and after the question (left to its minute), so that nothing
+// typed there lands in the desk's window.
+TEST_F(MainTimerMessages, TheWindowRestoredForTheCountLeavesTheKeyboardWithAnotherProgram) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !WindowManagerRuns())
+        GTEST_SKIP() << "needs an X display with a window manager";
+    frmSearch& w = load();
+    logOn(addStaff("SAM", "Sam User", "SU", Kind::User));
+    w.show();
+    runEventsFor(300);
+    w.showMinimized();
+    runEventsFor(500);
+
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name.startsWith(QStringLiteral("GTEST_"))) env.remove(name);
+    env.insert(QStringLiteral("BREVANE_OTHER_PROGRAM"), QStringLiteral("1"));
+    other.setProcessEnvironment(env);
+    other.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=AnotherProgramOnTheDisplay.DISABLED_Types"), QStringLiteral("--gtest_also_run_disabled_tests")});
+    QByteArray said;
+    const QDeadlineTimer deadline(30000);
+    while (!said.contains(kOtherProgramReady) && other.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        other.waitForReadyRead(100);
+        said += other.readAllStandardOutput();
+    }
+    ASSERT_TRUE(said.contains(kOtherProgramReady)) << said.toStdString();
+    runEventsFor(300);
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr) << "the other program holds the keyboard";
+
+    for (const char* due : {"2026/12/13 08:00", "2026/12/13 08:10"})
+        conn->insert("MsgTimer", "TimerID", {{"MsgDateTime", QString(due)}, {"ConciergeName", "Sam User"}, {"SentFrom", "Bob Kent"}});
+    MessageCycle::of(&w).MessageTickCount = 4;
+    QString focusedDuring = QStringLiteral("not asked");
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* p = qobject_cast<frmFakeMsgbox*>(d);
+        p->show();
+        runEventsFor(800);
+        QWindow* focus = QGuiApplication::focusWindow();
+        focusedDuring = focus ? focus->objectName() + QLatin1Char('|') + focus->title() : QString();
+        p->tmrTimer_Timer();
+        return p->result();
+    });
+    w.session.tmrTimer_Timer();
+    runEventsFor(800);
+    QWindow* after = QGuiApplication::focusWindow();
+    EXPECT_FALSE(w.isMinimized()) << "restored for the question";
+    EXPECT_EQ(focusedDuring, QString()) << "the keyboard taken while the question stood";
+    EXPECT_EQ(after, nullptr) << "the keyboard taken by " << (after ? after->title().toStdString() : std::string());
+    other.write("quit\n");
+    other.closeWriteChannel();
+    other.waitForFinished(30000);
 }
