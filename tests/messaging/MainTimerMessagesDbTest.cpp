@@ -226,10 +226,11 @@ TEST(AnotherProgramOnTheDisplay, DISABLED_Types) {
     loop.exec();
 }
 
-// The count of messages comes while the desk's window is minimized and somebody types in another
-// program on the same display: the window is restored for the question, but the keyboard stays
-// with that program, before, during and after the question (left to its minute), so that nothing
-// typed there lands in the desk's window.
+// Somebody types in another program on the same display while the minute timer presents an
+// urgent message, and later the count of messages while the desk's window is minimized: the window
+// is restored for the question, but the keyboard stays with that program, at the messenger and
+// during and after the question (left to its minute), so that nothing typed there lands in the
+// desk's window.
 TEST_F(MainTimerMessages, TheWindowRestoredForTheCountLeavesTheKeyboardWithAnotherProgram) {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !WindowManagerRuns())
         GTEST_SKIP() << "needs an X display with a window manager";
@@ -237,8 +238,6 @@ TEST_F(MainTimerMessages, TheWindowRestoredForTheCountLeavesTheKeyboardWithAnoth
     logOn(addStaff("SAM", "Sam User", "SU", Kind::User));
     w.show();
     runEventsFor(300);
-    w.showMinimized();
-    runEventsFor(500);
 
     QProcess other;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -257,6 +256,30 @@ TEST_F(MainTimerMessages, TheWindowRestoredForTheCountLeavesTheKeyboardWithAnoth
     ASSERT_TRUE(said.contains(kOtherProgramReady)) << said.toStdString();
     runEventsFor(300);
     ASSERT_EQ(QGuiApplication::focusWindow(), nullptr) << "the other program holds the keyboard";
+    const auto focused = [] {
+        QWindow* focus = QGuiApplication::focusWindow();
+        return focus ? focus->objectName() + QLatin1Char('|') + focus->title() : QString();
+    };
+
+    // An urgent message while the window stands: the messenger leaves the keyboard where it is.
+    urgentFor("Sam User");
+    QString focusedAtTheMessenger = QStringLiteral("not shown");
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* m = qobject_cast<frmPresentMsg*>(d);
+        m->show();
+        runEventsFor(800);
+        focusedAtTheMessenger = focused();
+        m->cmdRead_Click();
+        return m->result();
+    });
+    w.session.tmrTimer_Timer();
+    runEventsFor(500);
+    EXPECT_EQ(focusedAtTheMessenger, QString()) << "the keyboard taken by the messenger";
+    EXPECT_EQ(focused(), QString()) << "the keyboard taken after the messenger";
+
+    w.showMinimized();
+    runEventsFor(500);
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
 
     for (const char* due : {"2026/12/13 08:00", "2026/12/13 08:10"})
         conn->insert("MsgTimer", "TimerID", {{"MsgDateTime", QString(due)}, {"ConciergeName", "Sam User"}, {"SentFrom", "Bob Kent"}});
