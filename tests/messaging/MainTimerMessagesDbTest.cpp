@@ -205,8 +205,9 @@ const QByteArray kOtherProgramReady = "other program typing";
 
 } // namespace
 
-// The other program: a window with a text box that holds the keyboard until a line comes on its
-// input. Run only by the test below, as a program of its own.
+// The other program: a window with a text box that holds the keyboard. Asked "status" on its
+// input, it says whether it holds the keyboard still; "quit" ends it. Run only by the test below,
+// as a program of its own.
 TEST(AnotherProgramOnTheDisplay, DISABLED_Types) {
     if (!qEnvironmentVariableIsSet("BREVANE_OTHER_PROGRAM")) GTEST_SKIP() << "run by the test below";
     QWidget window;
@@ -221,7 +222,12 @@ TEST(AnotherProgramOnTheDisplay, DISABLED_Types) {
     std::fflush(stdout);
     QEventLoop loop;
     QSocketNotifier input(0, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    QObject::connect(&input, &QSocketNotifier::activated, &loop, [&] {
+        char line[64] = {};
+        if (!std::fgets(line, sizeof line, stdin) || QByteArray(line).startsWith("quit")) return loop.quit();
+        std::printf("holds the keyboard: %d\n", window.isActiveWindow() ? 1 : 0);
+        std::fflush(stdout);
+    });
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     loop.exec();
 }
@@ -255,7 +261,19 @@ TEST_F(MainTimerMessages, TheWindowRestoredForTheCountLeavesTheKeyboardWithAnoth
     }
     ASSERT_TRUE(said.contains(kOtherProgramReady)) << said.toStdString();
     runEventsFor(300);
-    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr) << "the other program holds the keyboard";
+    // Whether the other program holds the keyboard, as it tells.
+    const auto otherHoldsTheKeyboard = [&other] {
+        other.readAllStandardOutput();
+        other.write("status\n");
+        QByteArray answer;
+        const QDeadlineTimer asked(10000);
+        while (!answer.contains('\n') && !asked.hasExpired()) {
+            other.waitForReadyRead(100);
+            answer += other.readAllStandardOutput();
+        }
+        return answer.contains("holds the keyboard: 1");
+    };
+    ASSERT_TRUE(otherHoldsTheKeyboard());
     const auto focused = [] {
         QWindow* focus = QGuiApplication::focusWindow();
         return focus ? focus->objectName() + QLatin1Char('|') + focus->title() : QString();
@@ -268,18 +286,18 @@ TEST_F(MainTimerMessages, TheWindowRestoredForTheCountLeavesTheKeyboardWithAnoth
         auto* m = qobject_cast<frmPresentMsg*>(d);
         m->show();
         runEventsFor(800);
-        focusedAtTheMessenger = focused();
+        focusedAtTheMessenger = otherHoldsTheKeyboard() ? QString() : focused() + QStringLiteral(" (the other program lost it)");
         m->cmdRead_Click();
         return m->result();
     });
     w.session.tmrTimer_Timer();
     runEventsFor(500);
     EXPECT_EQ(focusedAtTheMessenger, QString()) << "the keyboard taken by the messenger";
-    EXPECT_EQ(focused(), QString()) << "the keyboard taken after the messenger";
+    EXPECT_TRUE(otherHoldsTheKeyboard()) << "the keyboard taken after the messenger by " << focused().toStdString();
 
     w.showMinimized();
     runEventsFor(500);
-    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+    ASSERT_TRUE(otherHoldsTheKeyboard());
 
     for (const char* due : {"2026/12/13 08:00", "2026/12/13 08:10"})
         conn->insert("MsgTimer", "TimerID", {{"MsgDateTime", QString(due)}, {"ConciergeName", "Sam User"}, {"SentFrom", "Bob Kent"}});
@@ -289,17 +307,15 @@ TEST_F(MainTimerMessages, TheWindowRestoredForTheCountLeavesTheKeyboardWithAnoth
         auto* p = qobject_cast<frmFakeMsgbox*>(d);
         p->show();
         runEventsFor(800);
-        QWindow* focus = QGuiApplication::focusWindow();
-        focusedDuring = focus ? focus->objectName() + QLatin1Char('|') + focus->title() : QString();
+        focusedDuring = otherHoldsTheKeyboard() ? QString() : focused() + QStringLiteral(" (the other program lost it)");
         p->tmrTimer_Timer();
         return p->result();
     });
     w.session.tmrTimer_Timer();
     runEventsFor(800);
-    QWindow* after = QGuiApplication::focusWindow();
     EXPECT_FALSE(w.isMinimized()) << "restored for the question";
     EXPECT_EQ(focusedDuring, QString()) << "the keyboard taken while the question stood";
-    EXPECT_EQ(after, nullptr) << "the keyboard taken by " << (after ? after->title().toStdString() : std::string());
+    EXPECT_TRUE(otherHoldsTheKeyboard()) << "the keyboard taken after the question by " << focused().toStdString();
     other.write("quit\n");
     other.closeWriteChannel();
     other.waitForFinished(30000);
