@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QDeadlineTimer>
 #include <QWindow>
@@ -236,7 +237,7 @@ TEST(AnotherProgramOnTheDisplay, DISABLED_Types) {
 // urgent message, and later the count of messages while the desk's window is minimized: the window
 // is restored for the question, but the keyboard stays with that program, at the messenger and
 // during and after the question (left to its minute), so that nothing typed there lands in the
-// desk's window.
+// desk's window nor keeps the user who left logged on.
 TEST_F(MainTimerMessages, TheWindowRestoredForTheCountLeavesTheKeyboardWithAnotherProgram) {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !WindowManagerRuns())
         GTEST_SKIP() << "needs an X display with a window manager";
@@ -316,6 +317,18 @@ TEST_F(MainTimerMessages, TheWindowRestoredForTheCountLeavesTheKeyboardWithAnoth
     EXPECT_FALSE(w.isMinimized()) << "restored for the question";
     EXPECT_EQ(focusedDuring, QString()) << "the keyboard taken while the question stood";
     EXPECT_TRUE(otherHoldsTheKeyboard()) << "the keyboard taken after the question by " << focused().toStdString();
+    // Somebody goes on typing in the other program (xdotool types as the keyboard would): nothing
+    // of it is the desk's, and the user who left is not kept logged on by it.
+    if (!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        const QDateTime stamp = App().LastActivityTime;
+        Clock::advance(60);
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+                                                      QStringLiteral("good morning")});
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        runEventsFor(1000);
+        const auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        EXPECT_EQ(App().LastActivityTime, stamp) << "typed into the desk's " << (box ? box->objectName().toStdString() + ": " + box->text().toStdString() : std::string());
+    }
     other.write("quit\n");
     other.closeWriteChannel();
     other.waitForFinished(30000);
