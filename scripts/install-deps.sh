@@ -7,6 +7,8 @@
 # first and leave them blank in every PDF, which cannot embed its bitmaps. None of them becomes
 # the system's default font, as the Noto families (133 MB with their CJK fonts) would, making
 # every window's text larger.
+# A window manager (Openbox) with xdotool and xprop lets a test see who gets the keyboard on a real
+# X display as the desk raises a window by itself while another program is typed into.
 # Idempotent and quiet: does nothing when every package is already present.
 set -euo pipefail
 
@@ -19,6 +21,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev python3-aiosmtpd
   postgresql postgresql-contrib
   libxcb1-dev xvfb xauth
+  openbox xdotool x11-utils
   poppler-utils
   fonts-dejavu-core fonts-freefont-ttf fonts-wqy-microhei fonts-symbola
 )

@@ -9,6 +9,7 @@
 #include "messaging/frmPresentMsg.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
+#include "platform/RaisedWindows.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "requests/MainWindowListsUi.h"
@@ -142,8 +143,10 @@ void MessageCycle::countStep() {
 void MessageCycle::bringForward() {
     if (!m_main || !m_main->isMinimized()) return;
     // Restored and raised, never activated: the messages come by themselves, maybe while
-    // somebody types in another program, which keeps the keyboard; the task bar entry asks for
-    // attention instead.
+    // somebody types in another program, which keeps the keyboard (a window manager may give a
+    // restored window the keyboard whatever it is asked: no key reaches it until the user clicks
+    // in it); the task bar entry asks for attention instead.
+    KeepKeysUntilBroughtForward(m_main);
     m_main->showNormal();
     m_main->raise();
     if (!m_main->isActiveWindow()) QApplication::alert(m_main);

@@ -85,7 +85,12 @@ KeyGate* gateOf(const QWidget* window) {
 } // namespace
 
 void KeepKeysUntilBroughtForward(QWidget* window) {
-    if (!window || gateOf(window)) return;
+    if (!window) return;
+    // A window the user went to once (the main window, restored by the desk again) is kept anew.
+    if (KeyGate* gate = gateOf(window)) {
+        if (gate->kept()) return;
+        delete gate;
+    }
     // A window manager may give a new window the keyboard whatever it was asked (a modal one
     // above all): one that takes no focus leaves it where it is until the user goes to it.
     window->setAttribute(Qt::WA_ShowWithoutActivating, true);

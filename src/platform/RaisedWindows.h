@@ -14,7 +14,8 @@ class QWidget;
 
 namespace brv {
 
-// Makes the window one the desk raises by itself, as above; call it once its buttons are made.
+// Makes the window one the desk raises by itself, as above; call it once its buttons are made,
+// and again each time the desk raises it by itself once more.
 void KeepKeysUntilBroughtForward(QWidget* window);
 // Whether the window is kept so and the user has not brought it forward yet.
 bool KeysKeptFrom(const QWidget* window);
