@@ -300,3 +300,32 @@ TEST_F(PanelAcrossDesignSaveTest, APanelShownAgainAfterARenameShowsTheRowsValue)
     EXPECT_EQ(stored(id).count("Venue: Alpha Bistro\r\n"), 1) << stored(id).toStdString();
     EXPECT_FALSE(stored(id).contains("Restaurant:")) << stored(id).toStdString();
 }
+
+// Two captions swapped by a design save while the window stands (Party Size's row now "Time:",
+// Time's row "Party Size:"): the panel shown again keeps each value under its own field, and the
+// save stores each under the caption its field now bears; an entry stored before reads so too.
+TEST_F(PanelAcrossDesignSaveTest, TwoCaptionsSwappedKeepEachValueUnderItsOwnField) {
+    auto before = entry();
+    before->cmdSave_Click(2);
+    before->cmdSave_Click(0);
+    const qint32 storedId = before->logId();
+    ASSERT_GT(storedId, 0);
+    before->state().DataChanged = false;
+    auto w = entry();
+    w->cmdSave_Click(2);
+    DataEntryDesign design = GetDEEditDefinition(dining());
+    design[Party].label = "Time:";
+    design[Time].label = "Party Size:";
+    ASSERT_TRUE(UpdateDEDefinition(dining(), "Dining Out", design, App().User));
+    EXPECT_EQ(readStored(storedId, "Time:"), "4") << stored(storedId).toStdString();
+    EXPECT_EQ(readStored(storedId, "Party Size:"), "7:30 pm") << stored(storedId).toStdString();
+    w->panel().imgShowForm_Click();
+    EXPECT_EQ(w->lblLabel[Party]->text(), "Time:");
+    EXPECT_EQ(row(*w, Party)->note(), "4");
+    EXPECT_EQ(row(*w, Time)->note(), "7:30 pm");
+    const qint32 id = saveAgain(*w);
+    ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(readStored(id, "Time:"), "4") << stored(id).toStdString();
+    EXPECT_EQ(readStored(id, "Party Size:"), "7:30 pm") << stored(id).toStdString();
+    EXPECT_EQ(stored(id).count("Party Size:"), 1) << stored(id).toStdString();
+}

@@ -325,3 +325,36 @@ TEST_F(PanelBlockKeysTest, TheBlocksLastLineEndTakenBackAtTheNotesEndKeepsItsLas
     EXPECT_EQ(shown(*w), kComposed) << stored(id).toStdString();
     w->state().DataChanged = false;
 }
+
+// A stored entry's block in its history selected as a mouse selects it (its last line end left),
+// cut, and pasted on a line of its own at the history's end; saved with no note typed, and with
+// one: stored and opened anew, the panel shows the block's values, not the children's table's.
+TEST_F(PanelBlockKeysTest, TheHistorysBlockCutWithoutItsLastLineEndAndPastedAtItsEndIsStillTheBlock) {
+    for (const QString& typed : {QString(), QString("Called the guest.")}) {
+        SCOPED_TRACE(typed.toStdString());
+        auto w = typedAround();
+        qint32 id = 0;
+        w = storedAndOpenedAnew(*w, id);
+        ASSERT_TRUE(w);
+        ASSERT_EQ(shown(*w), kComposed);
+        NoteBox* history = w->txtLogEntry;
+        const qsizetype start = history->note().indexOf(kBlock);
+        ASSERT_GE(start, 0) << history->note().toStdString();
+        QTextCursor c = history->textCursor();
+        c.setPosition(DocumentPosition(history, start));
+        c.setPosition(DocumentPosition(history, start + kBlock.size() - 2), QTextCursor::KeepAnchor);
+        history->setTextCursor(c);
+        PressKey(history, Qt::Key_X, Qt::ControlModifier);
+        PressKey(history, Qt::Key_End, Qt::ControlModifier);
+        PressKey(history, Qt::Key_Return);
+        PressKey(history, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(history->note().endsWith("\r\n" + kBlock.chopped(2))) << history->note().toStdString();
+        if (!typed.isEmpty()) TypeInto(w->txtDescription, 0, typed);
+        w->state().DataChanged = true;
+        w = storedAndOpenedAnew(*w, id);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(shown(*w), kComposed) << stored(id).toStdString() << " place " << column(id, "DEBlockStart").toInt() << ","
+                                        << column(id, "DEBlockLength").toInt();
+        w->state().DataChanged = false;
+    }
+}
