@@ -274,6 +274,14 @@ bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
         // is its place stored with the entry.
         KeptBlock block;
         if (!history.trimmed().isEmpty()) block = {m_c.txtLogEntry->keptSpan(), m_c.txtLogEntry->spanWritten()};
+        // A history that ends on the block's last line, its line end taken back, gets one, which the
+        // block ends with: what is stored behind it (the typed note) is no row's value, and the
+        // stored place ends a line.
+        if (const QString lineEnd = QStringLiteral("\r\n");
+            block.place.known() && block.place.length() > 0 && block.place.end == history.size() && !history.endsWith(lineEnd)) {
+            history += lineEnd;
+            block.place.end += lineEnd.size();
+        }
         if (!typed.trimmed().isEmpty()) {
             const qsizetype at = history.trimmed().isEmpty() ? 0 : history.size() + QStringLiteral(" ~~~ ").size();
             DESpan inNote = m_c.txtDescription->keptSpan();
