@@ -333,3 +333,45 @@ TEST_F(MainTimerMessages, TheWindowRestoredForTheCountLeavesTheKeyboardWithAnoth
     other.closeWriteChannel();
     other.waitForFinished(30000);
 }
+
+// The main window restored for the count is kept from keys until the user clicks in it; clicked,
+// minimized and restored by the count once more, it is kept again. Then the idle log-off and a
+// logon at the desk: the main window the logon gives the user who logged on takes their keys.
+TEST_F(MainTimerMessages, TheMainWindowTakesKeysAgainAfterALogonAtTheDesk) {
+    frmSearch& w = load();
+    const qint32 sam = addStaff("SAM", "Sam User", "SU", Kind::User);
+    logOn(sam);
+    w.show();
+    QApplication::processEvents();
+    for (const char* due : {"2026/12/13 08:00", "2026/12/13 08:10"})
+        conn->insert("MsgTimer", "TimerID", {{"MsgDateTime", QString(due)}, {"ConciergeName", "Sam User"}, {"SentFrom", "Bob Kent"}});
+    const auto restoredForTheCount = [&] {
+        w.showMinimized();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.isMinimized());
+        MessageCycle::of(&w).MessageTickCount = 4;
+        ui->modalHandlers.push_back([](QDialog* d) {
+            auto* p = qobject_cast<frmFakeMsgbox*>(d);
+            EXPECT_NE(p, nullptr);
+            if (p) p->tmrTimer_Timer();
+            return p ? p->result() : 0;
+        });
+        w.session.tmrTimer_Timer();
+        QApplication::processEvents();
+        EXPECT_FALSE(w.isMinimized());
+    };
+    restoredForTheCount();
+    EXPECT_TRUE(KeysKeptFrom(&w)) << "restored by the desk";
+    test::MouseClick(&w);
+    EXPECT_FALSE(KeysKeptFrom(&w)) << "clicked by the user";
+    restoredForTheCount();
+    EXPECT_TRUE(KeysKeptFrom(&w)) << "restored by the desk once more";
+
+    App().Options.AutoLogoffFlag = true;
+    App().Options.AutoLogoffMinutes = 10;
+    queueLogon(sam);
+    idleTick();
+    QApplication::processEvents();
+    EXPECT_EQ(App().User.CurrentConcierge, "Sam User");
+    EXPECT_FALSE(KeysKeptFrom(&w)) << "the user logged on at the desk, whose keys the main window takes";
+}
