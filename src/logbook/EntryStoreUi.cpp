@@ -55,14 +55,20 @@ QString authorStamp() {
     return QStringLiteral(" (") + App().User.CurrentInitials + QLatin1Char(' ') + vb::stampText(Clock::now()) + QLatin1Char(')');
 }
 
-// The typed note with the author's stamp behind it. A note that ends on the last line of the
-// panel's block, its line end taken back, gets one in front of the stamp, which the block then
-// ends with: the stamp is no row's value.
-QString StampedNote(const QString& typed, DESpan& block) {
+// A text that ends on the last line of the panel's block, its line end taken back, gets one, which
+// the block then ends with: what follows (the author's stamp, a note joined behind) is no row's
+// value, and the block's place ends a line.
+void EndBlockOnItsLine(QString& text, DESpan& block) {
     const QString lineEnd = QStringLiteral("\r\n");
-    if (block.length() == 0 || block.end != typed.size() || typed.endsWith(lineEnd)) return typed + authorStamp();
+    if (block.length() == 0 || block.end != text.size() || text.endsWith(lineEnd)) return;
+    text += lineEnd;
     block.end += lineEnd.size();
-    return typed + lineEnd + authorStamp();
+}
+
+// The typed note with the author's stamp behind it.
+QString StampedNote(QString typed, DESpan& block) {
+    EndBlockOnItsLine(typed, block);
+    return typed + authorStamp();
 }
 
 } // namespace
@@ -274,14 +280,7 @@ bool EntryStore::SaveLogEntry(std::optional<bool> cardProtection) {
         // is its place stored with the entry.
         KeptBlock block;
         if (!history.trimmed().isEmpty()) block = {m_c.txtLogEntry->keptSpan(), m_c.txtLogEntry->spanWritten()};
-        // A history that ends on the block's last line, its line end taken back, gets one, which the
-        // block ends with: what is stored behind it (the typed note) is no row's value, and the
-        // stored place ends a line.
-        if (const QString lineEnd = QStringLiteral("\r\n");
-            block.place.known() && block.place.length() > 0 && block.place.end == history.size() && !history.endsWith(lineEnd)) {
-            history += lineEnd;
-            block.place.end += lineEnd.size();
-        }
+        EndBlockOnItsLine(history, block.place);
         if (!typed.trimmed().isEmpty()) {
             const qsizetype at = history.trimmed().isEmpty() ? 0 : history.size() + QStringLiteral(" ~~~ ").size();
             DESpan inNote = m_c.txtDescription->keptSpan();
@@ -456,6 +455,7 @@ PartnerRecord EntryStore::recordPartnerOutcome(const std::optional<QString>& num
         NoteBox* source = fromTyped ? m_c.txtDescription : m_c.txtLogEntry;
         PlacedNote history = PlacePartnerLines(source->note(), source->keptSpan(), lines);
         if (fromTyped) history.text = StampedNote(history.text, history.block);
+        else EndBlockOnItsLine(history.text, history.block);
         // A copy says whose entry it was made from and what that one holds, for whoever opens it.
         const QString told = record.kind == Kind::Copied
                                  ? reason + QStringLiteral("  Stored on this copy of entry #") + QString::number(m_logId) +

@@ -13,6 +13,7 @@
 #include "mainwindow/MainWindowRules.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
+#include "platform/RaisedWindows.h"
 #include "platform/RunningHandlers.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
@@ -121,6 +122,9 @@ void MainSession::runLogon() {
         } else {
             // Nothing is left to skip: the next activation with nobody logged on asks again.
             app.Handover.SkipNextLogon = false;
+            // Logged on at the desk: the main window, kept from keys since the desk restored it
+            // by itself, is the user's again.
+            GiveKeysBack(window);
             // The whole of the user's session before any notice: a log-off that comes while a
             // notice stands finds the window saying the same user everywhere.
             window->setWindowTitle(kSessionCaption + " - " + app.User.CurrentConcierge + " - " +

@@ -28,6 +28,19 @@ public:
         qApp->installEventFilter(this);
     }
     bool kept() const { return !m_forward; }
+    // The user went to it: it takes the keyboard from now on.
+    void bringForward() {
+        m_forward = true;
+        qApp->removeEventFilter(this);
+        if (QWindow* native = m_window->windowHandle()) native->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+        m_window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        m_window->activateWindow();
+        for (const Button& b : m_buttons) {
+            if (!b.button) continue;
+            b.button->setAutoDefault(b.autoDefault);
+            if (b.isDefault) b.button->setDefault(true);
+        }
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -54,19 +67,6 @@ protected:
     }
 
 private:
-    void bringForward() {
-        m_forward = true;
-        qApp->removeEventFilter(this);
-        // The user went to it: it takes the keyboard from now on.
-        if (QWindow* native = m_window->windowHandle()) native->setFlag(Qt::WindowDoesNotAcceptFocus, false);
-        m_window->setAttribute(Qt::WA_ShowWithoutActivating, false);
-        m_window->activateWindow();
-        for (const Button& b : m_buttons) {
-            if (!b.button) continue;
-            b.button->setAutoDefault(b.autoDefault);
-            if (b.isDefault) b.button->setDefault(true);
-        }
-    }
     struct Button {
         QPointer<QPushButton> button;
         bool isDefault = false;
@@ -97,6 +97,10 @@ void KeepKeysUntilBroughtForward(QWidget* window) {
     if (QWindow* native = window->windowHandle()) native->setFlag(Qt::WindowDoesNotAcceptFocus, true);
     else window->setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
     new KeyGate(window);
+}
+
+void GiveKeysBack(QWidget* window) {
+    if (KeyGate* gate = gateOf(window); gate && gate->kept()) gate->bringForward();
 }
 
 bool KeysKeptFrom(const QWidget* window) {

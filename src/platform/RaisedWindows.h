@@ -17,6 +17,9 @@ namespace brv {
 // Makes the window one the desk raises by itself, as above; call it once its buttons are made,
 // and again each time the desk raises it by itself once more.
 void KeepKeysUntilBroughtForward(QWidget* window);
+// The user came to the desk otherwise than by a click in the window (logged on at the logon
+// dialog): the window takes the keyboard again.
+void GiveKeysBack(QWidget* window);
 // Whether the window is kept so and the user has not brought it forward yet.
 bool KeysKeptFrom(const QWidget* window);
 
