@@ -5,6 +5,7 @@
 // The owner that quits is a copy of this program on an X display (under xvfb-run, the test
 // common_tests.xvfb); elsewhere that test is skipped.
 #include "common/TextBoxes.h"
+#include "support/DeskProcesses.h"
 
 #include <QAction>
 #include <QApplication>
@@ -177,19 +178,8 @@ TEST(PasteFromAGoneOwner, TheBoxesPasteNothingOnceItHasQuit) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display: the test common_tests.xvfb runs it under xvfb-run";
     QProcess owner;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : env.keys())
-        if (name.startsWith(QStringLiteral("GTEST_"))) env.remove(name);
-    env.insert(QStringLiteral("BREVANE_CLIPBOARD_OWNER"), QStringLiteral("1"));
-    owner.setProcessEnvironment(env);
-    owner.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=PasteFromAGoneOwner.DISABLED_Owner"), QStringLiteral("--gtest_also_run_disabled_tests")});
-    const QDeadlineTimer deadline(30000);
-    QByteArray said;
-    while (!said.contains(kOwnerReady) && owner.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        owner.waitForReadyRead(100);
-        said += owner.readAllStandardOutput();
-    }
+    const QByteArray said = test::StartOtherProgram(owner, QStringLiteral("PasteFromAGoneOwner.DISABLED_Owner"),
+                                              QStringLiteral("BREVANE_CLIPBOARD_OWNER"), kOwnerReady);
     ASSERT_TRUE(said.contains(kOwnerReady)) << said.toStdString() << owner.readAllStandardError().toStdString();
 
     std::vector<std::unique_ptr<GuardedBox>> boxes;

@@ -10,6 +10,7 @@
 #include "platform/RaisedWindows.h"
 #include "platform/Vb.h"
 #include "support/Controls.h"
+#include "support/DeskProcesses.h"
 #include "support/MainWindowFixture.h"
 
 #include <QElapsedTimer>
@@ -247,19 +248,8 @@ TEST_F(MainTimerMessages, TheWindowRestoredForTheCountLeavesTheKeyboardWithAnoth
     runEventsFor(300);
 
     QProcess other;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : env.keys())
-        if (name.startsWith(QStringLiteral("GTEST_"))) env.remove(name);
-    env.insert(QStringLiteral("BREVANE_OTHER_PROGRAM"), QStringLiteral("1"));
-    other.setProcessEnvironment(env);
-    other.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=AnotherProgramOnTheDisplay.DISABLED_Types"), QStringLiteral("--gtest_also_run_disabled_tests")});
-    QByteArray said;
-    const QDeadlineTimer deadline(30000);
-    while (!said.contains(kOtherProgramReady) && other.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        other.waitForReadyRead(100);
-        said += other.readAllStandardOutput();
-    }
+    const QByteArray said = StartOtherProgram(other, QStringLiteral("AnotherProgramOnTheDisplay.DISABLED_Types"),
+                                              QStringLiteral("BREVANE_OTHER_PROGRAM"), kOtherProgramReady);
     ASSERT_TRUE(said.contains(kOtherProgramReady)) << said.toStdString();
     runEventsFor(300);
     // Whether the other program holds the keyboard, as it tells.

@@ -135,4 +135,21 @@ void DeskSide::report(const QString& line) {
     writeLine(kLineMark + flat.toUtf8());
 }
 
+QByteArray StartOtherProgram(QProcess& process, const QString& test, const QString& flag, const QByteArray& ready) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name.startsWith(QStringLiteral("GTEST_"))) env.remove(name);
+    env.insert(flag, QStringLiteral("1"));
+    process.setProcessEnvironment(env);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=") + test, QStringLiteral("--gtest_also_run_disabled_tests")});
+    QByteArray said;
+    const QDeadlineTimer deadline(30000);
+    while (!said.contains(ready) && process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        process.waitForReadyRead(100);
+        said += process.readAllStandardOutput();
+    }
+    return said;
+}
+
 } // namespace brv::test

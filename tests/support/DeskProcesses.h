@@ -4,12 +4,20 @@
 // starts them together, lets them all go at one moment and reads what each reported, so that
 // they race as real desks do and nothing of the program's process-wide state is shared.
 #pragma once
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+class QProcess;
+
 namespace brv::test {
+
+// Another program on the display: this test program again, running the one test named
+// ("Suite.DISABLED_Name") with `flag` set to 1 in its environment. Waits (30 s at most) until it
+// prints `ready`, and gives back what it printed so far.
+QByteArray StartOtherProgram(QProcess& process, const QString& test, const QString& flag, const QByteArray& ready);
 
 // What one desk reported, in order (DeskSide::report, then one "box: ..." line for each
 // message it showed), whether it ended well, and all it wrote, for a failure's message.
