@@ -44,6 +44,18 @@ protected:
         GroupLogRequest r{groupId, "Acme", "12/10/2026", "12/12/2026", {}};
         return std::make_unique<frmGroupLog>(r, nullptr);
     }
+    // A new set of the Dinner category typed in the window: a party of 4 at 7 pm.
+    std::unique_ptr<frmGroupLog> dinnerSetTyped() {
+        auto w = open();
+        auto* box = control<QComboBox>(w.get(), "cboTypes");
+        box->setCurrentIndex(box->findText("Dinner"));
+        w->cboTypes_Click();
+        control<QLineEdit>(w.get(), "txtLogName")->setText("Welcome dinner");
+        control<QLineEdit>(w.get(), "txtSelect(0)")->setText("12/11/2026");
+        row(*w, 0)->setNote("4");
+        row(*w, 2)->setNote("7 pm");
+        return w;
+    }
     static NoteBox* row(frmGroupLog& w, int i) { return control<NoteBox>(&w, QStringLiteral("txtTextBox(%1)").arg(i)); }
     // The stored set's text, its six pieces joined.
     QString setText() {
@@ -57,14 +69,7 @@ protected:
 } // namespace
 
 TEST_F(GroupTemplateAcrossDesignSaveTest, ATemplateStoredBeforeARenameFollowsIt) {
-    auto w = open();
-    auto* box = control<QComboBox>(w.get(), "cboTypes");
-    box->setCurrentIndex(box->findText("Dinner"));
-    w->cboTypes_Click();
-    control<QLineEdit>(w.get(), "txtLogName")->setText("Welcome dinner");
-    control<QLineEdit>(w.get(), "txtSelect(0)")->setText("12/11/2026");
-    row(*w, 0)->setNote("4");
-    row(*w, 2)->setNote("7 pm");
+    auto w = dinnerSetTyped();
     ASSERT_TRUE(w->cmdSave_Click(0));
     w.reset();
     DataEntryDesign design = GetDEEditDefinition(dinner);
@@ -94,14 +99,7 @@ TEST_F(GroupTemplateAcrossDesignSaveTest, ATemplateStoredBeforeARenameFollowsIt)
 // A set whose text the rename would carry past the 1,500 characters a set holds keeps it, and the
 // design save says so.
 TEST_F(GroupTemplateAcrossDesignSaveTest, ASetARenameWouldPushPastItsLimitKeepsItsTextAndIsSaid) {
-    auto w = open();
-    auto* box = control<QComboBox>(w.get(), "cboTypes");
-    box->setCurrentIndex(box->findText("Dinner"));
-    w->cboTypes_Click();
-    control<QLineEdit>(w.get(), "txtLogName")->setText("Welcome dinner");
-    control<QLineEdit>(w.get(), "txtSelect(0)")->setText("12/11/2026");
-    row(*w, 0)->setNote("4");
-    row(*w, 2)->setNote("7 pm");
+    auto w = dinnerSetTyped();
     // The set's text at its limit: "Party Size 4", "Time 7 pm" and the notes' line.
     row(*w, 3)->setNote(QString(1500 - 33, QChar(0x00E9)));
     ASSERT_TRUE(w->cmdSave_Click(0)) << ui->texts().join("|").toStdString();
