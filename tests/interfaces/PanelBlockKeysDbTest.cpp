@@ -227,12 +227,9 @@ TEST_F(PanelBlockKeysTest, EditsThatLeaveTheBlocksLinesWholeKeepItsPlace) {
 // booking's rows, now empty, take the keys that give their values back.
 TEST_F(PanelBlockKeysTest, ABookedEntrysRowsWhoseLinesAreGoneStayOpen) {
     auto w = typedAround();
-    w->cmdSave_Click(0);
-    const qint32 id = w->logId();
-    ASSERT_GT(id, 0);
-    w->state().DataChanged = false;
-    w = openStored(id);
-    w->panel().imgShowForm_Click();
+    qint32 id = 0;
+    w = storedAndOpenedAnew(*w, id);
+    ASSERT_TRUE(w);
     bookWhenShown("R-72");
     w->booking().imgOpenTable_DblClick();
     ASSERT_EQ(column(id, "OpenTableID"), "R-72") << ui->texts().join("|").toStdString();
