@@ -1,5 +1,7 @@
 #include "logbook/DataEntryLines.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace brv {
@@ -75,9 +77,21 @@ QString GetLabelledValue(const QString& text, const QString& label) {
 
 namespace {
 
+// The rows a block has taken, one flag per row of the design. Kept on the stack: a list by a
+// data element reads a block for every note it lists.
+class TakenRows {
+public:
+    explicit TakenRows(size_t rows) : m_taken(qsizetype(rows), false) {}
+    bool operator[](size_t row) const { return m_taken[qsizetype(row)]; }
+    void take(size_t row) { m_taken[qsizetype(row)] = true; }
+
+private:
+    QVarLengthArray<bool, 32> m_taken;
+};
+
 // The row whose caption begins the line at `at` with a blank behind it, among the rows in use not
 // yet `taken`: the longest caption, the first row for a tie. -1 when none does.
-int rowAt(const QString& text, qsizetype at, const std::vector<DERow>& rows, const std::vector<bool>& taken) {
+int rowAt(const QString& text, qsizetype at, const std::vector<DERow>& rows, const TakenRows& taken) {
     int best = -1;
     const QStringView rest = QStringView(text).mid(at);
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -95,7 +109,7 @@ const QString kNoteJoin = QStringLiteral(" ~~~ ");
 // The whole line of a row at `at`; nothing when the line is none of the rows', has no line end
 // (unless it is the text's last line and lastLineOpen), or runs on into a later note.
 std::optional<DELine> rowLineAt(const QString& text, qsizetype at, const std::vector<DERow>& rows,
-                                const std::vector<bool>& taken, bool lastLineOpen) {
+                                const TakenRows& taken, bool lastLineOpen) {
     const int row = rowAt(text, at, rows, taken);
     if (row < 0) return std::nullopt;
     const qsizetype valueStart = at + rows[size_t(row)].caption.size() + 1;
@@ -120,10 +134,11 @@ struct Block {
 // line of a row already in it, two lines of words, the text's end or a later note ends it.
 Block blockFrom(const QString& text, qsizetype at, const std::vector<DERow>& rows, bool lastLineOpen) {
     Block block;
-    std::vector<bool> taken(rows.size(), false);
+    TakenRows taken(rows.size());
+    const TakenRows none(rows.size());
     auto take = [&](const DELine& line) {
         if (!block.lines.empty() && line.row < block.lines.back().row) block.inOrder = false;
-        taken[size_t(line.row)] = true;
+        taken.take(size_t(line.row));
         block.lines.push_back(line);
     };
     qsizetype next = at;
@@ -133,7 +148,7 @@ Block blockFrom(const QString& text, qsizetype at, const std::vector<DERow>& row
             next = line->end;
             continue;
         }
-        if (block.lines.empty() || rowAt(text, next, rows, std::vector<bool>(rows.size(), false)) >= 0) break;
+        if (block.lines.empty() || rowAt(text, next, rows, none) >= 0) break;
         const qsizetype cr = text.indexOf(kLineEnd, next);
         if (cr < 0 || QStringView(text).mid(next, cr - next).contains(kNoteJoin)) break;
         const auto after = rowLineAt(text, cr + kLineEnd.size(), rows, taken, lastLineOpen);
@@ -157,7 +172,7 @@ bool better(const Block& a, const Block& b) {
 Block readBlock(const QString& text, const std::vector<DERow>& rows, bool lastLineOpen) {
     Block best;
     qsizetype noteEnd = -1;
-    const std::vector<bool> none(rows.size(), false);
+    const TakenRows none(rows.size());
     // The first line begins behind a U+FEFF that leads the text.
     const qsizetype first = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
     for (qsizetype at = first; at >= 0 && at < text.size();) {
@@ -184,7 +199,9 @@ Block readBlock(const QString& text, const std::vector<DERow>& rows, bool lastLi
 Block blockAt(const QString& text, const DESpan& span, const std::vector<DERow>& rows) {
     Block block;
     block.span = span;
-    std::vector<bool> taken(rows.size(), false);
+    // At most a line per row in use: the lines take one allocation.
+    block.lines.reserve(size_t(std::count_if(rows.begin(), rows.end(), [](const DERow& row) { return row.inUse; })));
+    TakenRows taken(rows.size());
     for (qsizetype at = span.start; at < span.end;) {
         const qsizetype cr = text.indexOf(kLineEnd, at);
         const bool whole = cr >= 0 && cr + kLineEnd.size() <= span.end;
@@ -193,7 +210,7 @@ Block blockAt(const QString& text, const DESpan& span, const std::vector<DERow>&
         const int row = rowAt(text, at, rows, taken);
         if (row >= 0 && at + rows[size_t(row)].caption.size() < valueEnd) {
             if (!block.lines.empty() && row < block.lines.back().row) block.inOrder = false;
-            taken[size_t(row)] = true;
+            taken.take(size_t(row));
             block.lines.push_back({row, at, at + rows[size_t(row)].caption.size() + 1, valueEnd, lineEnd});
         }
         at = lineEnd;
@@ -249,10 +266,10 @@ DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
     const DESpan known = CheckedBlock(source, place, lastLineOpen);
     read.atPlace = known.known();
     const Block block = read.atPlace ? blockAt(source, known, rows) : readBlock(source, rows, lastLineOpen);
-    std::vector<bool> taken(rows.size(), false);
+    TakenRows taken(rows.size());
     for (const DELine& line : block.lines) {
         const size_t i = size_t(line.row);
-        taken[i] = true;
+        taken.take(i);
         read.values[i] = source.mid(line.valueStart, line.valueEnd - line.valueStart);
         if (clearRowCaption && !read.clearedRow && rows[i].caption == *clearRowCaption) {
             read.values[i].clear();
@@ -399,11 +416,11 @@ DENote::DENote(std::shared_ptr<const std::vector<DERow>> rows, const QString& te
     : m_text(text), m_rows(std::move(rows)), m_block(CheckedBlock(text, place)) {
     // The block's lines at the checked place, as ReadDEFromText reads them there; the readers
     // take each value from its line, so the values are not copied out for every note.
-    if (m_block.known()) m_read.lines = blockAt(text, m_block, *m_rows).lines;
+    if (m_block.known()) m_lines = blockAt(text, m_block, *m_rows).lines;
 }
 
 const DELine* DENote::lineOf(const QString& caption, Qt::CaseSensitivity cs) const {
-    for (const DELine& line : m_read.lines)
+    for (const DELine& line : m_lines)
         if ((*m_rows)[size_t(line.row)].caption.compare(caption, cs) == 0) return &line;
     return nullptr;
 }

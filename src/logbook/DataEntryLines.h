@@ -210,7 +210,7 @@ private:
     QString m_text;
     std::shared_ptr<const std::vector<DERow>> m_rows;
     DESpan m_block;
-    DERead m_read;
+    std::vector<DELine> m_lines; // the known block's lines of rows
 };
 
 } // namespace brv

@@ -543,10 +543,21 @@ public:
             m_exact.insert(name, rows);
             if (const QString folded = db::LowerCased(name.trimmed()); !m_designs.contains(folded)) m_designs.insert(folded, rows);
         }
-        const QString sql = QStringLiteral("SELECT x.LogID, x.NoteField FROM %1 x WHERE x.LogID IN (SELECT %2.LogID FROM %2")
+        // Joined rather than asked with IN, which SQLite answers by first copying every listed
+        // entry's ID into a table of its own. An archive that holds an entry twice (its unique
+        // key left out until the rows differ) joins each text row to both: each counts once.
+        const QString sql = QStringLiteral("SELECT x.LogID, x.LogTextID, x.NoteField FROM %2 JOIN %1 x ON x.LogID = %2.LogID")
                                 .arg(tables.texts, tables.entries) +
-                            where.clause() + QStringLiteral(") ORDER BY x.LogID, x.Sequence");
-        readRows(c, sql, where.params(), [&](const db::RowValues& q) { m_continuations[qint32(q.integer(0))] += text(q, Field(1)); });
+                            where.clause() + QStringLiteral(" ORDER BY x.LogID, x.Sequence, x.LogTextID");
+        qint64 lastRow = 0;
+        bool anyRow = false;
+        readRows(c, sql, where.params(), [&](const db::RowValues& q) {
+            const qint64 row = q.integer(1);
+            if (anyRow && row == lastRow) return;
+            anyRow = true;
+            lastRow = row;
+            m_continuations[qint32(q.integer(0))] += text(q, Field(2));
+        });
     }
 
     // The rows of a category's design, by the category as a row holds it.

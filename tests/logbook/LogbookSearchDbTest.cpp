@@ -10,6 +10,11 @@
 #include "logbook/LogbookListUi.h"
 #include "logbook/LogbookSearch.h"
 #include "logbook/LogbookSeed.h"
+#include "logbook/LogbookNotes.h"
+#include "logbook/LogbookArchive.h"
+#include "logbook/DataEntryLines.h"
+#include "itineraries/DesignStore.h"
+#include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
 #include "support/DeskFixture.h"
@@ -104,9 +109,11 @@ protected:
                                     {"ArrivalDate", n == 4 ? "2026/11/19" : ""}, {"DepartureDate", n == 4 ? "2026/11/25" : ""}};
             ids.push_back(qint32(conn->insert("LogBook", "LogID", values)));
         }
-        // The caption "Party Size" of entry 7 runs over into its first continuation piece.
-        conn->insert("LogText", "LogTextID", {{"LogID", ids[6]}, {"Sequence", 1}, {"NoteField", " Size 4\r\n"}});
+        // The caption "Party Size" of entry 7 runs over into its first continuation row. The
+        // rows are stored last first: a read that takes them as stored, not by their sequence,
+        // would break the caption.
         conn->insert("LogText", "LogTextID", {{"LogID", ids[6]}, {"Sequence", 2}, {"NoteField", " (AB 2026/09/15 09:00)"}});
+        conn->insert("LogText", "LogTextID", {{"LogID", ids[6]}, {"Sequence", 1}, {"NoteField", " Size 4\r\n"}});
         logOn(UserKind::AdminAll);
     }
 
@@ -158,6 +165,12 @@ protected:
         s.criteria.to = to;
         return s;
     }
+    // A search changed by a function of the case's own.
+    template <class Change>
+    static LogbookSearch with(LogbookSearch s, Change change) {
+        change(s);
+        return s;
+    }
     const LogbookListRow& rowOf(const LogbookList& list, int entry) {
         for (const auto& row : list.rows)
             if (row.cells[10].toInt() == ids[size_t(entry - 1)]) return row;
@@ -201,10 +214,6 @@ TEST_F(LogbookSearchTest, EachKindOfUserListsTheCategoriesAndEntriesItMaySee) {
 
 TEST_F(LogbookSearchTest, EachCriterionSelectsItsEntries) {
     const QDate today = Clock::today(); // 2026/12/13
-    auto with = [](LogbookSearch s, auto change) {
-        change(s);
-        return s;
-    };
     const struct {
         const char* what;
         LogbookSearch search;
@@ -770,4 +779,158 @@ TEST_F(LogbookSearchTest, GridTakesTheRowsColoursCurrentRowAndStatus) {
     EXPECT_EQ(grid.rows(), 1);
     EXPECT_EQ(grid.textMatrix(0, 0), "Last Name");
     EXPECT_EQ(shown, QStringList{"0 Entries were selected."});
+}
+
+// Every search's list by a data element reads each listed note as the entry's window reads it:
+// its first part and its continuation in order, cut anywhere (inside a caption, between the
+// characters of one emoji or of a letter and its mark, before a U+FEFF, between CR and LF),
+// stored last first with gaps in the sequence; a kept block that runs over into the
+// continuation included. The same in the archive, and there on SQLite without its trigrams.
+TEST_F(LogbookSearchTest, EverySearchListsByElementWithTheNotesAsTheEntryWindowReadsThem) {
+    const QDate today = Clock::today();
+    const qint32 dining = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Dining'").toInt();
+    test::LogbookSeed seed(conn);
+    for (int slot = 0; slot < 15; ++slot)
+        seed.designField(dining, slot == 3 ? QString("Cape") : QString("Row %1").arg(slot), {{"SequenceNo", slot}});
+    const QString full = "Intro\r\nCape e\u0301 " + QString::fromUcs4(U"\U0001F469\u200D\U0001F52C\U0001F1EB\U0001F1F7") +
+                         "\t\r\nRoom \uFEFFx\r\nCape again\r\n (AB 2026/12/01 09:00)";
+    const std::u32string points = full.toStdU32String();
+    const qint32 start = qint32(full.indexOf("Cape")), length = qint32(full.indexOf("\r\n", start) + 2 - start);
+    for (int n = 1; n <= 7; ++n) {
+        const qint32 id = ids[size_t(n - 1)];
+        const size_t cut = size_t(n + 1);
+        std::vector<QString> parts;
+        for (size_t at = 0; at < points.size(); at += cut) parts.push_back(QString::fromStdU32String(points.substr(at, cut)));
+        execute("DELETE FROM LogText WHERE LogID = ?", {id});
+        // Entries 1, 4 and 7 (of Dining) keep their block's place.
+        execute("UPDATE LogBook SET NoteField = ?, DEBlockStart = ?, DEBlockLength = ? WHERE LogID = ?",
+                {parts[0], n % 3 == 1 ? start : -1, length, id});
+        for (size_t i = parts.size() - 1; i >= 1; --i)
+            conn->insert("LogText", "LogTextID", {{"LogID", id}, {"Sequence", int(i) * 10 + n}, {"NoteField", parts[i]}});
+    }
+    const struct {
+        const char* what;
+        LogbookSearch search;
+    } cases[] = {
+        {"all", LogbookSearch{}},
+        {"last name", by(SelectBy::LastName, "smith")},
+        {"last name beyond ASCII", by(SelectBy::LastName, "\u00fc")},
+        {"first name", by(SelectBy::FirstName, "an")},
+        {"last, first", by(SelectBy::LastName, "Smith, e")},
+        {"last, first from the first-name option", by(SelectBy::FirstName, "smith,D")},
+        {"room", by(SelectBy::RoomNumber, "101")},
+        {"guest ID", by(SelectBy::GuestID, "g3")},
+        {"concierge", with(by(SelectBy::Concierge), [](auto& s) { s.criteria.concierge = "alice baker"; })},
+        {"group", with(by(SelectBy::Group), [](auto& s) { s.criteria.groupId = 7; })},
+        {"refer date", dates(SelectBy::ReferDate, QDate(2026, 1, 1), today)},
+        {"arrival date", dates(SelectBy::ArrivalDate, QDate(2026, 11, 19), QDate(2026, 11, 19))},
+        {"departure date", dates(SelectBy::DepartureDate, QDate(2026, 11, 20), QDate(2026, 11, 30))},
+        {"entry date", dates(SelectBy::EntryDate, QDate(2026, 1, 1), today)},
+        {"update date", dates(SelectBy::UpdatedDate, QDate(2026, 1, 1), today)},
+        {"category", with(LogbookSearch{}, [](auto& s) { s.criteria.category = "dining"; })},
+        {"profile type", with(LogbookSearch{}, [](auto& s) { s.criteria.profileType = "VIP"; })},
+        {"open", with(LogbookSearch{}, [](auto& s) { s.criteria.status = Status::Open; })},
+        {"closed, no cancelled", with(LogbookSearch{}, [](auto& s) {
+             s.criteria.status = Status::Closed;
+             s.criteria.noCancelled = true;
+         })},
+        {"logbook ID", with(by(SelectBy::LogID), [this](auto& s) { s.criteria.logId = ids[6]; })},
+        {"due and overdue", by(SelectBy::DueAndOverdue)},
+        {"updated today", by(SelectBy::UpdatedToday)},
+        {"recent", with(LogbookSearch{}, [](auto& s) { s.dateMode = 0; })},
+        {"last seven days", with(LogbookSearch{}, [](auto& s) { s.dateMode = 1; })},
+        {"by entry date and time", with(LogbookSearch{}, [](auto& s) { s.sortOrder = 10; })},
+    };
+    auto check = [&](bool archive, const std::string& pass) {
+        const QString entries = archive ? "LogbookArch" : "LogBook";
+        for (const auto& c : cases) {
+            LogbookSearch s = c.search;
+            s.archive = archive;
+            s.dataElementCaption = "Cape";
+            const auto shown = GetTheLogEntries(s, App().User);
+            ASSERT_TRUE(shown) << pass << c.what;
+            std::map<qint32, QString> expected;
+            for (const auto& row : shown->rows) {
+                const qint32 id = row.cells[10].toInt();
+                const auto stored = conn->selectOne("SELECT NoteField, DEBlockStart, DEBlockLength, EntryType FROM " + entries +
+                                                        " WHERE LogID = ?",
+                                                    {id});
+                const DENote note(stored->text("NoteField") + ReadLogText(*conn, id, archive),
+                                  StoredPlace(stored->isNull("DEBlockStart") ? -1 : stored->int32("DEBlockStart"),
+                                              stored->int32("DEBlockLength")),
+                                  stored->text("EntryType") == "Dining" ? DesignRows(GetDEDesign(dining)) : std::vector<DERow>{});
+                EXPECT_EQ(row.cells[3], note.element("Cape").value) << pass << c.what << ", entry " << id;
+                if (note.holdsLine("Cape", Qt::CaseSensitive)) expected[id] = note.element("Cape").value;
+            }
+            s.dataElementCaption.clear();
+            s.element = "Cape";
+            const auto filtered = GetTheLogEntries(s, App().User);
+            ASSERT_TRUE(filtered) << pass << c.what;
+            std::map<qint32, QString> listedValues;
+            for (const auto& row : filtered->rows) listedValues[row.cells[10].toInt()] = row.cells[8];
+            EXPECT_EQ(listedValues, expected) << pass << c.what;
+        }
+        EXPECT_TRUE(ui->messages.empty()) << pass;
+    };
+    check(false, "current, ");
+    ASSERT_EQ(ArchiveLogbookEntries(*conn, QDate(2100, 1, 1)).moved, 7);
+    check(true, "archive, ");
+    if (conn->engine() == db::Engine::SQLite) {
+        const QString trigrams = db::trigramTable("LogbookArch", "LastName");
+        for (const char* trigger : {"ai", "ad", "au"}) execute("DROP TRIGGER " + trigrams + "_" + trigger);
+        execute("DROP TABLE " + trigrams);
+        check(true, "archive without trigrams, ");
+    }
+}
+
+// An older archive holds an entry twice (its unique key left out until the rows differ): each
+// row lists the note with its continuation once, as the entry's window reads it.
+TEST_F(LogbookSearchTest, AnEntryTheArchiveHoldsTwiceReadsItsContinuationOnce) {
+    execute("DROP INDEX uq_logbookarch_logid");
+    if (conn->engine() == db::Engine::SQLite) {
+        // Its trigrams are keyed by the entry's ID.
+        const QString trigrams = db::trigramTable("LogbookArch", "LastName");
+        for (const char* trigger : {"ai", "ad", "au"}) execute("DROP TRIGGER " + trigrams + "_" + trigger);
+        execute("DROP TABLE " + trigrams);
+    }
+    test::LogbookSeed seed(conn);
+    for (int i = 0; i < 2; ++i)
+        seed.archived(900, {{"LastName", "Twice"}, {"EntryType", "Dining"}, {"ReferDate", "2020/01/01"}, {"NoteField", "Menu Fish\r\nWine R"}});
+    conn->insert("LogTextArch", "LogTextID", {{"LogID", 900}, {"Sequence", 1}, {"NoteField", "ed\r\nCheese "}});
+    conn->insert("LogTextArch", "LogTextID", {{"LogID", 900}, {"Sequence", 2}, {"NoteField", "Brie\r\n"}});
+    LogbookSearch s;
+    s.archive = true;
+    s.element = "Cheese";
+    auto list = GetTheLogEntries(s, App().User);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows.size(), 2u);
+    for (const auto& row : list->rows) EXPECT_EQ(row.cells[8], "Brie");
+    s.element.clear();
+    s.dataElementCaption = "Wine";
+    list = GetTheLogEntries(s, App().User);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows.size(), 2u);
+    for (const auto& row : list->rows) EXPECT_EQ(row.cells[3], "Red");
+}
+
+// Continuation rows of an older database without a sequence, and two of one sequence, stand in
+// the list's note where the entry's window reads them.
+TEST_F(LogbookSearchTest, ContinuationRowsWithoutOrOfOneSequenceStandAsTheEntryWindowReadsThem) {
+    execute("UPDATE LogBook SET NoteField = ? WHERE LogID = ?", {"Restaurant X\r\nTi", ids[5]});
+    execute("INSERT INTO LogText (LogID, Sequence, NoteField) VALUES (?, ?, ?)", {ids[5], 1, "me 19:30\r\n"});
+    execute("INSERT INTO LogText (LogID, Sequence, NoteField) VALUES (?, NULL, ?)", {ids[5], "Tide High\r\n"});
+    execute("INSERT INTO LogText (LogID, Sequence, NoteField) VALUES (?, ?, ?)", {ids[6], 1, "Party Size 9\r\n"});
+    const struct {
+        int entry;
+        const char* caption;
+    } cases[] = {{6, "Time"}, {6, "Tide"}, {7, "Party Size"}};
+    for (const auto& c : cases) {
+        const qint32 id = ids[size_t(c.entry - 1)];
+        const QString note = scalar("SELECT NoteField FROM LogBook WHERE LogID = ?", {id}).toString() + ReadLogText(*conn, id, false);
+        LogbookSearch s;
+        s.dataElementCaption = c.caption;
+        const auto list = GetTheLogEntries(s, App().User);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(rowOf(*list, c.entry).cells[3], GetDataElement(note, c.caption).value) << c.caption;
+    }
 }
