@@ -71,6 +71,14 @@ protected:
         w->txtTextBox[1]->setNote("1");
         return w;
     }
+    // A new entry's window, shown and booked with the dispatch confirming.
+    std::unique_ptr<frmLogbook> bookedEntry() {
+        dispatch->mode("ok");
+        auto w = entry();
+        w->show();
+        w->booking().imgODS_DblClick();
+        return w;
+    }
     QString column(qint32 id, const QString& name) {
         return scalar("SELECT " + name + " FROM LogBook WHERE LogID = ?", {id}).toString();
     }
@@ -87,10 +95,7 @@ TEST_F(OdsEntryTest, TheIconIsOfferedForTheDispatchCategoryWhileItsProgramIsTher
 }
 
 TEST_F(OdsEntryTest, ABookingStoresTheConfirmationAndCompletesTheEntry) {
-    dispatch->mode("ok");
-    auto w = entry();
-    w->show();
-    w->booking().imgODS_DblClick();
+    auto w = bookedEntry();
     const qint32 id = w->lblLogBookID->text().toInt();
     ASSERT_GT(id, 0);
     EXPECT_TRUE(dispatch->request().contains("logid:" + QByteArray::number(id) + "\r\n"));
@@ -198,10 +203,7 @@ TEST_F(OdsEntryTest, NothingIsSentWhenTheSaveFailsOrTheDispatchRefuses) {
 // A program that hangs is waited for no longer than the limit: the user is told, and its
 // answer (written before it hung) is not taken, for a booking or a cancellation.
 TEST_F(OdsEntryTest, AProgramThatHangsIsLeftAtTheLimitAndTheEntryStaysAsItWas) {
-    dispatch->mode("ok");
-    auto w = entry();
-    w->show();
-    w->booking().imgODS_DblClick();
+    auto w = bookedEntry();
     const qint32 id = w->lblLogBookID->text().toInt();
     ASSERT_GT(id, 0);
     const QString booked = column(id, "NoteField");
@@ -294,10 +296,7 @@ TEST_F(OdsEntryTest, AnotherDesksConfirmationIsNeverReplacedUnseen) {
 // sends the cancellation with the pickup as the panel holds it, never a request that leaves out a
 // field the window laid out under the caption the design gave up.
 TEST_F(OdsEntryTest, ACancellationAfterARenameOfAMappedRowSendsItsValue) {
-    dispatch->mode("ok");
-    auto w = entry();
-    w->show();
-    w->booking().imgODS_DblClick();
+    auto w = bookedEntry();
     const qint32 id = w->lblLogBookID->text().toInt();
     ASSERT_GT(id, 0) << ui->texts().join("|").toStdString();
     ASSERT_TRUE(dispatch->request().contains("pickup:Main door\r\n"));

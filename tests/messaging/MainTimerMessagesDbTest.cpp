@@ -269,18 +269,22 @@ TEST_F(MainTimerMessages, TheWindowRestoredForTheCountLeavesTheKeyboardWithAnoth
         QWindow* focus = QGuiApplication::focusWindow();
         return focus ? focus->objectName() + QLatin1Char('|') + focus->title() : QString();
     };
+    // A window's modal run: shown for a while, then answered; `seen` is left empty when the other
+    // program kept the keyboard meanwhile, or names the window that took it.
+    const auto notingTheKeyboard = [&](QString& seen, auto answer) {
+        return [&, answer](QDialog* d) {
+            d->show();
+            runEventsFor(800);
+            seen = otherHoldsTheKeyboard() ? QString() : focused() + QStringLiteral(" (the other program lost it)");
+            answer(d);
+            return d->result();
+        };
+    };
 
     // An urgent message while the window stands: the messenger leaves the keyboard where it is.
     urgentFor("Sam User");
     QString focusedAtTheMessenger = QStringLiteral("not shown");
-    ui->modalHandlers.push_back([&](QDialog* d) {
-        auto* m = qobject_cast<frmPresentMsg*>(d);
-        m->show();
-        runEventsFor(800);
-        focusedAtTheMessenger = otherHoldsTheKeyboard() ? QString() : focused() + QStringLiteral(" (the other program lost it)");
-        m->cmdRead_Click();
-        return m->result();
-    });
+    ui->modalHandlers.push_back(notingTheKeyboard(focusedAtTheMessenger, [](QDialog* d) { qobject_cast<frmPresentMsg*>(d)->cmdRead_Click(); }));
     w.session.tmrTimer_Timer();
     runEventsFor(500);
     EXPECT_EQ(focusedAtTheMessenger, QString()) << "the keyboard taken by the messenger";
@@ -294,14 +298,7 @@ TEST_F(MainTimerMessages, TheWindowRestoredForTheCountLeavesTheKeyboardWithAnoth
         conn->insert("MsgTimer", "TimerID", {{"MsgDateTime", QString(due)}, {"ConciergeName", "Sam User"}, {"SentFrom", "Bob Kent"}});
     MessageCycle::of(&w).MessageTickCount = 4;
     QString focusedDuring = QStringLiteral("not asked");
-    ui->modalHandlers.push_back([&](QDialog* d) {
-        auto* p = qobject_cast<frmFakeMsgbox*>(d);
-        p->show();
-        runEventsFor(800);
-        focusedDuring = otherHoldsTheKeyboard() ? QString() : focused() + QStringLiteral(" (the other program lost it)");
-        p->tmrTimer_Timer();
-        return p->result();
-    });
+    ui->modalHandlers.push_back(notingTheKeyboard(focusedDuring, [](QDialog* d) { qobject_cast<frmFakeMsgbox*>(d)->tmrTimer_Timer(); }));
     w.session.tmrTimer_Timer();
     runEventsFor(800);
     EXPECT_FALSE(w.isMinimized()) << "restored for the question";
